@@ -1,0 +1,76 @@
+// The company database layer: a connection, commands and static recordsets over SQLite, shaped
+// like the layer the printing routines were written against.
+//
+// Contract:
+// - Statements are written in the Access dialect and translated onto SQLite (dialect.h) so that
+//   they give the same rows, sums and orders. Values from the job or the database are never
+//   spliced: they are bound to "?" placeholders (params), in order.
+// - Every failure (a missing database file, a statement the engine refuses, an unknown field, no
+//   current row, a closed recordset) throws qz::Error whose text names what was wrong.
+// - A busy database makes a second job wait (busy timeout), never fail.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/value.h"
+#include "db/recordset.h"
+
+struct sqlite3;
+
+namespace qz::db {
+
+using Params = std::vector<Value>;
+
+// Connection text: ADO-style "key=value;" pairs; "Data Source" (or "DBQ") names the file;
+// a text without "=" is the file itself; other keys are ignored.
+std::string DatabaseFileOf(std::string_view connectionString);
+
+class Connection {
+ public:
+  // Opens an existing database file; a missing file throws DatabaseOpen naming the file.
+  static std::shared_ptr<Connection> open(std::string_view connectionString);
+  // Opens (creating when missing) a database file; for set-up, tests and the demo.
+  static std::shared_ptr<Connection> create(const std::string& file);
+  ~Connection();
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  // Runs a statement (DELETE, INSERT, UPDATE, DDL); returns the rows changed.
+  long execute(std::string_view accessSql, const Params& params = {});
+  // Runs several statements of SQLite text as they are (schema scripts).
+  void executeScript(std::string_view sqliteScript);
+  // Opens a static recordset: every row is read at open.
+  Recordset query(std::string_view accessSql, const Params& params = {});
+
+  void begin();
+  void commit();
+  void rollback();
+  bool inTransaction() const;
+
+  const std::string& file() const { return file_; }
+  sqlite3* handle() const { return db_; }
+
+ private:
+  Connection(sqlite3* db, std::string file);
+  sqlite3* db_ = nullptr;
+  std::string file_;
+};
+
+using ConnectionPtr = std::shared_ptr<Connection>;
+
+// Rolls back unless committed: a refill and the reads that depend on it run in one.
+class Transaction {
+ public:
+  explicit Transaction(Connection& c);
+  ~Transaction();
+  void commit();
+
+ private:
+  Connection& c_;
+  bool done_ = false;
+};
+
+}  // namespace qz::db

@@ -1,0 +1,19 @@
+// The Access SQL dialect translated onto SQLite: "Delete * From", "#mm-dd-yyyy#" date literals,
+// TOP n, true/false, [bracketed] names, Val, IIF, UCASE, StrConv, Month, Year, First, "+" on
+// text with Null propagation, and the rest of the dialect the printing routines use. Custom
+// functions (VAL, ACCESS_ADD, FIRST, ...) are registered on every connection.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+
+namespace qz::db {
+
+// SQLite text for one Access statement; throws qz::Error(SqlError) for text it cannot read.
+std::string TranslateAccessSql(std::string_view accessSql);
+// Registers the functions the translated statements call.
+void RegisterDialectFunctions(sqlite3* db);
+
+}  // namespace qz::db

@@ -1,0 +1,73 @@
+// A static recordset: all rows read at open. Field access by name ignores letter case; a Null
+// field gives Value::null(), distinct from "". Yes/No columns (declared BOOL) come back as
+// Booleans, DATE columns as dates.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/value.h"
+
+namespace qz::db {
+
+class Connection;
+
+class Recordset {
+ public:
+  Recordset() = default;  // a recordset that is not open
+
+  bool isOpen() const { return open_; }
+  long recordCount() const;          // rows visible under the filter
+  bool eof() const;                  // past the last row (also true when empty)
+  bool bof() const;
+  void moveFirst();
+  void moveNext();
+  void moveLast();
+  long position() const { return pos_; }  // 0-based index among visible rows
+
+  int fieldCount() const { return static_cast<int>(names_.size()); }
+  const std::string& fieldName(int i) const;
+  bool hasField(std::string_view name) const;
+  // The current row's field; throws ItemNotFound for an unknown name, NoCurrentRecord at the end.
+  const Value& field(std::string_view name) const;
+  const Value& field(int index) const;
+  const Value& operator[](std::string_view name) const { return field(name); }
+  // Field or fallback when the name is unknown or there is no current row (never throws).
+  Value fieldOr(std::string_view name, Value fallback = Value::null()) const;
+
+  // Client-side filter with the dialect's condition syntax ("taxname ='GST 5%'",
+  // "a = 1 AND b <> 'x'"); "" clears it. Moves to the first visible row.
+  void setFilter(std::string_view condition);
+  // Client-side sort by a column list ("orderby", "a DESC, b"); stable; "" restores.
+  void setSort(std::string_view columns);
+
+  // Writing rows: only for a recordset opened on one table ("select ... from t ...").
+  void addNew();
+  void setField(std::string_view name, const Value& v);
+  void update();  // saves the new or changed row to the table
+  void close();
+
+  // Building from rows (used by the connection and by the report engine's tests).
+  Recordset(std::vector<std::string> names, std::vector<std::vector<Value>> rows);
+
+ private:
+  friend class Connection;
+  int indexOf(std::string_view name) const;  // -1 when unknown
+  bool open_ = false;
+  std::vector<std::string> names_;
+  std::vector<std::vector<Value>> rows_;
+  std::vector<size_t> visible_;  // indexes of rows_ under filter and sort
+  long pos_ = 0;
+  // writing back
+  Connection* conn_ = nullptr;
+  std::string table_;
+  std::vector<int64_t> rowids_;
+  std::vector<std::string> declTypes_;
+  std::vector<Value> pending_;
+  bool adding_ = false;
+  bool editing_ = false;
+};
+
+}  // namespace qz::db
