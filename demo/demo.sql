@@ -1,0 +1,44 @@
+-- Demo company: a pharmaceutical distributor in Pune with two customers, four products, a
+-- 12% and a 5% GST plan (CGST/SGST halves) and an 18% IGST plan, and two sale invoices.
+INSERT INTO company(sectorid,name,nature,address1,address2,city,state,statecode,pincode,phone1,email,dlno,bstno,pancardno,bname,baccountNo,bbranchName,IFSCCODE,yearfrom,yearto)
+VALUES (1,'SHREE GANESH PHARMA DISTRIBUTORS','Wholesale Distributor','14, Market Yard','Gultekdi','PUNE','Maharashtra','27','411037','020-24261234','accounts@shreeganesh.example','MH-PZ2-123456','27AABCS1234F1Z5','AABCS1234F','State Bank of India','30123456789','Market Yard','SBIN0001234','2026-04-01','2027-03-31');
+INSERT INTO parameter(decimalupto,tearoff,notearspace,Multidiscount,productprintname,saledefpcode,showkot,ShowCurrencyBox,salespersonshow)
+VALUES (2,0,0,0,0,0,0,0,0);
+INSERT INTO StateMaster(StateCode,StateName) VALUES ('27','Maharashtra'),('29','Karnataka');
+INSERT INTO party(pcode,pname,printname,accounttype,address1,address2,city,pincode,state,statecode,phone1,BSTNO,DLNO,creditdays,dropening,cropening)
+VALUES (101,'Aarogya Medical Stores','AAROGYA MEDICAL STORES',1,'Shop 3, Laxmi Road','Sadashiv Peth','PUNE','411030','Maharashtra','27','9822012345','27AAKPM5678L1Z2','MH-PZ3-556677',30,1250.50,0),
+       (102,'Kaveri Chemists','KAVERI CHEMISTS',1,'12 MG Road',NULL,'BENGALURU','560001','Karnataka','29','9845098450','29AAJCK4321M1Z8','KA-B12-998877',21,0,0),
+       (201,'CGST Payable','CGST PAYABLE',2,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,0,0,0),
+       (202,'SGST Payable','SGST PAYABLE',2,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,0,0,0),
+       (203,'IGST Payable','IGST PAYABLE',2,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,0,0,0),
+       (301,'Cipla Ltd','CIPLA LTD',3,NULL,NULL,'MUMBAI',NULL,'Maharashtra','27',NULL,NULL,NULL,0,0,0);
+INSERT INTO product(pno1,pname,pno,ProductPrintName,prodpack,company,groupname,noofcase,pack1,packing)
+VALUES (1,'Paracetamol 500mg Tab','3004','PARACETAMOL 500MG','10x10',301,'TABLETS',50,10,'STRIP'),
+       (2,'Amoxicillin 250mg Cap','3004','AMOXICILLIN 250MG','10x10',301,'CAPSULES',40,10,'STRIP'),
+       (3,'Cough Syrup 100ml','3004','COUGH SYRUP 100ML','1x100ml',301,'SYRUPS',60,1,'BOTTLE'),
+       (4,'Hand Sanitizer 500ml','3808','HAND SANITIZER 500ML','1x500ml',301,'GENERAL',24,1,'BOTTLE');
+INSERT INTO stock(pno1,batchno,mrp,quantity,traderate,purchaserate,netrate,mfgdate,expdate)
+VALUES (1,'PCM2611',35.00,500,25.00,22.00,25.00,'2026-01-01','2028-12-31'),
+       (2,'AMX2603',98.50,300,72.00,65.00,72.00,'2026-03-01','2028-02-29'),
+       (3,'CSY2605',115.00,200,84.00,76.00,84.00,'2026-05-01','2028-04-30'),
+       (4,'HSN2609',250.00,100,180.00,160.00,180.00,'2026-09-01','2029-08-31');
+INSERT INTO taxplanstructure(AccountNo,GSTTYPE,StructureName) VALUES (201,3,'CGST'),(202,1,'SGST'),(203,2,'IGST');
+INSERT INTO taxplan(taxname,orderby,percent,account,taxplanaccount,taxonrate,taxonfree,calculateon,taxsur,afterbefore,printname)
+VALUES ('GST 12%',1,6,201,201,0,0,0,0,0,'CGST 6%'),('GST 12%',2,6,202,202,0,0,0,0,0,'SGST 6%'),
+       ('GST 5%',1,2.5,201,201,0,0,0,0,0,'CGST 2.5%'),('GST 5%',2,2.5,202,202,0,0,0,0,0,'SGST 2.5%'),
+       ('IGST 18%',1,18,203,203,0,0,0,0,0,'IGST 18%');
+INSERT INTO sale(invno,pcode,invdate,type,printcopy,gross,total,prodwisediscount,prodwisetax,paid,amount,roundedoff,noitem,taxes,invtime,duedate,transport,remarks,STATECODE,PLACEOFSUPPLY)
+VALUES ('S-0001',101,'2026-12-10','SALE',0,2744.00,2744.00,56.00,288.00,0,2512.00,0,3,288.00,'2026-12-10 11:42:00','2027-01-09','By hand','Thank you','27','Maharashtra'),
+       ('S-0002',102,'2026-12-11','SALE',0,2124.00,2124.00,0,324.00,0,1800.00,0,1,324.00,'2026-12-11 16:05:00','2027-01-01','VRL Logistics',NULL,'29','Karnataka');
+INSERT INTO saledetail(invno,recpos,productPos,pno1,batchno,quantity,freequantity,rate,mrp,amount,discount,discountper,taxper,tax,netamount,expdate)
+VALUES ('S-0001',1,1,1,'PCM2611',40,4,25.00,35.00,1000.00,20.00,2,'GST 12%',117.60,1097.60,'2028-12-31'),
+       ('S-0001',2,2,2,'AMX2603',10,0,72.00,98.50,720.00,36.00,5,'GST 12%',82.08,766.08,'2028-02-29'),
+       ('S-0001',3,3,3,'CSY2605',10,1,84.00,115.00,840.00,0,0,'GST 12%',100.80,940.80,'2028-04-30'),
+       ('S-0002',1,1,4,'HSN2609',10,0,180.00,250.00,1800.00,0,0,'IGST 18%',324.00,2124.00,'2029-08-31');
+INSERT INTO Pcopymaster(Pcopyno,printcopy) VALUES ('1','ORIGINAL FOR RECIPIENT'),('2','DUPLICATE FOR TRANSPORTER'),('3','TRIPLICATE FOR SUPPLIER');
+-- Layout records: the GST tax invoice through the report engine, and the dot-matrix distribution bill.
+INSERT INTO distributionparameter(recordname,headline10,remarksstyle,customfooter,productheader,pheadertype,bottomlinestyle,line10,line11,line12,line13,line14,line15)
+VALUES ('SALE INVOICE','VY_SaleInvoicePreview.rpt',1101,0,0,0,0,NULL,NULL,NULL,NULL,NULL,NULL);
+INSERT INTO distributionparameter(recordname,headline10,remarksstyle,headersize,footersize,pagelength,companyhead,sno,snocol,snoprint,product,productcol,productprint,productprintsize,batch,batchcol,batchprint,batchprintsize,qty,qtycol,qtyprint,free,freecol,freeprint,mrp,mrpcol,mrpprint)
+VALUES ('DISTRIBUTION',NULL,0,8,12,66,-1,-1,1,'SN',-1,5,'PRODUCT',28,-1,34,'BATCH',10,-1,46,'QTY',-1,53,'FREE',-1,60,'MRP');
+INSERT INTO distributionpara(recordname) VALUES ('DISTRIBUTION');
