@@ -1,0 +1,108 @@
+#include "text/page/writer.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "base/convert.h"
+
+namespace qz::text {
+
+namespace {
+// Output is handed to the file in blocks of this size; a page of grid lines stays in memory.
+constexpr size_t kFlushAt = 1 << 16;
+}  // namespace
+
+TextWriter::~TextWriter() {
+  if (file_) close();
+}
+
+bool TextWriter::open(const std::string& path) {
+  if (file_) close();
+  buf_.clear();
+  column_ = 1;
+  written_ = 0;
+  failed_ = false;
+  error_.clear();
+  path_ = path;
+  file_ = std::fopen(path.c_str(), "wb");
+  if (!file_) {
+    fail("cannot create " + path + ": " + std::strerror(errno));
+    return false;
+  }
+  return true;
+}
+
+bool TextWriter::close() {
+  if (!file_) return !failed_;
+  flush();
+  if (std::fclose(file_) != 0) fail("cannot close " + path_ + ": " + std::strerror(errno));
+  file_ = nullptr;
+  return !failed_;
+}
+
+void TextWriter::fail(const std::string& why) {
+  if (!failed_) error_ = why;
+  failed_ = true;
+}
+
+void TextWriter::flush() {
+  if (!file_ || buf_.empty()) return;
+  if (!failed_ && std::fwrite(buf_.data(), 1, buf_.size(), file_) != buf_.size())
+    fail("cannot write " + path_ + ": " + std::strerror(errno));
+  buf_.clear();
+}
+
+void TextWriter::put(std::string_view bytes) {
+  if (bytes.empty()) return;
+  buf_.append(bytes);
+  column_ += static_cast<int64_t>(bytes.size());
+  written_ += bytes.size();
+  if (file_ && buf_.size() >= kFlushAt) flush();
+}
+
+void TextWriter::moveTo(int64_t n) {
+  if (n < 1) n = 1;
+  if (column_ > n) {
+    lineEnd();
+    put(std::string(static_cast<size_t>(n - 1), ' '));
+  } else if (n > column_) {
+    put(std::string(static_cast<size_t>(n - column_), ' '));
+  }
+}
+
+void TextWriter::text(std::string_view bytes) { put(bytes); }
+
+void TextWriter::byte(unsigned char code) {
+  char c = static_cast<char>(code);
+  put(std::string_view(&c, 1));
+}
+
+void TextWriter::number(double d) { put(PrintNumber(d)); }
+
+void TextWriter::value(const Value& v) {
+  switch (v.kind()) {
+    case Value::Kind::Empty:
+    case Value::Kind::Null:
+      return;
+    case Value::Kind::Integer:
+    case Value::Kind::Double:
+      number(v.toDouble());
+      return;
+    case Value::Kind::Boolean:
+      put(v.boolean() ? "True" : "False");
+      return;
+    case Value::Kind::Date:
+    case Value::Kind::Text:
+      put(CStr(v));
+      return;
+  }
+}
+
+void TextWriter::lineEnd() {
+  buf_.append("\r\n");
+  written_ += 2;
+  column_ = 1;
+  if (file_ && buf_.size() >= kFlushAt) flush();
+}
+
+}  // namespace qz::text

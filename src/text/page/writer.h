@@ -1,0 +1,86 @@
+// The text output file of a text-mode job: one writer with the current column, shared by the
+// document printer and every routine it calls.
+//
+// Contract:
+// - The file is a byte stream. Bytes are written unchanged: control bytes, box-drawing bytes and
+//   text alike. Text from the database or the job must already be Windows-1252 (TextRow and
+//   ToTextMode do that where values enter); the writer converts nothing.
+// - The current column is 1-based: 1 after open and after every line end; EVERY byte written adds
+//   one, control bytes included ("ESC ! 0" leaves the column at 4). Layouts were tuned against
+//   this count, so it must never be "corrected".
+// - A move to column n (n < 1 is 1): from a column right of n it ends the line (CR LF) and writes
+//   n - 1 blanks; otherwise it writes blanks up to n. A move to the current column writes nothing.
+// - A line end is CR LF. A CR or LF written inside a text item does not reset the column.
+// - A number written as a value keeps a blank for its sign and one blank after it (12 -> " 12 ",
+//   -3 -> "-3 "): layouts count on it.
+// - A writer opened on a file buffers its output; nothing is reopened per item. Failures are not
+//   thrown: a failed open, write or close sets failed() and the error text, and later writes are
+//   dropped, so the printer runs to its end and then reports the failure (exit status 3).
+// - A writer that was never opened on a file keeps everything in memory (tests, benchmarks).
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "base/value.h"
+
+namespace qz::text {
+
+class TextWriter {
+ public:
+  TextWriter() = default;  // in memory until open() is called
+  ~TextWriter();
+  TextWriter(const TextWriter&) = delete;
+  TextWriter& operator=(const TextWriter&) = delete;
+
+  // Opens (creates or empties) the output file. Returns false, with failed() set, when it cannot.
+  // Bytes written in memory before open() are discarded.
+  bool open(const std::string& path);
+  // Flushes and closes the file; false (with failed() set) when any write or the close failed.
+  // Closing a memory writer does nothing and returns !failed().
+  bool close();
+  bool isFile() const { return file_ != nullptr || !path_.empty(); }
+  const std::string& path() const { return path_; }
+  bool failed() const { return failed_; }
+  const std::string& error() const { return error_; }
+
+  // Print items.
+  void moveTo(int64_t column);
+  void text(std::string_view bytes);
+  void textAt(int64_t column, std::string_view bytes) {
+    moveTo(column);
+    text(bytes);
+  }
+  void byte(unsigned char code);
+  void number(double d);  // a number written as a value: " 12 ", "-3 "
+  // A value written directly: Empty and Null write nothing (a Null never prints as "Null"),
+  // numbers as values, Booleans "True"/"False", dates as dd/mm/yyyy, text as it is.
+  void value(const Value& v);
+  void lineEnd();  // CR LF
+
+  int64_t column() const { return column_; }
+  // Bytes written since open (or since construction for a memory writer) that are still held
+  // in memory; for a memory writer that is everything written.
+  const std::string& buffered() const { return buf_; }
+  // The whole output of a memory writer (same as buffered()).
+  const std::string& contents() const { return buf_; }
+  // Total bytes written since open.
+  uint64_t bytesWritten() const { return written_; }
+
+ private:
+  void put(std::string_view bytes);
+  void flush();
+  void fail(const std::string& why);
+
+  std::FILE* file_ = nullptr;
+  std::string path_;
+  std::string buf_;
+  int64_t column_ = 1;
+  uint64_t written_ = 0;
+  bool failed_ = false;
+  std::string error_;
+};
+
+}  // namespace qz::text
