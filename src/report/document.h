@@ -1,0 +1,60 @@
+// A laid-out report: pages of placed items, every value already evaluated and formatted.
+//
+// Contract: a Document is immutable once made and independent of the report that made it (the
+// viewer may keep it while the report is bound again). Positions are twips from the page's
+// top-left corner (margins included); a page's size is that of the paper in its orientation.
+// The page count and "Page N of M" texts are final. Painting the same page twice gives the same
+// picture.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/value.h"
+#include "report/report.h"
+
+class QPainter;
+class QRectF;
+class QImage;
+
+namespace qz::report {
+
+struct PlacedItem {
+  enum class Kind { Text, Line, Box, Picture, Barcode };
+  Kind kind = Kind::Text;
+  long x = 0, y = 0, w = 0, h = 0;  // twips on the page
+  std::string text;                  // Text: what prints; Picture: file path; Barcode: the data
+  Value value;                       // Text from a field: the value before formatting
+  FontSpec font;
+  Align align = Align::Left;
+  bool wrap = false;
+  long lineWidth = 20;
+  int band = 0;                      // the SectionKind of the band it came from
+};
+
+struct Page {
+  long width = 0, height = 0;  // twips
+  std::vector<PlacedItem> items;
+};
+
+class Document {
+ public:
+  Document() = default;
+  explicit Document(std::vector<Page> pages) : pages_(std::move(pages)) {}
+  int pageCount() const { return static_cast<int>(pages_.size()); }
+  const Page& page(int index0) const { return pages_.at(index0); }
+  const std::vector<Page>& pages() const { return pages_; }
+  // The whole text of a page, items in reading order (top to bottom, left to right), one line per
+  // row of items; for tests and the text export.
+  std::string pageText(int index0) const;
+
+  // Paints one page scaled into `target` (device units of the painter).
+  void paintPage(int index0, QPainter& painter, const QRectF& target) const;
+  QImage pageImage(int index0, double dpi) const;
+
+ private:
+  std::vector<Page> pages_;
+};
+
+}  // namespace qz::report
