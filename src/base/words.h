@@ -1,16 +1,28 @@
 // Amounts in words, Indian grouping (Crore, Lakh, Thousand, Hundred), each word preceded by a
 // blank. Used by the text printers and by the report engine's formula function.
+//
+// The amount forms round to paise first (half away from zero on the decimal value), so .995
+// carries into the rupees; a negative amount is worded as its absolute value after " Minus".
 #pragma once
 
 #include <string>
 
 namespace qz {
 
-// The words of a whole number of up to nine digits (" One Lakh Twenty Three Thousand"); for
-// n >= 10^9 the part above a crore is worded with the same grouping before " Crore".
-// 0 gives "" (the caller's forms decide what a zero prints).
+// Appends the word of n (" One" .. " Nineteen", " Twenty", " Thirty" .. " Ninety") to words;
+// any other n (0, 21, 100, a negative number) appends nothing.
+void AppendUnitWords(long long n, std::string& words);
+
+// The words of the whole part (rounded down) of n (" One Lakh Twenty Three Thousand"); for
+// n >= 10^9 the part above a crore is worded with the same grouping before " Crore"
+// (1,000,000,000 -> " One Hundred Crore"). 0, a negative number and a fraction below 1 give "".
 std::string NumberToWords(double n);
-// "Rupees <words> and Paise <words> Only." with the rounding to paise of the amount first.
+
+// "Rupees <words> and Paise <words> Only.", or "Rupees <words> Only." without paise
+// (0 gives "Rupees  Only.").
 std::string AmountInWords(double amount);
+
+// "<words> and <words>." with paise, "<words>" alone without them (0 gives "").
+std::string AmountInWordsPlain(double amount);
 
 }  // namespace qz

@@ -45,6 +45,10 @@ class KeywordResolver {
                         TextContext& ctx) {
     return Value(keyword);
   }
+  // Whether the keyword's value is a number (amount, quantity, rate, percent, count, total,
+  // composed quantity): such a value that does not fit an item's width prints as "#" characters
+  // instead of being cut. Decided by the keyword's kind, never by the text of its value.
+  virtual bool isNumberKeyword(const std::string& keyword) const { return false; }
 };
 
 // Run settings that the text routines read.
