@@ -14,6 +14,8 @@ namespace qz {
 // Val: the leading number of a text; blanks are skipped anywhere; stops at the first other
 // character; "" (or no digits) gives 0. Accepts a sign, a decimal point and an exponent "E".
 double Val(std::string_view text);
+double Val(const std::string& text);
+double Val(const char* text);
 // Val of a value: numbers as they are, text by Val, Null/Empty 0.
 double Val(const Value& v);
 

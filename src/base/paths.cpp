@@ -1,0 +1,102 @@
+#include "base/paths.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "base/text.h"
+#include "base/trace.h"
+
+namespace fs = std::filesystem;
+
+namespace qz {
+
+namespace {
+
+std::string WithoutTrailingSlash(std::string p) {
+  while (p.size() > 1 && p.back() == '/') p.pop_back();
+  return p;
+}
+
+// The name of an entry of `folder` equal to `name` without regard to letter case.
+std::optional<std::string> FindNoCase(const std::string& folder, const std::string& name) {
+  std::error_code ec;
+  fs::directory_iterator it(folder.empty() ? "/" : folder, ec), end;
+  for (; !ec && it != end; it.increment(ec)) {
+    std::string entry = it->path().filename().string();
+    if (EqualsNoCase(entry, name)) return entry;
+  }
+  return std::nullopt;
+}
+
+bool Exists(const std::string& p) {
+  std::error_code ec;
+  return fs::exists(p, ec);
+}
+
+}  // namespace
+
+std::string ProgramFolder() {
+  if (const char* home = std::getenv("QUZPRTWN_HOME"); home && *home)
+    return WithoutTrailingSlash(home);
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return WithoutTrailingSlash(fs::current_path(ec).string());
+  return WithoutTrailingSlash(exe.parent_path().string());
+}
+
+std::string JoinPath(std::string_view folder, std::string_view name) {
+  std::string out(folder);
+  while (!out.empty() && out.back() == '/') out.pop_back();
+  size_t skip = 0;
+  while (skip < name.size() && name[skip] == '/') ++skip;
+  out += '/';
+  out.append(name.substr(skip));
+  return out;
+}
+
+std::optional<std::string> ResolveOutsidePath(std::string_view path, std::string_view base) {
+  if (path.empty()) return std::nullopt;
+  bool driveLetter = path.size() >= 2 && path[1] == ':' &&
+                     ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
+  bool networkName = path.size() >= 2 && path[0] == '\\' && (path[1] == '\\' || path[1] == '/');
+  if (driveLetter || networkName) {
+    Trace("Path names no folder of this system: " + std::string(path));
+    return std::nullopt;
+  }
+  std::string p = Replace(path, "\\", "/");
+  std::string full = p[0] == '/' ? p : JoinPath(base, p);
+  full = WithoutTrailingSlash(full);
+  if (Exists(full)) return full;
+
+  // Walk the components, taking for each the entry that matches it without regard to case;
+  // from the first component that has no match on, the rest stays as spelled.
+  std::string cur = full[0] == '/' ? "" : ".";
+  bool matching = true;
+  for (const std::string& comp : Split(full, "/")) {
+    if (comp.empty() || comp == ".") continue;
+    std::string next = (cur.empty() ? "" : cur) + "/" + comp;
+    if (matching && !Exists(next)) {
+      if (auto found = FindNoCase(cur, comp)) {
+        next = (cur.empty() ? "" : cur) + "/" + *found;
+      } else {
+        matching = false;
+      }
+    }
+    cur = next;
+  }
+  return cur.empty() ? std::string("/") : cur;
+}
+
+bool FileExists(const std::string& path) {
+  std::error_code ec;
+  return fs::is_regular_file(path, ec);
+}
+
+bool FolderExists(const std::string& path) {
+  std::error_code ec;
+  return fs::is_directory(path, ec);
+}
+
+}  // namespace qz
