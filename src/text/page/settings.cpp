@@ -1,0 +1,25 @@
+#include "text/page/settings.h"
+
+#include <cmath>
+
+namespace qz::text {
+
+std::optional<int64_t> WholeSetting(const TextRow& row, std::string_view name) {
+  Value v = row.fieldOr(name, Value());
+  if (v.isMissing()) return std::nullopt;
+  double d = v.numberOr(NAN);
+  if (!std::isfinite(d) || std::fabs(d) > 9e15) return std::nullopt;
+  return static_cast<int64_t>(std::nearbyint(d));
+}
+
+int64_t WholeSettingOr(const TextRow& row, std::string_view name, int64_t fallback) {
+  return WholeSetting(row, name).value_or(fallback);
+}
+
+bool FlagIsTrue(const TextRow& row, std::string_view name) { return row.isYes(name); }
+
+bool FlagIsNotFalse(const TextRow& row, std::string_view name) {
+  return row.fieldOr(name, Value()).truthy();
+}
+
+}  // namespace qz::text

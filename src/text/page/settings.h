@@ -1,0 +1,23 @@
+// Reading layout and parameter settings for the page routines. A setting that cannot be read
+// (no row, no such column), a Null and a text that is no number all count as "not set"; a flag
+// that is not set is off.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "text/page/text_row.h"
+
+namespace qz::text {
+
+// The whole number of a setting (rounded half to even); nullopt when not set.
+std::optional<int64_t> WholeSetting(const TextRow& row, std::string_view name);
+// The whole number, or `fallback` when not set.
+int64_t WholeSettingOr(const TextRow& row, std::string_view name, int64_t fallback);
+// A yes/no flag tested "is True": only True (-1) is on.
+bool FlagIsTrue(const TextRow& row, std::string_view name);
+// A yes/no flag tested "is not False": any value other than False/0 is on; not set is off.
+bool FlagIsNotFalse(const TextRow& row, std::string_view name);
+
+}  // namespace qz::text
