@@ -27,6 +27,8 @@
 #include <string_view>
 #include <vector>
 
+class QPrinter;
+
 namespace qz::report {
 class Report;
 }
@@ -86,6 +88,9 @@ class Desktop {
   // Printer set-up, owned by the preview window; false when cancelled. The unattended desktop
   // accepts the choice unchanged.
   virtual bool PrinterSetup(PrinterChoice& choice) = 0;
+  // The print dialog on a printer already set up; false when cancelled. The unattended desktop
+  // accepts it unchanged (the report prints on its printer with default options).
+  virtual bool PrintDialog(QPrinter& printer) = 0;
 
   // Opens an existing file with the desktop's handler (xdg-open, argument vector, no shell).
   // False when the file does not exist, the desktop is unattended, or the handler failed.
@@ -120,6 +125,7 @@ class Desktop {
   // The designer saved this path in this process (recorded by the Save button).
   void RecordDesignerSave(const std::string& path);
   bool DesignerSaved(const std::string& path) const;
+  void ForgetDesignerSave(const std::string& path);
 
   // Called by the preview window when it unloads: sets PreviewClosed and releases the instance.
   void PreviewUnloaded();

@@ -1,0 +1,140 @@
+#include "desktop/desktop.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "base/paths.h"
+#include "base/trace.h"
+
+namespace qz::desktop {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The path in one spelling, so that a save and a later test of the same file compare equal.
+std::string SamePath(const std::string& path) {
+  std::error_code ec;
+  fs::path p = fs::weakly_canonical(fs::absolute(path, ec), ec);
+  return ec ? path : p.lexically_normal().string();
+}
+
+bool EnvSet(const char* name) {
+  const char* v = std::getenv(name);
+  return v && *v;
+}
+
+}  // namespace
+
+Desktop::Desktop(RunSettings settings) : settings_(std::move(settings)) {}
+Desktop::~Desktop() = default;
+VY_FrmReport::~VY_FrmReport() = default;
+
+VY_FrmReport& Desktop::PreviewForm() {
+  if (!previewForm_) {
+    unloadedForm_.reset();
+    previewForm_ = CreatePreviewForm();
+  }
+  return *previewForm_;
+}
+
+void Desktop::PreviewUnloaded() {
+  previewClosed_ = true;
+  // The window object may still be on the call stack (its own close handler): it is released at
+  // the next use of PreviewForm, not here.
+  if (previewForm_) unloadedForm_ = std::move(previewForm_);
+}
+
+void Desktop::RecordDesignerSave(const std::string& path) {
+  std::string p = SamePath(path);
+  if (std::find(designerSaves_.begin(), designerSaves_.end(), p) == designerSaves_.end())
+    designerSaves_.push_back(p);
+}
+
+bool Desktop::DesignerSaved(const std::string& path) const {
+  std::string p = SamePath(path);
+  return std::find(designerSaves_.begin(), designerSaves_.end(), p) != designerSaves_.end();
+}
+
+void Desktop::ForgetDesignerSave(const std::string& path) {
+  std::string p = SamePath(path);
+  designerSaves_.erase(std::remove(designerSaves_.begin(), designerSaves_.end(), p),
+                       designerSaves_.end());
+}
+
+std::string TempReportPath(const RunSettings& settings) {
+  return JoinPath(settings.reportFolder, "Vy_TempReport.rpt");
+}
+
+void WaitUntilClosed(Desktop& desktop) {
+  while (!desktop.PreviewClosed()) {
+    desktop.DoEvents();
+    if (desktop.PreviewClosed()) break;
+    desktop.Sleep(10);
+  }
+}
+
+void PreviewReport(Desktop& desktop, const ReportPtr& report, const PreviewOptions& options) {
+  VY_FrmReport& form = desktop.PreviewForm();
+  form.SetCaption(options.caption);
+  desktop.SetCurrentReport(report);
+  if (options.designer) form.SetDesignerReport(report);
+  form.SetReportSource(report);
+  form.ViewReport();
+  if (options.zoom) form.SetZoom(1);
+  if (options.waitLoop) {
+    desktop.SetPreviewClosed(false);
+    form.Show();
+    WaitUntilClosed(desktop);
+  } else {
+    desktop.SetPreviewClosed(false);
+    form.ShowModal();
+  }
+  form.Unload();
+}
+
+bool CopyBackDesignerLayout(Desktop& desktop, const std::string& reportFile) {
+  const RunSettings& s = desktop.settings();
+  std::string temp = TempReportPath(s);
+  if (!FileExists(temp)) return false;
+  if (!desktop.DesignerSaved(temp)) {
+    Trace("Vy_TempReport.rpt left alone: the designer did not save it in this run (" + temp + ")");
+    return false;
+  }
+  std::string target = SamePath(reportFile);
+  std::string folder = SamePath(s.reportFolder);
+  std::string parent = fs::path(target).parent_path().string();
+  bool inside = !s.reportFolder.empty() &&
+                (parent == folder || parent == SamePath(JoinPath(s.reportFolder, "Report_Rpt")));
+  if (!inside || target == SamePath(temp)) {
+    Trace("Vy_TempReport.rpt not copied: " + reportFile +
+          " is not a layout of the report folder or its Report_Rpt folder");
+    return false;
+  }
+  std::error_code ec;
+  fs::copy_file(temp, target, fs::copy_options::overwrite_existing, ec);
+  if (ec) {
+    Trace("Vy_TempReport.rpt not copied to " + reportFile + ": " + ec.message());
+    return false;
+  }
+  fs::remove(temp, ec);
+  desktop.ForgetDesignerSave(temp);
+  if (ec) Trace("Vy_TempReport.rpt could not be deleted: " + ec.message());
+  Trace("Designer layout copied to " + reportFile);
+  return true;
+}
+
+bool UnattendedFromEnvironment() {
+  const char* u = std::getenv("QUZPRTWN_UNATTENDED");
+  if (u && *u) return std::string(u) != "0";
+  return !EnvSet("DISPLAY") && !EnvSet("WAYLAND_DISPLAY");
+}
+
+std::unique_ptr<Desktop> MakeDesktop(RunSettings settings) {
+  if (UnattendedFromEnvironment()) return MakeUnattendedDesktop(std::move(settings));
+  return MakeQtDesktop(std::move(settings));
+}
+
+}  // namespace qz::desktop

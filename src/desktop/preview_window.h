@@ -1,0 +1,115 @@
+// The preview window of the Qt desktop: the report viewer below a strip of buttons (the
+// WhatsApp share with its mobile box, the designer buttons for the user "PROGRAMMER", Reject),
+// the designer pane, and the first five seconds on top of every other window over the work area.
+//
+// Positions and sizes are laid out in twips of the window's inner area, 15 twips to a pixel.
+#pragma once
+
+#include <string>
+
+#include <QDialog>
+#include <QLineEdit>
+
+#include "desktop/desktop.h"
+#include "desktop/share.h"
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace qz::desktop {
+
+class ReportDesigner;
+class ReportViewer;
+
+// The mobile box: digits only, at most 10 (typing and pasting alike).
+class MobileBox : public QLineEdit {
+  Q_OBJECT
+ public:
+  explicit MobileBox(QWidget* parent = nullptr);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void textChangedHandler();
+  bool busy_ = false;
+};
+
+class PreviewWindow : public QDialog, public VY_FrmReport {
+  Q_OBJECT
+ public:
+  explicit PreviewWindow(Desktop& desktop);
+  ~PreviewWindow() override;
+
+  // VY_FrmReport
+  void SetCaption(std::string_view caption) override;
+  std::string Caption() const override;
+  void SetReportSource(ReportPtr report) override;
+  ReportPtr ReportSource() const override;
+  void ViewReport() override;
+  void SetZoom(int level) override;
+  int Zoom() const override;
+  void RefreshReport(bool refreshData) override;
+  int PageCount() const override;
+  int CurrentPage() const override;
+  void ShowPage(int page) override;
+  void SetDesignerReport(ReportPtr report) override;
+  void ShowModal() override;
+  void Show() override;
+  void Unload() override;
+
+  // The buttons, as the user presses them.
+  void DesignerClick();  // Command1 "&DESIGNER"
+  void SaveClick();      // Command2 "&Save"
+  void SaveAsClick();    // Command5 "Save &As"
+  void RejectClick();    // Command3 "&Reject"
+  void PreviewClick();   // Command4 "&Preview"
+  void ShareClick();     // cmdWhatsAppShare
+  // The viewer's print button: the printer named in the job, the report's paper kept, the
+  // print dialog.
+  void PrintButtonClicked(bool& printByViewer);
+  // Out of the top-most band and minimised (before the share opens WhatsApp).
+  void ReleaseTopMost();
+
+  bool designerButtonsVisible() const;
+  bool designerVisible() const;
+  bool topMost() const { return topMost_; }
+  bool topMostTimerActive() const;
+  bool unloaded() const { return unloaded_; }
+  ReportViewer* viewer() const { return viewer_; }
+  ReportDesigner* designer() const { return designer_; }
+  MobileBox* mobileBox() const { return mobile_; }
+  QPushButton* shareButton() const { return share_; }
+  // Whether the share PDF of the report could be made (`ExportPreviewToPdf`).
+  bool ExportPreviewToPdf(const std::string& path);
+
+ protected:
+  bool event(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  // Every way of closing (Reject, the close box, Escape) comes here: the window unloads.
+  void reject() override;
+
+ private:
+  void MakeTopMostWorkArea();
+  void SetTopMost(bool on);
+  void FirstActivation();
+  void LayOut();
+  void SaveDesignerTo(const std::string& path, const std::string& confirmation);
+  void FinishUnload();
+
+  Desktop& desktop_;
+  ReportViewer* viewer_;
+  ReportDesigner* designer_;
+  QFrame *frame1_, *frame2_, *frame3_;
+  QPushButton *command1_, *command2_, *command3_, *command4_, *command5_, *share_;
+  QLabel* label_;
+  MobileBox* mobile_;
+  QTimer* releaseTopMost_;
+  bool activated_ = false;
+  bool topMost_ = false;
+  bool unloaded_ = false;
+};
+
+}  // namespace qz::desktop

@@ -1,0 +1,302 @@
+#include "desktop/qt_desktop.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QThread>
+#include <QUrl>
+
+#include "base/paths.h"
+#include "base/text.h"
+#include "base/trace.h"
+#include "desktop/preview_window.h"
+
+extern char** environ;
+
+namespace qz::desktop {
+
+namespace {
+
+QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+void EnsureApplication() {
+  if (QApplication::instance()) return;
+  static int argc = 1;
+  static char name[] = "quzprtwn";
+  static char* argv[] = {name, nullptr};
+  new QApplication(argc, argv);  // lives for the process
+}
+
+bool OnX11() {
+  const char* d = std::getenv("DISPLAY");
+  return d && *d;
+}
+
+}  // namespace
+
+bool ProgramOnPath(const std::string& program) {
+  return !QStandardPaths::findExecutable(Q(program)).isEmpty();
+}
+
+int RunProgram(const std::string& program, const std::vector<std::string>& args, int timeoutMs,
+               std::string* standardOutput) {
+  QString exe = QStandardPaths::findExecutable(Q(program));
+  if (exe.isEmpty()) return -1;
+  std::string exePath = exe.toStdString();
+  std::vector<std::string> argStore;
+  argStore.push_back(program);
+  argStore.insert(argStore.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (auto& a : argStore) argv.push_back(a.data());
+  argv.push_back(nullptr);
+
+  int pipeFd[2] = {-1, -1};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (standardOutput && pipe2(pipeFd, O_CLOEXEC) == 0) {
+    posix_spawn_file_actions_adddup2(&actions, pipeFd[1], 1);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  }
+  pid_t pid = 0;
+  int rc = posix_spawn(&pid, exePath.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (pipeFd[1] >= 0) close(pipeFd[1]);
+  if (rc != 0) {
+    if (pipeFd[0] >= 0) close(pipeFd[0]);
+    return -1;
+  }
+  if (pipeFd[0] >= 0) fcntl(pipeFd[0], F_SETFL, O_NONBLOCK);
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  int status = 0;
+  bool done = false;
+  while (true) {
+    if (pipeFd[0] >= 0) {
+      char buf[512];
+      ssize_t n;
+      while ((n = read(pipeFd[0], buf, sizeof buf)) > 0) standardOutput->append(buf, n);
+    }
+    pid_t w = waitpid(pid, &status, WNOHANG);
+    if (w == pid) {
+      done = true;
+      break;
+    }
+    if (w < 0 || std::chrono::steady_clock::now() >= deadline) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  if (pipeFd[0] >= 0) {
+    char buf[512];
+    ssize_t n;
+    while ((n = read(pipeFd[0], buf, sizeof buf)) > 0) standardOutput->append(buf, n);
+    close(pipeFd[0]);
+  }
+  if (!done) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string QtNameFilter(std::string_view filter) {
+  std::vector<std::string> parts = Split(filter, "|");
+  std::vector<std::string> names;
+  for (size_t i = 0; i < parts.size(); i += 2) {
+    std::string desc = parts[i];
+    if (desc.find('(') == std::string::npos && i + 1 < parts.size())
+      desc += " (" + Replace(parts[i + 1], ";", " ") + ")";
+    names.push_back(desc);
+  }
+  return Join(names, ";;");
+}
+
+QtDesktop::QtDesktop(RunSettings settings) : Desktop(std::move(settings)) { EnsureApplication(); }
+
+Answer QtDesktop::MsgBox(std::string_view text, Buttons buttons, Icon icon,
+                         std::string_view title) {
+  QMessageBox::Icon qi = QMessageBox::NoIcon;
+  switch (icon) {
+    case Icon::Information: qi = QMessageBox::Information; break;
+    case Icon::Question: qi = QMessageBox::Question; break;
+    case Icon::Exclamation: qi = QMessageBox::Warning; break;
+    case Icon::Critical: qi = QMessageBox::Critical; break;
+    case Icon::None: break;
+  }
+  QMessageBox::StandardButtons sb = QMessageBox::Ok;
+  switch (buttons) {
+    case Buttons::Ok: sb = QMessageBox::Ok; break;
+    case Buttons::OkCancel: sb = QMessageBox::Ok | QMessageBox::Cancel; break;
+    case Buttons::YesNo: sb = QMessageBox::Yes | QMessageBox::No; break;
+    case Buttons::YesNoCancel: sb = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
+  }
+  QMessageBox box(qi, Q(title), Q(text), sb);
+  switch (box.exec()) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Cancel: return Answer::Cancel;
+    default: return buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
+  }
+}
+
+std::string QtDesktop::InputBox(std::string_view prompt, std::string_view title,
+                                std::string_view defaultText) {
+  bool ok = false;
+  QString s = QInputDialog::getText(nullptr, Q(title), Q(prompt), QLineEdit::Normal,
+                                    Q(defaultText), &ok);
+  return ok ? s.toStdString() : std::string();
+}
+
+std::optional<std::string> QtDesktop::SaveFileDialog(const SaveDialog& d) {
+  QFileDialog dialog(nullptr, Q(d.title));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilter(Q(QtNameFilter(d.filter)));
+  dialog.setDefaultSuffix(Q(d.defaultExtension));
+  if (!d.overwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  QFileInfo proposed(Q(d.fileName));
+  if (!d.fileName.empty()) {
+    dialog.setDirectory(proposed.absolutePath());
+    dialog.selectFile(proposed.fileName());
+  }
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().front().toStdString();
+}
+
+namespace {
+
+struct PaperCode {
+  int code;
+  QPageSize::PageSizeId id;
+};
+constexpr PaperCode kPapers[] = {
+    {1, QPageSize::Letter}, {5, QPageSize::Legal}, {8, QPageSize::A3},
+    {9, QPageSize::A4},     {11, QPageSize::A5},
+};
+
+}  // namespace
+
+bool QtDesktop::PrinterSetup(PrinterChoice& c) {
+  QPrinter printer;
+  if (!c.printerName.empty()) printer.setPrinterName(Q(c.printerName));
+  printer.setPageOrientation(c.orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+  for (const auto& p : kPapers)
+    if (p.code == c.paperSize) printer.setPageSize(QPageSize(p.id));
+  printer.setCopyCount(c.copies);
+  QPrintDialog dialog(&printer);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  c.printerName = printer.printerName().toStdString();
+  c.orientation = printer.pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
+  for (const auto& p : kPapers)
+    if (printer.pageLayout().pageSize().id() == p.id) c.paperSize = p.code;
+  c.copies = printer.copyCount();
+  return true;
+}
+
+bool QtDesktop::PrintDialog(QPrinter& printer) {
+  QPrintDialog dialog(&printer);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtDesktop::OpenFile(const std::string& path) {
+  QFileInfo info(Q(path));
+  if (!info.exists() || !info.isFile()) {
+    Trace("Open file: no such file: " + path);
+    return false;
+  }
+  // The handler may stay in the foreground: it is started on its own, not waited for.
+  QString exe = QStandardPaths::findExecutable("xdg-open");
+  if (exe.isEmpty() || !QProcess::startDetached(exe, {info.absoluteFilePath()})) {
+    Trace("Open file: xdg-open could not be started for " + path);
+    return false;
+  }
+  return true;
+}
+
+bool QtDesktop::OpenAddress(const std::string& address) {
+  QUrl url(Q(address), QUrl::StrictMode);
+  QString scheme = url.scheme().toLower();
+  if (!url.isValid() || (scheme != "whatsapp" && scheme != "https" && scheme != "http")) {
+    Trace("Open address refused: " + address);
+    return false;
+  }
+  if (!ProgramOnPath("xdg-open")) {
+    Trace("Open address: xdg-open not found for " + address);
+    return false;
+  }
+  int rc = RunProgram("xdg-open", {address}, 10000);
+  // A handler still running after the wait has taken the address.
+  bool opened = rc == 0 || rc == -1;
+  if (!opened) Trace("xdg-open failed (" + std::to_string(rc) + ") for " + address);
+  return opened;
+}
+
+bool QtDesktop::CopyFileToClipboard(const std::string& path) {
+  QFileInfo info(Q(path));
+  if (!info.exists()) return false;
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (!clipboard) return false;
+  QUrl url = QUrl::fromLocalFile(info.absoluteFilePath());
+  auto* data = new QMimeData;
+  data->setUrls({url});
+  data->setData("x-special/gnome-copied-files", "copy\n" + url.toEncoded());
+  clipboard->setMimeData(data);
+  const QMimeData* now = clipboard->mimeData();
+  return now && now->hasUrls() && now->urls().value(0) == url;
+}
+
+bool QtDesktop::ActivateWindow(std::string_view title) {
+  if (!OnX11() || !ProgramOnPath("xdotool")) {
+    Trace("Window activation not available (xdotool on X11): " + std::string(title));
+    return false;
+  }
+  std::string out;
+  std::string pattern = "^" + QRegularExpression::escape(Q(title)).toStdString() + "$";
+  int rc = RunProgram("xdotool", {"search", "--limit", "1", "--name", pattern}, 5000, &out);
+  std::string id = Trim(out.substr(0, out.find('\n')));
+  if (rc != 0 || id.empty() || id.find_first_not_of("0123456789") != std::string::npos) {
+    Trace("Window not found: " + std::string(title));
+    return false;
+  }
+  rc = RunProgram("xdotool", {"windowactivate", "--sync", id}, 5000);
+  if (rc != 0) Trace("Window not activated: " + std::string(title));
+  return rc == 0;
+}
+
+bool QtDesktop::SendKeys(std::string_view keys) {
+  if (!OnX11() || !ProgramOnPath("xdotool")) {
+    Trace("Keystroke not available (xdotool on X11): " + std::string(keys));
+    return false;
+  }
+  return RunProgram("xdotool", {"key", "--clearmodifiers", std::string(keys)}, 5000) == 0;
+}
+
+void QtDesktop::Sleep(int milliseconds) { QThread::msleep(static_cast<unsigned long>(milliseconds)); }
+
+void QtDesktop::DoEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+std::unique_ptr<VY_FrmReport> QtDesktop::CreatePreviewForm() {
+  return std::make_unique<PreviewWindow>(*this);
+}
+
+std::unique_ptr<Desktop> MakeQtDesktop(RunSettings settings) {
+  return std::make_unique<QtDesktop>(std::move(settings));
+}
+
+}  // namespace qz::desktop

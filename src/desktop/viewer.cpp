@@ -1,0 +1,213 @@
+#include "desktop/viewer.h"
+
+#include <exception>
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QPrinter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "base/text.h"
+#include "base/trace.h"
+#include "desktop/pages.h"
+#include "report/report.h"
+
+namespace qz::desktop {
+
+namespace {
+
+struct ZoomChoice {
+  const char* label;
+  int level;
+};
+constexpr ZoomChoice kZooms[] = {{"Page Width", 1}, {"Whole Page", 2}, {"50%", 50},
+                                 {"75%", 75},       {"100%", 100},     {"150%", 150},
+                                 {"200%", 200}};
+
+struct ExportKind {
+  const char* extension;
+  report::ExportFormat format;
+};
+constexpr ExportKind kExports[] = {{".pdf", report::ExportFormat::Pdf},
+                                   {".xls", report::ExportFormat::Excel},
+                                   {".doc", report::ExportFormat::Word},
+                                   {".txt", report::ExportFormat::Text}};
+
+QToolButton* ToolButton(const QString& text, const QString& tip, QWidget* parent) {
+  auto* b = new QToolButton(parent);
+  b->setText(text);
+  b->setToolTip(tip);
+  b->setAutoRaise(true);
+  return b;
+}
+
+}  // namespace
+
+ReportViewer::ReportViewer(Desktop& desktop, QWidget* parent) : QWidget(parent), desktop_(desktop) {
+  auto* bar = new QHBoxLayout;
+  bar->setContentsMargins(4, 2, 4, 2);
+  first_ = ToolButton("|<", "First page", this);
+  previous_ = ToolButton("<", "Previous page", this);
+  pageLabel_ = new QLabel(this);
+  next_ = ToolButton(">", "Next page", this);
+  last_ = ToolButton(">|", "Last page", this);
+  print_ = ToolButton("Print", "Print the report", this);
+  export_ = ToolButton("Export", "Export the report", this);
+  zoomBox_ = new QComboBox(this);
+  for (const auto& z : kZooms) zoomBox_->addItem(z.label, z.level);
+  for (QWidget* w : std::initializer_list<QWidget*>{print_, export_, first_, previous_, pageLabel_,
+                                                    next_, last_, zoomBox_})
+    bar->addWidget(w);
+  bar->addStretch();
+
+  scroll_ = new QScrollArea(this);
+  scroll_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  scroll_->setBackgroundRole(QPalette::Dark);
+  canvas_ = new QLabel;
+  canvas_->setAlignment(Qt::AlignCenter);
+  canvas_->setWordWrap(true);
+  scroll_->setWidget(canvas_);
+  scroll_->setWidgetResizable(false);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addLayout(bar);
+  layout->addWidget(scroll_, 1);
+
+  connect(first_, &QToolButton::clicked, this, [this] { firstPage(); });
+  connect(previous_, &QToolButton::clicked, this, [this] { previousPage(); });
+  connect(next_, &QToolButton::clicked, this, [this] { nextPage(); });
+  connect(last_, &QToolButton::clicked, this, [this] { lastPage(); });
+  connect(print_, &QToolButton::clicked, this, [this] { clickPrint(); });
+  connect(export_, &QToolButton::clicked, this, [this] { exportWithDialog(); });
+  connect(zoomBox_, &QComboBox::activated, this,
+          [this](int i) { setZoom(zoomBox_->itemData(i).toInt()); });
+  updateNavigation();
+}
+
+void ReportViewer::setReportSource(ReportPtr report) {
+  report_ = std::move(report);
+  pages_ = 0;
+  page_ = 0;
+}
+
+void ReportViewer::viewReport() {
+  failure_.clear();
+  pages_ = 0;
+  try {
+    pages_ = ReportPageCount(report_);
+    if (!report_) failure_ = "No report to show.";
+  } catch (const std::exception& e) {
+    failure_ = QString::fromUtf8("The report could not be shown: ") + QString::fromUtf8(e.what());
+    Trace("Preview: the report could not be laid out: " + std::string(e.what()));
+  }
+  page_ = pages_ > 0 ? qBound(1, page_, pages_) : 0;
+  paintCurrent();
+}
+
+void ReportViewer::refresh(bool refreshData) {
+  if (report_) report_->discardSavedData();
+  viewReport();
+}
+
+void ReportViewer::setZoom(int level) {
+  if (level != 1 && level != 2 && (level < 25 || level > 400)) return;
+  zoom_ = level;
+  int i = zoomBox_->findData(level);
+  if (i < 0) {
+    zoomBox_->addItem(QString::number(level) + "%", level);
+    i = zoomBox_->count() - 1;
+  }
+  zoomBox_->setCurrentIndex(i);
+  paintCurrent();
+}
+
+void ReportViewer::showPage(int page) {
+  if (page < 1 || page > pages_ || page == page_) return;
+  page_ = page;
+  paintCurrent();
+}
+
+void ReportViewer::paintCurrent() {
+  updateNavigation();
+  if (page_ < 1) {
+    canvas_->setPixmap(QPixmap());
+    canvas_->setText(failure_);
+    canvas_->resize(qMax(200, scroll_->viewport()->width() - 8), 80);
+    return;
+  }
+  try {
+    QSizeF inches = ReportPageInches(report_, page_);
+    double dpi = zoom_ >= 25 ? 96.0 * zoom_ / 100.0 : 96.0;
+    QSize view = scroll_->viewport()->size() - QSize(16, 16);
+    if (zoom_ == 1 && inches.width() > 0) dpi = view.width() / inches.width();
+    if (zoom_ == 2 && inches.width() > 0 && inches.height() > 0)
+      dpi = qMin(view.width() / inches.width(), view.height() / inches.height());
+    dpi = qBound(10.0, dpi, 600.0);
+    QImage image = RenderReportPage(report_, page_, dpi);
+    canvas_->setText(QString());
+    canvas_->setPixmap(QPixmap::fromImage(image));
+    canvas_->resize(image.size());
+  } catch (const std::exception& e) {
+    failure_ = QString::fromUtf8("The report could not be shown: ") + QString::fromUtf8(e.what());
+    Trace("Preview: page " + std::to_string(page_) + " could not be drawn: " + e.what());
+    canvas_->setPixmap(QPixmap());
+    canvas_->setText(failure_);
+  }
+}
+
+void ReportViewer::updateNavigation() {
+  pageLabel_->setText(pages_ > 0 ? QString("%1 of %2").arg(page_).arg(pages_) : QString("0 of 0"));
+  first_->setEnabled(page_ > 1);
+  previous_->setEnabled(page_ > 1);
+  next_->setEnabled(page_ < pages_);
+  last_->setEnabled(page_ < pages_);
+  print_->setEnabled(true);
+  export_->setEnabled(pages_ > 0);
+}
+
+void ReportViewer::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (zoom_ == 1 || zoom_ == 2) paintCurrent();
+}
+
+void ReportViewer::clickPrint() {
+  bool printByViewer = true;
+  emit printButtonClicked(printByViewer);
+  if (!printByViewer || !report_) return;
+  try {
+    report_->printOut(true, 1, [this](QPrinter& p) { return desktop_.PrintDialog(p); });
+  } catch (const std::exception& e) {
+    desktop_.MsgBox("Unable to print the report: " + std::string(e.what()), Buttons::Ok,
+                    Icon::Exclamation, "Print");
+  }
+}
+
+void ReportViewer::exportWithDialog() {
+  if (!report_) return;
+  SaveDialog d;
+  d.title = "Export Report";
+  d.filter = "PDF (*.pdf)|*.pdf|Excel (*.xls)|*.xls|Word (*.doc)|*.doc|Text (*.txt)|*.txt";
+  d.defaultExtension = "pdf";
+  d.fileName = "Report.pdf";
+  std::optional<std::string> name = desktop_.SaveFileDialog(d);
+  if (!name || Trim(*name).empty()) return;
+  std::string path = Trim(*name);
+  report::ExportFormat format = report::ExportFormat::Pdf;
+  for (const auto& k : kExports)
+    if (LCase(Right(path, 4)) == k.extension) format = k.format;
+  try {
+    report_->exportTo(format, path);
+  } catch (const std::exception& e) {
+    desktop_.MsgBox("Unable to export the report: " + std::string(e.what()), Buttons::Ok,
+                    Icon::Exclamation, "Export");
+  }
+}
+
+}  // namespace qz::desktop
