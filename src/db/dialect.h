@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct sqlite3;
 
@@ -13,6 +14,19 @@ namespace qz::db {
 
 // SQLite text for one Access statement; throws qz::Error(SqlError) for text it cannot read.
 std::string TranslateAccessSql(std::string_view accessSql);
+
+// The translation with what the connection needs to know about the statement.
+struct Translation {
+  std::string sql;
+  bool isSelect = false;
+  // GROUP BY, DISTINCT or UNION at the top without ORDER BY: rows come ascending by their
+  // output columns, text without regard to case.
+  bool canonicalOrder = false;
+  // The one table of a plain "select ... from t [where ...] [order by ...]" (SQLite text of
+  // the name), else empty: such a recordset can write rows back.
+  std::string singleTable;
+};
+Translation TranslateAccess(std::string_view accessSql);
 // Registers the functions the translated statements call.
 void RegisterDialectFunctions(sqlite3* db);
 

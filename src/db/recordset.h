@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/value.h"
@@ -52,6 +53,8 @@ class Recordset {
   // Building from rows (used by the connection and by the report engine's tests).
   Recordset(std::vector<std::string> names, std::vector<std::vector<Value>> rows);
 
+  struct Filter;  // a parsed filter condition (inside the layer)
+
  private:
   friend class Connection;
   int indexOf(std::string_view name) const;  // -1 when unknown
@@ -68,6 +71,12 @@ class Recordset {
   std::vector<Value> pending_;
   bool adding_ = false;
   bool editing_ = false;
+  std::vector<bool> changed_;
+  // client-side view
+  std::shared_ptr<const Filter> filter_;
+  std::vector<std::pair<int, bool>> sort_;  // column, descending
+  void refresh();                          // rebuilds visible_ from filter_ and sort_
+  const std::vector<Value>& currentRow() const;
 };
 
 }  // namespace qz::db

@@ -1,0 +1,370 @@
+#include "db/connection.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "base/dates.h"
+#include "base/error.h"
+#include "base/paths.h"
+#include "base/text.h"
+#include "db/dialect.h"
+#include "db/statement.h"
+
+namespace qz::db {
+
+namespace {
+
+// A second job on the same database waits this long for a lock before the statement fails.
+constexpr int kBusyTimeoutMs = 120000;
+
+bool IsIsoDateShape(const unsigned char* t, int n) {
+  if (n != 10 && n != 19) return false;
+  return t[4] == '-' && t[7] == '-' && std::isdigit(t[0]) && std::isdigit(t[5]) && std::isdigit(t[8]);
+}
+
+std::string IsoOf(double serial) {
+  double whole = std::floor(serial);
+  return serial - whole > 1e-9 ? ToIsoDateTime(serial) : ToIsoDate(serial);
+}
+
+void CheckParamCount(sqlite3_stmt* st, const Params& params, std::string_view sql) {
+  int want = sqlite3_bind_parameter_count(st);
+  if (want != static_cast<int>(params.size()))
+    throw Error(ErrorKind::SqlError, "The statement has " + std::to_string(want) + " parameter(s) but " +
+                                         std::to_string(params.size()) +
+                                         " value(s) were given in statement: " + std::string(sql));
+}
+
+std::string TrimBlanks(std::string_view s) {
+  size_t a = s.find_first_not_of(" \t\r\n");
+  if (a == std::string_view::npos) return {};
+  size_t b = s.find_last_not_of(" \t\r\n");
+  return std::string(s.substr(a, b - a + 1));
+}
+
+std::string Unquote(std::string s) {
+  if (s.size() >= 2 && (s.front() == '"' || s.front() == '\'') && s.back() == s.front())
+    return s.substr(1, s.size() - 2);
+  return s;
+}
+
+sqlite3* OpenHandle(const std::string& file, int flags) {
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
+  if (rc != SQLITE_OK) {
+    std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    sqlite3_close(db);
+    throw Error(ErrorKind::DatabaseOpen, "Cannot open database '" + file + "': " + msg);
+  }
+  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  sqlite3_extended_result_codes(db, 1);
+  RegisterDialectFunctions(db);
+  // A file that is not a database fails here, not at the first statement.
+  char* err = nullptr;
+  if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &err) != SQLITE_OK) {
+    std::string msg = err ? err : "unknown error";
+    sqlite3_free(err);
+    sqlite3_close(db);
+    throw Error(ErrorKind::DatabaseOpen, "Cannot open database '" + file + "': " + msg);
+  }
+  return db;
+}
+
+}  // namespace
+
+// ---- statement helpers ----
+
+ColumnKind ColumnKindOf(const char* decl) {
+  if (!decl) return ColumnKind::Plain;
+  if (EqualsNoCase(decl, "BOOL") || EqualsNoCase(decl, "BOOLEAN") || EqualsNoCase(decl, "YESNO"))
+    return ColumnKind::Boolean;
+  if (EqualsNoCase(decl, "DATE") || EqualsNoCase(decl, "DATETIME")) return ColumnKind::Date;
+  return ColumnKind::Plain;
+}
+
+Value ReadColumn(sqlite3_stmt* st, int i, ColumnKind kind) {
+  switch (sqlite3_column_type(st, i)) {
+    case SQLITE_NULL: return Value::null();
+    case SQLITE_INTEGER: {
+      sqlite3_int64 n = sqlite3_column_int64(st, i);
+      if (kind == ColumnKind::Boolean) return Value(n != 0);
+      if (kind == ColumnKind::Date) return Value::date(static_cast<double>(n));
+      return Value(static_cast<long long>(n));
+    }
+    case SQLITE_FLOAT: {
+      double d = sqlite3_column_double(st, i);
+      if (kind == ColumnKind::Boolean) return Value(d != 0);
+      if (kind == ColumnKind::Date) return Value::date(d);
+      return Value(d);
+    }
+    default: {
+      const unsigned char* t = sqlite3_column_text(st, i);
+      int n = sqlite3_column_bytes(st, i);
+      std::string_view text(reinterpret_cast<const char*>(t), static_cast<size_t>(n));
+      if (kind == ColumnKind::Date || (kind == ColumnKind::Plain && IsIsoDateShape(t, n) &&
+                                       !sqlite3_column_decltype(st, i))) {
+        if (auto d = ParseIsoDate(text)) return Value::date(*d);
+      }
+      if (kind == ColumnKind::Boolean) {
+        if (EqualsNoCase(text, "true")) return Value(true);
+        if (EqualsNoCase(text, "false")) return Value(false);
+      }
+      return Value(text);
+    }
+  }
+}
+
+Value Normalize(const Value& v, ColumnKind kind) {
+  if (kind == ColumnKind::Boolean && v.isNumber()) return Value(v.toDouble() != 0);
+  if (kind == ColumnKind::Date && v.isText()) {
+    if (auto d = ParseIsoDate(v.text())) return Value::date(*d);
+    if (auto d = ParseDateText(v.text())) return Value::date(*d);
+  }
+  if (kind == ColumnKind::Date && v.isNumber() && !v.isBool()) return Value::date(v.toDouble());
+  if (v.isEmpty()) return Value::null();
+  return v;
+}
+
+void ThrowSql(sqlite3* db, std::string_view statement) {
+  throw Error(ErrorKind::SqlError,
+              std::string(sqlite3_errmsg(db)) + " in statement: " + std::string(statement));
+}
+
+Statement::Statement(sqlite3* db, const std::string& sql, std::string_view shown) : db_(db), shown_(shown) {
+  const char* tail = nullptr;
+  if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &st_, &tail) != SQLITE_OK)
+    ThrowSql(db, shown_);
+  if (!st_) throw Error(ErrorKind::SqlError, "Empty statement: " + shown_);
+  if (tail) {
+    std::string_view rest(tail);
+    if (rest.find_first_not_of(" \t\r\n;") != std::string_view::npos) {
+      sqlite3_finalize(st_);
+      st_ = nullptr;
+      throw Error(ErrorKind::SqlError, "Characters found after end of SQL statement: " + shown_);
+    }
+  }
+}
+
+Statement::~Statement() { sqlite3_finalize(st_); }
+
+void Statement::bind(int index, const Value& v) {
+  int rc = SQLITE_OK;
+  switch (v.kind()) {
+    case Value::Kind::Empty:
+    case Value::Kind::Null: rc = sqlite3_bind_null(st_, index); break;
+    case Value::Kind::Boolean: rc = sqlite3_bind_int(st_, index, v.boolean() ? -1 : 0); break;
+    case Value::Kind::Integer: rc = sqlite3_bind_int64(st_, index, v.integer()); break;
+    case Value::Kind::Double: rc = sqlite3_bind_double(st_, index, v.dbl()); break;
+    case Value::Kind::Date: {
+      std::string iso = IsoOf(v.dateValue().serial);
+      rc = sqlite3_bind_text(st_, index, iso.data(), static_cast<int>(iso.size()), SQLITE_TRANSIENT);
+      break;
+    }
+    case Value::Kind::Text:
+      rc = sqlite3_bind_text(st_, index, v.text().data(), static_cast<int>(v.text().size()), SQLITE_TRANSIENT);
+      break;
+  }
+  if (rc != SQLITE_OK) ThrowSql(db_, shown_);
+}
+
+void Statement::bind(const std::vector<Value>& params) {
+  CheckParamCount(st_, params, shown_);
+  for (size_t i = 0; i < params.size(); ++i) bind(static_cast<int>(i + 1), params[i]);
+}
+
+bool Statement::step() {
+  int rc = sqlite3_step(st_);
+  if (rc == SQLITE_ROW) return true;
+  if (rc == SQLITE_DONE) return false;
+  ThrowSql(db_, shown_);
+}
+
+int CompareValues(const Value& a, const Value& b) {
+  auto rank = [](const Value& v) { return v.isMissing() ? 0 : v.isText() ? 2 : 1; };
+  int ra = rank(a), rb = rank(b);
+  if (ra != rb) return ra < rb ? -1 : 1;
+  if (ra == 0) return 0;
+  if (ra == 1) {
+    double x = a.isDate() ? a.dateValue().serial : a.toDouble();
+    double y = b.isDate() ? b.dateValue().serial : b.toDouble();
+    return x < y ? -1 : x > y ? 1 : 0;
+  }
+  const std::string &s = a.text(), &t = b.text();
+  size_t n = std::min(s.size(), t.size());
+  for (size_t i = 0; i < n; ++i) {
+    int c = std::tolower(static_cast<unsigned char>(s[i])), d = std::tolower(static_cast<unsigned char>(t[i]));
+    if (c != d) return c < d ? -1 : 1;
+  }
+  return s.size() < t.size() ? -1 : s.size() > t.size() ? 1 : 0;
+}
+
+// ---- connection ----
+
+std::string DatabaseFileOf(std::string_view cs) {
+  if (cs.find('=') == std::string_view::npos) return Unquote(TrimBlanks(cs));
+  size_t i = 0;
+  while (i < cs.size()) {
+    size_t eq = cs.find('=', i);
+    if (eq == std::string_view::npos) break;
+    std::string key = TrimBlanks(cs.substr(i, eq - i));
+    size_t v = eq + 1;
+    while (v < cs.size() && cs[v] == ' ') ++v;
+    size_t end;
+    std::string value;
+    if (v < cs.size() && (cs[v] == '"' || cs[v] == '\'')) {
+      size_t close = cs.find(cs[v], v + 1);
+      if (close == std::string_view::npos) close = cs.size();
+      value = std::string(cs.substr(v + 1, close - v - 1));
+      end = cs.find(';', close);
+    } else {
+      end = cs.find(';', v);
+      value = TrimBlanks(cs.substr(v, end == std::string_view::npos ? std::string_view::npos : end - v));
+    }
+    if (EqualsNoCase(key, "Data Source") || EqualsNoCase(key, "DBQ")) return value;
+    if (end == std::string_view::npos) break;
+    i = end + 1;
+  }
+  return {};
+}
+
+Connection::Connection(sqlite3* db, std::string file) : db_(db), file_(std::move(file)) {}
+
+Connection::~Connection() {
+  if (db_ && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close_v2(db_);
+}
+
+std::shared_ptr<Connection> Connection::open(std::string_view connectionString) {
+  std::string file = DatabaseFileOf(connectionString);
+  if (file.empty())
+    throw Error(ErrorKind::DatabaseOpen, "The connection text names no database file (Data Source)");
+  std::optional<std::string> path = ResolveOutsidePath(file, ProgramFolder());
+  if (!path || !FileExists(*path))
+    throw Error(ErrorKind::DatabaseOpen, "Could not find file '" + file + "'.");
+  sqlite3* db = OpenHandle(*path, SQLITE_OPEN_READWRITE);
+  return std::shared_ptr<Connection>(new Connection(db, *path));
+}
+
+std::shared_ptr<Connection> Connection::create(const std::string& file) {
+  sqlite3* db = OpenHandle(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  return std::shared_ptr<Connection>(new Connection(db, file));
+}
+
+long Connection::execute(std::string_view accessSql, const Params& params) {
+  Translation t = TranslateAccess(accessSql);
+  Statement st(db_, t.sql, accessSql);
+  st.bind(params);
+  while (st.step()) {
+  }
+  return t.isSelect ? 0 : static_cast<long>(sqlite3_changes64(db_));
+}
+
+void Connection::executeScript(std::string_view script) {
+  std::string text(script);
+  // A script that manages no transaction of its own runs as one: all or nothing, and one
+  // write to disk instead of one per statement.
+  std::string upper = UCase(text);
+  bool wrap = sqlite3_get_autocommit(db_) && upper.find("BEGIN") == std::string::npos &&
+              upper.find("COMMIT") == std::string::npos && upper.find("ROLLBACK") == std::string::npos;
+  if (wrap) text = "BEGIN;\n" + text + "\n;COMMIT;";
+  char* err = nullptr;
+  if (sqlite3_exec(db_, text.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
+    std::string msg = err ? err : sqlite3_errmsg(db_);
+    sqlite3_free(err);
+    if (wrap && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    size_t cut = std::min<size_t>(script.size(), 200);
+    throw Error(ErrorKind::SqlError, msg + " in script: " + std::string(script.substr(0, cut)) +
+                                         (cut < script.size() ? "..." : ""));
+  }
+}
+
+Recordset Connection::query(std::string_view accessSql, const Params& params) {
+  Translation t = TranslateAccess(accessSql);
+  bool withRowid = !t.singleTable.empty() && t.sql.compare(0, 7, "SELECT ") == 0;
+  std::unique_ptr<Statement> st;
+  if (withRowid) {
+    // The rowid of a one-table recordset, so that changed rows can be written back.
+    std::string sql = "SELECT " + t.singleTable + ".rowid, " + t.sql.substr(7);
+    try {
+      st = std::make_unique<Statement>(db_, sql, accessSql);
+    } catch (const Error&) {
+      withRowid = false;  // a view or a table without rowid: read-only
+    }
+  }
+  if (!st) st = std::make_unique<Statement>(db_, t.sql, accessSql);
+  st->bind(params);
+
+  sqlite3_stmt* s = st->get();
+  int first = withRowid ? 1 : 0;
+  int n = sqlite3_column_count(s);
+  Recordset rs;
+  rs.open_ = true;
+  std::vector<ColumnKind> kinds;
+  for (int i = first; i < n; ++i) {
+    rs.names_.emplace_back(sqlite3_column_name(s, i));
+    const char* decl = sqlite3_column_decltype(s, i);
+    rs.declTypes_.emplace_back(decl ? decl : "");
+    kinds.push_back(ColumnKindOf(decl));
+  }
+  int width = n - first;
+  while (st->step()) {
+    std::vector<Value> row;
+    row.reserve(static_cast<size_t>(width));
+    for (int i = 0; i < width; ++i) row.push_back(ReadColumn(s, i + first, kinds[static_cast<size_t>(i)]));
+    rs.rows_.push_back(std::move(row));
+    if (withRowid) rs.rowids_.push_back(sqlite3_column_int64(s, 0));
+  }
+  if (t.canonicalOrder) {
+    std::stable_sort(rs.rows_.begin(), rs.rows_.end(), [](const std::vector<Value>& a, const std::vector<Value>& b) {
+      for (size_t i = 0; i < a.size(); ++i) {
+        int c = CompareValues(a[i], b[i]);
+        if (c) return c < 0;
+      }
+      return false;
+    });
+  }
+  if (withRowid) {
+    rs.conn_ = this;
+    rs.table_ = t.singleTable;
+  }
+  rs.visible_.resize(rs.rows_.size());
+  for (size_t i = 0; i < rs.visible_.size(); ++i) rs.visible_[i] = i;
+  return rs;
+}
+
+void Connection::begin() {
+  // IMMEDIATE: a second job waits here for the lock instead of failing half-way.
+  if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) ThrowSql(db_, "BEGIN");
+}
+
+void Connection::commit() {
+  if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) ThrowSql(db_, "COMMIT");
+}
+
+void Connection::rollback() {
+  if (sqlite3_get_autocommit(db_)) return;
+  if (sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr) != SQLITE_OK) ThrowSql(db_, "ROLLBACK");
+}
+
+bool Connection::inTransaction() const { return db_ && !sqlite3_get_autocommit(db_); }
+
+Transaction::Transaction(Connection& c) : c_(c) { c_.begin(); }
+
+Transaction::~Transaction() {
+  if (!done_) {
+    try {
+      c_.rollback();
+    } catch (...) {
+    }
+  }
+}
+
+void Transaction::commit() {
+  c_.commit();
+  done_ = true;
+}
+
+}  // namespace qz::db

@@ -1,0 +1,858 @@
+// Access-dialect statements rewritten onto SQLite.
+//
+// The text is cut into tokens, the tokens are grouped by parentheses, and every group is rewritten
+// bottom-up: a group's content becomes a list of pieces (operands, operators, keywords, commas) on
+// which the rewrites of one nesting level work. Nothing is cached between calls.
+#include "db/dialect.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+#include "base/error.h"
+
+namespace qz::db {
+
+namespace {
+
+enum class Tok { Word, Quoted, String, Number, Date, Param, Op, Open, Close, Comma, Dot, Semi };
+
+struct Token {
+  Tok kind;
+  std::string text;  // Word: as written; Quoted: the name; String: the content (unescaped)
+};
+
+bool IsWordStart(unsigned char c) { return std::isalpha(c) || c == '_' || c >= 0x80; }
+bool IsWordChar(unsigned char c) { return std::isalnum(c) || c == '_' || c == '$' || c >= 0x80; }
+
+[[noreturn]] void Fail(const std::string& what, std::string_view sql) {
+  throw Error(ErrorKind::SqlError, what + " in statement: " + std::string(sql));
+}
+
+std::vector<Token> Tokenize(std::string_view s) {
+  std::vector<Token> out;
+  out.reserve(s.size() / 3 + 4);
+  size_t i = 0, n = s.size();
+  while (i < n) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    if (std::isspace(c) || c == 0) {
+      ++i;
+      continue;
+    }
+    if (c == '\'' || c == '"') {
+      std::string text;
+      size_t j = i + 1;
+      for (;;) {
+        if (j >= n) Fail("Unterminated text literal", s);
+        if (s[j] == static_cast<char>(c)) {
+          if (j + 1 < n && s[j + 1] == static_cast<char>(c)) {
+            text += static_cast<char>(c);
+            j += 2;
+            continue;
+          }
+          break;
+        }
+        text += s[j++];
+      }
+      out.push_back({Tok::String, std::move(text)});
+      i = j + 1;
+      continue;
+    }
+    if (c == '[') {
+      size_t j = s.find(']', i + 1);
+      if (j == std::string_view::npos) Fail("Unterminated bracketed name", s);
+      out.push_back({Tok::Quoted, std::string(s.substr(i + 1, j - i - 1))});
+      i = j + 1;
+      continue;
+    }
+    if (c == '#') {
+      size_t j = s.find('#', i + 1);
+      if (j == std::string_view::npos) Fail("Unterminated date literal", s);
+      out.push_back({Tok::Date, std::string(s.substr(i + 1, j - i - 1))});
+      i = j + 1;
+      continue;
+    }
+    if (std::isdigit(c) || (c == '.' && i + 1 < n && std::isdigit(static_cast<unsigned char>(s[i + 1])))) {
+      size_t j = i;
+      while (j < n && std::isdigit(static_cast<unsigned char>(s[j]))) ++j;
+      if (j < n && s[j] == '.') {
+        ++j;
+        while (j < n && std::isdigit(static_cast<unsigned char>(s[j]))) ++j;
+      }
+      if (j < n && (s[j] == 'e' || s[j] == 'E')) {
+        size_t k = j + 1;
+        if (k < n && (s[k] == '+' || s[k] == '-')) ++k;
+        if (k < n && std::isdigit(static_cast<unsigned char>(s[k]))) {
+          j = k;
+          while (j < n && std::isdigit(static_cast<unsigned char>(s[j]))) ++j;
+        }
+      }
+      // A name that starts with digits ("2ndcopy") stays a name.
+      if (j < n && IsWordStart(static_cast<unsigned char>(s[j]))) {
+        while (j < n && IsWordChar(static_cast<unsigned char>(s[j]))) ++j;
+        out.push_back({Tok::Word, std::string(s.substr(i, j - i))});
+      } else {
+        out.push_back({Tok::Number, std::string(s.substr(i, j - i))});
+      }
+      i = j;
+      continue;
+    }
+    if (IsWordStart(c)) {
+      size_t j = i + 1;
+      while (j < n && IsWordChar(static_cast<unsigned char>(s[j]))) ++j;
+      out.push_back({Tok::Word, std::string(s.substr(i, j - i))});
+      i = j;
+      continue;
+    }
+    switch (c) {
+      case '(': out.push_back({Tok::Open, "("}); ++i; continue;
+      case ')': out.push_back({Tok::Close, ")"}); ++i; continue;
+      case ',': out.push_back({Tok::Comma, ","}); ++i; continue;
+      case '.': out.push_back({Tok::Dot, "."}); ++i; continue;
+      case ';': out.push_back({Tok::Semi, ";"}); ++i; continue;
+      case '?': out.push_back({Tok::Param, "?"}); ++i; continue;
+      default: break;
+    }
+    static const char* const two[] = {"<>", "<=", ">=", "!=", "==", "||"};
+    bool done = false;
+    for (const char* t : two) {
+      if (i + 1 < n && s[i] == t[0] && s[i + 1] == t[1]) {
+        out.push_back({Tok::Op, t});
+        i += 2;
+        done = true;
+        break;
+      }
+    }
+    if (done) continue;
+    if (std::strchr("=<>+-*/&%\\|", c)) {
+      out.push_back({Tok::Op, std::string(1, static_cast<char>(c))});
+      ++i;
+      continue;
+    }
+    Fail(std::string("Unexpected character '") + static_cast<char>(c) + "'", s);
+  }
+  return out;
+}
+
+// ---- pieces of one nesting level ----
+
+enum class PK { Atom, Op, Keyword, Comma, Star, Semi };
+
+// What an operand is, for the rewrites that look at neighbours.
+enum class AtomKind { Other, Name, String, Number, Param, NumericCall, Group, Call };
+
+struct Piece {
+  PK kind;
+  std::string text;     // SQLite text of the piece
+  std::string keyword;  // Keyword: upper-case word
+  AtomKind atom = AtomKind::Other;
+  std::string literal;                // String atoms (also a group of one string): the content
+  std::vector<std::string> args;      // Call atoms: translated arguments
+  std::string func;                   // Call atoms: upper-case function name as written
+  bool groupIsQuery = false;          // Group atoms holding a SELECT
+};
+
+bool IEq(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
+
+std::string Upper(std::string_view s) {
+  std::string r(s);
+  for (char& c : r) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return r;
+}
+
+// Words that structure a statement at one level (they end operands).
+constexpr const char* kKeywords[] = {
+    "SELECT", "DISTINCT", "DISTINCTROW", "TOP", "FROM", "WHERE", "GROUP", "BY", "HAVING", "ORDER",
+    "UNION", "ALL", "AS", "ON", "JOIN", "LEFT", "RIGHT", "INNER", "OUTER", "CROSS", "AND", "OR",
+    "NOT", "IN", "IS", "BETWEEN", "LIKE", "ASC", "DESC", "SET", "VALUES", "INTO", "INSERT",
+    "UPDATE", "DELETE", "EXISTS", "LIMIT", "CASE", "WHEN", "THEN", "ELSE", "END", "XOR", "MOD",
+    "CREATE", "DROP", "TABLE", "INDEX", "ALTER", "ESCAPE", "COLLATE"};
+
+bool IsKeyword(const std::string& upper) {
+  for (const char* k : kKeywords)
+    if (upper == k) return true;
+  return false;
+}
+
+std::string QuoteName(std::string_view name) {
+  std::string r = "\"";
+  for (char c : name) {
+    if (c == '"') r += '"';
+    r += c;
+  }
+  r += '"';
+  return r;
+}
+
+std::string QuoteText(std::string_view text) {
+  std::string r = "'";
+  for (char c : text) {
+    if (c == '\'') r += '\'';
+    r += c;
+  }
+  r += '\'';
+  return r;
+}
+
+// A text literal compares and sorts without regard to letter case, as the dialect's do.
+std::string TextLiteral(std::string_view text) { return QuoteText(text) + " COLLATE NOCASE"; }
+
+// "#04-01-2025#", "#4/1/2025#", "#2025-04-01#", with an optional time: ISO text as stored.
+std::string DateLiteral(const std::string& body, std::string_view sql) {
+  int a = 0, b = 0, c = 0, hh = 0, mm = 0, ss = 0;
+  char s1 = 0, s2 = 0;
+  int used = 0;
+  std::string t = body;
+  while (!t.empty() && t.front() == ' ') t.erase(t.begin());
+  if (std::sscanf(t.c_str(), "%d%c%d%c%d%n", &a, &s1, &b, &s2, &c, &used) < 5 || s1 != s2 ||
+      (s1 != '-' && s1 != '/' && s1 != '.'))
+    Fail("Invalid date literal #" + body + "#", sql);
+  int year, month, day;
+  if (a > 31) {
+    year = a, month = b, day = c;
+  } else {
+    month = a, day = b, year = c;
+  }
+  if (year < 100) year += year < 30 ? 2000 : 1900;
+  if (month < 1 || month > 12 || day < 1 || day > 31) Fail("Invalid date literal #" + body + "#", sql);
+  bool hasTime = false;
+  std::string rest = t.substr(static_cast<size_t>(used));
+  if (rest.find_first_not_of(' ') != std::string::npos) {
+    char ampm[3] = {0};
+    int k = std::sscanf(rest.c_str(), " %d:%d:%d %2s", &hh, &mm, &ss, ampm);
+    if (k < 2) {
+      ss = 0;
+      k = std::sscanf(rest.c_str(), " %d:%d %2s", &hh, &mm, ampm);
+      if (k < 2) Fail("Invalid date literal #" + body + "#", sql);
+    }
+    if ((ampm[0] == 'p' || ampm[0] == 'P') && hh < 12) hh += 12;
+    if ((ampm[0] == 'a' || ampm[0] == 'A') && hh == 12) hh = 0;
+    hasTime = hh || mm || ss;
+  }
+  char buf[32];
+  if (hasTime)
+    std::snprintf(buf, sizeof buf, "'%04d-%02d-%02d %02d:%02d:%02d'", year, month, day, hh, mm, ss);
+  else
+    std::snprintf(buf, sizeof buf, "'%04d-%02d-%02d'", year, month, day);
+  return buf;
+}
+
+// Functions: how a dialect function is written for SQLite.
+enum class Fn { Rename, Iif, Val, NoArgs };
+struct FnSpec {
+  const char* name;     // dialect name, upper case
+  const char* sqlite;   // SQLite name
+  Fn how;
+  bool numeric;         // gives a number (compared with a text literal as a number)
+};
+constexpr FnSpec kFunctions[] = {
+    {"UCASE", "UPPER", Fn::Rename, false},     {"LCASE", "LOWER", Fn::Rename, false},
+    {"LEN", "LENGTH", Fn::Rename, true},       {"MID", "QZ_MID", Fn::Rename, false},
+    {"IIF", "", Fn::Iif, false},               {"VAL", "VAL", Fn::Val, true},
+    {"NZ", "QZ_NZ", Fn::Rename, false},        {"STRCONV", "STRCONV", Fn::Rename, false},
+    {"MONTH", "QZ_MONTH", Fn::Rename, true},   {"YEAR", "QZ_YEAR", Fn::Rename, true},
+    {"DAY", "QZ_DAY", Fn::Rename, true},       {"FIRST", "FIRST", Fn::Rename, false},
+    {"LAST", "LAST", Fn::Rename, false},       {"LEFT", "QZ_LEFT", Fn::Rename, false},
+    {"RIGHT", "QZ_RIGHT", Fn::Rename, false},  {"INSTR", "QZ_INSTR", Fn::Rename, true},
+    {"INT", "QZ_INT", Fn::Rename, true},       {"FIX", "QZ_FIX", Fn::Rename, true},
+    {"CSTR", "QZ_CSTR", Fn::Rename, false},    {"CDBL", "QZ_CDBL", Fn::Rename, true},
+    {"CLNG", "QZ_CLNG", Fn::Rename, true},     {"CINT", "QZ_CINT", Fn::Rename, true},
+    {"NOW", "QZ_NOW", Fn::NoArgs, false},      {"DATE", "QZ_TODAY", Fn::NoArgs, false},
+    {"COUNT", "COUNT", Fn::Rename, true},      {"SUM", "SUM", Fn::Rename, true},
+    {"AVG", "AVG", Fn::Rename, true},          {"ABS", "ABS", Fn::Rename, true},
+    {"SGN", "SIGN", Fn::Rename, true},
+};
+
+const FnSpec* FindFunction(std::string_view name) {
+  for (const FnSpec& f : kFunctions)
+    if (IEq(name, f.name)) return &f;
+  return nullptr;
+}
+
+class Translator {
+ public:
+  explicit Translator(std::string_view sql) : sql_(sql) {}
+
+  Translation run() {
+    toks_ = Tokenize(sql_);
+    pos_ = 0;
+    Level top = level(/*depth=*/0);
+    Translation t;
+    t.sql = std::move(top.text);
+    t.canonicalOrder = top.canonicalOrder;
+    t.singleTable = top.singleTable;
+    t.isSelect = top.isQuery;
+    return t;
+  }
+
+ private:
+  struct Level {
+    std::string text;
+    bool isQuery = false;
+    bool canonicalOrder = false;
+    std::string singleTable;
+    std::string singleString;  // the literal when the level is one text literal
+    bool singleIsString = false;
+    std::string singleFunc;    // the call when the level is one function call
+    std::vector<std::string> singleArgs;
+    bool singleNumeric = false;
+  };
+
+  std::string_view sql_;
+  std::vector<Token> toks_;
+  size_t pos_ = 0;
+
+  // Reads tokens up to the matching ")" (or the end at depth 0) into pieces, then rewrites them.
+  Level level(int depth) {
+    std::vector<Piece> ps;
+    while (pos_ < toks_.size()) {
+      const Token& t = toks_[pos_];
+      if (t.kind == Tok::Close) {
+        if (depth == 0) Fail("Unbalanced ')'", sql_);
+        ++pos_;
+        return rewrite(ps, depth);
+      }
+      ++pos_;
+      switch (t.kind) {
+        case Tok::Open: {
+          Level inner = level(depth + 1);
+          Piece p{PK::Atom, "(" + inner.text + ")"};
+          p.atom = AtomKind::Group;
+          p.groupIsQuery = inner.isQuery;
+          if (inner.singleIsString) {
+            p.atom = AtomKind::String;
+            p.literal = inner.singleString;
+          }
+          if (inner.singleNumeric) p.atom = AtomKind::NumericCall;
+          p.func = std::move(inner.singleFunc);
+          p.args = std::move(inner.singleArgs);
+          ps.push_back(std::move(p));
+          break;
+        }
+        case Tok::String: {
+          Piece p{PK::Atom, TextLiteral(t.text)};
+          p.atom = AtomKind::String;
+          p.literal = t.text;
+          ps.push_back(std::move(p));
+          break;
+        }
+        case Tok::Number: {
+          Piece p{PK::Atom, t.text};
+          p.atom = AtomKind::Number;
+          ps.push_back(std::move(p));
+          break;
+        }
+        case Tok::Date: ps.push_back({PK::Atom, DateLiteral(t.text, sql_)}); break;
+        case Tok::Param: {
+          Piece p{PK::Atom, "?"};
+          p.atom = AtomKind::Param;
+          ps.push_back(std::move(p));
+          break;
+        }
+        case Tok::Comma: ps.push_back({PK::Comma, ","}); break;
+        case Tok::Semi: ps.push_back({PK::Semi, ";"}); break;
+        case Tok::Dot: {
+          // "a.b", "a.*", "[a].[b]": joined onto the name before it.
+          if (ps.empty() || ps.back().kind != PK::Atom) Fail("Unexpected '.'", sql_);
+          if (pos_ < toks_.size() && toks_[pos_].kind == Tok::Op && toks_[pos_].text == "*") {
+            ps.back().text += ".*";
+            ++pos_;
+          } else if (pos_ < toks_.size() &&
+                     (toks_[pos_].kind == Tok::Word || toks_[pos_].kind == Tok::Quoted)) {
+            const Token& nt = toks_[pos_++];
+            ps.back().text += "." + nameText(nt);
+          } else {
+            Fail("Unexpected '.'", sql_);
+          }
+          ps.back().atom = AtomKind::Name;
+          break;
+        }
+        case Tok::Op:
+          if (t.text == "*" && isStarPosition(ps))
+            ps.push_back({PK::Star, "*"});
+          else
+            ps.push_back({PK::Op, t.text == "==" ? "=" : t.text});
+          break;
+        case Tok::Quoted: {
+          Piece p{PK::Atom, QuoteName(t.text)};
+          p.atom = AtomKind::Name;
+          ps.push_back(std::move(p));
+          break;
+        }
+        case Tok::Word: word(t, ps); break;
+        case Tok::Close: break;
+      }
+    }
+    if (depth != 0) Fail("Missing ')'", sql_);
+    return rewrite(ps, depth);
+  }
+
+  static bool isStarPosition(const std::vector<Piece>& ps) {
+    if (ps.empty()) return true;
+    const Piece& b = ps.back();
+    if (b.kind == PK::Comma) return true;
+    if (b.kind == PK::Keyword)
+      return b.keyword == "SELECT" || b.keyword == "DISTINCT" || b.keyword == "DELETE" ||
+             b.keyword == "DISTINCTROW" || b.keyword == "ALL";
+    // "select top 5 *"
+    if (b.atom == AtomKind::Number && ps.size() >= 2 && ps[ps.size() - 2].kind == PK::Keyword &&
+        ps[ps.size() - 2].keyword == "TOP")
+      return true;
+    return false;
+  }
+
+  std::string nameText(const Token& t) {
+    if (t.kind == Tok::Quoted) return QuoteName(t.text);
+    if (IEq(t.text, "group")) return QuoteName(t.text);
+    return t.text;
+  }
+
+  void word(const Token& t, std::vector<Piece>& ps) {
+    std::string up = Upper(t.text);
+    bool callFollows = pos_ < toks_.size() && toks_[pos_].kind == Tok::Open;
+    bool dotFollows = pos_ < toks_.size() && toks_[pos_].kind == Tok::Dot;
+    if (callFollows && !IsKeyword(up)) {
+      ++pos_;
+      ps.push_back(call(t.text, up));
+      return;
+    }
+    if (!dotFollows) {
+      if (up == "TRUE" || up == "FALSE") {
+        Piece p{PK::Atom, up == "TRUE" ? "-1" : "0"};
+        p.atom = AtomKind::Number;
+        ps.push_back(std::move(p));
+        return;
+      }
+      if (up == "GROUP") {
+        bool byFollows = pos_ < toks_.size() && toks_[pos_].kind == Tok::Word && IEq(toks_[pos_].text, "BY");
+        if (!byFollows) {
+          Piece p{PK::Atom, QuoteName(t.text)};
+          p.atom = AtomKind::Name;
+          ps.push_back(std::move(p));
+          return;
+        }
+      }
+      if (up == "MOD") {
+        ps.push_back({PK::Op, "%"});
+        return;
+      }
+      if (IsKeyword(up)) {
+        Piece p{PK::Keyword, up};
+        p.keyword = up;
+        ps.push_back(std::move(p));
+        return;
+      }
+      if (up == "NULL") {
+        ps.push_back({PK::Atom, "NULL"});
+        return;
+      }
+    }
+    Piece p{PK::Atom, nameText(t)};
+    p.atom = AtomKind::Name;
+    ps.push_back(std::move(p));
+  }
+
+  // A function call: the "(" is consumed; reads the arguments.
+  Piece call(const std::string& name, const std::string& up) {
+    std::vector<std::string> args;
+    // The argument list is a level of its own; it leaves its comma-separated parts behind.
+    Level inner = level(1);
+    args = std::move(lastArgs_);
+    lastArgs_.clear();
+    Piece p{PK::Atom, ""};
+    p.atom = AtomKind::Call;
+    p.func = up;
+    const FnSpec* f = FindFunction(up);
+    if (f && f->numeric) p.atom = AtomKind::NumericCall;
+    if (!f) {
+      p.text = name + "(" + inner.text + ")";
+    } else {
+      switch (f->how) {
+        case Fn::Rename:
+          p.text = std::string(f->sqlite) + "(" + inner.text + ")";
+          break;
+        case Fn::NoArgs:
+          p.text = std::string(f->sqlite) + "(" + inner.text + ")";
+          break;
+        case Fn::Val:
+          p.text = "VAL(" + inner.text + ")";
+          break;
+        case Fn::Iif:
+          if (args.size() != 3) Fail("IIF needs three arguments", sql_);
+          p.text = "(CASE WHEN " + args[0] + " THEN " + args[1] + " ELSE " + args[2] + " END)";
+          break;
+      }
+    }
+    p.args = std::move(args);
+    return p;
+  }
+
+  std::vector<std::string> lastArgs_;
+
+  static bool isOperandPiece(const Piece& p) { return p.kind == PK::Atom; }
+
+  // ---- rewrites of one level ----
+
+  Level rewrite(std::vector<Piece>& ps, int depth) {
+    rewriteChains(ps, "+", "ACCESS_ADD");
+    rewriteChains(ps, "&", "ACCESS_CAT");
+    numericComparisons(ps);
+    valLists(ps);
+    likePatterns(ps);
+
+    Level lv;
+    // Arguments split at commas (used when this level is a function's argument list).
+    {
+      std::vector<std::string> args;
+      std::string cur;
+      for (const Piece& p : ps) {
+        if (p.kind == PK::Comma) {
+          args.push_back(std::move(cur));
+          cur.clear();
+          continue;
+        }
+        appendPiece(cur, p);
+      }
+      if (!cur.empty() || !args.empty()) args.push_back(std::move(cur));
+      lastArgs_ = std::move(args);
+    }
+    if (ps.size() == 1 && ps[0].atom == AtomKind::String) {
+      lv.singleIsString = true;
+      lv.singleString = ps[0].literal;
+    }
+    if (ps.size() == 1 && (ps[0].atom == AtomKind::Call || ps[0].atom == AtomKind::NumericCall)) {
+      lv.singleFunc = ps[0].func;
+      lv.singleArgs = ps[0].args;
+      lv.singleNumeric = ps[0].atom == AtomKind::NumericCall;
+    }
+    if (!ps.empty() && ps[0].kind == PK::Keyword && ps[0].keyword == "SELECT") {
+      lv.isQuery = true;
+      query(ps, depth, lv);
+      return lv;
+    }
+    if (!ps.empty() && ps[0].atom == AtomKind::Group && ps[0].groupIsQuery && hasUnion(ps)) {
+      lv.isQuery = true;
+      query(ps, depth, lv);
+      return lv;
+    }
+    // "Delete * From t": the star goes.
+    if (ps.size() >= 3 && ps[0].kind == PK::Keyword && ps[0].keyword == "DELETE" &&
+        ps[1].kind == PK::Star)
+      ps.erase(ps.begin() + 1);
+    // "Delete t.* From t"
+    if (ps.size() >= 3 && ps[0].kind == PK::Keyword && ps[0].keyword == "DELETE" &&
+        ps[1].kind == PK::Atom && ps[1].text.size() > 2 &&
+        ps[1].text.compare(ps[1].text.size() - 2, 2, ".*") == 0 && ps[2].keyword == "FROM")
+      ps.erase(ps.begin() + 1);
+    lv.text = join(ps, 0, ps.size());
+    return lv;
+  }
+
+  static bool hasUnion(const std::vector<Piece>& ps) {
+    for (const Piece& p : ps)
+      if (p.kind == PK::Keyword && p.keyword == "UNION") return true;
+    return false;
+  }
+
+  static void appendPiece(std::string& out, const Piece& p) {
+    if (!out.empty() && p.kind != PK::Comma) out += ' ';
+    out += p.text;
+  }
+
+  static std::string join(const std::vector<Piece>& ps, size_t from, size_t to) {
+    std::string out;
+    for (size_t i = from; i < to; ++i) appendPiece(out, ps[i]);
+    return out;
+  }
+
+  static bool isArith(const Piece& p) {
+    return p.kind == PK::Op && (p.text == "+" || p.text == "-" || p.text == "*" || p.text == "/" ||
+                                p.text == "%" || p.text == "\\" || p.text == "||" || p.text == "&");
+  }
+
+  // Binary `op` chains become calls of `fn`, left to right. An operand runs over operands and
+  // arithmetic operators of higher precedence; for "+", "-" binds as tightly to the left.
+  void rewriteChains(std::vector<Piece>& ps, const std::string& op, const char* fn) {
+    for (size_t i = 0; i < ps.size(); ++i) {
+      if (ps[i].kind != PK::Op || ps[i].text != op) continue;
+      bool binary = i > 0 && ps[i - 1].kind == PK::Atom;
+      if (!binary) {
+        if (op == "+") {  // unary plus
+          ps.erase(ps.begin() + static_cast<long>(i));
+          --i;
+        }
+        continue;
+      }
+      // Left operand: back to a boundary (operands and arithmetic operators; not "&" for "+").
+      size_t l = i;
+      while (l > 0) {
+        const Piece& q = ps[l - 1];
+        if (q.kind == PK::Atom) {
+          // Two operands side by side: the earlier one ends an expression (an alias follows it).
+          if (l < i && ps[l].kind == PK::Atom) break;
+          --l;
+          continue;
+        }
+        if (isArith(q) && !(op == "+" && q.text == "&")) {
+          --l;
+          continue;
+        }
+        break;
+      }
+      // Right operand: forward over unary signs, operands and tighter operators.
+      size_t r = i + 1;
+      bool wantOperand = true;
+      while (r < ps.size()) {
+        const Piece& q = ps[r];
+        if (wantOperand) {
+          if (q.kind == PK::Atom) {
+            wantOperand = false;
+            ++r;
+            continue;
+          }
+          if (q.kind == PK::Op && (q.text == "-" || q.text == "+")) {
+            ++r;
+            continue;
+          }
+          break;
+        }
+        bool tighter = q.kind == PK::Op &&
+                       (q.text == "*" || q.text == "/" || q.text == "%" || q.text == "\\" ||
+                        (op == "&" && (q.text == "+" || q.text == "-")));
+        if (tighter) {
+          wantOperand = true;
+          ++r;
+          continue;
+        }
+        break;
+      }
+      if (r == i + 1 || l == i) Fail("Missing operand of '" + op + "'", sql_);
+      std::string left = join(ps, l, i);
+      std::string right = join(ps, i + 1, r);
+      Piece p{PK::Atom, std::string(fn) + "(" + left + ", " + right + ")"};
+      p.atom = AtomKind::Call;
+      ps.erase(ps.begin() + static_cast<long>(l), ps.begin() + static_cast<long>(r));
+      ps.insert(ps.begin() + static_cast<long>(l), std::move(p));
+      i = l;
+    }
+  }
+
+  static bool isComparison(const Piece& p) {
+    return p.kind == PK::Op && (p.text == "=" || p.text == "<>" || p.text == "!=" || p.text == "<" ||
+                                p.text == ">" || p.text == "<=" || p.text == ">=");
+  }
+
+  // A text that reads whole as a number ("1", " 25 ", "0.00"); empty when not.
+  static std::string NumberText(const std::string& s) {
+    size_t a = s.find_first_not_of(' ');
+    if (a == std::string::npos) return {};
+    size_t b = s.find_last_not_of(' ');
+    std::string t = s.substr(a, b - a + 1);
+    char* end = nullptr;
+    std::strtod(t.c_str(), &end);
+    if (end == t.c_str() || *end != 0) return {};
+    for (char c : t)
+      if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '+' ||
+            c == 'e' || c == 'E'))
+        return {};
+    return t;
+  }
+
+  // A number (Val, Month, Count, ...) compared with a text literal or a parameter compares
+  // numbers: "Val(Type) = '1'".
+  void toNumber(Piece& p) {
+    if (p.atom == AtomKind::String) {
+      std::string n = NumberText(p.literal);
+      if (!n.empty()) {
+        p.text = n;
+        p.atom = AtomKind::Number;
+      }
+    } else if (p.atom == AtomKind::Param) {
+      p.text = "QZ_NUM(?)";
+      p.atom = AtomKind::NumericCall;
+    }
+  }
+
+  void numericComparisons(std::vector<Piece>& ps) {
+    for (size_t i = 1; i + 1 < ps.size(); ++i) {
+      if (!isComparison(ps[i])) continue;
+      if (ps[i - 1].atom == AtomKind::NumericCall) toNumber(ps[i + 1]);
+      else if (ps[i + 1].atom == AtomKind::NumericCall) toNumber(ps[i - 1]);
+    }
+  }
+
+  // "x IN (Val(1,2,3))": each number of the list compared, not one call with several arguments.
+  void valLists(std::vector<Piece>& ps) {
+    for (size_t i = 0; i + 1 < ps.size(); ++i) {
+      if (ps[i].kind != PK::Keyword || ps[i].keyword != "IN") continue;
+      Piece& g = ps[i + 1];
+      // The group's only content is a VAL call of several arguments.
+      if (g.text.empty() || g.text[0] != '(' || g.func != "VAL" || g.args.size() < 2) continue;
+      std::string list;
+      for (const std::string& a : g.args) {
+        if (!list.empty()) list += ", ";
+        list += "VAL(" + a + ")";
+      }
+      g.text = "(" + list + ")";
+    }
+  }
+
+  // LIKE patterns of the dialect: "*" and "?" become "%" and "_".
+  void likePatterns(std::vector<Piece>& ps) {
+    for (size_t i = 0; i + 1 < ps.size(); ++i) {
+      if (ps[i].kind != PK::Keyword || ps[i].keyword != "LIKE" || ps[i + 1].atom != AtomKind::String)
+        continue;
+      std::string pat = ps[i + 1].literal;
+      for (char& c : pat) {
+        if (c == '*') c = '%';
+        else if (c == '?') c = '_';
+      }
+      ps[i + 1].text = TextLiteral(pat);
+    }
+  }
+
+  // ---- queries: SELECT cores joined by UNION, TOP, ORDER BY ----
+
+  struct Core {
+    size_t from, to;  // pieces [from, to)
+  };
+
+  void query(std::vector<Piece>& ps, int depth, Level& lv) {
+    // Cores split at UNION [ALL]; the ORDER BY at this level (in the last core) sorts the whole.
+    std::vector<Core> cores;
+    std::vector<std::string> joiners;
+    size_t start = 0;
+    for (size_t i = 0; i < ps.size(); ++i) {
+      if (ps[i].kind == PK::Keyword && ps[i].keyword == "UNION") {
+        cores.push_back({start, i});
+        std::string j = "UNION";
+        if (i + 1 < ps.size() && ps[i + 1].kind == PK::Keyword && ps[i + 1].keyword == "ALL") {
+          j = "UNION ALL";
+          ++i;
+        }
+        joiners.push_back(j);
+        start = i + 1;
+      }
+    }
+    cores.push_back({start, ps.size()});
+    size_t orderAt = ps.size();
+    for (size_t i = cores.back().from; i + 1 < ps.size(); ++i)
+      if (ps[i].kind == PK::Keyword && ps[i].keyword == "ORDER" && ps[i + 1].keyword == "BY") {
+        orderAt = i;
+        break;
+      }
+    cores.back().to = orderAt;
+    std::string order;
+    if (orderAt < ps.size()) order = orderBy(ps, orderAt + 2, ps.size());
+
+    bool compound = cores.size() > 1;
+    std::string out;
+    bool anyUnion = false;
+    for (size_t k = 0; k < cores.size(); ++k) {
+      if (k > 0) {
+        out += ' ';
+        out += joiners[k - 1];
+        out += ' ';
+        if (joiners[k - 1] == "UNION") anyUnion = true;
+      }
+      out += core(ps, cores[k], compound, !compound ? order : std::string(), lv);
+    }
+    if (compound) {
+      lv.singleTable.clear();
+      if (!order.empty()) out += " ORDER BY " + order;
+      if (depth == 0 && order.empty() && anyUnion) lv.canonicalOrder = true;
+    }
+    lv.text = std::move(out);
+    if (depth != 0) lv.canonicalOrder = false;
+  }
+
+  // ORDER BY terms compare text without regard to case.
+  std::string orderBy(const std::vector<Piece>& ps, size_t from, size_t to) {
+    std::string out;
+    size_t termStart = from;
+    auto flush = [&](size_t end) {
+      if (end == termStart) return;
+      size_t e = end;
+      std::string dir;
+      if (ps[e - 1].kind == PK::Keyword && (ps[e - 1].keyword == "ASC" || ps[e - 1].keyword == "DESC")) {
+        dir = " " + ps[e - 1].keyword;
+        --e;
+      }
+      if (!out.empty()) out += ", ";
+      out += join(ps, termStart, e) + " COLLATE NOCASE" + dir;
+    };
+    for (size_t i = from; i < to; ++i) {
+      if (ps[i].kind == PK::Comma) {
+        flush(i);
+        termStart = i + 1;
+      }
+    }
+    flush(to);
+    return out;
+  }
+
+  // One SELECT core (or a parenthesised query standing as one) of a compound or alone.
+  std::string core(const std::vector<Piece>& ps, Core c, bool compound, const std::string& order,
+                   Level& lv) {
+    if (c.to - c.from == 1 && ps[c.from].atom == AtomKind::Group && ps[c.from].groupIsQuery) {
+      // "(select ...) union (select ...)": SQLite takes a parenthesised query only in FROM.
+      return compound ? "SELECT * FROM " + ps[c.from].text : ps[c.from].text;
+    }
+    if (c.from >= c.to || ps[c.from].keyword != "SELECT") Fail("Expected SELECT", sql_);
+    size_t i = c.from + 1;
+    std::string head = "SELECT";
+    bool distinct = false;
+    if (i < c.to && ps[i].kind == PK::Keyword && (ps[i].keyword == "DISTINCT" || ps[i].keyword == "DISTINCTROW")) {
+      if (ps[i].keyword == "DISTINCT") {
+        head += " DISTINCT";
+        distinct = true;
+      }
+      ++i;
+    } else if (i < c.to && ps[i].kind == PK::Keyword && ps[i].keyword == "ALL") {
+      ++i;
+    }
+    std::string limit;
+    if (i < c.to && ps[i].kind == PK::Keyword && ps[i].keyword == "TOP") {
+      if (i + 1 >= c.to || ps[i + 1].atom != AtomKind::Number) Fail("TOP needs a number", sql_);
+      limit = ps[i + 1].text;
+      i += 2;
+      if (i < c.to && ps[i].kind == PK::Atom && IEq(ps[i].text, "PERCENT")) Fail("TOP PERCENT is not supported", sql_);
+    }
+    std::string body = head + " " + join(ps, i, c.to);
+    // A one-table select can write rows back.
+    bool grouped = distinct;
+    size_t fromAt = c.to;
+    for (size_t k = i; k < c.to; ++k) {
+      if (ps[k].kind != PK::Keyword) continue;
+      if (ps[k].keyword == "GROUP") grouped = true;
+      if (ps[k].keyword == "FROM" && fromAt == c.to) fromAt = k;
+    }
+    if (!compound) {
+      if (fromAt + 1 < c.to && ps[fromAt + 1].atom == AtomKind::Name &&
+          ps[fromAt + 1].text.find('.') == std::string::npos &&
+          (fromAt + 2 == c.to || ps[fromAt + 2].keyword == "WHERE" || ps[fromAt + 2].keyword == "ORDER") &&
+          !grouped)
+        lv.singleTable = ps[fromAt + 1].text;
+      if (grouped && order.empty() && limit.empty()) lv.canonicalOrder = true;
+      if (!order.empty()) body += " ORDER BY " + order;
+      if (!limit.empty()) body += " LIMIT " + limit;
+      return body;
+    }
+    if (!limit.empty()) return "SELECT * FROM (" + body + " LIMIT " + limit + ")";
+    return body;
+  }
+};
+
+}  // namespace
+
+Translation TranslateAccess(std::string_view accessSql) { return Translator(accessSql).run(); }
+
+std::string TranslateAccessSql(std::string_view accessSql) { return TranslateAccess(accessSql).sql; }
+
+}  // namespace qz::db
