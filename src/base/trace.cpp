@@ -15,10 +15,9 @@ bool IsKeyChar(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
 }
 
-// Length of the key at s[i] ("Password" or "Pwd", which also ends "Jet OLEDB:Database Password"),
-// or 0. The key must start a word.
+// Length of the key at s[i] ("Password" or "Pwd"; "Jet OLEDB:Database Password" and the like end
+// with the first), or 0.
 size_t SecretKeyAt(std::string_view s, size_t i) {
-  if (i > 0 && IsKeyChar(s[i - 1])) return 0;
   for (std::string_view key : {std::string_view("Password"), std::string_view("Pwd")}) {
     if (StartsWithNoCase(s.substr(i), key) && (i + key.size() >= s.size() || !IsKeyChar(s[i + key.size()])))
       return key.size();
