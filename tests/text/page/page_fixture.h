@@ -1,0 +1,56 @@
+// A text context over a fresh company database, with helpers to store the run-wide rows the
+// page routines read. Output goes to the in-memory writer.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/fixture.h"
+#include "text/page/context.h"
+
+namespace qz::text::testing {
+
+using Columns = std::vector<std::pair<std::string, Value>>;
+
+class PageFixture : public ::testing::Test {
+ protected:
+  PageFixture() : db_(home_.path()), ctx(db_.connPtr()) {}
+
+  // Inserts one row into `table` with the given columns (values bound).
+  void Insert(const std::string& table, const Columns& columns) {
+    std::string names, marks;
+    db::Params params;
+    for (const auto& [name, value] : columns) {
+      names += (names.empty() ? "[" : ",[") + name + "]";
+      marks += marks.empty() ? "?" : ",?";
+      params.push_back(value);
+    }
+    db_.conn().execute("insert into " + table + " (" + names + ") values (" + marks + ")", params);
+  }
+  // The layout row of record "INV" with these columns, opened as LayoutRow / LayoutRow2.
+  void Layout(Columns columns) {
+    columns.insert(columns.begin(), {"recordname", Value("INV")});
+    Insert("distributionparameter", columns);
+    ctx.openLayoutRows("INV");
+  }
+  void Company(const Columns& columns) {
+    Insert("company", columns);
+    ctx.openCompanyAndParameter();
+  }
+  void Parameter(const Columns& columns) {
+    Insert("parameter", columns);
+    ctx.openCompanyAndParameter();
+  }
+  const std::string& Out() const { return ctx.out.contents(); }
+  db::Connection& Db() { return db_.conn(); }
+
+  test::TempHome home_;
+  test::CompanyDb db_;
+  TextContext ctx;
+};
+
+inline Value Yes() { return Value(true); }
+inline Value No() { return Value(false); }
+
+}  // namespace qz::text::testing

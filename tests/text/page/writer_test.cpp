@@ -1,0 +1,115 @@
+#include "text/page/writer.h"
+
+#include <gtest/gtest.h>
+
+#include "support/fixture.h"
+
+namespace qz::text {
+namespace {
+
+TEST(TextWriter, ColumnMoves) {
+  struct Case {
+    int64_t start;  // column reached by writing start - 1 x's
+    int64_t target;
+    const char* bytes;  // bytes the move writes
+    int64_t column;     // column after the move
+  };
+  const Case cases[] = {
+      {1, 1, "", 1},           {2, 5, "   ", 5},       {9, 5, "\r\n    ", 5},
+      {1, 0, "", 1},           {4, -3, "\r\n", 1},      {5, 5, "", 5},
+      {6, 1, "\r\n", 1},
+  };
+  for (const Case& c : cases) {
+    TextWriter w;
+    w.text(std::string(static_cast<size_t>(c.start - 1), 'x'));
+    size_t before = w.contents().size();
+    w.moveTo(c.target);
+    EXPECT_EQ(w.contents().substr(before), c.bytes) << c.start << " -> " << c.target;
+    EXPECT_EQ(w.column(), c.column) << c.start << " -> " << c.target;
+  }
+}
+
+TEST(TextWriter, EveryByteCountsIncludingControlBytes) {
+  TextWriter w;
+  w.text(std::string_view("\x1B!\x00", 3));
+  EXPECT_EQ(w.column(), 4);
+  w.byte(0xCD);
+  w.byte(27);
+  EXPECT_EQ(w.column(), 6);
+  w.text("");  // an empty text leaves the column
+  EXPECT_EQ(w.column(), 6);
+  w.moveTo(2);  // left of the current column: the line ends first
+  EXPECT_EQ(w.contents(), std::string("\x1B!\x00\xCD\x1B\r\n ", 8));
+}
+
+TEST(TextWriter, LineEndIsCrLfAndResetsTheColumn) {
+  TextWriter w;
+  w.text("ab");
+  w.lineEnd();
+  EXPECT_EQ(w.column(), 1);
+  w.lineEnd();
+  EXPECT_EQ(w.contents(), "ab\r\n\r\n");
+}
+
+TEST(TextWriter, NumbersAndValuesAsWritten) {
+  struct Case {
+    Value v;
+    const char* bytes;
+  };
+  const Case cases[] = {
+      {Value(12), " 12 "},      {Value(-3), "-3 "},         {Value(0.5), " .5 "},
+      {Value(0), " 0 "},        {Value("A-12"), "A-12"},    {Value(), ""},
+      {Value::null(), ""},      {Value(true), "True"},      {Value(false), "False"},
+      {Value::date(45000), "15/03/2023"},
+  };
+  for (const Case& c : cases) {
+    TextWriter w;
+    w.value(c.v);
+    EXPECT_EQ(w.contents(), c.bytes) << c.v.debugString();
+    EXPECT_EQ(w.column(), 1 + static_cast<int64_t>(std::string(c.bytes).size()));
+  }
+  TextWriter w;
+  w.number(12);
+  EXPECT_EQ(w.contents(), " 12 ");
+}
+
+TEST(TextWriter, WritesTheFileInBlocksAndClosesIt) {
+  test::TempHome home;
+  std::string path = home.file("out.txt");
+  TextWriter w;
+  ASSERT_TRUE(w.open(path));
+  std::string expected;
+  for (int i = 0; i < 20000; ++i) {
+    w.textAt(3, "line");
+    w.byte(0xBA);
+    expected += "  line\xBA";
+    w.lineEnd();
+    expected += "\r\n";
+  }
+  EXPECT_LT(w.buffered().size(), expected.size());  // not all held in memory
+  EXPECT_TRUE(w.close());
+  EXPECT_FALSE(w.failed());
+  EXPECT_EQ(test::ReadFile(path), expected);
+  EXPECT_EQ(w.bytesWritten(), expected.size());
+}
+
+TEST(TextWriter, AFileThatCannotBeCreatedIsReportedNotThrown) {
+  test::TempHome home;
+  TextWriter w;
+  EXPECT_FALSE(w.open(home.file("no-such-folder/out.txt")));
+  EXPECT_TRUE(w.failed());
+  EXPECT_NE(w.error().find("no-such-folder"), std::string::npos);
+  w.text("dropped");  // later writes go nowhere and do not crash
+  EXPECT_FALSE(w.close());
+}
+
+TEST(TextWriter, AFullDeviceIsAFailureAtClose) {
+  TextWriter w;
+  if (!w.open("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  w.text(std::string(1 << 17, 'x'));
+  EXPECT_FALSE(w.close());
+  EXPECT_TRUE(w.failed());
+}
+
+}  // namespace
+}  // namespace qz::text
