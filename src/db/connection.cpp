@@ -283,13 +283,12 @@ void Connection::executeScript(std::string_view script) {
 
 Recordset Connection::query(std::string_view accessSql, const Params& params) {
   Translation t = TranslateAccess(accessSql);
-  bool withRowid = !t.singleTable.empty() && t.sql.compare(0, 7, "SELECT ") == 0;
+  bool withRowid = !t.rowidSql.empty();
   std::unique_ptr<Statement> st;
   if (withRowid) {
     // The rowid of a one-table recordset, so that changed rows can be written back.
-    std::string sql = "SELECT " + t.singleTable + ".rowid, " + t.sql.substr(7);
     try {
-      st = std::make_unique<Statement>(db_, sql, accessSql);
+      st = std::make_unique<Statement>(db_, t.rowidSql, accessSql);
     } catch (const Error&) {
       withRowid = false;  // a view or a table without rowid: read-only
     }

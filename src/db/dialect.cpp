@@ -287,6 +287,7 @@ class Translator {
     t.sql = std::move(top.text);
     t.canonicalOrder = top.canonicalOrder;
     t.singleTable = top.singleTable;
+    t.rowidSql = std::move(top.rowidText);
     t.isSelect = top.isQuery;
     return t;
   }
@@ -297,6 +298,7 @@ class Translator {
     bool isQuery = false;
     bool canonicalOrder = false;
     std::string singleTable;
+    std::string rowidText;
     std::string singleString;  // the literal when the level is one text literal
     bool singleIsString = false;
     std::string singleFunc;    // the call when the level is one function call
@@ -765,11 +767,16 @@ class Translator {
     }
     if (compound) {
       lv.singleTable.clear();
+      lv.rowidText.clear();
       if (!order.empty()) out += " ORDER BY " + order;
       if (depth == 0 && order.empty() && anyUnion) lv.canonicalOrder = true;
     }
     lv.text = std::move(out);
-    if (depth != 0) lv.canonicalOrder = false;
+    if (depth != 0) {
+      lv.canonicalOrder = false;
+      lv.singleTable.clear();
+      lv.rowidText.clear();
+    }
   }
 
   // ORDER BY terms compare text without regard to case.
@@ -834,15 +841,20 @@ class Translator {
       if (ps[k].keyword == "FROM" && fromAt == c.to) fromAt = k;
     }
     if (!compound) {
+      std::string tail;
+      if (!order.empty()) tail += " ORDER BY " + order;
+      if (!limit.empty()) tail += " LIMIT " + limit;
       if (fromAt + 1 < c.to && ps[fromAt + 1].atom == AtomKind::Name &&
           ps[fromAt + 1].text.find('.') == std::string::npos &&
-          (fromAt + 2 == c.to || ps[fromAt + 2].keyword == "WHERE" || ps[fromAt + 2].keyword == "ORDER") &&
-          !grouped)
-        lv.singleTable = ps[fromAt + 1].text;
+          (fromAt + 2 == c.to || ps[fromAt + 2].keyword == "WHERE") && !grouped) {
+        // One table: its rowid comes first, and rows come in rowid order unless ordered.
+        const std::string& t = ps[fromAt + 1].text;
+        lv.singleTable = t;
+        lv.rowidText = "SELECT " + t + ".rowid, " + join(ps, i, c.to) +
+                       (order.empty() ? " ORDER BY " + t + ".rowid" : std::string()) + tail;
+      }
       if (grouped && order.empty() && limit.empty()) lv.canonicalOrder = true;
-      if (!order.empty()) body += " ORDER BY " + order;
-      if (!limit.empty()) body += " LIMIT " + limit;
-      return body;
+      return body + tail;
     }
     if (!limit.empty()) return "SELECT * FROM (" + body + " LIMIT " + limit + ")";
     return body;

@@ -25,6 +25,9 @@ struct Translation {
   // The one table of a plain "select ... from t [where ...] [order by ...]" (SQLite text of
   // the name), else empty: such a recordset can write rows back.
   std::string singleTable;
+  // For such a select: the same statement with the table's rowid as first column and, without
+  // ORDER BY, rows in rowid order (the order the rows were written).
+  std::string rowidSql;
 };
 Translation TranslateAccess(std::string_view accessSql);
 // Registers the functions the translated statements call.
