@@ -419,15 +419,12 @@ std::string Pad2(int n) {
   return buf;
 }
 
+// The text of a date: the short date, and the time of day after a blank when it is not midnight.
 std::string DateText(double serial) {
-  double whole = std::trunc(serial);
-  bool hasTime = serial != whole;
   int h, n, s;
   SplitTime(serial, h, n, s);
-  std::string time = Pad2(h) + ":" + Pad2(n) + ":" + Pad2(s);
-  if (whole == 0 && hasTime) return time;
-  if (!hasTime || (h == 0 && n == 0 && s == 0)) return ShortDate(serial);
-  return ShortDate(serial) + " " + time;
+  if (h == 0 && n == 0 && s == 0) return ShortDate(serial);
+  return ShortDate(serial) + " " + Pad2(h) + ":" + Pad2(n) + ":" + Pad2(s);
 }
 
 std::string FormatDateMask(double serial, std::string_view mask) {
@@ -582,6 +579,9 @@ std::optional<double> NumberForMask(const Value& v) {
 }
 
 std::optional<double> DateForMask(const Value& v) {
+  auto finite = [](std::optional<double> d) {
+    return d && std::isfinite(*d) && std::fabs(*d) < 3e6 ? d : std::nullopt;
+  };
   switch (v.kind()) {
     case Value::Kind::Null:
     case Value::Kind::Empty:
@@ -593,10 +593,10 @@ std::optional<double> DateForMask(const Value& v) {
       try {
         return CDate(v);
       } catch (const Error&) {
-        return ParseWholeNumber(v.text());
+        return finite(ParseWholeNumber(v.text()));
       }
     default:
-      return v.toDouble();
+      return finite(v.toDouble());
   }
 }
 

@@ -88,7 +88,8 @@ TEST(CStr, OfValues) {
   // 2025-04-01, and the same day at 10:30
   EXPECT_EQ(CStr(Value::date(45748)), "01/04/2025");
   EXPECT_EQ(CStr(Value::date(45748.4375)), "01/04/2025 10:30:00");
-  EXPECT_EQ(CStr(Value::date(0.75)), "18:00:00");
+  EXPECT_EQ(CStr(Value::date(0.75)), "30/12/1899 18:00:00");
+  EXPECT_EQ(CStr(Value::date(45748.99999999)), "02/04/2025");
   EXPECT_THROW(CStr(Value::null()), Error);
 }
 

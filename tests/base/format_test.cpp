@@ -1,5 +1,7 @@
 // Format with number masks (every mask the documents use, and the grammar around them), date
 // masks, and the report-side amount formats.
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "base/convert.h"
@@ -36,6 +38,9 @@ TEST(FormatNumber, MasksOfTheDocuments) {
       {12.3456, "########0.000000", "12.345600"},
       {0.0005, "0.000", "0.001"},
       {0.0004, "0.000", "0.000"},
+      {1e20, "########0.00", "100000000000000000000.00"},
+      {-0.5, "#.00", "-.50"},
+      {0, "#", ""},
       // whole numbers
       {2.5, "######0", "3"},
       {3.5, "######0", "4"},
@@ -94,6 +99,7 @@ TEST(FormatNumber, RoundsHalfAwayFromZeroOnTheDecimalValue) {
       {-0.005, "0.00", "-0.01"},
       {-2.675, "0.00", "-2.68"},
       {2.49975, "0.0000", "2.4998"},
+      {2.49975, "0.00", "2.50"},
       {1234.565, "#######0.00", "1234.57"},
       {0.125, "0.00", "0.13"},
       {0.115, "0.00", "0.12"},
@@ -183,6 +189,7 @@ TEST(FormatDate, ValuesOfEveryKind) {
   EXPECT_EQ(Format(Value(45748), "dd/mm/yyyy"), "01/04/2025");
   EXPECT_EQ(Format(Value(), "dd/mm/yy"), "");
   EXPECT_EQ(Format(Value::null(), "dd/mm/yy"), "");
+  EXPECT_EQ(Format(Value(std::numeric_limits<double>::infinity()), "dd/mm/yy"), "Inf");
 }
 
 TEST(DecimalMask, ByDecimals) {
