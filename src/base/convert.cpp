@@ -419,12 +419,15 @@ std::string Pad2(int n) {
   return buf;
 }
 
-// The text of a date: the short date, and the time of day after a blank when it is not midnight.
+// The text of a date: the short date, and the time of day after a blank when it is not
+// midnight; a value that is only a time of day (no date part) gives the time alone.
 std::string DateText(double serial) {
   int h, n, s;
   SplitTime(serial, h, n, s);
+  std::string time = Pad2(h) + ":" + Pad2(n) + ":" + Pad2(s);
+  if (std::trunc(serial) == 0) return time;
   if (h == 0 && n == 0 && s == 0) return ShortDate(serial);
-  return ShortDate(serial) + " " + Pad2(h) + ":" + Pad2(n) + ":" + Pad2(s);
+  return ShortDate(serial) + " " + time;
 }
 
 std::string FormatDateMask(double serial, std::string_view mask) {
@@ -600,6 +603,25 @@ std::optional<double> DateForMask(const Value& v) {
   }
 }
 
+// The number of the hexadecimal or octal digits at the start of s, as the dialect reads "&H"
+// and "&O": up to 16 bits a signed 16-bit number, up to 32 bits a signed 32-bit number.
+double RadixNumber(std::string_view s, int radix) {
+  uint64_t v = 0;
+  size_t used = 0;
+  for (char c : s) {
+    int digit = (c >= '0' && c <= '9') ? c - '0'
+                : (c >= 'A' && c <= 'F') ? c - 'A' + 10
+                : (c >= 'a' && c <= 'f') ? c - 'a' + 10
+                                         : 99;
+    if (digit >= radix || used >= 22) break;
+    v = v * radix + digit;
+    ++used;
+  }
+  if (v <= 0xFFFF) return static_cast<int16_t>(static_cast<uint16_t>(v));
+  if (v <= 0xFFFFFFFFull) return static_cast<int32_t>(static_cast<uint32_t>(v));
+  return static_cast<double>(v);
+}
+
 }  // namespace
 
 // ---- Val, CStr, Str -------------------------------------------------------------------------
@@ -609,6 +631,8 @@ double Val(std::string_view text) {
   s.reserve(text.size());
   for (char c : text)
     if (c != ' ' && c != '\t' && c != '\n' && c != '\r') s += c;
+  if (s.size() >= 2 && s[0] == '&' && (s[1] == 'H' || s[1] == 'h' || s[1] == 'O' || s[1] == 'o'))
+    return RadixNumber(std::string_view(s).substr(2), (s[1] == 'H' || s[1] == 'h') ? 16 : 8);
   size_t i = 0;
   std::string clean;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) {

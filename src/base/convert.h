@@ -12,7 +12,8 @@
 namespace qz {
 
 // Val: the leading number of a text; blanks are skipped anywhere; stops at the first other
-// character; "" (or no digits) gives 0. Accepts a sign, a decimal point and an exponent "E".
+// character; "" (or no digits) gives 0. Accepts a sign, a decimal point and an exponent "E";
+// "&H" and "&O" read a hexadecimal or octal number.
 double Val(std::string_view text);
 double Val(const std::string& text);
 double Val(const char* text);
@@ -23,7 +24,8 @@ double Val(const Value& v);
 // fraction ("0.5", "-0.5"); exponent form ("1E+15", "1E-05") only outside 1E-4 <= |x| < 1E15.
 std::string CStr(double d);
 // CStr of a value: Boolean "True"/"False", dates "dd/mm/yyyy" (with " hh:nn:ss" when a time of
-// day is held), text as is, Empty "". Null throws TypeMismatch.
+// day is held; a value that is only a time of day, without a date part, gives "hh:nn:ss" alone),
+// text as is, Empty "". Null throws TypeMismatch.
 std::string CStr(const Value& v);
 // Str: as CStr with a blank before a non-negative number and no "0" before a fraction
 // (" 12", " .5", "-.5").

@@ -22,6 +22,7 @@ TEST(Val, ReadsTheLeadingNumberSkippingBlanks) {
       {"-5.5", -5.5},   {"+3", 3},         {".5", 0.5},       {"1e3", 1000},   {"1E", 1},
       {"1e+2x", 100},   {"2.5E-1", 0.25},  {"abc", 0},        {"- 5", -5},     {"1.2.3", 1.2},
       {"\t7\n", 7},     {"12 Dr.", 12},    {"5-", 5},         {"0012", 12},    {"1D2", 100},
+      {"&H1F", 31},     {"&o17", 15},      {"&HFFFF", -1},    {"&H10000", 65536}, {"&Hxyz", 0},
       {"-", 0},         {".", 0},          {"-.5", -0.5},     {" 1 0 . 2 5", 10.25},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.expected) << '"' << c.text << '"';
@@ -88,7 +89,7 @@ TEST(CStr, OfValues) {
   // 2025-04-01, and the same day at 10:30
   EXPECT_EQ(CStr(Value::date(45748)), "01/04/2025");
   EXPECT_EQ(CStr(Value::date(45748.4375)), "01/04/2025 10:30:00");
-  EXPECT_EQ(CStr(Value::date(0.75)), "30/12/1899 18:00:00");
+  EXPECT_EQ(CStr(Value::date(0.75)), "18:00:00");  // only a time of day
   EXPECT_EQ(CStr(Value::date(45748.99999999)), "02/04/2025");
   EXPECT_THROW(CStr(Value::null()), Error);
 }
