@@ -47,6 +47,7 @@ std::string ProgramFolder() {
 }
 
 std::string JoinPath(std::string_view folder, std::string_view name) {
+  if (folder.empty()) return std::string(name);
   std::string out(folder);
   while (!out.empty() && out.back() == '/') out.pop_back();
   size_t skip = 0;

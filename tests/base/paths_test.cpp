@@ -27,6 +27,8 @@ TEST(ProgramFolder, ElseTheFolderOfTheExecutable) {
 TEST(JoinPath, OneSlash) {
   EXPECT_EQ(JoinPath("a/", "/b"), "a/b");
   EXPECT_EQ(JoinPath("a", "b"), "a/b");
+  EXPECT_EQ(JoinPath("/", "b"), "/b");
+  EXPECT_EQ(JoinPath("", "b"), "b");
 }
 
 TEST(ResolveOutsidePath, BackslashesAndLetterCase) {
