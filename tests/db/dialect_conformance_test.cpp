@@ -10,6 +10,7 @@
 #include "db/connection.h"
 #include "db/dialect.h"
 #include "support/fixture.h"
+#include "print.h"
 
 namespace qz::db {
 namespace {
