@@ -250,6 +250,9 @@ std::shared_ptr<Connection> Connection::open(std::string_view connectionString) 
 
 std::shared_ptr<Connection> Connection::create(const std::string& file) {
   sqlite3* db = OpenHandle(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  // Set-up, tests and the demo write many small changes to a database nobody else holds yet:
+  // no wait for the disk after each one. Job connections (open) keep the full guarantee.
+  sqlite3_exec(db, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
   return std::shared_ptr<Connection>(new Connection(db, file));
 }
 
