@@ -2,6 +2,8 @@
 // page routines read. Output goes to the in-memory writer.
 #pragma once
 
+#include <sqlite3.h>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,7 +17,10 @@ using Columns = std::vector<std::pair<std::string, Value>>;
 
 class PageFixture : public ::testing::Test {
  protected:
-  PageFixture() : db_(home_.path()), ctx(db_.connPtr()) {}
+  PageFixture() : db_(home_.path()), ctx(db_.connPtr()) {
+    // Fixture rows need no durability; keeps every insert from waiting on the disk.
+    sqlite3_exec(db_.conn().handle(), "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
+  }
 
   // Inserts one row into `table` with the given columns (values bound).
   void Insert(const std::string& table, const Columns& columns) {
