@@ -104,6 +104,9 @@ PreviewWindow::PreviewWindow(Desktop& desktop) : desktop_(desktop) {
   frame2_->hide();
   share_ = Button("WhatsApp", this, 8.25);
   label_ = new QLabel("No.", this);
+  QFont small("Tahoma");
+  small.setPointSizeF(7);
+  label_->setFont(small);
   mobile_ = new MobileBox(this);
   releaseTopMost_ = new QTimer(this);
   releaseTopMost_->setInterval(5000);

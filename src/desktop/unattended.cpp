@@ -1,6 +1,9 @@
 // The unattended desktop: nothing waits for a person, everything the user would have seen is
 // traced.
+#include <cstdlib>
 #include <exception>
+
+#include <QApplication>
 
 #include "base/trace.h"
 #include "desktop/desktop.h"
@@ -133,6 +136,15 @@ class UnattendedDesktop : public Desktop {
 }  // namespace
 
 std::unique_ptr<Desktop> MakeUnattendedDesktop(RunSettings settings) {
+  // Drawing pages needs fonts, which need an application object; without a display it works on
+  // the offscreen platform.
+  if (!QCoreApplication::instance()) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static int argc = 1;
+    static char name[] = "quzprtwn";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);  // lives for the process
+  }
   return std::make_unique<UnattendedDesktop>(std::move(settings));
 }
 

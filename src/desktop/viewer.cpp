@@ -3,6 +3,7 @@
 #include <exception>
 
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
@@ -73,6 +74,7 @@ ReportViewer::ReportViewer(Desktop& desktop, QWidget* parent) : QWidget(parent),
   canvas_->setWordWrap(true);
   scroll_->setWidget(canvas_);
   scroll_->setWidgetResizable(false);
+  scroll_->viewport()->installEventFilter(this);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -172,9 +174,12 @@ void ReportViewer::updateNavigation() {
   export_->setEnabled(pages_ > 0);
 }
 
-void ReportViewer::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  if (zoom_ == 1 || zoom_ == 2) paintCurrent();
+bool ReportViewer::eventFilter(QObject* watched, QEvent* event) {
+  // The fitted zooms follow the size of the visible area.
+  if (watched == scroll_->viewport() && event->type() == QEvent::Resize &&
+      (zoom_ == 1 || zoom_ == 2) && page_ > 0)
+    paintCurrent();
+  return QWidget::eventFilter(watched, event);
 }
 
 void ReportViewer::clickPrint() {

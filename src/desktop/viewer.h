@@ -51,7 +51,7 @@ class ReportViewer : public QWidget {
   void printButtonClicked(bool& printByViewer);
 
  protected:
-  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void paintCurrent();
