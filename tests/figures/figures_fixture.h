@@ -67,4 +67,17 @@ class FiguresDb {
   qz::test::CompanyDb db_;
 };
 
+struct SaleLineSpec {
+  std::string qty = "10", free = "0", rate = "100", mrp = "0", orgmrp = "0", discountper = "0";
+};
+
+inline void SaleLine(FiguresDb& f, const std::string& invno, int pos, int pno1, const std::string& tax,
+              const SaleLineSpec& l = {}) {
+  f.exec("insert into saledetail(invno,recpos,pno1,batchno,quantity,freequantity,rate,mrp,orgmrp,"
+         "discount,discountper,discountrs,disfornet,taxper) values ('" +
+         invno + "'," + std::to_string(pos) + "," + std::to_string(pno1) + ",'B1'," + l.qty + "," +
+         l.free + "," + l.rate + "," + l.mrp + "," + l.orgmrp + ",0," + l.discountper + ",0,0,'" +
+         tax + "')");
+}
+
 }  // namespace qz::figures::test
