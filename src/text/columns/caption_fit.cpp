@@ -21,34 +21,9 @@ std::string TrimmedCaption(const Value& field) { return Trim(CaptionText(field))
 
 bool CaptionIsEmpty(const Value& field) { return TrimmedCaption(field).empty(); }
 
-std::string RightSet(std::string_view text, int width) {
-  if (width <= 0) return "";
-  const auto w = static_cast<size_t>(width);
-  if (text.size() >= w) return std::string(text.substr(0, w));
-  return std::string(w - text.size(), ' ') + std::string(text);
-}
-
-std::string LeftSet(std::string_view text, int width) {
-  if (width <= 0) return "";
-  const auto w = static_cast<size_t>(width);
-  if (text.size() >= w) return std::string(text.substr(0, w));
-  return std::string(text) + std::string(w - text.size(), ' ');
-}
-
 std::string RightSetWhenFits(std::string_view trimmed, int fitTest, int width) {
   if (trimmed.size() <= static_cast<size_t>(fitTest)) return RightSet(trimmed, width);
   return std::string(trimmed);
-}
-
-std::string CentreIn(std::string_view text, int width) {
-  const long spare = static_cast<long>(width) - static_cast<long>(Trim(text).size());
-  const long b = spare > 0 ? spare / 2 : 0;
-  return Space(b) + std::string(text) + Space(b);
-}
-
-std::string PadTo(std::string_view text, int width) {
-  const long spare = static_cast<long>(width) - static_cast<long>(Trim(text).size());
-  return std::string(text) + (spare > 0 ? Space(spare) : std::string());
 }
 
 std::optional<double> SizeNumber(const Value& size) {
@@ -94,7 +69,7 @@ std::string LetterAlignedCaption(const Value& caption, const Value& size, const 
   const std::string how = letter.isMissing() ? std::string() : UCase(CaptionText(letter));
   if (how == "L") return LeftSet(Trim(fill), w);
   if (how == "R") return RightSet(Trim(fill), w);
-  if (how == "C") return Left(CentreIn(fill, w), w);
+  if (how == "C") return Left(AlignCenter(fill, w), w);
   return fill;
 }
 
@@ -112,7 +87,7 @@ bool SizeStepApplies(const Value& qtysize) {
 std::string PlaceByQtyAlign(std::string_view text, int width, const Value& qtyalign) {
   const std::string how = QtyAlignLetter(qtyalign);
   if (how == "L") return LeftSet(text, width);
-  if (how == "C") return CentreIn(Trim(RightSet(text, width)), width);
+  if (how == "C") return AlignCenter(Trim(RightSet(text, width)), width);
   return RightSet(text, width);
 }
 
@@ -152,13 +127,15 @@ std::string HsnCaption(const Value& caption, const Value& size) {
   if (w < 3) w = 3;
   const std::optional<int16_t> width = TryCInt(Value(w));
   if (!width) return "";
-  return CentreIn(Right(CaptionText(caption), *width), *width);
+  return AlignCenter(Right(CaptionText(caption), *width), *width);
 }
 
 std::string BoldProductCaption(std::string_view caption, const Value& printSize,
                                const Value& printMidStyle) {
   std::string padded(caption);
-  if (const std::optional<int16_t> w = TryCInt(Value(Val(printSize)))) padded = PadTo(caption, *w);
+  if (const std::optional<int16_t> w = TryCInt(Value(Val(printSize)))) {
+    padded = AlignLeft(caption, *w);
+  }
 
   // The grid body's print mode after the emphasised caption: ESC ! n, with underline (ESC - "1")
   // again for 4 to 6.

@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "base/value.h"
+#include "text/page/align.h"
 
 namespace qz::text {
 
@@ -30,21 +31,14 @@ std::string TrimmedCaption(const Value& field);
 // The emptiness test: the trimmed caption is empty (a Null field included).
 bool CaptionIsEmpty(const Value& field);
 
-// Right-set in W: W minus its length blanks, then the text; a longer text keeps its leftmost W
-// characters. Always exactly W characters.
-std::string RightSet(std::string_view text, int width);
-// Left-set in W: the text, then blanks up to W; a longer text keeps its leftmost W characters.
-std::string LeftSet(std::string_view text, int width);
+// Right-set in W, left-set in W, centred in W and padded to W are the text page's RightSet,
+// LeftSet, AlignCenter and AlignLeft (align.h): right-set and left-set give exactly W characters,
+// cutting a longer text to its leftmost W; centring and padding count the blanks to add on the
+// trimmed text and never cut.
+
 // Right-set in `width` when the text is at most `fitTest` characters long; otherwise the text
 // unchanged, not cut. ("Right-set in W when it fits" is fitTest == width.)
 std::string RightSetWhenFits(std::string_view trimmed, int fitTest, int width);
-// Centred in W: B blanks, the text itself (not trimmed), B blanks, where B is W minus the length
-// of the trimmed text, halved and rounded down (never below 0). W or W - 1 characters for a text
-// without blanks at its ends.
-std::string CentreIn(std::string_view text, int width);
-// Padded to W: the text followed by as many blanks as W exceeds the length of the trimmed text;
-// never cut.
-std::string PadTo(std::string_view text, int width);
 
 // A size field as a number: nullopt for Null, Empty or a value that is not a number.
 std::optional<double> SizeNumber(const Value& size);

@@ -214,6 +214,20 @@ void SortColumnsByPosition(ColumnTable& table) {
   });
 }
 
+std::vector<int16_t> ColumnPositionsOf(const ColumnTable& table) {
+  std::vector<int16_t> positions;
+  positions.reserve(table.size());
+  for (const ColumnEntry& e : table) positions.push_back(e.position);
+  return positions;
+}
+
+std::vector<std::string> ColumnCaptionsOf(const ColumnTable& table) {
+  std::vector<std::string> captions;
+  captions.reserve(table.size());
+  for (const ColumnEntry& e : table) captions.push_back(e.caption);
+  return captions;
+}
+
 ColumnTable BuildProductColumns(const ColumnLayout& layout) {
   ColumnTable table;
   // Without a readable first row no flag of kinds 1 to 28 can be read: they stay off.

@@ -69,4 +69,8 @@ size_t AddExciseColumn(const ColumnLayout& layout, ColumnTable& table);
 // Stable sort by position.
 void SortColumnsByPosition(ColumnTable& table);
 
+// The table as the two parallel sequences that the heading bands take (column_bands.h).
+std::vector<int16_t> ColumnPositionsOf(const ColumnTable& table);
+std::vector<std::string> ColumnCaptionsOf(const ColumnTable& table);
+
 }  // namespace qz::text

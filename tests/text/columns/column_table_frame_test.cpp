@@ -109,7 +109,11 @@ TEST(ColumnTableFrame, BuildsFromTheJobContext) {
   db.set(With(kSerial, {{"recordname", "'INV'"}}), Row{{"Weight", "-1"}, {"wtcol", "40"},
                                                        {"wtprintname", "'Wt'"}});
   std::unique_ptr<TextContext> ctx = db.context();
-  EXPECT_EQ(BuildProductColumns(*ctx, 0), (ColumnTable{{5, "Sr"}, {40, Blanks(7, "Wt")}}));
+  const ColumnTable table = BuildProductColumns(*ctx, 0);
+  EXPECT_EQ(table, (ColumnTable{{5, "Sr"}, {40, Blanks(7, "Wt")}}));
+  // The same table as the parallel sequences of the heading bands.
+  EXPECT_EQ(ColumnPositionsOf(table), (std::vector<int16_t>{5, 40}));
+  EXPECT_EQ(ColumnCaptionsOf(table), (std::vector<std::string>{"Sr", Blanks(7, "Wt")}));
 
   ctx->openLayoutRows("NOSUCHLAYOUT");
   EXPECT_EQ(BuildProductColumns(*ctx, 0), ColumnTable{});
