@@ -127,10 +127,11 @@ struct Section {
   bool operator==(const Section&) const = default;
 };
 
-// A group: rows are grouped by the value of `field` ("{table.field}" or "{@name}").
+// A group: the rows with one value of `field` ("{table.field}" or "{@name}"). Groups come in the
+// order their first row comes in the data (the order the routine gave), rows with the same value
+// brought together; the sort keys order the rows inside the innermost group.
 struct GroupDef {
   std::string field;
-  bool descending = false;
   bool operator==(const GroupDef&) const = default;
 };
 

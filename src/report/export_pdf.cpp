@@ -1,0 +1,48 @@
+// PDF export through QPdfWriter: every page at its own paper size, painted as on the printer.
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include "base/error.h"
+#include "report/internal.h"
+
+namespace qz::report {
+
+namespace {
+
+QPageLayout LayoutOf(const Page& page) {
+  // Exact sizes in points keep a user-defined paper as it is; no margins: the page holds them.
+  QPageSize size(QSizeF(page.width / 20.0, page.height / 20.0), QPageSize::Point, QString(),
+                 QPageSize::ExactMatch);
+  return QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+}
+
+}  // namespace
+
+void WritePdf(const Document& doc, const std::string& path, const ExportOptions& options) {
+  EnsureGuiApplication();
+  int first = 0, last = doc.pageCount() - 1;
+  if (!options.pdfAllPages) {
+    first = std::max(0, options.pdfFirstPage - 1);
+    last = std::min(last, options.pdfLastPage - 1);
+  }
+  if (first > last) throw Error(ErrorKind::InvalidArgument, "PDF export of no page");
+  QPdfWriter writer(QString::fromStdString(path));
+  writer.setResolution(1440);  // one device unit is one twip
+  writer.setCreator("quzprtwn");
+  writer.setPageLayout(LayoutOf(doc.page(first)));
+  QPainter painter;
+  if (!painter.begin(&writer)) throw Error(ErrorKind::FileIo, "PDF file \"" + path + "\" cannot be written");
+  for (int i = first; i <= last; ++i) {
+    if (i > first) {
+      writer.setPageLayout(LayoutOf(doc.page(i)));
+      writer.newPage();
+    }
+    const Page& p = doc.page(i);
+    doc.paintPage(i, painter, QRectF(0, 0, p.width, p.height));
+  }
+  if (!painter.end()) throw Error(ErrorKind::FileIo, "PDF file \"" + path + "\" could not be completed");
+}
+
+}  // namespace qz::report

@@ -1,0 +1,103 @@
+// Spreadsheet export as an xlsx workbook (libxlsxwriter): one sheet; every row of text items a
+// row, every distinct left position a column; numbers as numbers with the decimals they print
+// with. Page headers and footers appear once, at the top and the bottom, when so asked.
+#include <xlsxwriter.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "base/error.h"
+#include "report/internal.h"
+
+namespace qz::report {
+
+namespace {
+
+constexpr long kColumnMerge = 100;  // left positions closer than this share a column
+constexpr double kTwipsPerChar = 110;
+
+int DecimalsOf(const std::string& text) {
+  auto dot = text.rfind('.');
+  if (dot == std::string::npos) return 0;
+  int n = 0;
+  for (size_t i = dot + 1; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) ++n;
+  return n;
+}
+
+}  // namespace
+
+void WriteXlsx(const Document& doc, const std::string& path, const ExportOptions& options) {
+  const int pageHeader = static_cast<int>(SectionKind::PageHeader);
+  const int pageFooter = static_cast<int>(SectionKind::PageFooter);
+  auto wanted = [&](int page, const PlacedItem& it) {
+    if (!options.excelHeadersOnce) return true;
+    if (it.band == pageHeader) return page == 0;
+    if (it.band == pageFooter) return page == doc.pageCount() - 1;
+    return true;
+  };
+  // Columns from the left positions of every item written.
+  std::set<long> xs;
+  for (int p = 0; p < doc.pageCount(); ++p)
+    for (const auto& row : TextRows(doc.page(p)))
+      for (const PlacedItem* it : row.items)
+        if (wanted(p, *it)) xs.insert(it->x);
+  std::vector<long> columns;
+  for (long x : xs)
+    if (columns.empty() || x - columns.back() >= kColumnMerge) columns.push_back(x);
+  auto columnOf = [&](long x) {
+    auto it = std::upper_bound(columns.begin(), columns.end(), x);
+    return static_cast<lxw_col_t>(it == columns.begin() ? 0 : (it - columns.begin()) - 1);
+  };
+
+  lxw_workbook_options wbOptions = {};
+  wbOptions.constant_memory = LXW_FALSE;
+  lxw_workbook* wb = workbook_new_opt(path.c_str(), &wbOptions);
+  if (!wb) throw Error(ErrorKind::FileIo, "Spreadsheet \"" + path + "\" cannot be created");
+  lxw_worksheet* ws = workbook_add_worksheet(wb, "Report");
+  lxw_format* bold = workbook_add_format(wb);
+  format_set_bold(bold);
+  std::map<std::pair<int, bool>, lxw_format*> numberFormats;
+  auto numberFormat = [&](int decimals, bool isBold) {
+    auto& f = numberFormats[{decimals, isBold}];
+    if (!f) {
+      f = workbook_add_format(wb);
+      std::string mask = decimals > 0 ? "0." + std::string(decimals, '0') : "0";
+      format_set_num_format(f, mask.c_str());
+      if (isBold) format_set_bold(f);
+    }
+    return f;
+  };
+
+  lxw_row_t r = 0;
+  for (int p = 0; p < doc.pageCount(); ++p) {
+    for (const auto& row : TextRows(doc.page(p))) {
+      std::map<lxw_col_t, std::vector<const PlacedItem*>> cells;
+      for (const PlacedItem* it : row.items)
+        if (wanted(p, *it)) cells[columnOf(it->x)].push_back(it);
+      if (cells.empty()) continue;
+      for (const auto& [c, items] : cells) {
+        const PlacedItem* it = items.front();
+        if (items.size() == 1 && options.excelNumbersAsNumbers && it->value.isNumber()) {
+          worksheet_write_number(ws, r, c, it->value.numberOr(0), numberFormat(DecimalsOf(it->text), it->font.bold));
+        } else {
+          std::string text;
+          for (const PlacedItem* i : items) text += (text.empty() ? "" : " ") + i->text;
+          worksheet_write_string(ws, r, c, text.c_str(), it->font.bold ? bold : nullptr);
+        }
+      }
+      ++r;
+    }
+  }
+  for (size_t c = 0; c < columns.size(); ++c) {
+    long span = c + 1 < columns.size() ? columns[c + 1] - columns[c] : 1440;
+    worksheet_set_column(ws, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
+                         std::max(2.0, std::round(span / kTwipsPerChar)), nullptr);
+  }
+  lxw_error err = workbook_close(wb);
+  if (err != LXW_NO_ERROR)
+    throw Error(ErrorKind::FileIo, "Spreadsheet \"" + path + "\" cannot be written: " + lxw_strerror(err));
+}
+
+}  // namespace qz::report

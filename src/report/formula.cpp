@@ -1,0 +1,518 @@
+#include "report/formula.h"
+
+#include <cctype>
+#include <cmath>
+#include <functional>
+#include <optional>
+
+#include "base/convert.h"
+#include "base/error.h"
+#include "base/text.h"
+#include "base/words.h"
+
+namespace qz::report {
+
+namespace {
+
+Error SyntaxError(std::string_view text, size_t pos, std::string_view what) {
+  return Error(ErrorKind::ReportEngine, "Formula error at position " + std::to_string(pos + 1) +
+                                            ": " + std::string(what) + " in \"" +
+                                            std::string(text) + "\"");
+}
+
+std::string TextOf(const Value& v) {
+  if (v.isMissing()) return "";
+  try {
+    return CStr(v);
+  } catch (const Error&) {
+    return "";
+  }
+}
+
+double NumberOf(const Value& v) {
+  if (v.isMissing()) return 0;
+  if (v.isText()) return Val(v.text());
+  if (v.isDate()) return v.dateValue().serial;
+  return v.numberOr(0);
+}
+
+bool IsNumberLike(const Value& v) { return v.isNumber() || v.isDate(); }
+
+// Three-way comparison; nullopt when either side is Null (the comparison is not met).
+std::optional<int> Compare(const Value& a, const Value& b) {
+  if (a.isNull() || b.isNull()) return std::nullopt;
+  if (IsNumberLike(a) && IsNumberLike(b)) {
+    double x = NumberOf(a), y = NumberOf(b);
+    return x < y ? -1 : (x > y ? 1 : 0);
+  }
+  if (IsNumberLike(a) || IsNumberLike(b)) {
+    const Value& t = IsNumberLike(a) ? b : a;
+    if (t.isEmpty() || IsNumeric(t)) {
+      double x = NumberOf(a), y = NumberOf(b);
+      return x < y ? -1 : (x > y ? 1 : 0);
+    }
+  }
+  std::string x = UCase(TextOf(a)), y = UCase(TextOf(b));
+  int c = x.compare(y);
+  return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+}  // namespace
+
+bool ParseRef(std::string_view text, FormulaRef& ref) {
+  if (text.size() < 3 || text.front() != '{' || text.back() != '}') return false;
+  std::string_view in = text.substr(1, text.size() - 2);
+  if (in.empty()) return false;
+  if (in[0] == '@' || in[0] == '#') {
+    if (in.size() < 2) return false;
+    ref.kind = in[0] == '@' ? FormulaRef::Kind::Formula : FormulaRef::Kind::Total;
+    ref.table.clear();
+    ref.name = Trim(in.substr(1));
+    return !ref.name.empty();
+  }
+  size_t dot = in.find('.');
+  if (dot == std::string_view::npos || dot == 0 || dot + 1 >= in.size()) return false;
+  ref.kind = FormulaRef::Kind::Field;
+  ref.table = Trim(in.substr(0, dot));
+  ref.name = Trim(in.substr(dot + 1));
+  return !ref.table.empty() && !ref.name.empty();
+}
+
+struct Formula::Node {
+  enum class Op {
+    Const, Ref, Neg, Not, Add, Sub, Mul, Div, Concat, Eq, Ne, Lt, Le, Gt, Ge, And, Or, If, Call
+  };
+  Op op = Op::Const;
+  Value value;
+  int handle = -1;
+  std::string fn;
+  std::vector<std::unique_ptr<Node>> kids;
+};
+
+namespace {
+
+using Node = Formula::Node;
+using Op = Formula::Node::Op;
+
+struct Token {
+  enum class Kind { End, Number, String, Ref, Ident, Sym };
+  Kind kind = Kind::End;
+  std::string text;
+  double number = 0;
+  size_t pos = 0;
+};
+
+class Parser {
+ public:
+  Parser(std::string_view text, FormulaScope& scope) : text_(text), scope_(scope) { next(); }
+
+  std::unique_ptr<Node> parseAll() {
+    if (tok_.kind == Token::Kind::End) {
+      auto n = std::make_unique<Node>();
+      n->value = Value(std::string());
+      return n;
+    }
+    auto n = expr();
+    if (tok_.kind != Token::Kind::End) throw SyntaxError(text_, tok_.pos, "unexpected \"" + tok_.text + "\"");
+    return n;
+  }
+
+ private:
+  void skipBlank() {
+    for (;;) {
+      while (pos_ < text_.size() && std::isspace(static_cast<unsigned char>(text_[pos_]))) ++pos_;
+      if (pos_ + 1 < text_.size() && text_[pos_] == '/' && text_[pos_ + 1] == '/') {
+        while (pos_ < text_.size() && text_[pos_] != '\n') ++pos_;
+        continue;
+      }
+      return;
+    }
+  }
+
+  void next() {
+    skipBlank();
+    tok_ = Token{};
+    tok_.pos = pos_;
+    if (pos_ >= text_.size()) return;
+    char c = text_[pos_];
+    if (std::isdigit(static_cast<unsigned char>(c)) ||
+        (c == '.' && pos_ + 1 < text_.size() && std::isdigit(static_cast<unsigned char>(text_[pos_ + 1])))) {
+      size_t start = pos_;
+      while (pos_ < text_.size() &&
+             (std::isdigit(static_cast<unsigned char>(text_[pos_])) || text_[pos_] == '.'))
+        ++pos_;
+      tok_.kind = Token::Kind::Number;
+      tok_.text = std::string(text_.substr(start, pos_ - start));
+      tok_.number = Val(tok_.text);
+      return;
+    }
+    if (c == '\'' || c == '"') {
+      std::string s;
+      ++pos_;
+      for (;;) {
+        if (pos_ >= text_.size()) throw SyntaxError(text_, tok_.pos, "unterminated text");
+        if (text_[pos_] == c) {
+          if (pos_ + 1 < text_.size() && text_[pos_ + 1] == c) {
+            s += c;
+            pos_ += 2;
+            continue;
+          }
+          ++pos_;
+          break;
+        }
+        s += text_[pos_++];
+      }
+      tok_.kind = Token::Kind::String;
+      tok_.text = std::move(s);
+      return;
+    }
+    if (c == '{') {
+      size_t end = text_.find('}', pos_);
+      if (end == std::string_view::npos) throw SyntaxError(text_, pos_, "unterminated reference");
+      tok_.kind = Token::Kind::Ref;
+      tok_.text = std::string(text_.substr(pos_, end - pos_ + 1));
+      pos_ = end + 1;
+      return;
+    }
+    if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') {
+      size_t start = pos_;
+      while (pos_ < text_.size() &&
+             (std::isalnum(static_cast<unsigned char>(text_[pos_])) || text_[pos_] == '_'))
+        ++pos_;
+      tok_.kind = Token::Kind::Ident;
+      tok_.text = std::string(text_.substr(start, pos_ - start));
+      return;
+    }
+    static const char* two[] = {"<>", "<=", ">="};
+    for (const char* t : two) {
+      if (text_.substr(pos_, 2) == t) {
+        tok_.kind = Token::Kind::Sym;
+        tok_.text = t;
+        pos_ += 2;
+        return;
+      }
+    }
+    if (std::string_view("+-*/&=<>(),").find(c) != std::string_view::npos) {
+      tok_.kind = Token::Kind::Sym;
+      tok_.text = std::string(1, c);
+      ++pos_;
+      return;
+    }
+    throw SyntaxError(text_, pos_, std::string("unexpected character \"") + c + "\"");
+  }
+
+  bool isSym(std::string_view s) const { return tok_.kind == Token::Kind::Sym && tok_.text == s; }
+  bool isWord(std::string_view w) const {
+    return tok_.kind == Token::Kind::Ident && EqualsNoCase(tok_.text, w);
+  }
+  void expectSym(std::string_view s) {
+    if (!isSym(s)) throw SyntaxError(text_, tok_.pos, "expected \"" + std::string(s) + "\"");
+    next();
+  }
+  void expectWord(std::string_view w) {
+    if (!isWord(w)) throw SyntaxError(text_, tok_.pos, "expected \"" + std::string(w) + "\"");
+    next();
+  }
+
+  static std::unique_ptr<Node> make(Op op, std::unique_ptr<Node> a, std::unique_ptr<Node> b = {}) {
+    auto n = std::make_unique<Node>();
+    n->op = op;
+    n->kids.push_back(std::move(a));
+    if (b) n->kids.push_back(std::move(b));
+    return n;
+  }
+
+  std::unique_ptr<Node> expr() {
+    if (isWord("if")) {
+      next();
+      auto c = expr();
+      expectWord("then");
+      auto a = expr();
+      auto n = make(Op::If, std::move(c), std::move(a));
+      if (isWord("else")) {
+        next();
+        n->kids.push_back(expr());
+      } else {
+        auto e = std::make_unique<Node>();
+        e->value = Value(std::string());
+        n->kids.push_back(std::move(e));
+      }
+      return n;
+    }
+    return orExpr();
+  }
+  std::unique_ptr<Node> orExpr() {
+    auto n = andExpr();
+    while (isWord("or")) {
+      next();
+      n = make(Op::Or, std::move(n), andExpr());
+    }
+    return n;
+  }
+  std::unique_ptr<Node> andExpr() {
+    auto n = notExpr();
+    while (isWord("and")) {
+      next();
+      n = make(Op::And, std::move(n), notExpr());
+    }
+    return n;
+  }
+  std::unique_ptr<Node> notExpr() {
+    if (isWord("not")) {
+      next();
+      return make(Op::Not, notExpr());
+    }
+    return comparison();
+  }
+  std::unique_ptr<Node> comparison() {
+    auto n = concat();
+    static const std::pair<const char*, Op> ops[] = {{"=", Op::Eq},  {"<>", Op::Ne}, {"<", Op::Lt},
+                                                     {"<=", Op::Le}, {">", Op::Gt},  {">=", Op::Ge}};
+    for (const auto& [s, op] : ops) {
+      if (isSym(s)) {
+        next();
+        return make(op, std::move(n), concat());
+      }
+    }
+    return n;
+  }
+  std::unique_ptr<Node> concat() {
+    auto n = additive();
+    while (isSym("&")) {
+      next();
+      n = make(Op::Concat, std::move(n), additive());
+    }
+    return n;
+  }
+  std::unique_ptr<Node> additive() {
+    auto n = term();
+    while (isSym("+") || isSym("-")) {
+      Op op = isSym("+") ? Op::Add : Op::Sub;
+      next();
+      n = make(op, std::move(n), term());
+    }
+    return n;
+  }
+  std::unique_ptr<Node> term() {
+    auto n = unary();
+    while (isSym("*") || isSym("/")) {
+      Op op = isSym("*") ? Op::Mul : Op::Div;
+      next();
+      n = make(op, std::move(n), unary());
+    }
+    return n;
+  }
+  std::unique_ptr<Node> unary() {
+    if (isSym("-")) {
+      next();
+      return make(Op::Neg, unary());
+    }
+    if (isSym("+")) {
+      next();
+      return unary();
+    }
+    return primary();
+  }
+  std::unique_ptr<Node> primary() {
+    auto n = std::make_unique<Node>();
+    switch (tok_.kind) {
+      case Token::Kind::Number:
+        n->value = Value(tok_.number);
+        next();
+        return n;
+      case Token::Kind::String:
+        n->value = Value(tok_.text);
+        next();
+        return n;
+      case Token::Kind::Ref: {
+        FormulaRef ref;
+        if (!ParseRef(tok_.text, ref)) throw SyntaxError(text_, tok_.pos, "bad reference " + tok_.text);
+        n->op = Op::Ref;
+        n->handle = scope_.resolve(ref);
+        next();
+        return n;
+      }
+      case Token::Kind::Ident: {
+        if (isWord("true") || isWord("false")) {
+          n->value = Value(isWord("true"));
+          next();
+          return n;
+        }
+        n->op = Op::Call;
+        n->fn = UCase(tok_.text);
+        size_t at = tok_.pos;
+        next();
+        expectSym("(");
+        if (!isSym(")")) {
+          n->kids.push_back(expr());
+          while (isSym(",")) {
+            next();
+            n->kids.push_back(expr());
+          }
+        }
+        expectSym(")");
+        checkCall(*n, at);
+        return n;
+      }
+      case Token::Kind::Sym:
+        if (isSym("(")) {
+          next();
+          auto e = expr();
+          expectSym(")");
+          return e;
+        }
+        break;
+      case Token::Kind::End:
+        throw SyntaxError(text_, tok_.pos, "unexpected end");
+    }
+    throw SyntaxError(text_, tok_.pos, "unexpected \"" + tok_.text + "\"");
+  }
+
+  void checkCall(const Node& n, size_t at) {
+    struct Arity {
+      const char* name;
+      size_t min, max;
+    };
+    static const Arity table[] = {
+        {"AMOUNTINWORDS", 1, 1}, {"NUMBERTOWORDS", 1, 1}, {"TOTEXT", 1, 2}, {"FORMAT", 2, 2},
+        {"TRIM", 1, 1},          {"UPPERCASE", 1, 1},     {"LOWERCASE", 1, 1}, {"LEFT", 2, 2},
+        {"RIGHT", 2, 2},         {"MID", 2, 3},           {"LEN", 1, 1},    {"VAL", 1, 1},
+        {"TONUMBER", 1, 1},      {"ISNULL", 1, 1},        {"ROUND", 1, 2},  {"ABS", 1, 1}};
+    for (const auto& a : table) {
+      if (n.fn == a.name) {
+        if (n.kids.size() < a.min || n.kids.size() > a.max)
+          throw SyntaxError(text_, at, "wrong number of arguments to " + n.fn);
+        return;
+      }
+    }
+    throw SyntaxError(text_, at, "unknown function " + n.fn);
+  }
+
+  std::string_view text_;
+  FormulaScope& scope_;
+  size_t pos_ = 0;
+  Token tok_;
+};
+
+Value Eval(const Node& n, FormulaScope& s);
+
+bool Truth(const Node& n, FormulaScope& s) {
+  Value v = Eval(n, s);
+  return v.truthy();
+}
+
+Value Call(const Node& n, FormulaScope& s) {
+  std::vector<Value> a;
+  a.reserve(n.kids.size());
+  for (const auto& k : n.kids) a.push_back(Eval(*k, s));
+  const std::string& f = n.fn;
+  if (f == "AMOUNTINWORDS") return Value(AmountInWords(NumberOf(a[0])));
+  if (f == "NUMBERTOWORDS") return Value(NumberToWords(NumberOf(a[0])));
+  if (f == "TOTEXT" || f == "FORMAT") {
+    if (a.size() == 1) return Value(TextOf(a[0]));
+    return Value(Format(a[0], TextOf(a[1])));
+  }
+  if (f == "TRIM") return Value(Trim(TextOf(a[0])));
+  if (f == "UPPERCASE") return Value(UCase(TextOf(a[0])));
+  if (f == "LOWERCASE") return Value(LCase(TextOf(a[0])));
+  if (f == "LEFT") return Value(Left(TextOf(a[0]), static_cast<long>(NumberOf(a[1]))));
+  if (f == "RIGHT") return Value(Right(TextOf(a[0]), static_cast<long>(NumberOf(a[1]))));
+  if (f == "MID")
+    return Value(Mid(TextOf(a[0]), static_cast<long>(NumberOf(a[1])),
+                     a.size() > 2 ? static_cast<long>(NumberOf(a[2])) : -1));
+  if (f == "LEN") return Value(static_cast<long>(TextOf(a[0]).size()));
+  if (f == "VAL") return Value(Val(TextOf(a[0])));
+  if (f == "TONUMBER") return Value(NumberOf(a[0]));
+  if (f == "ISNULL") return Value(a[0].isMissing());
+  if (f == "ROUND")
+    return Value(RoundHalfAway(NumberOf(a[0]), a.size() > 1 ? static_cast<int>(NumberOf(a[1])) : 0));
+  if (f == "ABS") return Value(std::fabs(NumberOf(a[0])));
+  return Value::null();
+}
+
+Value Eval(const Node& n, FormulaScope& s) {
+  auto k = [&](int i) { return Eval(*n.kids[i], s); };
+  switch (n.op) {
+    case Op::Const:
+      return n.value;
+    case Op::Ref:
+      return n.handle < 0 ? Value::null() : s.get(n.handle);
+    case Op::Neg:
+      return Value(-NumberOf(k(0)));
+    case Op::Not: {
+      Value v = k(0);
+      if (v.isNull()) return Value(false);
+      return Value(!v.truthy());
+    }
+    case Op::Add: {
+      Value a = k(0), b = k(1);
+      if (a.isText() || b.isText()) return Value(TextOf(a) + TextOf(b));
+      if (a.isDate() && !b.isDate()) return Value::date(a.dateValue().serial + NumberOf(b));
+      return Value(NumberOf(a) + NumberOf(b));
+    }
+    case Op::Sub: {
+      Value a = k(0), b = k(1);
+      if (a.isDate() && !b.isDate()) return Value::date(a.dateValue().serial - NumberOf(b));
+      return Value(NumberOf(a) - NumberOf(b));
+    }
+    case Op::Mul:
+      return Value(NumberOf(k(0)) * NumberOf(k(1)));
+    case Op::Div: {
+      double d = NumberOf(k(1));
+      if (d == 0) return Value::null();
+      return Value(NumberOf(k(0)) / d);
+    }
+    case Op::Concat:
+      return Value(TextOf(k(0)) + TextOf(k(1)));
+    case Op::Eq: case Op::Ne: case Op::Lt: case Op::Le: case Op::Gt: case Op::Ge: {
+      auto c = Compare(k(0), k(1));
+      if (!c) return Value(false);
+      switch (n.op) {
+        case Op::Eq: return Value(*c == 0);
+        case Op::Ne: return Value(*c != 0);
+        case Op::Lt: return Value(*c < 0);
+        case Op::Le: return Value(*c <= 0);
+        case Op::Gt: return Value(*c > 0);
+        default: return Value(*c >= 0);
+      }
+    }
+    case Op::And:
+      return Value(Truth(*n.kids[0], s) && Truth(*n.kids[1], s));
+    case Op::Or:
+      return Value(Truth(*n.kids[0], s) || Truth(*n.kids[1], s));
+    case Op::If: {
+      bool met = false;
+      try {
+        met = Truth(*n.kids[0], s);
+      } catch (const std::exception&) {
+        met = false;  // a condition that cannot be evaluated is not met
+      }
+      return Eval(*n.kids[met ? 1 : 2], s);
+    }
+    case Op::Call:
+      return Call(n, s);
+  }
+  return Value::null();
+}
+
+}  // namespace
+
+Formula::Formula() = default;
+Formula::~Formula() = default;
+
+std::unique_ptr<Formula> Formula::compile(std::string_view text, FormulaScope& scope) {
+  std::unique_ptr<Formula> f(new Formula());
+  Parser p(text, scope);
+  f->root_ = p.parseAll();
+  return f;
+}
+
+Value Formula::eval(FormulaScope& scope) const {
+  try {
+    return Eval(*root_, scope);
+  } catch (const std::exception&) {
+    return Value::null();
+  }
+}
+
+}  // namespace qz::report

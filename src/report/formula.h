@@ -1,0 +1,61 @@
+// The formula language of report layouts.
+//
+//   literals   'text' or "text" (a doubled quote inside stands for one), numbers 12 / 0.5,
+//              true, false
+//   references {table.field}, {@formula}, {#runningtotal}
+//   operators  + (numbers add; a text operand joins), &  (always joins), - * / (Null counts 0),
+//              = <> < <= > >= (a Null operand: not met), and, or, not, unary -
+//   condition  if <cond> then <a> else <b>   (a condition that cannot be evaluated is not met)
+//   functions  AmountInWords(x), NumberToWords(x), ToText(x[, mask]), Format(x, mask), Trim(s),
+//              UpperCase(s), LowerCase(s), Left(s, n), Right(s, n), Mid(s, start[, n]), Len(s),
+//              Val(s), ToNumber(x), IsNull(x), Round(x[, decimals]), Abs(x)
+//   comments   // to the end of the line
+//
+// Names of keywords and functions ignore letter case. An empty text is the empty text.
+//
+// Contract: compile() parses once and resolves every reference through the scope (so evaluating a
+// row costs no name look-ups); it throws qz::Error(ReportEngine) with the position of a syntax
+// error. eval() never throws for data: a division by zero or a conversion that fails gives Null.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/value.h"
+
+namespace qz::report {
+
+struct FormulaRef {
+  enum class Kind { Field, Formula, Total };
+  Kind kind = Kind::Field;
+  std::string table;  // Field only
+  std::string name;
+};
+
+// Parses a reference in braces: "{t.f}", "{@name}", "{#name}"; false when `text` is not one.
+bool ParseRef(std::string_view text, FormulaRef& ref);
+
+class FormulaScope {
+ public:
+  virtual ~FormulaScope() = default;
+  // A handle for a reference, or -1 when the scope cannot give it (its value is then Null).
+  virtual int resolve(const FormulaRef& ref) = 0;
+  virtual Value get(int handle) = 0;
+};
+
+class Formula {
+ public:
+  static std::unique_ptr<Formula> compile(std::string_view text, FormulaScope& scope);
+  ~Formula();
+  Value eval(FormulaScope& scope) const;
+
+  struct Node;
+
+ private:
+  Formula();
+  std::unique_ptr<Node> root_;
+};
+
+}  // namespace qz::report

@@ -1,0 +1,51 @@
+// Pieces of the report engine that its own files share; not for callers outside src/report.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "report/document.h"
+#include "report/report.h"
+
+namespace qz::report {
+
+// Layout XML (layout_io.cpp).
+void ReadLayout(std::string_view xml, const std::string& origin, Report& report);
+std::string WriteLayout(const Report& report);
+std::string DefaultSectionName(SectionKind kind, int group);
+
+// Fonts and painting need a GUI application object. When the process has none (a job that
+// prints without a window, a test), one is made on the offscreen platform and kept for the
+// process. A process with a display makes its own QApplication before the first report.
+void EnsureGuiApplication();
+
+// Lays a report out into pages (engine.cpp).
+class Engine {
+ public:
+  static std::shared_ptr<const Document> Layout(Report& report);
+};
+
+// Paper size in twips, portrait, for a paper code; false for a code the engine does not know.
+bool PaperTwips(int code, long& width, long& length);
+
+// Writers of the export formats (export_*.cpp). Each writes the whole file or throws.
+void WritePdf(const Document& doc, const std::string& path, const ExportOptions& options);
+void WriteXlsx(const Document& doc, const std::string& path, const ExportOptions& options);
+void WriteRtf(const Document& doc, const std::string& path, const ExportOptions& options);
+void WriteText(const Document& doc, const std::string& path, const ExportOptions& options);
+// The text of the character grid (the text export writes it as UTF-8).
+std::string TextGrid(const Document& doc, const ExportOptions& options);
+
+// The text items of a page in rows: items with the same top, left to right; rows top to bottom.
+struct TextRow {
+  long y = 0;
+  std::vector<const PlacedItem*> items;
+};
+std::vector<TextRow> TextRows(const Page& page);
+
+// Code 128 (set B) bar widths of `data`, in modules: bar, space, bar, ... with the quiet zones
+// left out. Characters outside set B are left out.
+std::vector<int> Code128Widths(std::string_view data);
+
+}  // namespace qz::report

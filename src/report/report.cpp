@@ -1,0 +1,422 @@
+#include "report/report.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSaveFile>
+
+#include <cstdlib>
+
+#include "base/error.h"
+#include "base/text.h"
+#include "base/trace.h"
+#include "report/document.h"
+#include "report/internal.h"
+
+namespace qz::report {
+
+namespace {
+
+Error EngineError(std::string message) { return Error(ErrorKind::ReportEngine, std::move(message)); }
+
+// Paper codes of the platform and their sizes in twips (portrait width, length).
+struct PaperEntry {
+  int code;
+  long width, length;
+};
+constexpr PaperEntry kPapers[] = {
+    {1, 12240, 15840},   // Letter
+    {3, 15840, 24480},   // Tabloid
+    {5, 12240, 20160},   // Legal
+    {7, 10440, 15120},   // Executive
+    {8, 16838, 23811},   // A3
+    {9, 11906, 16838},   // A4
+    {11, 8391, 11906},   // A5
+    {13, 10318, 14570},  // B5 (JIS)
+    {14, 12240, 18720},  // Folio
+};
+
+std::string TrimQ(std::string_view s) { return Trim(s); }
+
+}  // namespace
+
+bool PaperTwips(int code, long& width, long& length) {
+  for (const auto& p : kPapers)
+    if (p.code == code) {
+      width = p.width;
+      length = p.length;
+      return true;
+    }
+  return false;
+}
+
+void EnsureGuiApplication() {
+  if (QCoreApplication::instance()) return;
+  if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  static int argc = 1;
+  static char name[] = "quzprtwn";
+  static char* argv[] = {name, nullptr};
+  static QGuiApplication* app = new QGuiApplication(argc, argv);
+  (void)app;
+}
+
+// ---- Section -------------------------------------------------------------------------------
+
+ReportObject& Section::object(int index1) {
+  if (index1 < 1 || index1 > objectCount())
+    throw EngineError("Band " + name + " has no object " + std::to_string(index1));
+  return objects[index1 - 1];
+}
+
+ReportObject* Section::findObject(std::string_view objectName) {
+  for (auto& o : objects)
+    if (EqualsNoCase(o.name, objectName)) return &o;
+  return nullptr;
+}
+
+// ---- Table ---------------------------------------------------------------------------------
+
+std::string Table::fieldName(std::string_view field) const {
+  for (const auto& f : fields_)
+    if (EqualsNoCase(f, field)) return "{" + name_ + "." + f + "}";
+  for (const auto& c : columns_)
+    if (EqualsNoCase(c, field)) return "{" + name_ + "." + c + "}";
+  throw Error(ErrorKind::ItemNotFound,
+              "Table " + name_ + " of the report has no field \"" + std::string(field) + "\"");
+}
+
+void Table::bind(const db::Recordset& rs) {
+  columns_.clear();
+  rows_.clear();
+  bound_ = true;
+  if (rs.isOpen()) {
+    for (int i = 0; i < rs.fieldCount(); ++i) columns_.push_back(rs.fieldName(i));
+    db::Recordset walk = rs;  // a copy: the caller's position stays where it was
+    rows_.reserve(static_cast<size_t>(walk.recordCount()));
+    for (walk.moveFirst(); !walk.eof(); walk.moveNext()) {
+      std::vector<Value> row;
+      row.reserve(columns_.size());
+      for (int i = 0; i < walk.fieldCount(); ++i) row.push_back(walk.field(i));
+      rows_.push_back(std::move(row));
+    }
+  }
+  if (owner_) owner_->changed();
+}
+
+void Table::unbind() {
+  bound_ = false;
+  columns_.clear();
+  rows_.clear();
+  if (owner_) owner_->changed();
+}
+
+int Table::columnIndex(std::string_view field) const {
+  for (size_t i = 0; i < columns_.size(); ++i)
+    if (EqualsNoCase(columns_[i], field)) return static_cast<int>(i);
+  return -1;
+}
+
+void Table::addConnectionProperty(std::string name, std::string value) {
+  properties_.emplace_back(std::move(name), std::move(value));
+}
+
+std::string Table::connectionProperty(std::string_view name) const {
+  for (const auto& [n, v] : properties_)
+    if (EqualsNoCase(n, name)) return v;
+  return "";
+}
+
+// ---- FormulaField --------------------------------------------------------------------------
+
+void FormulaField::setText(std::string text) {
+  text_ = std::move(text);
+  if (owner_) owner_->changed();
+}
+
+// ---- Report --------------------------------------------------------------------------------
+
+Report::Report() = default;
+Report::~Report() = default;
+
+ReportPtr Report::open(const std::string& path, int /*openOption*/) {
+  QFile f(QString::fromStdString(path));
+  if (!f.exists()) throw Error(ErrorKind::FileNotFound, "Layout file \"" + path + "\" not found");
+  if (!f.open(QIODevice::ReadOnly))
+    throw Error(ErrorKind::FileIo, "Layout file \"" + path + "\" cannot be read: " + f.errorString().toStdString());
+  QByteArray bytes = f.readAll();
+  f.close();
+  auto r = std::make_shared<Report>();
+  r->path_ = QFileInfo(f).absoluteFilePath().toStdString();
+  ReadLayout(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), path, *r);
+  return r;
+}
+
+ReportPtr Report::fromXml(std::string_view xml, std::string origin) {
+  auto r = std::make_shared<Report>();
+  if (!origin.empty()) r->path_ = QFileInfo(QString::fromStdString(origin)).absoluteFilePath().toStdString();
+  ReadLayout(xml, origin, *r);
+  return r;
+}
+
+std::string Report::toXml() const { return WriteLayout(*this); }
+
+void Report::save(const std::string& path) const {
+  std::string xml = toXml();
+  QSaveFile f(QString::fromStdString(path));
+  if (!f.open(QIODevice::WriteOnly) || f.write(xml.data(), static_cast<qint64>(xml.size())) != static_cast<qint64>(xml.size()) ||
+      !f.commit())
+    throw Error(ErrorKind::FileIo, "Layout file \"" + path + "\" cannot be written: " + f.errorString().toStdString());
+}
+
+void Report::setTitle(std::string title) {
+  title_ = std::move(title);
+  changed();
+}
+
+Table& Report::table(int index1) {
+  if (index1 < 1 || index1 > tableCount())
+    throw EngineError("The report has no table " + std::to_string(index1) + " (it has " +
+                      std::to_string(tableCount()) + ")");
+  return *tables_[index1 - 1];
+}
+
+const Table& Report::table(int index1) const { return const_cast<Report*>(this)->table(index1); }
+
+Table* Report::findTable(std::string_view name) {
+  for (auto& t : tables_)
+    if (EqualsNoCase(t->name(), name)) return t.get();
+  return nullptr;
+}
+
+Section& Report::section(int index1) {
+  if (index1 < 1 || index1 > sectionCount())
+    throw EngineError("The report has no band " + std::to_string(index1));
+  return sections_[index1 - 1];
+}
+
+Section& Report::section(std::string_view name) {
+  if (Section* s = findSection(name)) return *s;
+  throw EngineError("The report has no band \"" + std::string(name) + "\"");
+}
+
+Section* Report::findSection(std::string_view name) {
+  for (auto& s : sections_)
+    if (EqualsNoCase(s.name, name)) return &s;
+  return nullptr;
+}
+
+ReportObject* Report::findObject(std::string_view name) {
+  for (auto& s : sections_)
+    if (ReportObject* o = s.findObject(name)) return o;
+  return nullptr;
+}
+
+std::vector<std::string> Report::subreportNames() const {
+  std::vector<std::string> names;
+  for (const auto& s : sections_)
+    for (const auto& o : s.objects)
+      if (o.kind == ObjectKind::Subreport) names.push_back(o.subreport);
+  return names;
+}
+
+Report& Report::openSubreport(std::string_view name) {
+  for (auto& [n, sub] : subreports_)
+    if (EqualsNoCase(n, name)) return *sub;
+  throw EngineError("The report has no subreport \"" + std::string(name) + "\"");
+}
+
+FormulaField& Report::formula(int index1) {
+  if (index1 < 1 || index1 > formulaCount()) throw EngineError("The report has no formula " + std::to_string(index1));
+  return *formulas_[index1 - 1];
+}
+
+FormulaField* Report::findFormula(std::string_view name) {
+  std::string n = Trim(name);
+  if (n.size() > 3 && n.front() == '{' && n[1] == '@' && n.back() == '}') n = n.substr(2, n.size() - 3);
+  for (auto& f : formulas_)
+    if (EqualsNoCase(f->name(), n)) return f.get();
+  return nullptr;
+}
+
+std::vector<FormulaField*> Report::formulaFields() {
+  std::vector<FormulaField*> out;
+  for (auto& f : formulas_) out.push_back(f.get());
+  return out;
+}
+
+void Report::changed() {
+  pages_.reset();
+  if (parent_) parent_->changed();
+}
+
+void Report::discardSavedData() { changed(); }
+
+void Report::setPaperSize(int code) {
+  if (code == 0) return;  // keep the layout's paper
+  long w, l;
+  if (code != 256 && !PaperTwips(code, w, l)) {
+    Trace("Report paper size " + std::to_string(code) + " is not known; the layout's paper is kept.");
+    return;
+  }
+  paperSize_ = code;
+  changed();
+}
+
+void Report::setUserPaperSize(long length, long width) {
+  if (length > 32767 || width > 32767)
+    Trace("Report user paper size " + std::to_string(length) + " x " + std::to_string(width) +
+          " twips is beyond the 16-bit range; applied as given.");
+  if (length <= 0 || width <= 0) throw EngineError("User paper size must be above 0");
+  userLength_ = length;
+  userWidth_ = width;
+  paperSize_ = 256;
+  changed();
+}
+
+long Report::paperLength() const {
+  long w = 11906, l = 16838;
+  if (paperSize_ == 256 && userLength_ > 0 && userWidth_ > 0) return userLength_;
+  PaperTwips(paperSize_, w, l);
+  return l;
+}
+
+long Report::paperWidth() const {
+  long w = 11906, l = 16838;
+  if (paperSize_ == 256 && userLength_ > 0 && userWidth_ > 0) return userWidth_;
+  PaperTwips(paperSize_, w, l);
+  return w;
+}
+
+void Report::setOrientation(int orientation) {
+  if (orientation != 1 && orientation != 2) return;
+  orientation_ = orientation;
+  changed();
+}
+
+void Report::setTopMargin(long twips) { margins_[0] = std::max(0L, twips); changed(); }
+void Report::setBottomMargin(long twips) { margins_[1] = std::max(0L, twips); changed(); }
+void Report::setLeftMargin(long twips) { margins_[2] = std::max(0L, twips); changed(); }
+void Report::setRightMargin(long twips) { margins_[3] = std::max(0L, twips); changed(); }
+
+// ---- Printers ------------------------------------------------------------------------------
+
+std::vector<PrinterEntry> SystemPrinters() {
+  EnsureGuiApplication();
+  std::vector<PrinterEntry> out;
+  QString def = QPrinterInfo::defaultPrinterName();
+  for (const QPrinterInfo& p : QPrinterInfo::availablePrinters())
+    out.push_back(PrinterEntry{p.printerName().toStdString(), p.makeAndModel().toStdString(),
+                               p.printerName().toStdString(), p.printerName() == def});
+  return out;
+}
+
+bool Report::selectPrinter(std::string_view driver, std::string_view device, std::string_view port) {
+  std::string want = TrimQ(device);
+  for (const auto& p : SystemPrinters()) {
+    if (TrimQ(p.deviceName) == want && !want.empty()) {
+      printerName_ = p.deviceName;
+      driverName_ = driver.empty() ? p.driverName : std::string(driver);
+      portName_ = port.empty() ? p.portName : std::string(port);
+      return true;
+    }
+  }
+  Trace("Report printer \"" + want + "\" not found; the default printer is used.");
+  printerName_.clear();
+  driverName_.clear();
+  portName_.clear();
+  return false;
+}
+
+void Report::printOut(bool promptUser, int copies, const PrintDialogHook& dialog) {
+  auto doc = render();
+  EnsureGuiApplication();
+  QPrinterInfo info = printerName_.empty() ? QPrinterInfo::defaultPrinter()
+                                           : QPrinterInfo::printerInfo(QString::fromStdString(printerName_));
+  if (info.isNull()) {
+    if (!printerName_.empty()) {
+      Trace("Report printer \"" + printerName_ + "\" is gone; the default printer is used.");
+      info = QPrinterInfo::defaultPrinter();
+    }
+    if (info.isNull()) throw EngineError("No printer is available to print the report");
+  }
+  QPrinter printer(info, QPrinter::HighResolution);
+  printer.setDocName(QString::fromStdString(title_.empty() ? "Report" : title_));
+  printer.setCopyCount(std::max(1, copies));
+  printer.setFullPage(true);
+  const Page& first = doc->page(0);
+  QPageLayout layout(QPageSize(QSizeF(first.width / 1440.0, first.height / 1440.0), QPageSize::Inch,
+                               QString(), QPageSize::ExactMatch),
+                     QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+  if (first.width > first.height)
+    layout = QPageLayout(QPageSize(QSizeF(first.height / 1440.0, first.width / 1440.0), QPageSize::Inch,
+                                   QString(), QPageSize::ExactMatch),
+                         QPageLayout::Landscape, QMarginsF(0, 0, 0, 0));
+  printer.setPageLayout(layout);
+  if (promptUser && dialog && !dialog(printer)) return;  // cancelled: nothing printed
+  QPainter painter;
+  if (!painter.begin(&printer))
+    throw EngineError("The printer \"" + printer.printerName().toStdString() + "\" cannot print");
+  int from = 0, to = doc->pageCount() - 1;
+  if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+    from = std::max(0, printer.fromPage() - 1);
+    to = std::min(to, printer.toPage() - 1);
+  }
+  for (int i = from; i <= to; ++i) {
+    if (i > from) printer.newPage();
+    doc->paintPage(i, painter, QRectF(0, 0, printer.width(), printer.height()));
+  }
+  if (!painter.end()) throw EngineError("The print job failed on \"" + printer.printerName().toStdString() + "\"");
+}
+
+// ---- Export --------------------------------------------------------------------------------
+
+void Report::exportReport(bool /*promptUser*/) {
+  if (exportOptions_.destinationType != 1)
+    throw EngineError("Export destination " + std::to_string(exportOptions_.destinationType) + " is not supported");
+  if (Trim(exportOptions_.diskFileName).empty()) throw EngineError("Export without a file name");
+  auto doc = render();
+  const std::string& path = exportOptions_.diskFileName;
+  switch (exportOptions_.format) {
+    case ExportFormat::Pdf: WritePdf(*doc, path, exportOptions_); break;
+    case ExportFormat::Excel: WriteXlsx(*doc, path, exportOptions_); break;
+    case ExportFormat::Word: WriteRtf(*doc, path, exportOptions_); break;
+    case ExportFormat::Text: WriteText(*doc, path, exportOptions_); break;
+    default:
+      throw EngineError("Export format " + std::to_string(static_cast<int>(exportOptions_.format)) +
+                        " is not supported");
+  }
+  QFileInfo fi(QString::fromStdString(path));
+  if (!fi.exists() || fi.size() == 0)
+    throw Error(ErrorKind::FileIo, "Export made no file at \"" + path + "\"");
+}
+
+void Report::exportTo(ExportFormat format, const std::string& path) {
+  exportOptions_.format = format;
+  exportOptions_.diskFileName = path;
+  exportReport(false);
+}
+
+// ---- Pages ---------------------------------------------------------------------------------
+
+std::shared_ptr<const Document> Report::render() {
+  if (parent_) throw EngineError("A subreport is laid out inside its report");
+  if (!pages_) pages_ = Engine::Layout(*this);
+  return pages_;
+}
+
+int Report::pageCount() { return render()->pageCount(); }
+
+void Report::paintPage(int index0, QPainter& painter, const QRectF& target) {
+  render()->paintPage(index0, painter, target);
+}
+
+QImage Report::pageImage(int index0, double dpi) { return render()->pageImage(index0, dpi); }
+
+}  // namespace qz::report

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include "base/error.h"
+#include "base/trace.h"
+#include "base/words.h"
+#include "report/document.h"
+#include "report/internal.h"
+#include "report/report.h"
+#include "sample.h"
+#include "support/fixture.h"
+
+namespace qz::report {
+namespace {
+
+using test::BoundSample;
+
+int Count(const std::string& s, const std::string& what) {
+  int n = 0;
+  for (size_t p = s.find(what); p != std::string::npos; p = s.find(what, p + 1)) ++n;
+  return n;
+}
+
+TEST(Engine, SampleInvoicesPrintOnePageEachWithTheirRows) {
+  test::TempHome home;
+  auto r = BoundSample();
+  auto doc = r->render();
+  ASSERT_EQ(doc->pageCount(), 2);
+  std::string p1 = doc->pageText(0);
+  std::string expected1 =
+      "Tax Invoice\n"
+      "Invoice No: A1 01/01/2024\n"
+      "M/s. Sharma Traders\n"
+      "No. Product Qty Rate Amount\n"
+      "1 Item 1 1.000 10.00 10.00\n"
+      "2 Item 2 1.000 10.00 10.00\n"
+      "3 Item 3 1.000 10.00 10.00\n"
+      "Total 30.00\n" +
+      AmountInWords(1180.5) + "\n" +
+      "Tax summary\n"
+      "GST 18% 1000.00 180.50\n"
+      "Page 1 of 1 Page total 30.00\n";
+  EXPECT_EQ(p1, expected1);
+  std::string p2 = doc->pageText(1);
+  EXPECT_NE(p2.find("Invoice No: A2 02/01/2024\nM/s. Gupta & Sons\n"), std::string::npos) << p2;
+  EXPECT_NE(p2.find("1 Rice bag 2.500 100.00 250.00\nTotal 250.00\n"), std::string::npos) << p2;
+  EXPECT_NE(p2.find("GST 5% 238.10 11.90\n"), std::string::npos) << p2;  // only A2's tax row
+  EXPECT_EQ(p2.find("GST 18%"), std::string::npos);
+  EXPECT_NE(p2.find("Page 1 of 1 Page total 250.00"), std::string::npos) << p2;
+}
+
+TEST(Engine, LongInvoiceRepeatsPageHeaderAndFooterAndCountsPerPage) {
+  test::TempHome home;
+  auto r = BoundSample(100);
+  auto doc = r->render();
+  // 43 lines fit between the page header and footer of an A4 page with these margins.
+  ASSERT_EQ(doc->pageCount(), 4);
+  int line = 1;
+  const char* totals[] = {"430.00", "430.00", "140.00", "250.00"};
+  const char* pageNo[] = {"Page 1 of 3", "Page 2 of 3", "Page 3 of 3", "Page 1 of 1"};
+  for (int p = 0; p < 4; ++p) {
+    std::string t = doc->pageText(p);
+    EXPECT_EQ(Count(t, "Tax Invoice\n"), 1) << p;
+    EXPECT_EQ(Count(t, "No. Product Qty Rate Amount\n"), 1) << p;
+    EXPECT_NE(t.find(std::string(pageNo[p]) + " Page total " + totals[p]), std::string::npos) << p << t;
+    // the lines in sno order, each on the page where it lands, none twice
+    if (p < 3) {
+      size_t at = 0;
+      while (line <= 100) {
+        std::string want = "\n" + std::to_string(line) + " Item " + std::to_string(line) + " ";
+        size_t f = t.find(want);
+        if (f == std::string::npos) break;
+        EXPECT_GT(f, at) << line;
+        at = f;
+        ++line;
+      }
+    }
+  }
+  EXPECT_EQ(line, 101);
+  std::string last = doc->pageText(2);
+  EXPECT_NE(last.find("Total 1000.00\n"), std::string::npos) << last;
+  EXPECT_NE(doc->pageText(0).find("Invoice No: A1"), std::string::npos);
+  EXPECT_NE(doc->pageText(1).find("Invoice No: A1"), std::string::npos);  // header repeated with A1
+}
+
+TEST(Engine, FieldMissingFromTheDataPrintsEmptyWithOneTraceLine) {
+  test::TempHome home;
+  auto r = report::Report::open(test::SourcePath("layouts/sample_invoice.rpt"));
+  r->table(1).bind(test::SaleRows());
+  r->table(2).bind(db::Recordset({"invno", "sno", "productname", "qty", "amount"},
+                                 {{Value("A1"), Value(1), Value("Pen"), Value(1.0), Value(5.0)},
+                                  {Value("A1"), Value(2), Value("Ink"), Value(1.0), Value(7.0)}}));
+  auto doc = r->render();  // the tax subreport is left unbound
+  ASSERT_EQ(doc->pageCount(), 1);
+  std::string t = doc->pageText(0);
+  EXPECT_NE(t.find("1 Pen 1.000 5.00\n2 Ink 1.000 7.00\nTotal 12.00\n"), std::string::npos) << t;
+  EXPECT_NE(t.find("Tax summary\nPage 1 of 1"), std::string::npos) << t;  // no tax rows
+  std::string trace = test::ReadFile(TraceFilePath());
+  EXPECT_EQ(Count(trace, "{saledetail.rate}: the bound data has no such field"), 1) << trace;
+  EXPECT_EQ(Count(trace, "{taxdetail.taxname}: the table is not bound"), 1) << trace;
+}
+
+TEST(Engine, BlankedFormulaAndRebindingTakeEffectAtTheNextRender) {
+  test::TempHome home;
+  auto r = BoundSample();
+  EXPECT_NE(r->render()->pageText(0).find(AmountInWords(1180.5)), std::string::npos);
+  r->findFormula("TOTINWORDS")->setText("\"\"");
+  EXPECT_EQ(r->render()->pageText(0).find("Rupees"), std::string::npos);
+  r->table(1).bind(db::Recordset({"invno", "invdate", "partyname", "total"},
+                                 {{Value("A1"), Value::null(), Value::null(), Value::null()}}));
+  std::string t = r->render()->pageText(0);
+  EXPECT_NE(t.find("Invoice No: A1\nM/s. \n"), std::string::npos) << t;  // Null prints empty
+}
+
+TEST(Engine, BindReadsEveryRowWhereverTheRecordsetStands) {
+  test::TempHome home;
+  auto rs = test::SaleDetailRows(3);
+  while (!rs.eof()) rs.moveNext();
+  auto r = BoundSample();
+  r->table(2).bind(rs);
+  EXPECT_TRUE(rs.eof());  // the caller's position is left alone
+  EXPECT_EQ(r->table(2).rowCount(), 4);
+  std::string t = r->render()->pageText(0);
+  EXPECT_NE(t.find("Total 30.00"), std::string::npos) << t;
+}
+
+// A small layout: details bands 1000 twips high on a page whose body holds 2.5 of them.
+constexpr const char* kTallBands = R"(<report format="quzprtwn-layout" version="1">
+  <page paper="256" orientation="1" length="3500" width="6000" top="500" bottom="500" left="500" right="500"/>
+  <table name="t"><field name="n"/><field name="text"/></table>
+  <section kind="details" height="1000">
+    <field name="A" left="0" top="0" width="2000" height="300">{t.n}</field>
+    <field name="B" left="0" top="600" width="2000" height="300">{t.text}</field>
+  </section>
+</report>)";
+
+TEST(Engine, DetailsBandIsKeptTogether) {
+  test::TempHome home;
+  auto r = Report::fromXml(kTallBands);
+  std::vector<std::vector<Value>> rows;
+  for (int i = 1; i <= 5; ++i) rows.push_back({Value(i), Value("end of " + std::to_string(i))});
+  r->table(1).bind(db::Recordset({"n", "text"}, rows));
+  auto doc = r->render();
+  ASSERT_EQ(doc->pageCount(), 3);
+  EXPECT_EQ(doc->pageText(0), "1\nend of 1\n2\nend of 2\n");
+  EXPECT_EQ(doc->pageText(2), "5\nend of 5\n");
+  // Without keep-together the third band starts on the first page and its rest moves on.
+  r->section("D").keepTogether = false;
+  r->discardSavedData();
+  doc = r->render();
+  EXPECT_EQ(doc->pageText(0), "1\nend of 1\n2\nend of 2\n3\n");
+  EXPECT_EQ(doc->pageText(1).substr(0, 9), "end of 3\n");
+}
+
+TEST(Engine, UserPaperOrientationAndMarginsShapeThePage) {
+  test::TempHome home;
+  auto r = Report::fromXml(kTallBands);
+  r->table(1).bind(db::Recordset({"n", "text"}, {{Value(1), Value("x")}}));
+  auto p = r->render()->page(0);
+  EXPECT_EQ(p.width, 6000);
+  EXPECT_EQ(p.height, 3500);
+  r->setOrientation(2);
+  r->setLeftMargin(1000);
+  r->setTopMargin(700);
+  p = r->render()->page(0);
+  EXPECT_EQ(p.width, 3500);
+  EXPECT_EQ(p.height, 6000);
+  EXPECT_EQ(p.items.front().x, 1000);
+  EXPECT_EQ(p.items.front().y, 700);
+  r->setPaperSize(9);
+  EXPECT_EQ(r->render()->page(0).width, 16838);  // A4, landscape
+  r->setPaperSize(0);  // 0 keeps the paper
+  EXPECT_EQ(r->paperSize(), 9);
+  r->setUserPaperSize(40000, 12000);  // beyond 16 bits: applied, traced
+  EXPECT_EQ(r->paperLength(), 40000);
+  EXPECT_NE(test::ReadFile(TraceFilePath()).find("beyond the 16-bit range"), std::string::npos);
+}
+
+TEST(Engine, EmptyReportStillHasAPage) {
+  test::TempHome home;
+  auto r = Report::open(test::SourcePath("layouts/sample_invoice.rpt"));
+  auto doc = r->render();
+  ASSERT_EQ(doc->pageCount(), 1);
+  EXPECT_NE(doc->pageText(0).find("Tax Invoice"), std::string::npos);
+}
+
+TEST(Engine, SubreportCannotBeRenderedAlone) {
+  auto r = BoundSample();
+  EXPECT_THROW(r->openSubreport("taxsummary").render(), Error);
+}
+
+TEST(Engine, Code128SymbolsHaveElevenModules) {
+  std::vector<int> w = Code128Widths("AB-12");
+  // start + 5 characters + check + stop(13 modules)
+  long sum = 0;
+  for (int m : w) sum += m;
+  EXPECT_EQ(sum, 11 * 7 + 13);
+  EXPECT_EQ(w.size(), 7u * 6 + 7);
+}
+
+}  // namespace
+}  // namespace qz::report

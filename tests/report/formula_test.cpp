@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "base/error.h"
+#include "base/words.h"
+#include "report/formula.h"
+
+namespace qz::report {
+namespace {
+
+// A scope with fixed values: fields {t.a} = 5, {t.b} = "x", {t.n} Null, {@f} = 2.5, {#s} = 100.
+class FixedScope : public FormulaScope {
+ public:
+  int resolve(const FormulaRef& ref) override {
+    std::string key = (ref.kind == FormulaRef::Kind::Field ? ref.table + "." : ref.kind == FormulaRef::Kind::Formula ? "@" : "#") + ref.name;
+    auto it = values_.find(key);
+    if (it == values_.end()) return -1;
+    handles_.push_back(it->second);
+    return static_cast<int>(handles_.size()) - 1;
+  }
+  Value get(int h) override { return handles_[h]; }
+
+ private:
+  std::map<std::string, Value> values_{{"t.a", Value(5)},     {"t.b", Value("x")}, {"t.n", Value::null()},
+                                       {"@f", Value(2.5)},     {"#s", Value(100.0)}, {"t.d", Value::date(45292)},
+                                       {"t.num", Value("12")}, {"t.amt", Value(1180.5)}};
+  std::vector<Value> handles_;
+};
+
+std::string Eval(const std::string& text) {
+  FixedScope s;
+  auto f = Formula::compile(text, s);
+  Value v = f->eval(s);
+  return v.isNull() ? "<null>" : v.debugString();
+}
+
+TEST(Formula, EvaluatesTheLanguage) {
+  struct Case {
+    const char* formula;
+    std::string expected;
+  } cases[] = {
+      {"", ""},
+      {"\"\"", ""},
+      {"'it''s'", "it's"},
+      {"\"say \"\"hi\"\"\"", "say \"hi\""},
+      {"1 + 2 * 3", "7"},
+      {"(1 + 2) * 3", "9"},
+      {"10 / 4", "2.5"},
+      {"10 / 0", "<null>"},
+      {"-{t.a} + 1", "-4"},
+      {"{t.a} + {t.n}", "5"},           // a Null term counts 0
+      {"{t.b} + {t.a}", "x5"},          // + with a text joins
+      {"{t.b} & {t.n} & 'y'", "xy"},    // Null joins as empty
+      {"{@f} * 2", "5"},
+      {"{#s} - 1", "99"},
+      {"{t.missing}", "<null>"},
+      {"{t.a} = 5", "True"},
+      {"{t.a} <> 5", "False"},
+      {"{t.num} = 12", "True"},         // a numeric text compares as a number
+      {"{t.b} = 'X'", "True"},          // texts ignore letter case
+      {"{t.n} = 0", "False"},           // a comparison with Null is not met
+      {"{t.n} <> 0", "False"},
+      {"if {t.a} > 3 then 'big' else 'small'", "big"},
+      {"IF {t.n} = 1 THEN 'one' ELSE 'other'", "other"},
+      {"if {t.a} > 3 and {t.b} = 'x' then 1 else 0", "1"},
+      {"if not ({t.a} > 3) or false then 1 else 0", "0"},
+      {"if {t.a} = 1 then 'one'", ""},
+      {"ToText({t.amt}, '0.00')", "1180.50"},
+      {"Format({t.d}, 'dd/mm/yyyy')", "01/01/2024"},
+      {"UpperCase('ab') & LowerCase('CD') & Trim('  e ')", "ABcde"},
+      {"Left('abcdef', 2) & Mid('abcdef', 3, 2) & Right('abcdef', 1)", "abcdf"},
+      {"Len('abc') + Val('12 kg')", "15"},
+      {"IsNull({t.n})", "True"},
+      {"Round(2.675, 2)", "2.68"},
+      {"Abs(-3)", "3"},
+      {"{t.d} + 1", "02/01/2024"},
+      {"// a comment\n1", "1"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Eval(c.formula), c.expected) << c.formula;
+}
+
+TEST(Formula, AmountInWordsIsTheIndianWording) {
+  EXPECT_EQ(Eval("AmountInWords({t.amt})"), AmountInWords(1180.5));
+  EXPECT_EQ(Eval("NumberToWords(123456)"), NumberToWords(123456));
+  EXPECT_NE(Eval("AmountInWords(150000)").find("Lakh"), std::string::npos);
+}
+
+TEST(Formula, SyntaxErrorsNameThePosition) {
+  const char* bad[] = {"1 +", "'open", "{t.a", "Nosuch(1)", "Left('a')", "if 1 then", "1 2", "#"};
+  for (const char* text : bad) {
+    FixedScope s;
+    try {
+      Formula::compile(text, s);
+      ADD_FAILURE() << text;
+    } catch (const Error& e) {
+      EXPECT_EQ(e.kind(), ErrorKind::ReportEngine) << text;
+      EXPECT_NE(std::string(e.what()).find("position"), std::string::npos) << text;
+    }
+  }
+}
+
+TEST(Formula, ParsesReferences) {
+  FormulaRef r;
+  ASSERT_TRUE(ParseRef("{sale.invno}", r));
+  EXPECT_EQ(r.table, "sale");
+  EXPECT_EQ(r.name, "invno");
+  ASSERT_TRUE(ParseRef("{@TOTINWORDS}", r));
+  EXPECT_EQ(r.kind, FormulaRef::Kind::Formula);
+  ASSERT_TRUE(ParseRef("{#total}", r));
+  EXPECT_EQ(r.kind, FormulaRef::Kind::Total);
+  EXPECT_FALSE(ParseRef("{nodot}", r));
+  EXPECT_FALSE(ParseRef("plain", r));
+}
+
+}  // namespace
+}  // namespace qz::report
