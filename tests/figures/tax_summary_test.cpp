@@ -1,0 +1,295 @@
+#include "figures/tax_summary.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "base/convert.h"
+#include "base/text.h"
+#include "base/trace.h"
+#include "figures_fixture.h"
+#include "support/fixture.h"
+
+namespace qz::figures::test {
+namespace {
+
+struct Total {
+  int account;
+  double onAmount, tax;
+};
+
+PlanSpec P(int order, int account, std::string percent, std::string taxonrate = "1",
+           std::string calc = "2", std::string taxsur = "0", std::string ab = "0") {
+  PlanSpec p;
+  p.name = "P";
+  p.order = order;
+  p.account = account;
+  p.percent = std::move(percent);
+  p.taxonrate = std::move(taxonrate);
+  p.calculateon = std::move(calc);
+  p.taxsur = std::move(taxsur);
+  p.afterbefore = std::move(ab);
+  return p;
+}
+
+std::vector<Total> Totals(FiguresDb& f, const std::string& number, int type) {
+  std::vector<Total> out;
+  db::Recordset rs = f.conn().query(
+      "select * from Invtaxdetail where Invno = ? and Type = ?", {Value(number), Value(type)});
+  for (; !rs.eof(); rs.moveNext())
+    out.push_back({static_cast<int>(rs.field("Account").numberOr(0)),
+                   rs.field("TaxOnAmt").numberOr(0), rs.field("TaxAmt").numberOr(0)});
+  return out;
+}
+
+void ExpectTotals(const std::vector<Total>& got, const std::vector<Total>& want,
+                  const std::string& what) {
+  ASSERT_EQ(got.size(), want.size()) << what;
+  for (size_t i = 0; i < got.size(); ++i) {
+    EXPECT_EQ(got[i].account, want[i].account) << what;
+    EXPECT_NEAR(got[i].onAmount, want[i].onAmount, 1e-6) << what;
+    EXPECT_NEAR(got[i].tax, want[i].tax, 1e-9) << what;
+  }
+}
+
+struct SummaryCase {
+  const char* what;
+  std::vector<PlanSpec> plan;
+  SaleLineSpec line;
+  std::vector<Total> expected;
+};
+
+std::vector<SummaryCase> SaleCases() {
+  std::vector<SummaryCase> c;
+  c.push_back({"two-row inclusive plan divides by 118",
+               {P(1, 101, "9", "3"), P(2, 102, "9", "3")}, {"1", "0", "0", "118"},
+               {{101, 100, 9}, {102, 100, 9}}});
+  c.push_back({"the same rows in a three-row plan divide by 109",
+               {P(1, 101, "9", "3"), P(2, 102, "9", "3"), P(3, 104, "0", "2")},
+               {"1", "0", "0", "118"},
+               {{101, 118.0 / 109 * 100, 9.74}, {102, 118.0 / 109 * 100, 9.74}, {104, 118, 0}}});
+  c.push_back({"tax on the first tax", {P(1, 101, "10"), P(2, 104, "1", "1", "2", "2")},
+               {"1", "0", "100"}, {{101, 100, 10}, {104, 10, 0.1}}});
+  {
+    PlanSpec q = P(1, 105, "7");
+    q.taxinqty = "2.5";
+    q.taxonfree = "-1";
+    c.push_back({"tax per quantity counts the free quantity", {q}, {"4", "1", "10"},
+                 {{105, 50, 12.5}}});
+  }
+  c.push_back({"two rows of one account give one total", {P(1, 103, "9"), P(2, 103, "9")},
+               {"10", "0", "100"}, {{103, 2000, 180}}});
+  c.push_back({"each row's tax is rounded before it is added",
+               {P(1, 103, "0.004"), P(2, 103, "0.004"), P(3, 103, "0.004")}, {"1", "0", "100"},
+               {{103, 300, 0}}});
+  c.push_back({"taxonrate 1 without afterbefore ignores the discounts", {P(1, 103, "9")},
+               {"10", "0", "100", "0", "0", "10"}, {{103, 1000, 90}}});
+  c.push_back({"afterbefore 1 takes the discount percent off first", {P(1, 103, "9", "1", "2", "0", "1")},
+               {"10", "0", "100", "0", "0", "10"}, {{103, 900, 81}}});
+  c.push_back({"half a paisa of tax rounds up", {P(1, 103, "5")}, {"1", "0", "100.5"},
+               {{103, 100.5, 5.03}}});
+  return c;
+}
+
+TEST(TaxPerAccount, SaleInvoiceExamples) {
+  for (const SummaryCase& c : SaleCases()) {
+    FiguresDb f;
+    for (const PlanSpec& p : c.plan) f.plan(p);
+    f.exec("insert into sale(invno,pcode,invdate) values ('S1',1,'2025-05-01')");
+    SaleLine(f, "S1", 1, 7, "P", c.line);
+    std::string log;
+    PrepareInvTaxDetail("S1", f.conn(), 1, 0, log);
+    ExpectTotals(Totals(f, "S1", 1), c.expected, c.what);
+  }
+}
+
+struct NoteCase {
+  const char* status;
+  const char* rate1;
+  const char* rate2;
+  const char* scheme;
+  double taxedAt;
+};
+const NoteCase kNotes[] = {
+    {"P", "100", "0", "NULL", 100},   {"P", "100", "120", "NULL", 20},
+    {"G", "110", "0", "'10+1'", 100}, {"G", "110", "0", "'0'", 110},
+    {"G", "110", "0", "''", 110},     {"G", "110", "0", "'0+0'", 110},
+    {"G", "110", "0", "'x+1'", 110},
+};
+
+TEST(TaxPerAccount, CreditNoteRatesByPriceDifferenceAndScheme) {
+  for (const NoteCase& n : kNotes) {
+    FiguresDb f;
+    f.plan(P(1, 103, "10"));
+    f.exec(std::string("insert into credit(creditno,pcode,creditdate) values ('C1',1,'2025-05-01');"
+                       "insert into creditdetail(creditno,AutoInc,pno1,batchno,quantity,rate1,rate2,"
+                       "status,scheme,taxtype) values ('C1',1,7,'B',1,") +
+           n.rate1 + "," + n.rate2 + ",'" + n.status + "'," + n.scheme + ",'P')");
+    std::string log;
+    PrepareInvTaxDetail("C1", f.conn(), 5, 0, log);
+    ExpectTotals(Totals(f, "C1", 5), {{103, n.taxedAt, RoundHalfAway(n.taxedAt / 10, 2)}},
+                 std::string(n.status) + " " + n.rate1 + " " + n.rate2 + " " + n.scheme);
+  }
+}
+
+TEST(TaxPerAccount, OtherKindsCountFreeQuantityAndDiscountPercent) {
+  FiguresDb f;
+  PlanSpec r = P(1, 103, "5");
+  r.taxonfree = "-1";
+  f.plan(r);
+  PlanSpec d = P(1, 101, "10", "1", "2", "0", "1");
+  d.name = "D";
+  f.plan(d);
+  f.exec("insert into replaceout(invno,pcode) values (5,1);"
+         "insert into replaceoutdetail(invno,AutoInc,pno1,batchno,quantity,freequantity,rate,taxper)"
+         " values (5,1,7,'B',2,1,10,'P');"
+         "insert into credit(creditno,pcode) values ('C1',1);"
+         "insert into creditdetail(creditno,AutoInc,pno1,batchno,quantity,rate1,discountper,taxtype)"
+         " values ('C1',1,7,'B',1,100,10,'D')");
+  std::string log;
+  PrepareInvTaxDetail("5", f.conn(), 14, 0, log);
+  ExpectTotals(Totals(f, "5", 14), {{103, 30, 1.5}}, "replace-out");
+  PrepareInvTaxDetail("C1", f.conn(), 5, 0, log);
+  ExpectTotals(Totals(f, "C1", 5), {{101, 90, 9}}, "credit note");
+  // A document whose party row is missing has no rows (types 2 to 15).
+  f.exec("update credit set pcode = 999");
+  PrepareInvTaxDetail("C1", f.conn(), 5, 0, log);
+  EXPECT_TRUE(Totals(f, "C1", 5).empty());
+}
+
+TEST(TaxPerAccount, EveryLineRestartsItsOwnFirstTax) {
+  FiguresDb f;
+  f.plan(P(1, 101, "10"));
+  f.plan(P(2, 104, "1", "1", "2", "2"));
+  f.exec("insert into transferout(invno,pcode) values ('T1',1);"
+         "insert into transferoutdetail(invno,recpos,pno1,batchno,quantity,rate,taxper) values "
+         "('T1',1,7,'B',1,100,'P'),('T1',2,7,'B',1,200,'P')");
+  std::string log;
+  PrepareInvTaxDetail("T1", f.conn(), 2, 0, log);
+  ExpectTotals(Totals(f, "T1", 2), {{101, 300, 30}, {104, 30, 0.3}}, "transfer-out");
+}
+
+TEST(TaxPerAccount, RowsAreRebuiltPerCallAndStampsFollowTheSteps) {
+  FiguresDb f;
+  f.plan(P(1, 103, "18"));
+  f.exec("insert into sale(invno,pcode) values ('S1',1),('S2',1);"
+         "insert into Invtaxdetail(Invno,Type,Account,TaxOnAmt,TaxAmt) values ('S2',1,103,5,5);");
+  SaleLine(f, "S1", 1, 7, "P", {"1", "0", "100"});
+  SaleLine(f, "S1", 2, 8, "NO PLAN", {"1", "0", "100"});
+  std::string log;
+  PrepareInvTaxDetail("s1", f.conn(), 1, 0, log);
+  PrepareInvTaxDetail("s1", f.conn(), 1, 0, log);
+  auto rows = f.rows("select * from Invtaxdetail where Invno = 'S1'");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0]["Invno"], "S1");
+  EXPECT_EQ(rows[0]["Accountname"], "IGST");
+  EXPECT_EQ(rows[0]["TaxAmt"], "18");
+  for (const char* s : {"6-1-1: ", "6-1-4: ", "6-1-5: ", "6-1-6: "}) EXPECT_NE(log.find(s), std::string::npos);
+  EXPECT_EQ(log.substr(0, 2), "\r\n");
+  std::string log2;
+  PrepareInvTaxDetail("S2", f.conn(), 1, 0, log2);  // no lines: the old rows go
+  EXPECT_TRUE(Totals(f, "S2", 1).empty());
+  EXPECT_NE(log2.find("6-1-4: "), std::string::npos);
+  EXPECT_EQ(log2.find("6-1-5: "), std::string::npos);
+}
+
+TEST(TaxPerAccount, SchemeWiseRateIsTracedNotAsked) {
+  FiguresDb f;
+  PlanSpec s = P(1, 103, "10");
+  s.schemewise = "1";
+  f.plan(s);
+  PlanSpec n = P(1, 103, "10");
+  n.name = "N";
+  f.plan(n);
+  f.exec("insert into sale(invno,pcode) values ('S1',1),('S2',1);"
+         "insert into saledetail(invno,recpos,pno1,batchno,quantity,rate,orgrate,taxper) values "
+         "('S1',1,7,'B',1,100,120,'P'),('S2',1,7,'B',1,100,120,'N')");
+  std::string log;
+  PrepareInvTaxDetail("S1", f.conn(), 1, 0, log);
+  PrepareInvTaxDetail("S2", f.conn(), 1, 0, log);
+  ExpectTotals(Totals(f, "S1", 1), {{103, 120, 12}}, "scheme-wise");
+  ExpectTotals(Totals(f, "S2", 1), {{103, 100, 10}}, "not scheme-wise");
+  EXPECT_NE(qz::test::ReadFile(TraceFilePath()).find("Rate1 = OrgRate"), std::string::npos);
+}
+
+struct QuzrCase {
+  const char* what;
+  std::vector<PlanSpec> plan;
+  std::vector<std::pair<std::string, SaleLineSpec>> lines;  // tax name, line
+  std::vector<Total> expected;
+};
+
+std::vector<QuzrCase> QuzrCases() {
+  std::vector<QuzrCase> c;
+  c.push_back({"inclusive two-row plan on one line", {P(1, 101, "6", "3", "2", "1"), P(2, 102, "6", "3", "2", "1")},
+               {{"P", {"1", "0", "0", "112"}}}, {{101, 100, 6}, {102, 100, 6}}});
+  c.push_back({"without the restart the second row adds the first tax",
+               {P(1, 101, "6", "3", "2", "0"), P(2, 102, "6", "3", "2", "0")},
+               {{"P", {"1", "0", "0", "112"}}}, {{101, 100, 6}, {102, 106, 6.36}}});
+  c.push_back({"two lines under one two-row plan each divide by 112",
+               {P(1, 101, "6", "3", "2", "1"), P(2, 102, "6", "3", "2", "1")},
+               {{"P", {"1", "0", "0", "112"}}, {"P", {"1", "0", "0", "112"}}},
+               {{101, 200, 12}, {102, 200, 12}}});
+  {
+    PlanSpec a = P(1, 101, "5", "3");
+    a.name = "A";
+    PlanSpec b = P(1, 102, "12", "3");
+    b.name = "B";
+    c.push_back({"two one-row inclusive plans each divide by their own percent", {a, b},
+                 {{"A", {"1", "0", "0", "105"}}, {"B", {"1", "0", "0", "112"}}},
+                 {{101, 100, 5}, {102, 100, 12}}});
+  }
+  c.push_back({"tax on the running tax", {P(1, 101, "10", "1", "1"), P(2, 104, "1", "1", "2", "2")},
+               {{"P", {"1", "0", "100"}}}, {{101, 100, 10}, {104, 10, 0.1}}});
+  {
+    PlanSpec p = P(1, 103, "10", "1", "2", "0", "1");
+    p.less = "10";
+    c.push_back({"less-percent first, then the discount sum", {p}, {{"P", {"2", "0", "50", "0", "0", "0", "5"}}},
+                 {{103, 85, 8.5}}});
+  }
+  {
+    PlanSpec p = P(1, 103, "5", "3");
+    p.less = "5";
+    c.push_back({"less-percent also off an inclusive amount", {p}, {{"P", {"1", "0", "0", "105"}}},
+                 {{103, 95, 4.75}}});
+  }
+  {
+    PlanSpec p = P(1, 103, "5", "2");
+    p.taxonfree = "-1";
+    c.push_back({"taxonfree adds the free quantity to an MRP amount", {p},
+                 {{"P", {"1", "1", "0", "100"}}}, {{103, 200, 10}}});
+  }
+  c.push_back({"equal lines fall into one group", {P(1, 103, "10")},
+               {{"P", {"1", "0", "100"}}, {"P", {"1", "0", "100"}}}, {{103, 200, 20}}});
+  return c;
+}
+
+TEST(TaxPerAccountQuzr, SaleInvoiceExamples) {
+  for (const QuzrCase& c : QuzrCases()) {
+    FiguresDb f;
+    for (const PlanSpec& p : c.plan) f.plan(p);
+    f.exec("insert into sale(invno,pcode) values ('S1',1)");
+    int pos = 0;
+    for (auto& [tax, line] : c.lines) {
+      ++pos;
+      // Equal lines keep one product; different plans or MRPs make different products.
+      SaleLine(f, "S1", pos, c.what == std::string("equal lines fall into one group") ? 7 : 6 + pos, tax, line);
+    }
+    PrepareInvTaxDetail_QUZR("S1", f.conn(), 1, 0);
+    PrepareInvTaxDetail_QUZR("S1", f.conn(), 1, 0);
+    auto got = Totals(f, "S1", 1);
+    std::sort(got.begin(), got.end(), [](auto& a, auto& b) { return a.account < b.account; });
+    ExpectTotals(got, c.expected, c.what);
+  }
+}
+
+TEST(TaxPerAccountQuzr, AnInvoiceWithoutLinesLosesItsOldRows) {
+  FiguresDb f;
+  f.exec("insert into sale(invno,pcode) values ('S1',1);"
+         "insert into Invtaxdetail(Invno,Type,Account,TaxOnAmt,TaxAmt) values ('S1',1,103,5,5)");
+  PrepareInvTaxDetail_QUZR("S1", f.conn(), 1, 0);
+  EXPECT_TRUE(Totals(f, "S1", 1).empty());
+}
+
+}  // namespace
+}  // namespace qz::figures::test
