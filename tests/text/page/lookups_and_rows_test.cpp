@@ -1,0 +1,101 @@
+// Product line lookups and the run-wide rows of the text context.
+#include <gtest/gtest.h>
+
+#include "base/error.h"
+#include "page_fixture.h"
+#include "text/page/product_lookups.h"
+
+namespace qz::text::testing {
+namespace {
+
+class Lookups : public PageFixture {
+ protected:
+  void Purchase(const std::string& sno, double date, Value mfgby, const char* batch = "B1") {
+    Insert("purchase", {{"sno", Value(sno)}, {"sdate", Value::date(date)}});
+    Insert("purchasedetail",
+           {{"sno", Value(sno)}, {"pno1", Value(7)}, {"batchno", Value(batch)}, {"mfgby", mfgby}});
+  }
+  void TransferIn(const std::string& sno, double date, Value mfgby, const char* batch = "B1") {
+    Insert("transferin", {{"sno", Value(sno)}, {"sdate", Value::date(date)}});
+    Insert("transferindetail",
+           {{"sno", Value(sno)}, {"pno1", Value(7)}, {"batchno", Value(batch)}, {"mfgby", mfgby}});
+  }
+  db::Recordset Line(Value expdate, const char* batch = "B1") {
+    return db::Recordset({"pno1", "batchno", "expdate"}, {{Value(7), Value(batch), expdate}});
+  }
+};
+
+TEST_F(Lookups, Switches) {
+  EXPECT_EQ(IsProductDosStyle(ctx), 0);
+  Insert("parameter2", {{"FieldName1", Value("productdosstyle")}, {"FieldValue1", Value(1)}});
+  Insert("parameter2", {{"FieldName1", Value("USESIMPLEDISCOUNT")}, {"FieldValue1", Value(2)}});
+  EXPECT_EQ(IsProductDosStyle(ctx), 1);
+  EXPECT_EQ(IsUseSimpleDiscount(ctx), 0);
+  TextContext closed;  // no connection: the switch stays off
+  EXPECT_EQ(IsProductDosStyle(closed), 0);
+}
+
+TEST_F(Lookups, ManufacturerOfTheLatestDocumentThatNamesOne) {
+  EXPECT_TRUE(GetMfgBy(ctx, Value(7), Value("B1")).isEmpty());  // no line for the batch
+  Purchase("P1", 45000, Value("Cipla Ltd "));
+  Purchase("P2", 45010, Value("  "));  // later, without a manufacturer
+  EXPECT_EQ(GetMfgBy(ctx, Value(7), Value("B1")), Value("Cipla Ltd "));
+  TransferIn("T1", 45020, Value("Sun Pharma"));
+  EXPECT_EQ(GetMfgBy(ctx, Value("7 "), Value("  B1")), Value("Sun Pharma"));
+  EXPECT_TRUE(GetMfgBy(ctx, Value("x"), Value("B1")).isEmpty());
+}
+
+TEST_F(Lookups, ABatchWithAnApostropheIsFound) {
+  TransferIn("T9", 45020, Value("O'Neil Labs"), "B'7");
+  EXPECT_EQ(GetMfgBy(ctx, Value(7), Value("B'7")), Value("O'Neil Labs"));
+}
+
+TEST_F(Lookups, ExpiryToPrint) {
+  const double own = 45500, stock = 45600;
+  Insert("stock", {{"pno1", Value(7)}, {"batchno", Value("B1")}, {"expdate", Value::date(stock)}});
+  Layout({});
+  // No distributionpara row: the line's own date, else the stock's.
+  EXPECT_EQ(GetExpiryToPrint(ctx, Line(Value::date(own))), Value::date(own));
+  EXPECT_EQ(GetExpiryToPrint(ctx, Line(Value::null())), Value::date(stock));
+  EXPECT_EQ(GetExpiryToPrint(ctx, Line(Value::null(), "B2")), Value(""));
+
+  Insert("distributionpara", {{"recordname", Value("INV")}, {"exptoprint", Yes()}});
+  ctx.openLayoutRows("INV");
+  EXPECT_EQ(GetExpiryToPrint(ctx, Line(Value::date(own))), Value::date(stock));
+  EXPECT_EQ(GetExpiryToPrint(ctx, Line(Value::date(own), "B2")), Value(""));
+}
+
+TEST_F(Lookups, RunRowsOpenAndTheSecondLayoutRule) {
+  Insert("distributionparameter", {{"recordname", Value("Inv ")}, {"printmidstyle", Value(2)}});
+  Insert("distributionpara", {{"recordname", Value(" INV")}, {"ProductMultiLine", Yes()}});
+  ctx.openLayoutRows("inv ");
+  EXPECT_TRUE(ctx.layoutRow.hasRow());
+  EXPECT_TRUE(ctx.layoutRow2.isOpen());
+  ctx.openLayoutRows("INV");
+  EXPECT_FALSE(ctx.layoutRow.hasRow());  // no such record: open, at its end
+  EXPECT_TRUE(ctx.layoutRow.isOpen());
+  EXPECT_THROW(ctx.layoutRow.field("printmidstyle"), Error);
+
+  Insert("distributionparameter", {{"recordname", Value(" inv")}});
+  ctx.openLayoutRows(" INV");
+  EXPECT_TRUE(ctx.layout2Counts());  // differs only in case and blanks
+  EXPECT_EQ(ctx.layout2Field("ProductMultiLine"), Value(true));
+
+  Insert("distributionparameter", {{"recordname", Value("OTHER")}});
+  ctx.openLayoutRows("OTHER");
+  EXPECT_FALSE(ctx.layout2Counts());
+  EXPECT_TRUE(ctx.layout2Field("ProductMultiLine").isEmpty());
+}
+
+TEST_F(Lookups, RowsGiveWindows1252TextAndThePartyByItsCode) {
+  Insert("party", {{"pcode", Value(4)}, {"pname", Value("Caf\xC3\xA9 \xE2\x82\xAC \xE2\x98\x83")}});
+  ctx.openPartyRow(Value(4));
+  EXPECT_EQ(ctx.partyRow.field("pname"), Value("Caf\xE9 \x80 ?"));
+  ctx.openPartyRow(Value::null());  // a Null code sends no statement
+  EXPECT_FALSE(ctx.partyRow.isOpen());
+  ctx.openPartyRow(Value("4"));
+  EXPECT_TRUE(ctx.partyRow.hasRow());
+}
+
+}  // namespace
+}  // namespace qz::text::testing
