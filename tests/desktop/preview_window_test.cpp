@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
@@ -311,6 +312,49 @@ TEST_F(PreviewWindowTest, FirstActivationStartsTheTopMostPeriodOnce) {
   EXPECT_FALSE(form.topMost());
   form.Unload();
   EXPECT_FALSE(form.topMostTimerActive());
+}
+
+TEST_F(PreviewWindowTest, PrintButtonWithoutAReportTracesEachFailingStep) {
+  auto desktop = MakeDesktop();
+  PreviewWindow& form = Prepare(*desktop, nullptr);
+  desktop->SetCurrentReport(nullptr);
+  bool printByViewer = true;
+  form.PrintButtonClicked(printByViewer);
+  EXPECT_FALSE(printByViewer);
+  std::string trace = test::TraceText();
+  for (const char* step : {"Erl=2", "Erl=4", "Erl=5"})
+    EXPECT_NE(trace.find(step), std::string::npos) << step;
+  EXPECT_NE(trace.find("Vy_CViewer_PrintButtonClicked error. Err="), std::string::npos);
+  form.Unload();
+}
+
+TEST_F(PreviewWindowTest, PrintDialogCancelledPrintsNothingAndKeepsThePaper) {
+  auto desktop = MakeDesktop();
+  auto report = test::SampleReport(3);
+  report->setOrientation(2);
+  PreviewWindow& form = Prepare(*desktop, report);
+  bool printByViewer = true;
+  // The scripted print dialog is cancelled (a machine without printers fails at step 5 instead).
+  form.PrintButtonClicked(printByViewer);
+  EXPECT_FALSE(printByViewer);
+  EXPECT_EQ(report->orientation(), 2);
+  std::string trace = test::TraceText();
+  for (const char* step : {"Erl=2", "Erl=3", "Erl=4"})
+    EXPECT_EQ(trace.find(step), std::string::npos) << trace;
+  form.Unload();
+}
+
+// The real message box of the Qt desktop, answered by pressing its button.
+TEST_F(PreviewWindowTest, QtMessageBoxGivesTheButtonPressed) {
+  QtDesktop desktop(RunSettings{"x", "", home.path(), ""});
+  QTimer::singleShot(0, [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+        box->button(QMessageBox::Yes)->click();
+  });
+  EXPECT_EQ(desktop.MsgBox("Save report changes?", Buttons::YesNo, Icon::Question,
+                           "Report Designer"),
+            Answer::Yes);
 }
 
 }  // namespace
