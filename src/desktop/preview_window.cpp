@@ -133,7 +133,6 @@ PreviewWindow::PreviewWindow(Desktop& desktop) : desktop_(desktop) {
   connect(share_, &QPushButton::clicked, this, [this] { ShareClick(); });
   connect(viewer_, &ReportViewer::printButtonClicked, this,
           [this](bool& printByViewer) { PrintButtonClicked(printByViewer); });
-  connect(designer_, &ReportDesigner::layoutChanged, this, [] {});
   connect(releaseTopMost_, &QTimer::timeout, this, [this] {
     releaseTopMost_->stop();  // fires once
     SetTopMost(false);

@@ -1,4 +1,4 @@
-// Shared pieces of the desktop tests: a sample report, a Qt desktop whose dialogs answer from a
+// Helpers of the desktop tests: a sample report, a Qt desktop whose dialogs answer from a
 // script, environment variables set for one test, and fake xdg-open / xdotool programs.
 #pragma once
 
