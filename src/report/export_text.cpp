@@ -34,8 +34,15 @@ std::string TextGrid(const Document& doc, const ExportOptions& options) {
       if (line.size() < col + text.size()) line = line.leftJustified(col + text.size(), ' ');
       line.replace(col, text.size(), text);
     };
+    // A row goes as many lines below the row before as its distance holds, at least one, so
+    // that rows a little taller or shorter than a line neither collide nor leave gaps.
+    double lineHeight = static_cast<double>(std::max<long>(1, page.height)) / lines;
+    int r = -1;
+    long lastY = 0;
     for (const auto& row : TextRows(page)) {
-      int r = static_cast<int>(std::floor(row.y * static_cast<double>(lines) / std::max<long>(1, page.height)));
+      if (r < 0) r = static_cast<int>(std::floor(row.y / lineHeight));
+      else r += std::max(1, static_cast<int>(std::lround((row.y - lastY) / lineHeight)));
+      lastY = row.y;
       for (const PlacedItem* it : row.items) {
         QStringList parts = QString::fromStdString(it->text).split('\n');
         for (int k = 0; k < parts.size(); ++k) {

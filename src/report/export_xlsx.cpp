@@ -1,6 +1,7 @@
 // Spreadsheet export as an xlsx workbook (libxlsxwriter): one sheet; every row of text items a
 // row, every distinct left position a column; numbers as numbers with the decimals they print
-// with. Page headers and footers appear once, at the top and the bottom, when so asked.
+// with. Asked for headers once, a page header is written only where it changes and the page
+// footer only at the end.
 #include <xlsxwriter.h>
 
 #include <algorithm>
@@ -31,9 +32,20 @@ int DecimalsOf(const std::string& text) {
 void WriteXlsx(const Document& doc, const std::string& path, const ExportOptions& options) {
   const int pageHeader = static_cast<int>(SectionKind::PageHeader);
   const int pageFooter = static_cast<int>(SectionKind::PageFooter);
+  // Page headers once: a page's header is written only where it differs from the page before
+  // (a new document's header stays); the page footer only from the last page.
+  std::vector<bool> headerChanged(doc.pageCount(), true);
+  std::string before;
+  for (int p = 0; p < doc.pageCount(); ++p) {
+    std::string header;
+    for (const auto& it : doc.page(p).items)
+      if (it.band == pageHeader && it.kind == PlacedItem::Kind::Text) header += it.text + '\x1f';
+    headerChanged[p] = p == 0 || header != before;
+    before = std::move(header);
+  }
   auto wanted = [&](int page, const PlacedItem& it) {
     if (!options.excelHeadersOnce) return true;
-    if (it.band == pageHeader) return page == 0;
+    if (it.band == pageHeader) return static_cast<bool>(headerChanged[page]);
     if (it.band == pageFooter) return page == doc.pageCount() - 1;
     return true;
   };

@@ -236,8 +236,8 @@ struct ExportOptions {
   int destinationType = 1;  // 1: a disk file (the only destination)
   ExportFormat format = ExportFormat::Pdf;
   std::string diskFileName;
-  // spreadsheet: page headers and footers written once (at the top and bottom of the sheet);
-  // numbers written as numbers.
+  // spreadsheet: page headers written only where they change (a new document) and the page
+  // footer once at the end; numbers written as numbers.
   bool excelHeadersOnce = true;
   bool excelNumbersAsNumbers = true;
   bool wordPageBreaks = true;  // word processor: a page break between pages

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "base/error.h"
+#include "report/document.h"
+#include "report/internal.h"
+#include "report/report.h"
+#include "sample.h"
+#include "support/fixture.h"
+#include "tools.h"
+
+namespace qz::report {
+namespace {
+
+TEST(Export, PdfPassesQpdfAndHoldsTheValuesOnTheirPages) {
+  if (!Have("qpdf") || !Have("pdftotext")) GTEST_SKIP() << "qpdf and pdftotext (Debian qpdf, poppler-utils) are needed";
+  test::TempHome home;
+  auto r = test::BoundSample(100);
+  std::string pdf = home.file("SALE_A1_A2.pdf");
+  r->exportTo(ExportFormat::Pdf, pdf);
+  int status = 0;
+  std::string check = Shell("qpdf --check '" + pdf + "'", &status);
+  EXPECT_EQ(status, 0) << check;
+  std::string info = Shell("pdfinfo '" + pdf + "'");
+  EXPECT_NE(info.find("Pages:           4\n"), std::string::npos) << info;
+  auto page = [&](int n) {
+    return Shell("pdftotext -layout -f " + std::to_string(n) + " -l " + std::to_string(n) + " '" + pdf + "' -");
+  };
+  EXPECT_TRUE(InOrder(page(1), {"Tax Invoice", "Invoice No: A1", "Sharma Traders", "Item 1", "Item 2", "Item 43",
+                                "Page 1 of 3", "430.00"}));
+  EXPECT_EQ(page(1).find("Item 44"), std::string::npos);
+  EXPECT_TRUE(InOrder(page(2), {"Tax Invoice", "Item 44", "Item 86", "Page 2 of 3"}));
+  EXPECT_TRUE(InOrder(page(3), {"Item 87", "Item 100", "1000.00", "Rupees", "Tax summary", "GST 18%", "180.50"}));
+  EXPECT_TRUE(InOrder(page(4), {"Invoice No: A2", "Gupta & Sons", "Rice bag", "250.00", "GST 5%", "Page 1 of 1"}));
+}
+
+TEST(Export, PdfHasThePaperOfTheReport) {
+  if (!Have("pdfinfo")) GTEST_SKIP() << "pdfinfo (Debian poppler-utils) is needed";
+  test::TempHome home;
+  auto r = test::BoundSample();
+  r->setUserPaperSize(196 * 40, 196 * 30);  // layout values 40 and 30 through x196
+  r->exportTo(ExportFormat::Pdf, home.file("u.pdf"));
+  std::string info = Shell("pdfinfo '" + home.file("u.pdf") + "'");
+  // 5880 x 7840 twips = 294 x 392 points
+  EXPECT_NE(info.find("Page size:       294 x 392 pts"), std::string::npos) << info;
+}
+
+// How many cells of the sheet use the shared string `text`.
+int CountSharedUses(const std::string& sheet, const std::string& strings, const std::string& text) {
+  int index = 0;
+  size_t at = 0;
+  for (;;) {
+    size_t si = strings.find("<si>", at);
+    if (si == std::string::npos) return -1;
+    size_t end = strings.find("</si>", si);
+    if (strings.substr(si, end - si).find("<t>" + text + "</t>") != std::string::npos) break;
+    ++index;
+    at = end;
+  }
+  std::string cell = "t=\"s\"><v>" + std::to_string(index) + "</v>";
+  int n = 0;
+  for (size_t p = sheet.find(cell); p != std::string::npos; p = sheet.find(cell, p + 1)) ++n;
+  return n;
+}
+
+TEST(Export, WorkbookSheetHoldsTextsAndNumbers) {
+  if (!Have("unzip")) GTEST_SKIP() << "unzip is needed to read the workbook";
+  test::TempHome home;
+  auto r = test::BoundSample(100);
+  std::string xls = home.file("SHRT-5.xls");
+  r->exportOptions().format = ExportFormat::Excel;
+  r->exportOptions().diskFileName = xls;
+  r->exportReport();
+  std::string sheet = Shell("unzip -p '" + xls + "' xl/worksheets/sheet1.xml");
+  std::string strings = Shell("unzip -p '" + xls + "' xl/sharedStrings.xml");
+  EXPECT_NE(sheet.find("<sheetData>"), std::string::npos) << sheet.substr(0, 400);
+  EXPECT_TRUE(InOrder(strings, {"Tax Invoice", "Invoice No: A1", "Item 1<", "Item 2<", "Rupees", "Invoice No: A2"}));
+  // The page header only where it changes: A1's header once although A1 fills three pages.
+  EXPECT_NE(sheet.find("<c r=\"A1\""), std::string::npos);
+  EXPECT_EQ(CountSharedUses(sheet, strings, "Tax Invoice"), 2);
+  // Numbers are numbers: the invoice total 1000 is a numeric cell.
+  EXPECT_NE(sheet.find("<v>1000</v>"), std::string::npos);
+}
+
+TEST(Export, RtfAndTextHoldTheRowsInOrder) {
+  test::TempHome home;
+  auto r = test::BoundSample();
+  r->exportTo(ExportFormat::Word, home.file("SALE-12.doc"));
+  std::string rtf = test::ReadFile(home.file("SALE-12.doc"));
+  EXPECT_EQ(rtf.rfind("{\\rtf1", 0), 0u);
+  EXPECT_EQ(rtf.back(), '\n');
+  EXPECT_TRUE(InOrder(rtf, {"Tax Invoice", "Item 1", "Item 3", "\\page", "Gupta & Sons", "Rice bag"}));
+  EXPECT_EQ(std::count(rtf.begin(), rtf.end(), '{'), std::count(rtf.begin(), rtf.end(), '}'));
+
+  r->exportTo(ExportFormat::Text, home.file("SALE-12.txt"));
+  std::string txt = test::ReadFile(home.file("SALE-12.txt"));
+  EXPECT_TRUE(InOrder(txt, {"Tax Invoice", "Invoice No: A1", "Item 1", "10.00", "Total", "30.00",
+                            "Invoice No: A2", "Rice bag", "250.00"}));
+  // Right-aligned amounts end in one column: the grid keeps the layout's columns.
+  size_t a = txt.find("10.00\r\n"), b = txt.find("Total");
+  ASSERT_NE(a, std::string::npos);
+  ASSERT_NE(b, std::string::npos);
+  size_t lineA = txt.rfind('\n', a) + 1;
+  size_t endB = txt.find("\r\n", b);
+  size_t lineB = txt.rfind('\n', b) + 1;
+  EXPECT_EQ(a + 5 - lineA, endB - lineB);
+}
+
+TEST(Export, TextGridUsesTheOptions) {
+  test::TempHome home;
+  auto r = test::BoundSample();
+  auto doc = r->render();
+  ExportOptions o;
+  std::string grid = TextGrid(*doc, o);
+  EXPECT_EQ(grid.find('\f'), std::string::npos);  // 0: no form feed between pages
+  o.textPageBreaks = 1;
+  std::string paged = TextGrid(*doc, o);
+  EXPECT_EQ(std::count(paged.begin(), paged.end(), '\f'), 1);
+  o.textCharsPerInch = 7;  // half the columns: the right-aligned date ends at half its column
+  std::string wide = TextGrid(*doc, o);
+  auto column = [](const std::string& g, const std::string& what) {
+    size_t at = g.find(what);
+    return at - (g.rfind('\n', at) + 1);
+  };
+  EXPECT_NEAR((column(wide, "01/01/2024") + 10) * 2.0, column(grid, "01/01/2024") + 10, 2);
+}
+
+TEST(Export, AnExportThatMakesNoFileIsAFailure) {
+  test::TempHome home;
+  auto r = test::BoundSample();
+  for (auto f : {ExportFormat::Pdf, ExportFormat::Excel, ExportFormat::Word, ExportFormat::Text}) {
+    std::string path = "/nonexistent-folder/x.out";
+    EXPECT_THROW(r->exportTo(f, path), Error) << static_cast<int>(f);
+  }
+  r->exportOptions().diskFileName = "";
+  EXPECT_THROW(r->exportReport(), Error);
+  r->exportOptions().diskFileName = home.file("x.pdf");
+  r->exportOptions().destinationType = 2;
+  EXPECT_THROW(r->exportReport(), Error);
+}
+
+}  // namespace
+}  // namespace qz::report
