@@ -88,12 +88,28 @@ void FillLines(db::Connection& conn, const TaxLineForm& form, const TaxLineDoc& 
     TraceError(form.proc, e, 4);
     return;
   }
-  const std::string insert =
+  // Rows are written in batches: one statement per batch instead of one per line.
+  const std::string columns =
       form.cessSlots
           ? "insert into temp4(InvNo,string1,string2,string3,string4,double1,double2,double3,"
-            "string5,string6) values(?,?,?,?,?,?,?,?,?,?)"
+            "string5,string6) values "
           : "insert into temp4(InvNo,string1,string2,string3,string4,double1,double2,double3) "
-            "values(?,?,?,?,?,?,?,?)";
+            "values ";
+  const size_t width = form.cessSlots ? 10 : 8;
+  constexpr size_t kBatch = 100;
+  db::Params batch;
+  auto flush = [&] {
+    if (batch.empty()) return;
+    std::string sql = columns;
+    for (size_t i = 0; i < batch.size() / width; ++i)
+      sql += (i ? ",(" : "(") + Placeholders(width) + ")";
+    try {
+      conn.execute(sql, batch);
+    } catch (const std::exception& e) {
+      TraceError(form.proc, e, 7);
+    }
+    batch.clear();
+  };
   for (; !lines.eof(); lines.moveNext()) {
     const std::string invno = lines.field("invno").textOrEmpty();
     const std::string taxName = lines.field("taxper").textOrEmpty();
@@ -155,12 +171,10 @@ void FillLines(db::Connection& conn, const TaxLineForm& form, const TaxLineDoc& 
       row.push_back(Value(slots[5]));
       row.push_back(Value(slots[6]));
     }
-    try {
-      conn.execute(insert, row);
-    } catch (const std::exception& e) {
-      TraceError(form.proc, e, 7);
-    }
+    batch.insert(batch.end(), row.begin(), row.end());
+    if (batch.size() >= kBatch * width) flush();
   }
+  flush();
 }
 
 void FillAdvanceTax(db::Connection& conn, std::string_view proc, const TaxLineDoc& doc,
