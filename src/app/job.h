@@ -1,0 +1,107 @@
+// The run context of one print job: the run settings that start-up sets, the company connection
+// shared by the run, the folders, the sector mode, and the values the Windows layout dispatch hands
+// to the report routines. Every routine the dispatch calls takes it first, in place of the
+// process-wide variables of the old program.
+//
+// Contract:
+// - One Job per process, made by Main; texts start empty and numbers 0 until start-up sets them.
+// - `CompanyConnection` is opened once at start-up and may be null when it could not be opened:
+//   a routine that needs it fails in its own step. Report routines open their own connection with
+//   `CompanyConnString`.
+// - The desktop is created on first use (`Desktop()`), with the run settings of that moment; a
+//   job that shows nothing never starts Qt.
+// - A text printer whose output file could not be created, written or closed calls
+//   FailTextOutput(): the job then ends with exit status 3 and no "printconf.txt" (printconf.h).
+// - Header-only, so that every layer that receives the context can use it without linking the
+//   job launch.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "base/value.h"
+#include "db/connection.h"
+#include "db/recordset.h"
+
+namespace qz::desktop {
+class Desktop;
+}
+
+namespace qz::app {
+
+// The ten 32-bit page values of a layout row, handed by reference and in this order to most
+// report routines: the output kind, then the layout columns.
+struct PageValues {
+  int32_t kind = 0;             // output kind (OutputKind)
+  int32_t productheader = 0;    // above 0: printer set-up before the output
+  int32_t bottomlinestyle = 0;  // paper code; 256 user-defined (line10 x line11)
+  int32_t line10 = 0;           // user paper length
+  int32_t line11 = 0;           // user paper width
+  int32_t pheadertype = 0;      // orientation 1 or 2; other values keep the layout's
+  int32_t line12 = 0;           // margins, used when above 0
+  int32_t line13 = 0;
+  int32_t line14 = 0;
+  int32_t line15 = 0;
+};
+
+// Output kinds of the output word (item 6).
+enum OutputKind : int32_t {
+  kPreview = 0,
+  kPrinter = 1,
+  kExcel = 2,
+  kWord = 3,
+  kText = 4,
+  kPdf = 5,
+  kMailPdf = 6,
+};
+
+struct Job {
+  // Start-up settings.
+  std::string ProgramFolder;  // where the trace, local.accdb, printconf.txt live
+  std::string CompanyConnString;
+  db::ConnectionPtr CompanyConnection;  // null when it could not be opened (or after the text path)
+  std::string ReportFolder;
+  std::string OutputFolder;
+  std::string UserName;
+  std::string PrinterName;
+  std::string WhatsAppMobile;
+  // Report dates of "CUST_PREVIEW" (serials; 0 is the zero date).
+  double ReportFromDate = 0;
+  double ReportToDate = 0;
+  // "QUZR" when the company table has a row with sectorid 5, else "QUZW"; set by the dispatch.
+  std::string SectorMode;
+  // Set only for a transfer-out in "QUZR" mode: 1 when the report's eighth table has "sno".
+  int16_t ReportHasSnoField = 0;
+  // ParameterRow: the run-wide "select * from parameter" recordset. The text printers open it at
+  // the start of their job; it stays unopened on the Windows path (then the report-side amount
+  // format uses 4 decimals).
+  db::Recordset ParameterRow;
+  // The job text came from a parameter file read as Windows-1252 (its items were converted to
+  // UTF-8); "printconf.txt" then repeats the output name in the file's own bytes.
+  bool JobTextWasCp1252 = false;
+
+  // The desktop of the run, created on first use.
+  desktop::Desktop& Desktop() { return desktopProvider(); }
+  std::function<desktop::Desktop&()> desktopProvider;
+
+  // Text-mode output failure (see the contract above).
+  void FailTextOutput(std::string message) {
+    if (!textOutputError) textOutputError = std::move(message);
+  }
+  const std::optional<std::string>& TextOutputError() const { return textOutputError; }
+
+  // The decimals setting of the parameter row when it is open and readable.
+  std::optional<Value> DecimalUpto() const {
+    if (!ParameterRow.isOpen() || ParameterRow.eof() || !ParameterRow.hasField("decimalupto"))
+      return std::nullopt;
+    return ParameterRow.field("decimalupto");
+  }
+
+ private:
+  std::optional<std::string> textOutputError;
+};
+
+}  // namespace qz::app

@@ -1,0 +1,82 @@
+// Text printers that are not built yet: each traces that it is not built, with its arguments,
+// and returns the output file it would write (the text folder followed directly by the name). A
+// printer leaves this file when it is built.
+#include "app/routines.h"
+
+namespace qz::app {
+
+std::string PrintSaleDocumentText(Job& job, const std::string& numbers,
+                                  const std::string& recordName, int16_t copies,
+                                  const std::string& headerTable, const std::string& detailTable,
+                                  const std::string& outputFileName) {
+  TraceNotBuilt("PrintSaleDocumentText", {numbers, recordName, std::to_string(copies), headerTable,
+                                          detailTable, outputFileName});
+  return job.OutputFolder + outputFileName;
+}
+
+std::string PrintPurchaseDocumentText(Job& job, const std::string& numbers,
+                                      const std::string& recordName, int16_t copies,
+                                      const std::string& headerTable,
+                                      const std::string& detailTable,
+                                      const std::string& outputFileName) {
+  TraceNotBuilt("PrintPurchaseDocumentText", {numbers, recordName, std::to_string(copies),
+                                              headerTable, detailTable, outputFileName});
+  return job.OutputFolder + outputFileName;
+}
+
+std::string PrintAccountDocumentText(Job& job, const std::string& numbers,
+                                     const std::string& recordName, int16_t copies,
+                                     const std::string& headerTable, const std::string& detailTable,
+                                     const std::string& outputFileName) {
+  TraceNotBuilt("PrintAccountDocumentText", {numbers, recordName, std::to_string(copies),
+                                             headerTable, detailTable, outputFileName});
+  return job.OutputFolder + outputFileName;
+}
+
+std::string PrintNoteDocumentText(Job& job, const std::string& numbers,
+                                  const std::string& recordName, int16_t copies,
+                                  const std::string& headerTable, const std::string& detailTable,
+                                  const std::string& outputFileName) {
+  TraceNotBuilt("PrintNoteDocumentText", {numbers, recordName, std::to_string(copies), headerTable,
+                                          detailTable, outputFileName});
+  return job.OutputFolder + outputFileName;
+}
+
+std::string PrintReplaceOutDocumentText(Job& job, const std::string& numbers,
+                                        const std::string& recordName, int16_t copies,
+                                        const std::string& headerTable,
+                                        const std::string& detailTable,
+                                        const std::string& outputFileName) {
+  TraceNotBuilt("PrintReplaceOutDocumentText", {numbers, recordName, std::to_string(copies),
+                                                headerTable, detailTable, outputFileName});
+  return job.OutputFolder + outputFileName;
+}
+
+std::string PrintOrderDocumentText(Job& job, const std::string& numbers,
+                                   const std::string& recordName, int16_t copies,
+                                   const std::string& headerTable, const std::string& detailTable,
+                                   const std::string& outputFileName) {
+  TraceNotBuilt("PrintOrderDocumentText", {numbers, recordName, std::to_string(copies), headerTable,
+                                           detailTable, outputFileName});
+  return job.OutputFolder + outputFileName;
+}
+
+std::string PrintStockDocumentText(Job& job, const std::string& numbers,
+                                   const std::string& recordName, int16_t copies,
+                                   const std::string& headerTable, const std::string& detailTable,
+                                   const std::string& outputFileName) {
+  TraceNotBuilt("PrintStockDocumentText", {numbers, recordName, std::to_string(copies), headerTable,
+                                           detailTable, outputFileName});
+  return job.OutputFolder + outputFileName;
+}
+
+void PrintSchemeCircular(Job& job, std::string& circularNumber) {
+  TraceNotBuilt("PrintSchemeCircular", {circularNumber});
+}
+
+void PrintPartyPassbook(Job& job, std::string& partyCode, std::string& piece0, std::string& piece1,
+                        std::string& piece2) {
+  TraceNotBuilt("PrintPartyPassbook", {partyCode, piece0, piece1, piece2});
+}
+
+}  // namespace qz::app

@@ -1,0 +1,227 @@
+// The mode of a job and the preview modes, run through the real executable: the "@" fields, the
+// routine each mode and kind reaches, "printconf.txt" of the text mode, and the exit status.
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "run_job.h"
+
+namespace qz::test {
+namespace {
+
+std::vector<std::string> Calls(const JobHome& home) {
+  std::vector<std::string> calls;
+  for (auto& l : home.trace())
+    if (l.find(" is not built. Args=") != std::string::npos) calls.push_back(l);
+  return calls;
+}
+
+// A preview job: the mode word and its fields, each closed by "@", then the items of a job whose
+// item 10 is the home's connection string.
+std::string PreviewJob(const JobHome& home, const std::vector<std::string>& fields) {
+  std::string head;
+  for (const auto& f : fields) head += f + "@";
+  auto items = WindowsJob{}.items(home.conn());
+  items[0] = head;
+  return JobOf(items);
+}
+
+struct TextKindCase {
+  std::string kind;
+  std::string call;  // "" when nothing is printed
+};
+
+TEST(ModeDispatch, EveryTextKindReachesItsPrinterAndPrintconfIsWritten) {
+  const std::string six = " is not built. Args=11,12; SALEBILL; 2; sale; saledetail; out.txt";
+  const TextKindCase cases[] = {
+      {"DISTRIBUTION", "PrintSaleDocumentText" + six},
+      {"TRANSFEROUT", "PrintSaleDocumentText" + six},
+      {"SAMPLE", "PrintSaleDocumentText" + six},
+      {"PACKINGSLIP", "PrintSaleDocumentText" + six},
+      {"QUOTATION", "PrintSaleDocumentText" + six},
+      {"PURCHASE", "PrintPurchaseDocumentText" + six},
+      {"TRANSFERIN", "PrintPurchaseDocumentText" + six},
+      {"CHALLAN", "PrintPurchaseDocumentText" + six},
+      {"MJOURNAL", "PrintAccountDocumentText" + six},
+      {"MONEYRECEIPT", "PrintAccountDocumentText" + six},
+      {"VOUCHER", "PrintAccountDocumentText" + six},
+      {"JOURNAL", "PrintAccountDocumentText" + six},
+      {"CREDITNOTE", "PrintNoteDocumentText" + six},
+      {"DEBITNOTE", "PrintNoteDocumentText" + six},
+      {"REPLACEIN", "PrintNoteDocumentText" + six},
+      {"REPLACEOUT", "PrintReplaceOutDocumentText" + six},
+      {"SALEORDER", "PrintOrderDocumentText" + six},
+      {"ORDERFORM", "PrintOrderDocumentText" + six},
+      {"GODOWNTRANSFER", "PrintStockDocumentText" + six},
+      {"HOLD", "PrintStockDocumentText" + six},
+      {"BREAKAGE", "PrintStockDocumentText" + six},
+      {"SURPLUS", "PrintStockDocumentText" + six},
+      {"SHORTAGE", "PrintStockDocumentText" + six},
+      {"RELEASE", "PrintStockDocumentText" + six},
+      {"SCHEMECIRCULAR", "PrintSchemeCircular is not built. Args=11,12"},
+      {"distribution", ""},
+      {" DISTRIBUTION", ""},
+      {"INVOICE", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    JobHome home;
+    WriteFile(home.file("printconf.txt"), "File Written Completed: old.txt\r\n");
+    std::string job = PreviewJob(
+        home, {"DOSP_PREVIEW", c.kind, "11,12", "SALEBILL", "2", "sale", "saledetail", "out.txt"});
+    EXPECT_EQ(home.runJob(job), 0);
+    auto calls = Calls(home);
+    if (c.call.empty()) {
+      EXPECT_TRUE(calls.empty());
+    } else {
+      ASSERT_EQ(calls.size(), 1u);
+      EXPECT_EQ(calls[0], c.call);
+    }
+    EXPECT_EQ(home.printconf(), "File Written Completed: out.txt\r\n");
+    EXPECT_TRUE(home.traceStartingWith("Main error.").empty());
+  }
+}
+
+TEST(ModeDispatch, TextModeFieldsAsTheyStand) {
+  struct FieldCase {
+    std::string name, job, printconf, call;
+  };
+  JobHome base;
+  const FieldCase cases[] = {
+      {"field 7 not closed carries the items", "DOSP_PREVIEW@SAMPLE@5@S@1@h@d@out.txt|QUZ|A|QUZ|B",
+       "File Written Completed: out.txt|QUZ|A|QUZ|B\r\n",
+       "PrintSaleDocumentText is not built. Args=5; S; 1; h; d; out.txt|QUZ|A|QUZ|B"},
+      {"copies not a number", "DOSP_PREVIEW@SAMPLE@5@S@x@h@d@out.txt@|QUZ|A|QUZ|B",
+       "File Written Completed: out.txt\r\n",
+       "PrintSaleDocumentText is not built. Args=5; S; 0; h; d; out.txt"},
+      {"copies too large", "DOSP_PREVIEW@SAMPLE@5@S@40000@h@d@out.txt@",
+       "File Written Completed: out.txt\r\n",
+       "PrintSaleDocumentText is not built. Args=5; S; 0; h; d; out.txt"},
+      {"missing fields stay empty", "DOSP_PREVIEW@SAMPLE@5@", "File Written Completed: \r\n",
+       "PrintSaleDocumentText is not built. Args=5; ; 0; ; ; "},
+      {"field 7 with blanks, untrimmed", "DOSP_PREVIEW@PURCHASE@ 7 @S@2@h@d@ out 1.txt @",
+       "File Written Completed:  out 1.txt \r\n",
+       "PrintPurchaseDocumentText is not built. Args= 7 ; S; 2; h; d;  out 1.txt "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    JobHome home;
+    EXPECT_EQ(home.runJob(c.job), 0);
+    EXPECT_EQ(home.printconf(), c.printconf);
+    auto calls = Calls(home);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0], c.call);
+  }
+}
+
+struct ModeWordCase {
+  std::string item0;
+  bool windows;  // Windows printing of a layout record
+};
+
+TEST(ModeDispatch, ModeWordIsTheFirstTwelveCharactersExactly) {
+  const ModeWordCase cases[] = {
+      {"DOSP_PREVIEW", false}, {"DOSP_PREVIEWXYZ", false}, {" DOSP_PREVIEW", true},
+      {"dosp_preview", true},  {"DOSP_PREVIE", true},      {"PRINT", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.item0);
+    JobHome home;
+    auto items = WindowsJob{}.items(home.conn());
+    items[0] = c.item0 + "@SAMPLE@5@S@1@h@d@out.txt@";
+    home.runJob(JobOf(items));
+    EXPECT_EQ(home.traceStartingWith("WindowsPrintingCustom start.").size(), c.windows ? 1u : 0u);
+    EXPECT_EQ(home.printconfExists(), !c.windows);
+  }
+}
+
+struct CustCase {
+  std::string name;
+  std::vector<std::string> fields;
+  std::string call;   // "" when nothing is called
+  std::string error;  // the step of a traced failure, or ""
+};
+
+TEST(ModeDispatch, CustomPreviewKinds) {
+  const CustCase cases[] = {
+      {"day book",
+       {"CUST_PREVIEW", "DAYBOOK", "select 1::select 2", "book.rpt", "01/04/2025", "31/03/2026",
+        "Day Book"},
+       "ZR_DayBookPrint is not built. Args=book.rpt; select 1::select 2",
+       ""},
+      {"custom report",
+       {"CUST_PREVIEW", "REPORT", "select 1", "custom.rpt", "1/4/25", "31-3-26", "Title"},
+       "ZR_ShowCustomPreview is not built. Args=custom.rpt; select 1; Title",
+       ""},
+      {"passbook",
+       {"CUST_PREVIEW", "PASSBOOK", "a#b#c", "P001", "01/04/2025", "31/03/2026", ""},
+       "PrintPartyPassbook is not built. Args=P001; a; b; c",
+       ""},
+      {"passbook with two pieces",
+       {"CUST_PREVIEW", "PASSBOOK", "a#b", "P001", "01/04/2025", "31/03/2026", ""},
+       "",
+       "90"},
+      {"unknown kind",
+       {"CUST_PREVIEW", "LEDGER", "x", "y", "01/04/2025", "31/03/2026", "t"},
+       "",
+       ""},
+      {"lower-case kind",
+       {"CUST_PREVIEW", "daybook", "x", "y", "01/04/2025", "31/03/2026", "t"},
+       "",
+       ""},
+      {"date that does not convert",
+       {"CUST_PREVIEW", "DAYBOOK", "x", "y", "someday", "31/03/2026", "t"},
+       "ZR_DayBookPrint is not built. Args=y; x",
+       "81"},
+      {"barcode",
+       {"BARC_PREVIEW", "labels.rpt", "alt.rpt"},
+       "BarcodePreview is not built. Args=labels.rpt; alt.rpt",
+       ""},
+      {"barcode without field 2", {"BARC_PREVIEW", "labels.rpt"}, "", "159"},
+      {"grid",
+       {"GRID_PREVIEW", "grid.rpt", "Grid Title"},
+       "GridPreview is not built. Args=grid.rpt; Grid Title",
+       ""},
+      {"grid without field 2", {"GRID_PREVIEW", "grid.rpt"}, "", "163"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    JobHome home;
+    std::string job;
+    for (const auto& f : c.fields) job += f + "@";
+    EXPECT_EQ(home.runJob(job), 0);
+    auto calls = Calls(home);
+    if (c.call.empty())
+      EXPECT_TRUE(calls.empty());
+    else
+      EXPECT_EQ(calls, std::vector<std::string>{c.call});
+    std::vector<std::string> steps;
+    for (auto& l : home.traceStartingWith("Main error."))
+      steps.push_back(l.substr(l.rfind("; Erl=") + 6));
+    // The job is one item: items 9 to 13 and the connection fail at start-up.
+    std::vector<std::string> expected = {"32", "36", "41", "44", "74"};
+    if (!c.error.empty()) expected.push_back(c.error);
+    EXPECT_EQ(steps, expected);
+    EXPECT_FALSE(home.printconfExists());
+    EXPECT_TRUE(home.traceStartingWith("WindowsPrintingCustom").empty());
+  }
+}
+
+TEST(ModeDispatch, VanLoadingStartsAfterAPause) {
+  for (std::string kind : {"VANLOAD", "VANLOADQ"}) {
+    SCOPED_TRACE(kind);
+    JobHome home;
+    auto start = std::chrono::steady_clock::now();
+    home.runJob("CUST_PREVIEW@" + kind + "@select 1@van.rpt@01/04/2025@02/04/2025@t@");
+    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                  std::chrono::steady_clock::now() - start)
+                  .count();
+    EXPECT_GE(ms, 1000);
+    std::string routine = kind == "VANLOAD" ? "VanLoadPreview" : "VanLoadQtyPreview";
+    EXPECT_EQ(Calls(home),
+              std::vector<std::string>{routine + " is not built. Args=van.rpt; select 1"});
+  }
+}
+
+}  // namespace
+}  // namespace qz::test

@@ -1,0 +1,100 @@
+#include "run_job.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+extern char** environ;
+
+namespace qz::test {
+
+std::string JobOf(const std::vector<std::string>& items) {
+  std::string s;
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (i) s += "|QUZ|";
+    s += items[i];
+  }
+  return s;
+}
+
+std::vector<std::string> WindowsJob::items(const std::string& connection) const {
+  std::vector<std::string> v = {"PRINT",    recordName, recno,           "0",    "",
+                                copies,     device,     transferOutText, "",     user,
+                                connection, "",         printer,         forMail};
+  v.insert(v.end(), extra.begin(), extra.end());
+  return v;
+}
+
+JobHome::JobHome() : db_(home_.path()) {}
+
+int JobHome::run(const std::vector<std::string>& args) {
+  std::string exe = std::string(QZ_BINARY_DIR) + "/quzprtwn";
+  std::vector<char*> argv;
+  argv.push_back(exe.data());
+  std::vector<std::string> copy = args;
+  for (auto& a : copy) argv.push_back(a.data());
+  argv.push_back(nullptr);
+
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) {
+    std::string_view kv(*e);
+    if (kv.starts_with("QUZPRTWN_")) continue;
+    env.emplace_back(kv);
+  }
+  env.push_back("QUZPRTWN_HOME=" + home_.path());
+  env.push_back("QUZPRTWN_UNATTENDED=1");
+  env.push_back("QUZPRTWN_NOW=2026-01-31 17:05:09");
+  env.push_back("QT_QPA_PLATFORM=offscreen");
+  std::vector<char*> envp;
+  for (auto& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+
+  pid_t pid = 0;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addchdir_np(&actions, home_.path().c_str());
+  int rc = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  if (rc != 0) return -1000 - rc;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (WIFEXITED(status)) return WEXITSTATUS(status);
+  return -WTERMSIG(status);
+}
+
+std::vector<std::string> JobHome::trace() const {
+  std::vector<std::string> lines;
+  std::string raw = rawTrace();
+  size_t start = 0;
+  while (start < raw.size()) {
+    size_t end = raw.find("\r\n", start);
+    if (end == std::string::npos) end = raw.size();
+    std::string line = raw.substr(start, end - start);
+    constexpr size_t kStamp = sizeof("yyyy-mm-dd hh:nn:ss | ") - 1;
+    lines.push_back(line.size() >= kStamp ? line.substr(kStamp) : line);
+    start = end + 2;
+  }
+  return lines;
+}
+
+std::vector<std::string> JobHome::traceStartingWith(std::string_view prefix) const {
+  std::vector<std::string> out;
+  for (auto& l : trace())
+    if (l.starts_with(prefix)) out.push_back(l);
+  return out;
+}
+
+bool JobHome::printconfExists() const { return std::filesystem::exists(file("printconf.txt")); }
+
+void JobHome::addLayout(const std::string& recordName, int styleCode, const std::string& reportFile,
+                        bool createFile) {
+  db_.conn().execute(
+      "insert into distributionparameter(recordname, headline10, remarksstyle) values (?, ?, ?)",
+      {Value(recordName), Value(reportFile), Value(styleCode)});
+  if (createFile) WriteFile(file(reportFile), "<report/>");
+}
+
+}  // namespace qz::test
