@@ -60,13 +60,21 @@ void TextWriter::put(std::string_view bytes) {
   if (file_ && buf_.size() >= kFlushAt) flush();
 }
 
+void TextWriter::blanks(int64_t count) {
+  if (count <= 0) return;
+  buf_.append(static_cast<size_t>(count), ' ');
+  column_ += count;
+  written_ += static_cast<uint64_t>(count);
+  if (file_ && buf_.size() >= kFlushAt) flush();
+}
+
 void TextWriter::moveTo(int64_t n) {
   if (n < 1) n = 1;
   if (column_ > n) {
     lineEnd();
-    put(std::string(static_cast<size_t>(n - 1), ' '));
-  } else if (n > column_) {
-    put(std::string(static_cast<size_t>(n - column_), ' '));
+    blanks(n - 1);
+  } else {
+    blanks(n - column_);
   }
 }
 

@@ -71,6 +71,7 @@ class TextWriter {
 
  private:
   void put(std::string_view bytes);
+  void blanks(int64_t count);
   void flush();
   void fail(const std::string& why);
 
