@@ -18,7 +18,7 @@ bool TextRow::open(db::Connection& conn, std::string_view accessSql, const db::P
     rs_ = conn.query(accessSql, params);
   } catch (const std::exception& e) {
     rs_ = db::Recordset();
-    Trace(std::string(what) + " open failed. " + errorTraceText(what, e, 1));
+    Trace(errorTraceText(what, e, 1));
   }
   return isOpen();
 }

@@ -30,7 +30,7 @@ class TextRow {
   TextRow() = default;  // closed
   explicit TextRow(db::Recordset rs) : rs_(std::move(rs)) {}
 
-  // Opens the row with a bound statement; a failure is traced ("<what> open failed. ...") and
+  // Opens the row with a bound statement; a failure is traced ("<what> error. Err=...") and
   // leaves the row closed. Returns isOpen().
   bool open(db::Connection& conn, std::string_view accessSql, const db::Params& params,
             std::string_view what);
