@@ -82,9 +82,10 @@ TEST(LayoutDispatch, EveryStyleCodeReachesItsRoutine) {
       {9001, ""},
       {4242, ""},
   };
+  JobHome home;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.code);
-    JobHome home;
+    home.reset();
     home.addLayout("SALEBILL", c.code);
     WindowsJob job;
     job.copies = "2";
@@ -153,9 +154,10 @@ TEST(LayoutDispatch, OutputWordsBecomeOutputKinds) {
   const OutputCase cases[] = {{"PREVIEW", "0"}, {"PRINTER", "1"}, {"MS-EXCEL", "2"},
                               {"MS-WORD", "3"}, {"TXT", "4"},     {"PDF", "5"},
                               {"MAILPDF", "6"}, {"printer", "0"}, {"FAX", "0"}};
+  JobHome home;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.word);
-    JobHome home;
+    home.reset();
     home.addLayout("SALEBILL", 5101);
     WindowsJob job;
     job.device = c.word;
@@ -174,9 +176,10 @@ struct CopiesCase {
 TEST(LayoutDispatch, CopiesZeroEmptyTextOrTooLargeGiveOne) {
   const CopiesCase cases[] = {{"0", "1"}, {"", "1"},    {"abc", "1"}, {"40000", "1"},
                               {"3", "3"}, {"2.5", "2"}, {"3.5", "4"}};
+  JobHome home;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.item);
-    JobHome home;
+    home.reset();
     home.addLayout("SALEBILL", 5101);
     WindowsJob job;
     job.copies = c.item;
@@ -327,9 +330,10 @@ TEST(LayoutDispatch, BatchAndCopyLoops) {
        "2",
        {"TransferOutPreview_QUZR 11 x2"}},
   };
+  JobHome home;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    JobHome home;
+    home.reset();
     home.addLayout("SALEBILL", c.code);
     if (c.quzr) home.db().exec("insert into company(sectorid, name) values (1, 'A'), (5, 'B');");
     if (!c.defaultPrintSet.empty())
@@ -357,15 +361,35 @@ TEST(LayoutDispatch, SingleSaleInvoiceCallIsTraced) {
             "Calling VY_SaleInvoicePreview single. Report=report.rpt; recno=11,12; forMail=1");
 }
 
+// A layout of eight tables whose eighth declares `eighth`'s fields.
+std::string EightTables(const std::string& eighthFields) {
+  std::string xml = "<report format=\"quzprtwn-layout\" version=\"1\">\n";
+  for (int i = 1; i <= 7; ++i) xml += "  <table name=\"t" + std::to_string(i) + "\"/>\n";
+  xml += "  <table name=\"Doctor\">" + eighthFields + "</table>\n</report>\n";
+  return xml;
+}
+
 TEST(LayoutDispatch, QuzrTransferOutGetsTheSnoFlagOfItsReport) {
-  // A report file that is not a readable layout has no eighth table: the flag is 0.
-  JobHome home;
-  home.addLayout("SALEBILL", 3301);
-  home.db().exec("insert into company(sectorid) values (5);");
-  home.runWindows(WindowsJob{});
-  ASSERT_EQ(Calls(home).size(), 1u);
-  EXPECT_TRUE(Calls(home)[0].starts_with("TransferOutPreview_QUZR is not built."));
-  EXPECT_TRUE(Calls(home)[0].ends_with("; 0; 0"));
+  struct SnoCase {
+    std::string name, layout, flag;
+  } cases[] = {
+      {"eighth table with sno", EightTables("<field name=\"code\"/><field name=\"SNO\"/>"), "1"},
+      {"eighth table without sno", EightTables("<field name=\"code\"/>"), "0"},
+      {"not a layout", "<report/>", "0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    JobHome home;
+    home.addLayout("SALEBILL", 3301, "tout.rpt", false);
+    WriteFile(home.file("tout.rpt"), c.layout);
+    home.db().exec("insert into company(sectorid) values (5);");
+    WindowsJob job;
+    job.device = "MS-EXCEL";  // the test is made whatever the output
+    EXPECT_EQ(home.runWindows(job), 0);
+    ASSERT_EQ(Calls(home).size(), 1u);
+    EXPECT_TRUE(Calls(home)[0].starts_with("TransferOutPreview_QUZR is not built."));
+    EXPECT_TRUE(Calls(home)[0].ends_with("; 0; " + c.flag)) << Calls(home)[0];
+  }
 }
 
 struct PageCase {
@@ -424,7 +448,7 @@ TEST(LayoutDispatch, SaleInvoiceFlagsAndProductOrder) {
     WriteFile(home.file("report.rpt"), "<report/>");
     home.runWindows(WindowsJob{});
     ASSERT_EQ(Calls(home).size(), 1u);
-    const std::string& call = Calls(home)[0];
+    std::string call = Calls(home)[0];
     EXPECT_TRUE(call.ends_with(c.tail)) << call;
   }
 }

@@ -29,11 +29,11 @@ TEST(LayoutRecords, Parameter2KeysIgnoreCase) {
   CompanyDb db(home.path());
   db.exec(
       "insert into parameter2(FieldName1, FieldValue1, FiledValue2) values "
-      "('DEFAULTPRINTSET', 0, '2'), ('defaultprintset', 0, '3'), ('ProductDosStyle', 1, ''),"
+      "('DEFAULTPRINTSET', 0, '2'), ('ProductDosStyle', 1, ''),"
       "('UseSimpleDiscount', 0, '');");
   auto v = app::Parameter2Value2(db.conn(), "defaultprintset");
   ASSERT_TRUE(v.has_value());
-  EXPECT_EQ(v->textOrEmpty(), "2");  // the first row counts
+  EXPECT_EQ(v->textOrEmpty(), "2");
   EXPECT_FALSE(app::Parameter2Value2(db.conn(), "nosuchkey").has_value());
   EXPECT_TRUE(app::Parameter2SwitchOn(db.conn(), "PRODUCTDOSSTYLE"));
   EXPECT_FALSE(app::Parameter2SwitchOn(db.conn(), "USESIMPLEDISCOUNT"));

@@ -63,9 +63,10 @@ TEST(ModeDispatch, EveryTextKindReachesItsPrinterAndPrintconfIsWritten) {
       {" DISTRIBUTION", ""},
       {"INVOICE", ""},
   };
+  JobHome home;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kind);
-    JobHome home;
+    home.reset();
     WriteFile(home.file("printconf.txt"), "File Written Completed: old.txt\r\n");
     std::string job = PreviewJob(
         home, {"DOSP_PREVIEW", c.kind, "11,12", "SALEBILL", "2", "sale", "saledetail", "out.txt"});
@@ -124,9 +125,10 @@ TEST(ModeDispatch, ModeWordIsTheFirstTwelveCharactersExactly) {
       {"DOSP_PREVIEW", false}, {"DOSP_PREVIEWXYZ", false}, {" DOSP_PREVIEW", true},
       {"dosp_preview", true},  {"DOSP_PREVIE", true},      {"PRINT", true},
   };
+  JobHome home;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.item0);
-    JobHome home;
+    home.reset();
     auto items = WindowsJob{}.items(home.conn());
     items[0] = c.item0 + "@SAMPLE@5@S@1@h@d@out.txt@";
     home.runJob(JobOf(items));
@@ -138,8 +140,9 @@ TEST(ModeDispatch, ModeWordIsTheFirstTwelveCharactersExactly) {
 struct CustCase {
   std::string name;
   std::vector<std::string> fields;
-  std::string call;   // "" when nothing is called
-  std::string error;  // the step of a traced failure, or ""
+  std::string call;       // "" when nothing is called
+  std::string error;      // the step of a traced failure, or ""
+  bool closeLast = true;  // the last field is closed by "@"
 };
 
 TEST(ModeDispatch, CustomPreviewKinds) {
@@ -177,18 +180,20 @@ TEST(ModeDispatch, CustomPreviewKinds) {
        {"BARC_PREVIEW", "labels.rpt", "alt.rpt"},
        "BarcodePreview is not built. Args=labels.rpt; alt.rpt",
        ""},
-      {"barcode without field 2", {"BARC_PREVIEW", "labels.rpt"}, "", "159"},
+      {"barcode without field 2", {"BARC_PREVIEW", "labels.rpt"}, "", "159", false},
       {"grid",
        {"GRID_PREVIEW", "grid.rpt", "Grid Title"},
        "GridPreview is not built. Args=grid.rpt; Grid Title",
        ""},
-      {"grid without field 2", {"GRID_PREVIEW", "grid.rpt"}, "", "163"},
+      {"grid without field 2", {"GRID_PREVIEW", "grid.rpt"}, "", "163", false},
   };
+  JobHome home;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    JobHome home;
+    home.reset();
     std::string job;
     for (const auto& f : c.fields) job += f + "@";
+    if (!c.closeLast) job.pop_back();
     EXPECT_EQ(home.runJob(job), 0);
     auto calls = Calls(home);
     if (c.call.empty())

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 #include "desktop/desktop.h"
@@ -38,7 +39,7 @@ struct RecordingReport {
     calls.push_back(std::string("export") + (prompt ? " prompt" : ""));
     exports.push_back(options);
     if (failExport) throw std::runtime_error("export failed");
-    WriteFile(options.diskFileName, "exported");
+    std::ofstream(options.diskFileName, std::ios::binary) << "exported";
   }
   void printOut(bool prompt) { calls.push_back(std::string("print") + (prompt ? " dialog" : "")); }
   bool selectPrinter(std::string_view driver, std::string_view device, std::string_view port) {

@@ -87,6 +87,12 @@ std::vector<std::string> JobHome::traceStartingWith(std::string_view prefix) con
   return out;
 }
 
+void JobHome::reset() {
+  std::filesystem::remove(file("quzprtwn_trace.txt"));
+  std::filesystem::remove(file("printconf.txt"));
+  db_.exec("delete from distributionparameter; delete from company; delete from parameter2;");
+}
+
 bool JobHome::printconfExists() const { return std::filesystem::exists(file("printconf.txt")); }
 
 void JobHome::addLayout(const std::string& recordName, int styleCode, const std::string& reportFile,

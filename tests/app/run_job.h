@@ -36,6 +36,10 @@ class JobHome {
   CompanyDb& db() { return db_; }
   std::string conn() const { return db_.connectionString(); }
 
+  // Forgets the trace and "printconf.txt" of earlier runs and the layout, company and parameter2
+  // rows, so that one home serves a table of cases.
+  void reset();
+
   // Runs the executable with the arguments (each one argument of the process).
   int run(const std::vector<std::string>& args);
   int runJob(const std::string& job) { return run({job}); }
