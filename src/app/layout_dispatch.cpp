@@ -317,7 +317,7 @@ void WindowsPrintingCustom(Job& job, const std::string& item0, const std::string
   steps.run(0, [&] { conn = db::Connection::open(job.CompanyConnString); });
   WriteTrace("WindowsPrintingCustom DB opened.");
 
-  LayoutCall c{job, steps, Value(), recno, PageValues{}, 1, LayoutValues{}, transferOutText};
+  LayoutCall c{job, steps, Value(), recno, PageValues{}, 1, LayoutValues{}, transferOutText, 0, "", "", false, false};
   c.forMail = forMail;
   c.pdfFileName = pdfFileName;
   c.pdfFileLocation = pdfFileLocation;

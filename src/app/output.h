@@ -18,6 +18,7 @@
 #include "app/routines.h"
 #include "base/text.h"
 #include "base/value.h"
+#include "desktop/desktop.h"
 #include "report/report.h"
 
 namespace qz::app {

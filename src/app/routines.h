@@ -22,6 +22,7 @@
 #include <string_view>
 
 #include "app/job.h"
+#include "base/error.h"
 #include "base/trace.h"
 #include "base/value.h"
 
