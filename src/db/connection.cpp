@@ -25,6 +25,26 @@ bool IsIsoDateShape(const unsigned char* t, int n) {
   return t[4] == '-' && t[7] == '-' && std::isdigit(t[0]) && std::isdigit(t[5]) && std::isdigit(t[8]);
 }
 
+// The stored forms "YYYY-MM-DD" and "YYYY-MM-DD HH:MM:SS" read without allocating (every date
+// field of every row goes through here); other texts go to the general reader.
+std::optional<double> StoredDate(const unsigned char* t, int n) {
+  auto digits = [t](int at, int count, int& out) {
+    out = 0;
+    for (int i = at; i < at + count; ++i) {
+      if (t[i] < '0' || t[i] > '9') return false;
+      out = out * 10 + (t[i] - '0');
+    }
+    return true;
+  };
+  int y, m, d, hh = 0, mm = 0, ss = 0;
+  if (IsIsoDateShape(t, n) && digits(0, 4, y) && digits(5, 2, m) && digits(8, 2, d) && m >= 1 && m <= 12 &&
+      d >= 1 && d <= 31 &&
+      (n == 10 || (t[10] == ' ' && t[13] == ':' && t[16] == ':' && digits(11, 2, hh) && digits(14, 2, mm) &&
+                   digits(17, 2, ss))))
+    return DateSerial(y, m, d) + TimeSerial(hh, mm, ss);
+  return ParseIsoDate(std::string_view(reinterpret_cast<const char*>(t), static_cast<size_t>(n)));
+}
+
 std::string IsoOf(double serial) {
   double whole = std::floor(serial);
   return serial - whole > 1e-9 ? ToIsoDateTime(serial) : ToIsoDate(serial);
@@ -85,7 +105,7 @@ ColumnKind ColumnKindOf(const char* decl) {
   return ColumnKind::Plain;
 }
 
-Value ReadColumn(sqlite3_stmt* st, int i, ColumnKind kind) {
+Value ReadColumn(sqlite3_stmt* st, int i, ColumnKind kind, DateMemo* memo) {
   switch (sqlite3_column_type(st, i)) {
     case SQLITE_NULL: return Value::null();
     case SQLITE_INTEGER: {
@@ -106,7 +126,16 @@ Value ReadColumn(sqlite3_stmt* st, int i, ColumnKind kind) {
       std::string_view text(reinterpret_cast<const char*>(t), static_cast<size_t>(n));
       if (kind == ColumnKind::Date || (kind == ColumnKind::Plain && IsIsoDateShape(t, n) &&
                                        !sqlite3_column_decltype(st, i))) {
-        if (auto d = ParseIsoDate(text)) return Value::date(*d);
+        if (memo && memo->length == n && std::memcmp(memo->text, t, static_cast<size_t>(n)) == 0)
+          return Value::date(memo->serial);
+        if (auto d = StoredDate(t, n)) {
+          if (memo && n < static_cast<int>(sizeof memo->text)) {
+            std::memcpy(memo->text, t, static_cast<size_t>(n));
+            memo->length = n;
+            memo->serial = *d;
+          }
+          return Value::date(*d);
+        }
       }
       if (kind == ColumnKind::Boolean) {
         if (EqualsNoCase(text, "true")) return Value(true);
@@ -244,12 +273,12 @@ std::shared_ptr<Connection> Connection::open(std::string_view connectionString) 
   std::optional<std::string> path = ResolveOutsidePath(file, ProgramFolder());
   if (!path || !FileExists(*path))
     throw Error(ErrorKind::DatabaseOpen, "Could not find file '" + file + "'.");
-  sqlite3* db = OpenHandle(*path, SQLITE_OPEN_READWRITE);
+  sqlite3* db = OpenHandle(*path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX);
   return std::shared_ptr<Connection>(new Connection(db, *path));
 }
 
 std::shared_ptr<Connection> Connection::create(const std::string& file) {
-  sqlite3* db = OpenHandle(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  sqlite3* db = OpenHandle(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX);
   // Set-up, tests and the demo write many small changes to a database nobody else holds yet:
   // no wait for the disk after each one. Job connections (open) keep the full guarantee.
   sqlite3_exec(db, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
@@ -311,22 +340,40 @@ Recordset Connection::query(std::string_view accessSql, const Params& params) {
     rs.declTypes_.emplace_back(decl ? decl : "");
     kinds.push_back(ColumnKindOf(decl));
   }
-  int width = n - first;
+  size_t width = static_cast<size_t>(n - first);
+  rs.rows_ = RowStore(width);
+  std::vector<DateMemo> memos(width);
   while (st->step()) {
-    std::vector<Value> row;
-    row.reserve(static_cast<size_t>(width));
-    for (int i = 0; i < width; ++i) row.push_back(ReadColumn(s, i + first, kinds[static_cast<size_t>(i)]));
-    rs.rows_.push_back(std::move(row));
+    Value* row = rs.rows_.beginRow();
+    size_t built = 0;
+    try {
+      for (; built < width; ++built)
+        new (row + built) Value(ReadColumn(s, static_cast<int>(built) + first, kinds[built], &memos[built]));
+    } catch (...) {
+      while (built) row[--built].~Value();
+      throw;
+    }
+    rs.rows_.endRow();
     if (withRowid) rs.rowids_.push_back(sqlite3_column_int64(s, 0));
   }
   if (t.canonicalOrder) {
-    std::stable_sort(rs.rows_.begin(), rs.rows_.end(), [](const std::vector<Value>& a, const std::vector<Value>& b) {
-      for (size_t i = 0; i < a.size(); ++i) {
-        int c = CompareValues(a[i], b[i]);
+    std::vector<size_t> order(rs.rows_.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+      const Value *x = rs.rows_.row(a), *y = rs.rows_.row(b);
+      for (size_t i = 0; i < width; ++i) {
+        int c = CompareValues(x[i], y[i]);
         if (c) return c < 0;
       }
       return false;
     });
+    RowStore sorted(width);
+    for (size_t r : order) {
+      Value* to = sorted.beginRow();
+      for (size_t i = 0; i < width; ++i) new (to + i) Value(std::move(rs.rows_.row(r)[i]));
+      sorted.endRow();
+    }
+    rs.rows_ = std::move(sorted);
   }
   if (withRowid) {
     rs.conn_ = this;

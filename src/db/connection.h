@@ -28,6 +28,7 @@ using Params = std::vector<Value>;
 // a text without "=" is the file itself; other keys are ignored.
 std::string DatabaseFileOf(std::string_view connectionString);
 
+// One connection serves one thread at a time (each job, each worker opens its own).
 class Connection {
  public:
   // Opens an existing database file; a missing file throws DatabaseOpen naming the file.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <memory>
 
 #include "base/error.h"
 
@@ -22,8 +23,13 @@ struct Token {
   std::string text;  // Word: as written; Quoted: the name; String: the content (unescaped)
 };
 
-bool IsWordStart(unsigned char c) { return std::isalpha(c) || c == '_' || c >= 0x80; }
-bool IsWordChar(unsigned char c) { return std::isalnum(c) || c == '_' || c == '$' || c >= 0x80; }
+// ASCII classes without the locale (the translation runs for every statement).
+constexpr bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+constexpr bool IsAlpha(unsigned char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; }
+constexpr char ToUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
+constexpr bool IsSpace(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsWordStart(unsigned char c) { return IsAlpha(c) || c == '_' || c >= 0x80; }
+bool IsWordChar(unsigned char c) { return IsAlpha(c) || IsDigit(c) || c == '_' || c == '$' || c >= 0x80; }
 
 [[noreturn]] void Fail(const std::string& what, std::string_view sql) {
   throw Error(ErrorKind::SqlError, what + " in statement: " + std::string(sql));
@@ -35,7 +41,7 @@ std::vector<Token> Tokenize(std::string_view s) {
   size_t i = 0, n = s.size();
   while (i < n) {
     unsigned char c = static_cast<unsigned char>(s[i]);
-    if (std::isspace(c) || c == 0) {
+    if (IsSpace(c) || c == 0) {
       ++i;
       continue;
     }
@@ -72,19 +78,19 @@ std::vector<Token> Tokenize(std::string_view s) {
       i = j + 1;
       continue;
     }
-    if (std::isdigit(c) || (c == '.' && i + 1 < n && std::isdigit(static_cast<unsigned char>(s[i + 1])))) {
+    if (IsDigit(c) || (c == '.' && i + 1 < n && IsDigit(static_cast<unsigned char>(s[i + 1])))) {
       size_t j = i;
-      while (j < n && std::isdigit(static_cast<unsigned char>(s[j]))) ++j;
+      while (j < n && IsDigit(static_cast<unsigned char>(s[j]))) ++j;
       if (j < n && s[j] == '.') {
         ++j;
-        while (j < n && std::isdigit(static_cast<unsigned char>(s[j]))) ++j;
+        while (j < n && IsDigit(static_cast<unsigned char>(s[j]))) ++j;
       }
       if (j < n && (s[j] == 'e' || s[j] == 'E')) {
         size_t k = j + 1;
         if (k < n && (s[k] == '+' || s[k] == '-')) ++k;
-        if (k < n && std::isdigit(static_cast<unsigned char>(s[k]))) {
+        if (k < n && IsDigit(static_cast<unsigned char>(s[k]))) {
           j = k;
-          while (j < n && std::isdigit(static_cast<unsigned char>(s[j]))) ++j;
+          while (j < n && IsDigit(static_cast<unsigned char>(s[j]))) ++j;
         }
       }
       // A name that starts with digits ("2ndcopy") stays a name.
@@ -141,28 +147,45 @@ enum class PK { Atom, Op, Keyword, Comma, Star, Semi };
 // What an operand is, for the rewrites that look at neighbours.
 enum class AtomKind { Other, Name, String, Number, Param, NumericCall, Group, Call };
 
+// What few pieces carry besides their text.
+struct PieceExtra {
+  std::string literal;            // String atoms (also a group of one string): the content
+  std::vector<std::string> args;  // Call atoms: translated arguments
+  std::string func;               // Call atoms: upper-case function name as written
+};
+
 struct Piece {
   PK kind;
-  std::string text;     // SQLite text of the piece
-  std::string keyword;  // Keyword: upper-case word
+  std::string text;              // SQLite text of the piece
+  std::string_view keyword = {};  // Keyword: upper-case word (static text)
   AtomKind atom = AtomKind::Other;
-  std::string literal;                // String atoms (also a group of one string): the content
-  std::vector<std::string> args;      // Call atoms: translated arguments
-  std::string func;                   // Call atoms: upper-case function name as written
-  bool groupIsQuery = false;          // Group atoms holding a SELECT
+  bool groupIsQuery = false;     // Group atoms holding a SELECT
+  std::unique_ptr<PieceExtra> extra = nullptr;
+
+  PieceExtra& x() {
+    if (!extra) extra = std::make_unique<PieceExtra>();
+    return *extra;
+  }
+  const std::string& literal() const { return extra ? extra->literal : Empty(); }
+  const std::string& func() const { return extra ? extra->func : Empty(); }
+  size_t argCount() const { return extra ? extra->args.size() : 0; }
+  static const std::string& Empty() {
+    static const std::string e;
+    return e;
+  }
 };
 
 bool IEq(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
-    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
+    if (ToUpper(a[i]) != ToUpper(b[i]))
       return false;
   return true;
 }
 
 std::string Upper(std::string_view s) {
   std::string r(s);
-  for (char& c : r) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (char& c : r) c = ToUpper(c);
   return r;
 }
 
@@ -174,14 +197,23 @@ constexpr const char* kKeywords[] = {
     "UPDATE", "DELETE", "EXISTS", "LIMIT", "CASE", "WHEN", "THEN", "ELSE", "END", "XOR", "MOD",
     "CREATE", "DROP", "TABLE", "INDEX", "ALTER", "ESCAPE", "COLLATE"};
 
-bool IsKeyword(const std::string& upper) {
-  for (const char* k : kKeywords)
-    if (upper == k) return true;
-  return false;
+// The keyword as static text, or empty when the word is none.
+std::string_view KeywordOf(std::string_view upper) {
+  static const std::vector<std::string_view> sorted = [] {
+    std::vector<std::string_view> v(std::begin(kKeywords), std::end(kKeywords));
+    std::sort(v.begin(), v.end());
+    return v;
+  }();
+  auto it = std::lower_bound(sorted.begin(), sorted.end(), upper);
+  return it != sorted.end() && *it == upper ? *it : std::string_view();
 }
 
+bool IsKeyword(std::string_view upper) { return !KeywordOf(upper).empty(); }
+
 std::string QuoteName(std::string_view name) {
-  std::string r = "\"";
+  std::string r;
+  r.reserve(name.size() + 2);
+  r += '"';
   for (char c : name) {
     if (c == '"') r += '"';
     r += c;
@@ -191,7 +223,9 @@ std::string QuoteName(std::string_view name) {
 }
 
 std::string QuoteText(std::string_view text) {
-  std::string r = "'";
+  std::string r;
+  r.reserve(text.size() + 18);
+  r += '\'';
   for (char c : text) {
     if (c == '\'') r += '\'';
     r += c;
@@ -203,16 +237,29 @@ std::string QuoteText(std::string_view text) {
 // A text literal compares and sorts without regard to letter case, as the dialect's do.
 std::string TextLiteral(std::string_view text) { return QuoteText(text) + " COLLATE NOCASE"; }
 
-// "#04-01-2025#", "#4/1/2025#", "#2025-04-01#", with an optional time: ISO text as stored.
+// "#04-01-2025#", "#4/1/2025#", "#2025-04-01#", with an optional time ("10:30", "10:30:15 PM"):
+// ISO text as stored.
 std::string DateLiteral(const std::string& body, std::string_view sql) {
-  int a = 0, b = 0, c = 0, hh = 0, mm = 0, ss = 0;
-  char s1 = 0, s2 = 0;
-  int used = 0;
-  std::string t = body;
-  while (!t.empty() && t.front() == ' ') t.erase(t.begin());
-  if (std::sscanf(t.c_str(), "%d%c%d%c%d%n", &a, &s1, &b, &s2, &c, &used) < 5 || s1 != s2 ||
-      (s1 != '-' && s1 != '/' && s1 != '.'))
-    Fail("Invalid date literal #" + body + "#", sql);
+  size_t i = 0, n = body.size();
+  auto blanks = [&] {
+    while (i < n && body[i] == ' ') ++i;
+  };
+  auto number = [&](int& out) {
+    size_t start = i;
+    out = 0;
+    while (i < n && IsDigit(static_cast<unsigned char>(body[i])) && i - start < 4) out = out * 10 + (body[i++] - '0');
+    return i > start;
+  };
+  auto bad = [&]() { Fail("Invalid date literal #" + body + "#", sql); };
+  int a, b, c;
+  blanks();
+  if (!number(a) || i >= n) bad();
+  char sep = body[i];
+  if (sep != '-' && sep != '/' && sep != '.') bad();
+  ++i;
+  if (!number(b) || i >= n || body[i] != sep) bad();
+  ++i;
+  if (!number(c)) bad();
   int year, month, day;
   if (a > 31) {
     year = a, month = b, day = c;
@@ -220,27 +267,51 @@ std::string DateLiteral(const std::string& body, std::string_view sql) {
     month = a, day = b, year = c;
   }
   if (year < 100) year += year < 30 ? 2000 : 1900;
-  if (month < 1 || month > 12 || day < 1 || day > 31) Fail("Invalid date literal #" + body + "#", sql);
-  bool hasTime = false;
-  std::string rest = t.substr(static_cast<size_t>(used));
-  if (rest.find_first_not_of(' ') != std::string::npos) {
-    char ampm[3] = {0};
-    int k = std::sscanf(rest.c_str(), " %d:%d:%d %2s", &hh, &mm, &ss, ampm);
-    if (k < 2) {
-      ss = 0;
-      k = std::sscanf(rest.c_str(), " %d:%d %2s", &hh, &mm, ampm);
-      if (k < 2) Fail("Invalid date literal #" + body + "#", sql);
+  if (month < 1 || month > 12 || day < 1 || day > 31) bad();
+  int hh = 0, mm = 0, ss = 0;
+  blanks();
+  if (i < n) {
+    if (!number(hh) || i >= n || body[i] != ':') bad();
+    ++i;
+    if (!number(mm)) bad();
+    if (i < n && body[i] == ':') {
+      ++i;
+      if (!number(ss)) bad();
     }
-    if ((ampm[0] == 'p' || ampm[0] == 'P') && hh < 12) hh += 12;
-    if ((ampm[0] == 'a' || ampm[0] == 'A') && hh == 12) hh = 0;
-    hasTime = hh || mm || ss;
+    blanks();
+    if (i < n) {
+      char m = ToUpper(body[i]);
+      if ((m != 'A' && m != 'P') || i + 1 >= n || ToUpper(body[i + 1]) != 'M') bad();
+      if (m == 'P' && hh < 12) hh += 12;
+      if (m == 'A' && hh == 12) hh = 0;
+      i += 2;
+      blanks();
+      if (i < n) bad();
+    }
+    if (hh > 23 || mm > 59 || ss > 59) bad();
   }
-  char buf[32];
-  if (hasTime)
-    std::snprintf(buf, sizeof buf, "'%04d-%02d-%02d %02d:%02d:%02d'", year, month, day, hh, mm, ss);
-  else
-    std::snprintf(buf, sizeof buf, "'%04d-%02d-%02d'", year, month, day);
-  return buf;
+  auto two = [](std::string& out, int v) {
+    out += static_cast<char>('0' + v / 10);
+    out += static_cast<char>('0' + v % 10);
+  };
+  std::string out = "'";
+  out.reserve(22);
+  two(out, year / 100);
+  two(out, year % 100);
+  out += '-';
+  two(out, month);
+  out += '-';
+  two(out, day);
+  if (hh || mm || ss) {
+    out += ' ';
+    two(out, hh);
+    out += ':';
+    two(out, mm);
+    out += ':';
+    two(out, ss);
+  }
+  out += '\'';
+  return out;
 }
 
 // Functions: how a dialect function is written for SQLite.
@@ -311,14 +382,15 @@ class Translator {
   size_t pos_ = 0;
 
   // Reads tokens up to the matching ")" (or the end at depth 0) into pieces, then rewrites them.
-  Level level(int depth) {
+  Level level(int depth, bool callArgs = false) {
     std::vector<Piece> ps;
+    ps.reserve(depth == 0 ? 96 : 8);
     while (pos_ < toks_.size()) {
       const Token& t = toks_[pos_];
       if (t.kind == Tok::Close) {
         if (depth == 0) Fail("Unbalanced ')'", sql_);
         ++pos_;
-        return rewrite(ps, depth);
+        return rewrite(ps, depth, callArgs);
       }
       ++pos_;
       switch (t.kind) {
@@ -329,18 +401,20 @@ class Translator {
           p.groupIsQuery = inner.isQuery;
           if (inner.singleIsString) {
             p.atom = AtomKind::String;
-            p.literal = inner.singleString;
+            p.x().literal = inner.singleString;
           }
           if (inner.singleNumeric) p.atom = AtomKind::NumericCall;
-          p.func = std::move(inner.singleFunc);
-          p.args = std::move(inner.singleArgs);
+          if (!inner.singleFunc.empty()) {
+            p.x().func = std::move(inner.singleFunc);
+            p.x().args = std::move(inner.singleArgs);
+          }
           ps.push_back(std::move(p));
           break;
         }
         case Tok::String: {
           Piece p{PK::Atom, TextLiteral(t.text)};
           p.atom = AtomKind::String;
-          p.literal = t.text;
+          p.x().literal = t.text;
           ps.push_back(std::move(p));
           break;
         }
@@ -362,7 +436,7 @@ class Translator {
         case Tok::Dot: {
           // "a.b", "a.*", "[a].[b]": joined onto the name before it.
           if (ps.empty() || ps.back().kind != PK::Atom) Fail("Unexpected '.'", sql_);
-          if (pos_ < toks_.size() && toks_[pos_].kind == Tok::Op && toks_[pos_].text == "*") {
+          if (pos_ < toks_.size() && toks_[pos_].kind == Tok::Op && std::string_view(toks_[pos_].text) == "*") {
             ps.back().text += ".*";
             ++pos_;
           } else if (pos_ < toks_.size() &&
@@ -376,10 +450,10 @@ class Translator {
           break;
         }
         case Tok::Op:
-          if (t.text == "*" && isStarPosition(ps))
+          if (std::string_view(t.text) == "*" && isStarPosition(ps))
             ps.push_back({PK::Star, "*"});
           else
-            ps.push_back({PK::Op, t.text == "==" ? "=" : t.text});
+            ps.push_back({PK::Op, std::string_view(t.text) == "==" ? std::string("=") : t.text});
           break;
         case Tok::Quoted: {
           Piece p{PK::Atom, QuoteName(t.text)};
@@ -392,7 +466,7 @@ class Translator {
       }
     }
     if (depth != 0) Fail("Missing ')'", sql_);
-    return rewrite(ps, depth);
+    return rewrite(ps, depth, callArgs);
   }
 
   static bool isStarPosition(const std::vector<Piece>& ps) {
@@ -444,9 +518,9 @@ class Translator {
         ps.push_back({PK::Op, "%"});
         return;
       }
-      if (IsKeyword(up)) {
+      if (std::string_view kw = KeywordOf(up); !kw.empty()) {
         Piece p{PK::Keyword, up};
-        p.keyword = up;
+        p.keyword = kw;
         ps.push_back(std::move(p));
         return;
       }
@@ -464,12 +538,12 @@ class Translator {
   Piece call(const std::string& name, const std::string& up) {
     std::vector<std::string> args;
     // The argument list is a level of its own; it leaves its comma-separated parts behind.
-    Level inner = level(1);
+    Level inner = level(1, /*callArgs=*/true);
     args = std::move(lastArgs_);
     lastArgs_.clear();
     Piece p{PK::Atom, ""};
     p.atom = AtomKind::Call;
-    p.func = up;
+    p.x().func = up;
     const FnSpec* f = FindFunction(up);
     if (f && f->numeric) p.atom = AtomKind::NumericCall;
     if (!f) {
@@ -491,7 +565,7 @@ class Translator {
           break;
       }
     }
-    p.args = std::move(args);
+    p.x().args = std::move(args);
     return p;
   }
 
@@ -501,7 +575,7 @@ class Translator {
 
   // ---- rewrites of one level ----
 
-  Level rewrite(std::vector<Piece>& ps, int depth) {
+  Level rewrite(std::vector<Piece>& ps, int depth, bool callArgs) {
     rewriteChains(ps, "+", "ACCESS_ADD");
     rewriteChains(ps, "&", "ACCESS_CAT");
     numericComparisons(ps);
@@ -509,8 +583,8 @@ class Translator {
     likePatterns(ps);
 
     Level lv;
-    // Arguments split at commas (used when this level is a function's argument list).
-    {
+    // Arguments split at commas (when this level is a function's argument list).
+    if (callArgs) {
       std::vector<std::string> args;
       std::string cur;
       for (const Piece& p : ps) {
@@ -526,11 +600,11 @@ class Translator {
     }
     if (ps.size() == 1 && ps[0].atom == AtomKind::String) {
       lv.singleIsString = true;
-      lv.singleString = ps[0].literal;
+      lv.singleString = ps[0].literal();
     }
     if (ps.size() == 1 && (ps[0].atom == AtomKind::Call || ps[0].atom == AtomKind::NumericCall)) {
-      lv.singleFunc = ps[0].func;
-      lv.singleArgs = ps[0].args;
+      lv.singleFunc = ps[0].func();
+      if (ps[0].extra) lv.singleArgs = ps[0].extra->args;
       lv.singleNumeric = ps[0].atom == AtomKind::NumericCall;
     }
     if (!ps.empty() && ps[0].kind == PK::Keyword && ps[0].keyword == "SELECT") {
@@ -574,18 +648,18 @@ class Translator {
   }
 
   static bool isArith(const Piece& p) {
-    return p.kind == PK::Op && (p.text == "+" || p.text == "-" || p.text == "*" || p.text == "/" ||
-                                p.text == "%" || p.text == "\\" || p.text == "||" || p.text == "&");
+    return p.kind == PK::Op && (std::string_view(p.text) == "+" || std::string_view(p.text) == "-" || std::string_view(p.text) == "*" || std::string_view(p.text) == "/" ||
+                                std::string_view(p.text) == "%" || std::string_view(p.text) == "\\" || std::string_view(p.text) == "||" || std::string_view(p.text) == "&");
   }
 
   // Binary `op` chains become calls of `fn`, left to right. An operand runs over operands and
   // arithmetic operators of higher precedence; for "+", "-" binds as tightly to the left.
   void rewriteChains(std::vector<Piece>& ps, const std::string& op, const char* fn) {
     for (size_t i = 0; i < ps.size(); ++i) {
-      if (ps[i].kind != PK::Op || ps[i].text != op) continue;
+      if (ps[i].kind != PK::Op || std::string_view(ps[i].text) != std::string_view(op)) continue;
       bool binary = i > 0 && ps[i - 1].kind == PK::Atom;
       if (!binary) {
-        if (op == "+") {  // unary plus
+        if (std::string_view(op) == "+") {  // unary plus
           ps.erase(ps.begin() + static_cast<long>(i));
           --i;
         }
@@ -601,7 +675,7 @@ class Translator {
           --l;
           continue;
         }
-        if (isArith(q) && !(op == "+" && q.text == "&")) {
+        if (isArith(q) && !(std::string_view(op) == "+" && std::string_view(q.text) == "&")) {
           --l;
           continue;
         }
@@ -618,15 +692,15 @@ class Translator {
             ++r;
             continue;
           }
-          if (q.kind == PK::Op && (q.text == "-" || q.text == "+")) {
+          if (q.kind == PK::Op && (std::string_view(q.text) == "-" || std::string_view(q.text) == "+")) {
             ++r;
             continue;
           }
           break;
         }
         bool tighter = q.kind == PK::Op &&
-                       (q.text == "*" || q.text == "/" || q.text == "%" || q.text == "\\" ||
-                        (op == "&" && (q.text == "+" || q.text == "-")));
+                       (std::string_view(q.text) == "*" || std::string_view(q.text) == "/" || std::string_view(q.text) == "%" || std::string_view(q.text) == "\\" ||
+                        (std::string_view(op) == "&" && (std::string_view(q.text) == "+" || std::string_view(q.text) == "-")));
         if (tighter) {
           wantOperand = true;
           ++r;
@@ -646,8 +720,8 @@ class Translator {
   }
 
   static bool isComparison(const Piece& p) {
-    return p.kind == PK::Op && (p.text == "=" || p.text == "<>" || p.text == "!=" || p.text == "<" ||
-                                p.text == ">" || p.text == "<=" || p.text == ">=");
+    return p.kind == PK::Op && (std::string_view(p.text) == "=" || std::string_view(p.text) == "<>" || std::string_view(p.text) == "!=" || std::string_view(p.text) == "<" ||
+                                std::string_view(p.text) == ">" || std::string_view(p.text) == "<=" || std::string_view(p.text) == ">=");
   }
 
   // A text that reads whole as a number ("1", " 25 ", "0.00"); empty when not.
@@ -660,7 +734,7 @@ class Translator {
     std::strtod(t.c_str(), &end);
     if (end == t.c_str() || *end != 0) return {};
     for (char c : t)
-      if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '+' ||
+      if (!(IsDigit(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '+' ||
             c == 'e' || c == 'E'))
         return {};
     return t;
@@ -670,7 +744,7 @@ class Translator {
   // numbers: "Val(Type) = '1'".
   void toNumber(Piece& p) {
     if (p.atom == AtomKind::String) {
-      std::string n = NumberText(p.literal);
+      std::string n = NumberText(p.literal());
       if (!n.empty()) {
         p.text = n;
         p.atom = AtomKind::Number;
@@ -695,9 +769,9 @@ class Translator {
       if (ps[i].kind != PK::Keyword || ps[i].keyword != "IN") continue;
       Piece& g = ps[i + 1];
       // The group's only content is a VAL call of several arguments.
-      if (g.text.empty() || g.text[0] != '(' || g.func != "VAL" || g.args.size() < 2) continue;
+      if (g.text.empty() || g.text[0] != '(' || g.func() != "VAL" || g.argCount() < 2) continue;
       std::string list;
-      for (const std::string& a : g.args) {
+      for (const std::string& a : g.extra->args) {
         if (!list.empty()) list += ", ";
         list += "VAL(" + a + ")";
       }
@@ -710,7 +784,7 @@ class Translator {
     for (size_t i = 0; i + 1 < ps.size(); ++i) {
       if (ps[i].kind != PK::Keyword || ps[i].keyword != "LIKE" || ps[i + 1].atom != AtomKind::String)
         continue;
-      std::string pat = ps[i + 1].literal;
+      std::string pat = ps[i + 1].literal();
       for (char& c : pat) {
         if (c == '*') c = '%';
         else if (c == '?') c = '_';
@@ -788,7 +862,7 @@ class Translator {
       size_t e = end;
       std::string dir;
       if (ps[e - 1].kind == PK::Keyword && (ps[e - 1].keyword == "ASC" || ps[e - 1].keyword == "DESC")) {
-        dir = " " + ps[e - 1].keyword;
+        dir = " " + std::string(ps[e - 1].keyword);
         --e;
       }
       if (!out.empty()) out += ", ";

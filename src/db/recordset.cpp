@@ -75,20 +75,20 @@ struct Recordset::Filter {
   Value literal;
   bool negate = false;
 
-  bool eval(const std::vector<Value>& row) const {
+  bool eval(const Value* row) const {
     switch (op) {
       case Op::And: return left->eval(row) && right->eval(row);
       case Op::Or: return left->eval(row) || right->eval(row);
       case Op::Not: return !left->eval(row);
-      case Op::IsNull: return row[static_cast<size_t>(column)].isMissing() != negate;
+      case Op::IsNull: return row[column].isMissing() != negate;
       case Op::Like: {
-        const Value& v = row[static_cast<size_t>(column)];
+        const Value& v = row[column];
         if (v.isMissing()) return false;
         return LikeMatch(v.isText() ? v.text() : v.textOrEmpty(), literal.text()) != negate;
       }
       case Op::Cmp: break;
     }
-    const Value& v = row[static_cast<size_t>(column)];
+    const Value& v = row[column];
     if (literal.isNull()) return cmp == "=" ? v.isMissing() : cmp == "<>" ? !v.isMissing() : false;
     if (v.isMissing()) return false;
     int c;
@@ -293,11 +293,80 @@ struct FilterParser {
 
 }  // namespace
 
+// ---- rows ----
+
+RowStore::RowStore(size_t width) : width_(width) {
+  // Blocks of about 120 KB: below the size the allocator maps separately.
+  constexpr size_t kValuesPerChunk = 3072;
+  perChunk_ = width ? std::max<size_t>(1, kValuesPerChunk / width) : kValuesPerChunk;
+}
+
+RowStore::~RowStore() { clear(); }
+
+RowStore::RowStore(const RowStore& o) : width_(o.width_), perChunk_(o.perChunk_) {
+  for (size_t i = 0; i < o.count_; ++i) {
+    Value* to = beginRow();
+    const Value* from = o.row(i);
+    for (size_t c = 0; c < width_; ++c) new (to + c) Value(from[c]);
+    endRow();
+  }
+}
+
+RowStore& RowStore::operator=(const RowStore& o) {
+  if (this != &o) *this = RowStore(o);
+  return *this;
+}
+
+RowStore::RowStore(RowStore&& o) noexcept
+    : width_(o.width_), perChunk_(o.perChunk_), count_(o.count_), chunks_(std::move(o.chunks_)) {
+  o.chunks_.clear();
+  o.count_ = 0;
+}
+
+RowStore& RowStore::operator=(RowStore&& o) noexcept {
+  if (this != &o) {
+    clear();
+    width_ = o.width_;
+    perChunk_ = o.perChunk_;
+    count_ = o.count_;
+    chunks_ = std::move(o.chunks_);
+    o.chunks_.clear();
+    o.count_ = 0;
+  }
+  return *this;
+}
+
+Value* RowStore::beginRow() {
+  if (count_ / perChunk_ >= chunks_.size())
+    chunks_.push_back(static_cast<Value*>(::operator new(std::max<size_t>(1, perChunk_ * width_) * sizeof(Value))));
+  return row(count_);
+}
+
+Value* RowStore::append() {
+  Value* r = beginRow();
+  for (size_t c = 0; c < width_; ++c) new (r + c) Value();
+  endRow();
+  return r;
+}
+
+void RowStore::clear() {
+  for (size_t i = 0; i < count_; ++i) {
+    Value* r = row(i);
+    for (size_t c = 0; c < width_; ++c) r[c].~Value();
+  }
+  for (Value* p : chunks_) ::operator delete(p);
+  chunks_.clear();
+  count_ = 0;
+}
+
 // ---- recordset ----
 
 Recordset::Recordset(std::vector<std::string> names, std::vector<std::vector<Value>> rows)
-    : open_(true), names_(std::move(names)), rows_(std::move(rows)) {
-  for (auto& r : rows_) r.resize(names_.size(), Value::null());
+    : open_(true), names_(std::move(names)), rows_(names_.size()) {
+  for (auto& r : rows) {
+    Value* to = rows_.append();
+    for (size_t i = 0; i < names_.size(); ++i) to[i] = i < r.size() ? std::move(r[i]) : Value::null();
+  }
   refresh();
 }
 
@@ -347,11 +416,11 @@ const std::string& Recordset::fieldName(int i) const {
 
 bool Recordset::hasField(std::string_view name) const { return indexOf(name) >= 0; }
 
-const std::vector<Value>& Recordset::currentRow() const {
+const Value* Recordset::currentRow() const {
   if (!open_) throw Error(ErrorKind::ObjectClosed, kClosed);
-  if (adding_ || editing_) return pending_;
+  if (adding_ || editing_) return pending_.data();
   if (pos_ < 0 || pos_ >= static_cast<long>(visible_.size())) NoCurrent("field");
-  return rows_[visible_[static_cast<size_t>(pos_)]];
+  return rows_.row(visible_[static_cast<size_t>(pos_)]);
 }
 
 const Value& Recordset::field(std::string_view name) const {
@@ -378,11 +447,11 @@ Value Recordset::fieldOr(std::string_view name, Value fallback) const {
 void Recordset::refresh() {
   visible_.clear();
   for (size_t i = 0; i < rows_.size(); ++i)
-    if (!filter_ || filter_->eval(rows_[i])) visible_.push_back(i);
+    if (!filter_ || filter_->eval(rows_.row(i))) visible_.push_back(i);
   if (!sort_.empty()) {
     std::stable_sort(visible_.begin(), visible_.end(), [this](size_t a, size_t b) {
       for (auto [col, desc] : sort_) {
-        int c = CompareValues(rows_[a][static_cast<size_t>(col)], rows_[b][static_cast<size_t>(col)]);
+        int c = CompareValues(rows_.row(a)[col], rows_.row(b)[col]);
         if (c) return desc ? c > 0 : c < 0;
       }
       return false;
@@ -444,7 +513,8 @@ void Recordset::setField(std::string_view name, const Value& v) {
   if (i < 0) NotFound(name);
   if (!adding_ && !editing_) {
     if (pos_ < 0 || pos_ >= static_cast<long>(visible_.size())) NoCurrent(name);
-    pending_ = rows_[visible_[static_cast<size_t>(pos_)]];
+    const Value* r = rows_.row(visible_[static_cast<size_t>(pos_)]);
+    pending_.assign(r, r + names_.size());
     changed_.assign(names_.size(), false);
     editing_ = true;
   }
@@ -487,7 +557,7 @@ void Recordset::update() {
       st.step();
       rowids_.push_back(sqlite3_last_insert_rowid(conn_->handle()));
     }
-    rows_.push_back(pending_);
+    std::move(pending_.begin(), pending_.end(), rows_.append());
     visible_.push_back(rows_.size() - 1);
     pos_ = static_cast<long>(visible_.size()) - 1;
   } else {
@@ -501,7 +571,7 @@ void Recordset::update() {
       st.bind(values);
       st.step();
     }
-    rows_[r] = pending_;
+    std::copy(pending_.begin(), pending_.end(), rows_.row(r));
   }
   adding_ = editing_ = false;
 }

@@ -15,6 +15,33 @@ namespace qz::db {
 
 class Connection;
 
+// The rows of a recordset: values stored row after row in blocks of several rows, so that a
+// large recordset costs a few allocations, not one per row.
+class RowStore {
+ public:
+  RowStore() = default;
+  explicit RowStore(size_t width);
+  ~RowStore();
+  RowStore(const RowStore& o);
+  RowStore& operator=(const RowStore& o);
+  RowStore(RowStore&& o) noexcept;
+  RowStore& operator=(RowStore&& o) noexcept;
+  size_t size() const { return count_; }
+  size_t width() const { return width_; }
+  Value* row(size_t i) { return chunks_[i / perChunk_] + (i % perChunk_) * width_; }
+  const Value* row(size_t i) const { return chunks_[i / perChunk_] + (i % perChunk_) * width_; }
+  Value* append();  // a new row of Empty values
+  // Filling a row in place: storage for width() values, each to be constructed with placement
+  // new before endRow().
+  Value* beginRow();
+  void endRow() { ++count_; }
+  void clear();
+
+ private:
+  size_t width_ = 0, perChunk_ = 1, count_ = 0;
+  std::vector<Value*> chunks_;  // raw storage; count_ rows are constructed
+};
+
 class Recordset {
  public:
   Recordset() = default;  // a recordset that is not open
@@ -60,7 +87,7 @@ class Recordset {
   int indexOf(std::string_view name) const;  // -1 when unknown
   bool open_ = false;
   std::vector<std::string> names_;
-  std::vector<std::vector<Value>> rows_;
+  RowStore rows_;
   std::vector<size_t> visible_;  // indexes of rows_ under filter and sort
   long pos_ = 0;
   // writing back
@@ -76,7 +103,7 @@ class Recordset {
   std::shared_ptr<const Filter> filter_;
   std::vector<std::pair<int, bool>> sort_;  // column, descending
   void refresh();                          // rebuilds visible_ from filter_ and sort_
-  const std::vector<Value>& currentRow() const;
+  const Value* currentRow() const;
 };
 
 }  // namespace qz::db

@@ -16,8 +16,16 @@ namespace qz::db {
 enum class ColumnKind { Plain, Boolean, Date };
 ColumnKind ColumnKindOf(const char* declType);
 
+// The last stored date text read in a column and its serial: the rows of a document share
+// their dates, so most date fields are read once.
+struct DateMemo {
+  char text[20] = {};
+  int length = 0;
+  double serial = 0;
+};
+
 // One stored value as a value of the dialect.
-Value ReadColumn(sqlite3_stmt* st, int i, ColumnKind kind);
+Value ReadColumn(sqlite3_stmt* st, int i, ColumnKind kind, DateMemo* memo = nullptr);
 // A value set by a caller, shaped like what the column gives back (Yes/No as Boolean, dates).
 Value Normalize(const Value& v, ColumnKind kind);
 
