@@ -285,8 +285,46 @@ std::shared_ptr<Connection> Connection::create(const std::string& file) {
   return std::shared_ptr<Connection>(new Connection(db, file));
 }
 
+namespace {
+
+long RunJoinedUpdate(sqlite3* db, const Translation& t, std::string_view accessSql, const Params& params) {
+  size_t j = t.joinedUpdateJoinParams, n = t.joinedUpdateSetParams;
+  if (params.size() < j + n)
+    throw Error(ErrorKind::SqlError, "Too few values for the parameters of statement: " + std::string(accessSql));
+  Params selectParams(params.begin(), params.begin() + static_cast<long>(j));
+  selectParams.insert(selectParams.end(), params.begin() + static_cast<long>(j + n), params.end());
+  std::vector<sqlite3_int64> ids;
+  {
+    Statement sel(db, t.joinedUpdateSelect, accessSql);
+    sel.bind(selectParams);
+    while (sel.step())
+      for (size_t k = 0; k < t.joinedUpdateTables; ++k) ids.push_back(sqlite3_column_int64(sel.get(), static_cast<int>(k)));
+  }
+  if (sqlite3_exec(db, "SAVEPOINT joined_update", nullptr, nullptr, nullptr) != SQLITE_OK) ThrowSql(db, accessSql);
+  long changed = 0;
+  try {
+    Statement upd(db, t.joinedUpdate, accessSql);
+    for (size_t r = 0; r < ids.size(); r += t.joinedUpdateTables) {
+      sqlite3_reset(upd.get());
+      int at = 1;
+      for (size_t k = 0; k < n; ++k) upd.bind(at++, params[j + k]);
+      for (size_t k = 0; k < t.joinedUpdateTables; ++k) upd.bind(at++, Value(static_cast<long long>(ids[r + k])));
+      upd.step();
+      changed += static_cast<long>(sqlite3_changes64(db));
+    }
+  } catch (...) {
+    sqlite3_exec(db, "ROLLBACK TO joined_update; RELEASE joined_update", nullptr, nullptr, nullptr);
+    throw;
+  }
+  sqlite3_exec(db, "RELEASE joined_update", nullptr, nullptr, nullptr);
+  return changed;
+}
+
+}  // namespace
+
 long Connection::execute(std::string_view accessSql, const Params& params) {
   Translation t = TranslateAccess(accessSql);
+  if (!t.joinedUpdate.empty()) return RunJoinedUpdate(db_, t, accessSql, params);
   Statement st(db_, t.sql, accessSql);
   st.bind(params);
   while (st.step()) {

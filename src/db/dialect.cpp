@@ -21,6 +21,7 @@ enum class Tok { Word, Quoted, String, Number, Date, Param, Op, Open, Close, Com
 struct Token {
   Tok kind;
   std::string text;  // Word: as written; Quoted: the name; String: the content (unescaped)
+  size_t at = 0, end = 0;  // where it stands in the statement
 };
 
 // ASCII classes without the locale (the translation runs for every statement).
@@ -38,13 +39,15 @@ bool IsWordChar(unsigned char c) { return IsAlpha(c) || IsDigit(c) || c == '_' |
 std::vector<Token> Tokenize(std::string_view s) {
   std::vector<Token> out;
   out.reserve(s.size() / 3 + 4);
-  size_t i = 0, n = s.size();
+  size_t i = 0, n = s.size(), marked = 0, start = 0;
   while (i < n) {
+    for (; marked < out.size(); ++marked) out[marked].at = start, out[marked].end = i;
     unsigned char c = static_cast<unsigned char>(s[i]);
     if (IsSpace(c) || c == 0) {
       ++i;
       continue;
     }
+    start = i;
     if (c == '\'' || c == '"') {
       std::string text;
       size_t j = i + 1;
@@ -137,6 +140,7 @@ std::vector<Token> Tokenize(std::string_view s) {
     }
     Fail(std::string("Unexpected character '") + static_cast<char>(c) + "'", s);
   }
+  for (; marked < out.size(); ++marked) out[marked].at = start, out[marked].end = i;
   return out;
 }
 
@@ -353,8 +357,14 @@ class Translator {
   Translation run() {
     toks_ = Tokenize(sql_);
     pos_ = 0;
+    updateTables();
     Level top = level(/*depth=*/0);
     Translation t;
+    t.joinedUpdateSelect = std::move(joinedSelect_);
+    t.joinedUpdate = std::move(joinedUpdate_);
+    t.joinedUpdateJoinParams = joinedJoinParams_;
+    t.joinedUpdateSetParams = joinedSetParams_;
+    t.joinedUpdateTables = updateRefs_.size();
     t.sql = std::move(top.text);
     t.canonicalOrder = top.canonicalOrder;
     t.singleTable = top.singleTable;
@@ -380,6 +390,153 @@ class Translator {
   std::string_view sql_;
   std::vector<Token> toks_;
   size_t pos_ = 0;
+
+  // "UPDATE a INNER JOIN (b INNER JOIN c ON ...) ON ... SET ...": the tables of the join, as
+  // (SQLite name, alias or empty), leftmost first.
+  std::vector<std::pair<std::string, std::string>> updateRefs_;
+  std::string joinedSelect_, joinedUpdate_;
+  size_t joinedJoinParams_ = 0, joinedSetParams_ = 0;
+
+  void updateTables() {
+    if (toks_.empty() || toks_[0].kind != Tok::Word || !IEq(toks_[0].text, "UPDATE")) return;
+    bool joined = false;
+    int depth = 0;
+    size_t setAt = toks_.size();
+    for (size_t k = 1; k < toks_.size(); ++k) {
+      const Token& t = toks_[k];
+      if (t.kind == Tok::Open) ++depth;
+      if (t.kind == Tok::Close) --depth;
+      if (t.kind == Tok::Word && IEq(t.text, "JOIN")) joined = true;
+      if (t.kind == Tok::Word && IEq(t.text, "SET") && depth == 0) {
+        setAt = k;
+        break;
+      }
+    }
+    if (!joined) return;
+    for (size_t k = 1; k < setAt; ++k) {
+      const Token& t = toks_[k];
+      if (t.kind != Tok::Word && t.kind != Tok::Quoted) continue;
+      if (t.kind == Tok::Word && IsKeyword(Upper(t.text))) continue;
+      const Token& prev = toks_[k - 1];
+      bool afterJoin = prev.kind == Tok::Open ||
+                       (prev.kind == Tok::Word && (IEq(prev.text, "JOIN") || IEq(prev.text, "UPDATE")));
+      if (!afterJoin || (k + 1 < setAt && (toks_[k + 1].kind == Tok::Open || toks_[k + 1].kind == Tok::Dot)))
+        continue;
+      std::string alias;
+      size_t a = k + 1;
+      if (a < setAt && toks_[a].kind == Tok::Word && IEq(toks_[a].text, "AS")) ++a;
+      if (a < setAt && (toks_[a].kind == Tok::Quoted ||
+                        (toks_[a].kind == Tok::Word && !IsKeyword(Upper(toks_[a].text)))))
+        alias = nameText(toks_[a]);
+      updateRefs_.emplace_back(nameText(t), alias);
+      rawRefs_.push_back(alias.empty() ? raw(t) : raw(toks_[a]));
+      rawDecls_.push_back(alias.empty() ? raw(t) : raw(t) + " AS " + raw(toks_[a]));
+    }
+    flatJoinSelect(setAt);
+  }
+
+  std::string raw(const Token& t) const { return std::string(sql_.substr(t.at, t.end - t.at)); }
+  std::vector<std::string> rawRefs_, rawDecls_;
+  std::string flatSelect_;
+
+  // A parenthesised join hides its tables' rowids, so the rowids of the joined rows are read
+  // from the same tables joined flat: inner joins only, their ON conditions moved to WHERE.
+  void flatJoinSelect(size_t setAt) {
+    std::vector<std::string> conditions;
+    for (size_t k = 1; k < setAt; ++k) {
+      const Token& t = toks_[k];
+      if (t.kind != Tok::Word) continue;
+      if (IEq(t.text, "LEFT") || IEq(t.text, "RIGHT") || IEq(t.text, "OUTER")) return;
+      if (!IEq(t.text, "ON")) continue;
+      int d = 0;
+      size_t e = k + 1;
+      for (; e < setAt; ++e) {
+        const Token& u = toks_[e];
+        if (u.kind == Tok::Open) ++d;
+        if (u.kind == Tok::Close && d-- == 0) break;
+        if (d == 0 && u.kind == Tok::Word &&
+            (IEq(u.text, "INNER") || IEq(u.text, "JOIN") || IEq(u.text, "LEFT") || IEq(u.text, "RIGHT")))
+          break;
+      }
+      if (e == k + 1) Fail("Missing join condition", sql_);
+      conditions.push_back(std::string(sql_.substr(t.end, toks_[e].at - t.end)));
+    }
+    std::string where;
+    int depth = 0;
+    for (size_t k = setAt + 1; k < toks_.size(); ++k) {
+      if (toks_[k].kind == Tok::Open) ++depth;
+      if (toks_[k].kind == Tok::Close) --depth;
+      if (depth == 0 && toks_[k].kind == Tok::Word && IEq(toks_[k].text, "WHERE")) {
+        where = std::string(sql_.substr(toks_[k].end));
+        break;
+      }
+    }
+    std::string sel = "SELECT ";
+    for (size_t k = 0; k < rawRefs_.size(); ++k) sel += (k ? ", " : "") + rawRefs_[k] + ".rowid";
+    sel += " FROM ";
+    for (size_t k = 0; k < rawDecls_.size(); ++k) sel += (k ? ", " : "") + rawDecls_[k];
+    std::string cond;
+    for (const std::string& c : conditions) cond += (cond.empty() ? "(" : " AND (") + c + ")";
+    if (!where.empty()) cond += (cond.empty() ? "(" : " AND (") + where + ")";
+    if (!cond.empty()) sel += " WHERE " + cond;
+    flatSelect_ = Translator(sel).run().sql;
+  }
+
+  static size_t CountParams(const std::string& text) {
+    size_t n = 0;
+    bool quoted = false;
+    for (char c : text) {
+      if (c == '\'') quoted = !quoted;
+      else if (c == '?' && !quoted) ++n;
+    }
+    return n;
+  }
+
+  // The joined update runs row by row: one select gives the rowids of every joined row, and
+  // the update is applied for each in turn, so a SET that reads the column sees the earlier
+  // rows' changes.
+  void joinedUpdate(std::vector<Piece>& ps) {
+    size_t setAt = ps.size(), whereAt = ps.size();
+    for (size_t i = 1; i < ps.size(); ++i) {
+      if (ps[i].kind != PK::Keyword) continue;
+      if (ps[i].keyword == "SET" && setAt == ps.size()) setAt = i;
+      else if (ps[i].keyword == "WHERE" && setAt < i) {
+        whereAt = i;
+        break;
+      }
+    }
+    if (setAt == ps.size() || updateRefs_.empty()) Fail("Expected SET", sql_);
+    // The assigned columns lose their table names ("SET product.compdetail = ...").
+    for (size_t i = setAt + 1; i + 1 < whereAt; ++i) {
+      bool starts = ps[i - 1].kind == PK::Comma || i == setAt + 1;
+      if (starts && ps[i].atom == AtomKind::Name && std::string_view(ps[i + 1].text) == "=") {
+        size_t dot = ps[i].text.rfind('.');
+        if (dot != std::string::npos) ps[i].text = ps[i].text.substr(dot + 1);
+      }
+    }
+    std::string joinText = join(ps, 1, setAt), setText = join(ps, setAt + 1, whereAt);
+    std::string whereText = whereAt < ps.size() ? join(ps, whereAt + 1, ps.size()) : std::string();
+    auto ref = [](const std::pair<std::string, std::string>& r) { return r.second.empty() ? r.first : r.second; };
+    auto decl = [](const std::pair<std::string, std::string>& r) {
+      return r.second.empty() ? r.first : r.first + " AS " + r.second;
+    };
+    std::string sel = "SELECT ";
+    for (size_t k = 0; k < updateRefs_.size(); ++k) sel += (k ? ", " : "") + ref(updateRefs_[k]) + ".rowid";
+    sel += " FROM " + joinText;
+    if (!whereText.empty()) sel += " WHERE " + whereText;
+    // The other tables' rowids are not visible in an UPDATE's FROM: each comes as a derived
+    // table under the table's own name with its rowid as a column.
+    std::string upd = "UPDATE " + decl(updateRefs_[0]) + " SET " + setText;
+    for (size_t k = 1; k < updateRefs_.size(); ++k)
+      upd += (k == 1 ? " FROM (SELECT rowid AS qz_rowid, * FROM " : ", (SELECT rowid AS qz_rowid, * FROM ") +
+             updateRefs_[k].first + ") AS " + ref(updateRefs_[k]);
+    upd += " WHERE " + ref(updateRefs_[0]) + ".rowid = ?";
+    for (size_t k = 1; k < updateRefs_.size(); ++k) upd += " AND " + ref(updateRefs_[k]) + ".qz_rowid = ?";
+    joinedSelect_ = flatSelect_.empty() ? std::move(sel) : flatSelect_;
+    joinedUpdate_ = std::move(upd);
+    joinedJoinParams_ = CountParams(joinText);
+    joinedSetParams_ = CountParams(setText);
+  }
 
   // Reads tokens up to the matching ")" (or the end at depth 0) into pieces, then rewrites them.
   Level level(int depth, bool callArgs = false) {
@@ -617,6 +774,7 @@ class Translator {
       query(ps, depth, lv);
       return lv;
     }
+    if (depth == 0 && !updateRefs_.empty() && !ps.empty() && ps[0].keyword == "UPDATE") joinedUpdate(ps);
     // "Delete * From t": the star goes.
     if (ps.size() >= 3 && ps[0].kind == PK::Keyword && ps[0].keyword == "DELETE" &&
         ps[1].kind == PK::Star)

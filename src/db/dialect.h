@@ -28,6 +28,11 @@ struct Translation {
   // For such a select: the same statement with the table's rowid as first column and, without
   // ORDER BY, rows in rowid order (the order the rows were written).
   std::string rowidSql;
+  // An UPDATE over joined tables, applied one joined row at a time: joinedUpdateSelect gives
+  // the rowids of the joined tables (the join's and WHERE's parameters bound), joinedUpdate
+  // changes one joined row (the SET's parameters, then the rowids).
+  std::string joinedUpdateSelect, joinedUpdate;
+  size_t joinedUpdateJoinParams = 0, joinedUpdateSetParams = 0, joinedUpdateTables = 0;
 };
 Translation TranslateAccess(std::string_view accessSql);
 // Registers the functions the translated statements call.
