@@ -356,6 +356,7 @@ class Translator {
 
   Translation run() {
     toks_ = Tokenize(sql_);
+    while (!toks_.empty() && toks_.back().kind == Tok::Semi) toks_.pop_back();  // "...;"
     pos_ = 0;
     updateTables();
     Level top = level(/*depth=*/0);

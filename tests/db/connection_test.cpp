@@ -103,6 +103,22 @@ TEST_F(ConnectionTest, ReadsFieldsByNameWithTheirKinds) {
   EXPECT_EQ(rs.fieldOr("invno", Value("none")), Value("none"));
 }
 
+TEST_F(ConnectionTest, ANameTwoTablesShareReadsTheFirst) {
+  db.exec("INSERT INTO credit (creditno, pcode) VALUES ('11', 2);");
+  Recordset rs = c().query("SELECT credit.*, sale.* FROM credit INNER JOIN sale ON credit.creditno = sale.invno");
+  ASSERT_EQ(rs.recordCount(), 1);
+  EXPECT_EQ(rs["pcode"], Value(2));  // credit's, not sale's 1
+  EXPECT_TRUE(rs["gross"].isNull());  // credit's Gross too
+  EXPECT_EQ(rs["invdate"], Value::date(DateSerial(2025, 4, 1)));
+}
+
+TEST_F(ConnectionTest, AStatementRunThroughARecordsetOpen) {
+  Recordset rs = c().query("delete from sale where invno = '13'");
+  EXPECT_EQ(rs.fieldCount(), 0);
+  EXPECT_TRUE(rs.eof());
+  EXPECT_EQ(c().query("select * from sale").recordCount(), 2);
+}
+
 TEST_F(ConnectionTest, YesNoColumnsAreBooleansAndTimesAreKept) {
   Recordset rs = c().query("select taxonfree from taxplan");
   std::vector<Value> got;

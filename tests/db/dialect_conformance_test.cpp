@@ -263,6 +263,12 @@ const std::vector<Case> kCases = {
     {"DistinctTableStar",
      "select count(*) from (SELECT distinct party.* FROM party inner join sale on party.pcode = sale.pcode)", {},
      "3"},
+    {"OrderByDescOnAColumnNotSelected", "select pname from party order by accountorder desc, pcode", {},
+     "ANAND STORES;Kiran O'Brien;Ravi Traders;shah & sons"},
+    {"GroupByWithIrregularBlanks",
+     "select Saledetail.Invno , Sum(quantity) as q from saledetail Group  By Saledetail.Invno ,  saledetail.invno "
+     "order  by  Saledetail.Invno;",
+     {}, "11|3;12|3"},
     // Literal columns and LIKE with the dialect's wildcards.
     {"LiteralColumns", "Select 0 as x,'' as y,'0' as z, 0.00 AS C from party where pcode = 1", {}, "0||0|0"},
     {"LikeWithStar", "select pname from party where pname like 'r*' or pname like '?hah*'", {},
