@@ -1,5 +1,7 @@
 #include "app/layout_dispatch.h"
 
+#include <cstdlib>
+
 #include "app/job_items.h"
 #include "app/layout_records.h"
 #include "app/output.h"
@@ -48,9 +50,18 @@ struct LayoutCall {
 // Table words of the documents.
 Value W(const char* word) { return Value(word); }
 
+// Argument texts of the call trace.
+std::string F(const LayoutCall& c) { return ArgText(c.reportFile); }
+std::string R(const LayoutCall& c) { return ArgText(c.recno); }
+std::string P(const LayoutCall& c) { return ArgText(c.page); }
+std::string N(long n) { return std::to_string(n); }
+std::string B(bool b) { return b ? "True" : "False"; }
+
 void CallSaleInvoiceOnce(LayoutCall& c, Value& recno, int16_t copies) {
   PageValues p = c.page;
   if (c.quzr()) {
+    TraceCall("VY_SaleInvoicePreview_QUZR",
+              {F(c), ArgText(recno), "SALE", "sale", "saledetail", ArgText(p), N(copies)});
     VY_SaleInvoicePreview_QUZR(c.job, c.reportFile, recno, W("SALE"), W("sale"), W("saledetail"), p,
                                copies);
     return;
@@ -58,6 +69,10 @@ void CallSaleInvoiceOnce(LayoutCall& c, Value& recno, int16_t copies) {
   LayoutValues lv = c.lv;
   int16_t forMail = c.forMail;
   std::string pdfName = c.pdfFileName, pdfLocation = c.pdfFileLocation;
+  TraceCall("VY_SaleInvoicePreview",
+            {F(c), ArgText(recno), "SALE", "sale", "saledetail", ArgText(p), N(copies),
+             N(lv.productOrder), N(lv.balanceSwitch), B(lv.adjustments), B(lv.totals), N(forMail),
+             pdfName, pdfLocation});
   VY_SaleInvoicePreview(c.job, c.reportFile, recno, W("SALE"), W("sale"), W("saledetail"), p,
                         copies, lv.productOrder, lv.balanceSwitch, lv.adjustments, lv.totals,
                         forMail, pdfName, pdfLocation);
@@ -110,13 +125,20 @@ void CallTransferOutOnce(LayoutCall& c, Value& recno, int16_t copies) {
   PageValues p = c.page;
   int16_t balance = c.lv.balanceSwitch;
   int16_t forMail = c.forMail;
-  if (c.quzr())
+  if (c.quzr()) {
+    TraceCall("TransferOutPreview_QUZR",
+              {F(c), ArgText(recno), "TOUT", "Transferout", "Transferoutdetail", ArgText(p),
+               N(copies), N(balance), c.transferOutText, N(forMail), N(c.job.ReportHasSnoField)});
     TransferOutPreview_QUZR(c.job, c.reportFile, recno, W("TOUT"), W("Transferout"),
                             W("Transferoutdetail"), p, copies, balance, c.transferOutText, forMail,
                             c.job.ReportHasSnoField);
-  else
-    TransferOutPreview(c.job, c.reportFile, recno, W("TOUT"), W("Transferout"),
-                       W("Transferoutdetail"), p, copies, balance, c.transferOutText, forMail);
+    return;
+  }
+  TraceCall("TransferOutPreview",
+            {F(c), ArgText(recno), "TOUT", "Transferout", "Transferoutdetail", ArgText(p),
+             N(copies), N(balance), c.transferOutText, N(forMail)});
+  TransferOutPreview(c.job, c.reportFile, recno, W("TOUT"), W("Transferout"),
+                     W("Transferoutdetail"), p, copies, balance, c.transferOutText, forMail);
 }
 
 // Transfer-out: one copy per call when defaultprintset is 2 and the output is the printer.
@@ -136,10 +158,11 @@ void TransferOut(LayoutCall& c) {
   c.steps.run(0, [&] { CallTransferOutOnce(c, c.recno, c.copies); });
 }
 
-void BillCollectionLike(LayoutCall& c,
+void BillCollectionLike(LayoutCall& c, std::string_view name,
                         void (*routine)(Job&, std::string&, std::string&, int32_t&, int16_t&)) {
   std::string file = c.reportFile.textOrEmpty();
   std::string numbers = c.recno.textOrEmpty();
+  TraceCall(name, {file, numbers, N(c.page.kind), N(c.copies)});
   routine(c.job, file, numbers, c.page.kind, c.copies);
 }
 
@@ -155,119 +178,157 @@ const StyleRoute kStyleRoutes[] = {
     {32001, "sale invoice", SaleInvoice},
     {11011, "sale with sizes",
      [](LayoutCall& c) {
+       TraceCall("SizeSalePreview", {F(c), R(c), "SALE", "sale", "saledetail"});
        SizeSalePreview(c.job, c.reportFile, c.recno, W("SALE"), W("sale"), W("saledetail"));
      }},
     {1201, "pack",
      [](LayoutCall& c) {
+       TraceCall("PackPreview",
+                 {F(c), R(c), "PACK", "packdetail", P(c), N(c.copies), N(c.forMail)});
        PackPreview(c.job, c.reportFile, c.recno, W("PACK"), W("packdetail"), c.page, c.copies,
                    c.forMail);
      }},
     {1301, "sale order",
      [](LayoutCall& c) {
+       TraceCall("SaleOrderPreview", {F(c), R(c), "orderin", P(c), N(c.copies), N(c.forMail)});
        SaleOrderPreview(c.job, c.reportFile, c.recno, W("orderin"), c.page, c.copies, c.forMail);
      }},
     {1401, "sample",
      [](LayoutCall& c) {
+       TraceCall("SamplePreview",
+                 {F(c), R(c), "Sample", "Sampledetail", P(c), N(c.copies), N(c.forMail)});
        SamplePreview(c.job, c.reportFile, c.recno, W("Sample"), W("Sampledetail"), c.page, c.copies,
                      c.forMail);
      }},
     {1501, "money receipt",
      [](LayoutCall& c) {
+       TraceCall("MoneyReceiptPreview",
+                 {F(c), R(c), P(c), N(c.copies), N(c.lv.balanceSwitch), N(c.forMail)});
        MoneyReceiptPreview(c.job, c.reportFile, c.recno, c.page, c.copies, c.lv.balanceSwitch,
                            c.forMail);
      }},
     {2101, "purchase",
      [](LayoutCall& c) {
+       TraceCall("PurchasePreview", {F(c), R(c), "Purchase", "Purchasedetail", P(c), N(c.copies)});
        PurchasePreview(c.job, c.reportFile, c.recno, W("Purchase"), W("Purchasedetail"), c.page,
                        c.copies);
      }},
     {2222, "reverse-charge purchase",
      [](LayoutCall& c) {
+       TraceCall("RevChargePurchasePreview", {F(c), R(c), P(c), N(c.copies)});
        RevChargePurchasePreview(c.job, c.reportFile, c.recno, c.page, c.copies);
      }},
     {2201, "challan",
      [](LayoutCall& c) {
+       TraceCall("ChallanPreview", {F(c), R(c), "challan", "challandetail", P(c), N(c.copies)});
        ChallanPreview(c.job, c.reportFile, c.recno, W("challan"), W("challandetail"), c.page,
                       c.copies);
      }},
     {2301, nullptr, nullptr},
     {2401, "company order",
      [](LayoutCall& c) {
+       TraceCall("CompanyOrderPreview",
+                 {F(c), R(c), "companyOrder", "CompanyOrderdetail", P(c), N(c.copies)});
        CompanyOrderPreview(c.job, c.reportFile, c.recno, W("companyOrder"), W("CompanyOrderdetail"),
                            c.page, c.copies);
      }},
     {3101, "credit note",
      [](LayoutCall& c) {
+       TraceCall("CreditNotePreview",
+                 {F(c), R(c), "Credit", "Creditdetail", P(c), N(c.copies), N(c.forMail)});
        CreditNotePreview(c.job, c.reportFile, c.recno, W("Credit"), W("Creditdetail"), c.page,
                          c.copies, c.forMail);
      }},
     {3201, "transfer-in",
      [](LayoutCall& c) {
+       TraceCall("TransferInPreview",
+                 {F(c), R(c), "Transferin", "Transferindetail", P(c), N(c.copies)});
        TransferInPreview(c.job, c.reportFile, c.recno, W("Transferin"), W("Transferindetail"),
                          c.page, c.copies);
      }},
     {3301, "transfer-out", TransferOut},
     {3401, "replace-in",
      [](LayoutCall& c) {
+       TraceCall("ReplaceInPreview", {F(c), R(c), "replacein", N(c.copies)});
        ReplaceInPreview(c.job, c.reportFile, c.recno, W("replacein"), c.copies);
      }},
     {3501, "replace-out",
      [](LayoutCall& c) {
+       TraceCall("ReplaceOutPreview", {F(c), R(c), "replaceout", N(c.copies)});
        ReplaceOutPreview(c.job, c.reportFile, c.recno, W("replaceout"), c.copies);
      }},
     {3601, "shortage",
      [](LayoutCall& c) {
+       TraceCall("ShortagePreview", {F(c), R(c), "Shortage", "Shortagedetail", P(c), N(c.copies)});
        ShortagePreview(c.job, c.reportFile, c.recno, W("Shortage"), W("Shortagedetail"), c.page,
                        c.copies);
      }},
     {3701, "surplus",
      [](LayoutCall& c) {
+       TraceCall("SurplusPreview", {F(c), R(c), "Surplus", "Surplusdetail", P(c), N(c.copies)});
        SurplusPreview(c.job, c.reportFile, c.recno, W("Surplus"), W("Surplusdetail"), c.page,
                       c.copies);
      }},
     {3801, "breakage",
      [](LayoutCall& c) {
+       TraceCall("BreakagePreview", {F(c), R(c), "Breakage", "Breakagedetail", P(c), N(c.copies)});
        BreakagePreview(c.job, c.reportFile, c.recno, W("Breakage"), W("Breakagedetail"), c.page,
                        c.copies);
      }},
     {3901, "stock transfer",
      [](LayoutCall& c) {
+       TraceCall("StockTransferPreview", {F(c), R(c), "StockTransfer", P(c), N(c.copies)});
        StockTransferPreview(c.job, c.reportFile, c.recno, W("StockTransfer"), c.page, c.copies);
      }},
     {31001, "quotation",
      [](LayoutCall& c) {
+       TraceCall("QuotationPreview",
+                 {F(c), R(c), "Quotation", "Quotationdetail", P(c), N(c.copies), N(c.forMail)});
        QuotationPreview(c.job, c.reportFile, c.recno, W("Quotation"), W("Quotationdetail"), c.page,
                         c.copies, c.forMail);
      }},
     {31101, "hold",
      [](LayoutCall& c) {
+       TraceCall("HoldPreview", {F(c), R(c), "Hold", "Holddetail", P(c), N(c.copies)});
        HoldPreview(c.job, c.reportFile, c.recno, W("Hold"), W("Holddetail"), c.page, c.copies);
      }},
     {31201, "release",
      [](LayoutCall& c) {
+       TraceCall("ReleasePreview", {F(c), R(c), "Release", "Releasedetail", P(c), N(c.copies)});
        ReleasePreview(c.job, c.reportFile, c.recno, W("Release"), W("Releasedetail"), c.page,
                       c.copies);
      }},
     {31301, "debit note",
      [](LayoutCall& c) {
+       TraceCall("DebitNotePreview", {F(c), R(c), "Debit", "Debitdetail", P(c), N(c.copies)});
        DebitNotePreview(c.job, c.reportFile, c.recno, W("Debit"), W("Debitdetail"), c.page,
                         c.copies);
      }},
     {5101, "voucher",
-     [](LayoutCall& c) { VoucherPreview(c.job, c.reportFile, c.recno, c.page, c.copies); }},
+     [](LayoutCall& c) {
+       TraceCall("VoucherPreview", {F(c), R(c), P(c), N(c.copies)});
+       VoucherPreview(c.job, c.reportFile, c.recno, c.page, c.copies);
+     }},
     {5155, "reverse-charge voucher",
      [](LayoutCall& c) {
+       TraceCall("RevChargeVoucherPreview", {F(c), R(c), P(c), N(c.copies)});
        RevChargeVoucherPreview(c.job, c.reportFile, c.recno, c.page, c.copies);
      }},
     {5201, "journal",
      [](LayoutCall& c) {
+       TraceCall("JournalPreview", {F(c), R(c), P(c), N(c.copies), N(c.lv.balanceSwitch)});
        JournalPreview(c.job, c.reportFile, c.recno, c.page, c.copies, c.lv.balanceSwitch);
      }},
     {5301, "manual journal",
-     [](LayoutCall& c) { MJournalPreview(c.job, c.reportFile, c.recno, c.page, c.copies); }},
-    {1801, "bill collection", [](LayoutCall& c) { BillCollectionLike(c, BillCollectionPreview); }},
-    {6101, "commission", [](LayoutCall& c) { BillCollectionLike(c, CommissionPreview); }},
-    {6201, "claim", [](LayoutCall& c) { BillCollectionLike(c, ClaimPreview); }},
+     [](LayoutCall& c) {
+       TraceCall("MJournalPreview", {F(c), R(c), P(c), N(c.copies)});
+       MJournalPreview(c.job, c.reportFile, c.recno, c.page, c.copies);
+     }},
+    {1801, "bill collection",
+     [](LayoutCall& c) { BillCollectionLike(c, "BillCollectionPreview", BillCollectionPreview); }},
+    {6101, "commission",
+     [](LayoutCall& c) { BillCollectionLike(c, "CommissionPreview", CommissionPreview); }},
+    {6201, "claim", [](LayoutCall& c) { BillCollectionLike(c, "ClaimPreview", ClaimPreview); }},
     {9001, nullptr, nullptr},
 };
 
@@ -291,6 +352,18 @@ db::Connection& Open(const db::ConnectionPtr& conn) {
 }
 
 }  // namespace
+
+bool TraceCallsEnabled() {
+  static const bool enabled = [] {
+    const char* v = std::getenv("QUZPRTWN_TRACE_CALLS");
+    return v && std::string_view(v) == "1";
+  }();
+  return enabled;
+}
+
+void TraceCall(std::string_view routine, std::initializer_list<std::string> args) {
+  if (TraceCallsEnabled()) WriteTrace(ArgLine(routine, " called.", args));
+}
 
 int32_t OutputKindOf(std::string_view printToDevice) {
   for (const auto& w : kOutputWords)
@@ -317,7 +390,8 @@ void WindowsPrintingCustom(Job& job, const std::string& item0, const std::string
   steps.run(0, [&] { conn = db::Connection::open(job.CompanyConnString); });
   WriteTrace("WindowsPrintingCustom DB opened.");
 
-  LayoutCall c{job, steps, Value(), recno, PageValues{}, 1, LayoutValues{}, transferOutText, 0, "", "", false, false};
+  LayoutCall c{job, steps, Value(), recno, PageValues{}, 1, LayoutValues{}, transferOutText,
+               0,   "",    "",      false, false};
   c.forMail = forMail;
   c.pdfFileName = pdfFileName;
   c.pdfFileLocation = pdfFileLocation;

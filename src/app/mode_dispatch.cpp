@@ -47,19 +47,32 @@ void Passbook(Job& job, CustFields& f) {
   Fields pieces = Split(f.dataSetList, "#");
   std::string p0 = Piece(pieces, 0, "piece"), p1 = Piece(pieces, 1, "piece"),
               p2 = Piece(pieces, 2, "piece");
+  TraceCall("PrintPartyPassbook", {f.reportFile, p0, p1, p2});
   PrintPartyPassbook(job, f.reportFile, p0, p1, p2);
 }
 
 const CustKind kCustKinds[] = {
     {"DAYBOOK", 0, 85,
-     [](Job& j, CustFields& f) { ZR_DayBookPrint(j, f.reportFile, f.dataSetList); }},
+     [](Job& j, CustFields& f) {
+       TraceCall("ZR_DayBookPrint", {f.reportFile, f.dataSetList});
+       ZR_DayBookPrint(j, f.reportFile, f.dataSetList);
+     }},
     {"REPORT", 0, 87,
-     [](Job& j, CustFields& f) { ZR_ShowCustomPreview(j, f.reportFile, f.dataSetList, f.title); }},
+     [](Job& j, CustFields& f) {
+       TraceCall("ZR_ShowCustomPreview", {f.reportFile, f.dataSetList, f.title});
+       ZR_ShowCustomPreview(j, f.reportFile, f.dataSetList, f.title);
+     }},
     {"PASSBOOK", 0, 90, Passbook},
     {"VANLOAD", 92, 93,
-     [](Job& j, CustFields& f) { VanLoadPreview(j, f.reportFile, f.dataSetList); }},
+     [](Job& j, CustFields& f) {
+       TraceCall("VanLoadPreview", {f.reportFile, f.dataSetList});
+       VanLoadPreview(j, f.reportFile, f.dataSetList);
+     }},
     {"VANLOADQ", 95, 96,
-     [](Job& j, CustFields& f) { VanLoadQtyPreview(j, f.reportFile, f.dataSetList); }},
+     [](Job& j, CustFields& f) {
+       TraceCall("VanLoadQtyPreview", {f.reportFile, f.dataSetList});
+       VanLoadQtyPreview(j, f.reportFile, f.dataSetList);
+     }},
 };
 
 int CustPreview(Job& job, StartedJob& started, Steps& steps) {
@@ -166,7 +179,14 @@ int DospPreview(Job& job, StartedJob& started, Steps& steps) {
   job.ReportFolder = job.ProgramFolder;
   job.OutputFolder = job.ProgramFolder;
 
-  if (const TextKind* k = TextKindOf(f.kind)) steps.run(k->step, [&] { k->call(job, f); });
+  if (const TextKind* k = TextKindOf(f.kind)) {
+    if (k->call == SchemeCircular)
+      TraceCall(k->printer, {f.numbers});
+    else
+      TraceCall(k->printer, {f.numbers, f.recordName, std::to_string(f.copies), f.headerTable,
+                             f.detailTable, f.outputFileName});
+    steps.run(k->step, [&] { k->call(job, f); });
+  }
 
   steps.run(143, [&] { job.CompanyConnection.reset(); });
   return FinishTextJob(job, f.outputFileName, steps);
@@ -179,6 +199,7 @@ int BarcPreview(Job& job, StartedJob& started, Steps& steps) {
   steps.run(158, [&] { fields = SplitJob(started.commandLine, kFieldSeparator); });
   steps.run(159, [&] {
     std::string file = Piece(fields, 1, "field"), alternative = Piece(fields, 2, "field");
+    TraceCall("BarcodePreview", {file, alternative});
     BarcodePreview(job, file, alternative);
   });
   return 0;
@@ -189,6 +210,7 @@ int GridPreviewMode(Job& job, StartedJob& started, Steps& steps) {
   steps.run(162, [&] { fields = SplitJob(started.commandLine, kFieldSeparator); });
   steps.run(163, [&] {
     std::string file = Piece(fields, 1, "field"), title = Piece(fields, 2, "field");
+    TraceCall("GridPreview", {file, title});
     GridPreview(job, file, title);
   });
   return 0;

@@ -193,7 +193,7 @@ void PrintPartyPassbook(Job& job, std::string& partyCode, std::string& piece0, s
 
 // ---------------------------------------------------------------------------------------------
 // Routines that are not built yet trace one line and return: "<name> is not built. Args=" and
-// the arguments joined by "; ". The tests of the dispatch read these lines.
+// the arguments joined by "; ".
 inline std::string ArgText(const Value& v) { return v.debugString(); }
 inline std::string ArgText(const PageValues& p) {
   std::string s;
@@ -204,15 +204,24 @@ inline std::string ArgText(const PageValues& p) {
   }
   return s;
 }
-inline void TraceNotBuilt(std::string_view routine, std::initializer_list<std::string> args) {
-  std::string line = std::string(routine) + " is not built. Args=";
+inline std::string ArgLine(std::string_view routine, std::string_view what,
+                           std::initializer_list<std::string> args) {
+  std::string line = std::string(routine) + std::string(what) + " Args=";
   bool first = true;
   for (const auto& a : args) {
     if (!first) line += "; ";
     line += a;
     first = false;
   }
-  WriteTrace(line);
+  return line;
 }
+inline void TraceNotBuilt(std::string_view routine, std::initializer_list<std::string> args) {
+  WriteTrace(ArgLine(routine, " is not built.", args));
+}
+
+// With QUZPRTWN_TRACE_CALLS=1 the dispatch traces every routine it calls, before the call:
+// "<name> called. Args=" and the arguments as above (a diagnostic; off in normal runs).
+bool TraceCallsEnabled();
+void TraceCall(std::string_view routine, std::initializer_list<std::string> args);
 
 }  // namespace qz::app

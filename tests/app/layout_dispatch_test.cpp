@@ -8,11 +8,11 @@
 namespace qz::test {
 namespace {
 
-// The routine calls of the runs: the trace lines of routines that are not built yet.
+// The routine calls of the runs, as the dispatch traces them.
 std::vector<std::string> Calls(const JobHome& home) {
   std::vector<std::string> calls;
   for (auto& l : home.trace())
-    if (l.find(" is not built. Args=") != std::string::npos) calls.push_back(l);
+    if (l.find(" called. Args=") != std::string::npos) calls.push_back(l);
   return calls;
 }
 
@@ -28,57 +28,49 @@ struct StyleCase {
 TEST(LayoutDispatch, EveryStyleCodeReachesItsRoutine) {
   const std::string P = "0," + kZeroPage;
   const StyleCase cases[] = {
-      {1101, "VY_SaleInvoicePreview is not built. Args=report.rpt; 11; SALE; sale; saledetail; " +
-                 P + "; 2; 0; 0; True; True; 1; ; "},
-      {32001, "VY_SaleInvoicePreview is not built. Args=report.rpt; 11; SALE; sale; saledetail; " +
-                  P + "; 2; 0; 0; True; True; 1; ; "},
-      {11011, "SizeSalePreview is not built. Args=report.rpt; 11; SALE; sale; saledetail"},
-      {1201, "PackPreview is not built. Args=report.rpt; 11; PACK; packdetail; " + P + "; 2; 1"},
-      {1301, "SaleOrderPreview is not built. Args=report.rpt; 11; orderin; " + P + "; 2; 1"},
-      {1401,
-       "SamplePreview is not built. Args=report.rpt; 11; Sample; Sampledetail; " + P + "; 2; 1"},
-      {1501, "MoneyReceiptPreview is not built. Args=report.rpt; 11; " + P + "; 2; 0; 1"},
-      {2101,
-       "PurchasePreview is not built. Args=report.rpt; 11; Purchase; Purchasedetail; " + P + "; 2"},
-      {2222, "RevChargePurchasePreview is not built. Args=report.rpt; 11; " + P + "; 2"},
-      {2201,
-       "ChallanPreview is not built. Args=report.rpt; 11; challan; challandetail; " + P + "; 2"},
+      {1101, "VY_SaleInvoicePreview called. Args=report.rpt; 11; SALE; sale; saledetail; " + P +
+                 "; 2; 0; 0; True; True; 1; ; "},
+      {32001, "VY_SaleInvoicePreview called. Args=report.rpt; 11; SALE; sale; saledetail; " + P +
+                  "; 2; 0; 0; True; True; 1; ; "},
+      {11011, "SizeSalePreview called. Args=report.rpt; 11; SALE; sale; saledetail"},
+      {1201, "PackPreview called. Args=report.rpt; 11; PACK; packdetail; " + P + "; 2; 1"},
+      {1301, "SaleOrderPreview called. Args=report.rpt; 11; orderin; " + P + "; 2; 1"},
+      {1401, "SamplePreview called. Args=report.rpt; 11; Sample; Sampledetail; " + P + "; 2; 1"},
+      {1501, "MoneyReceiptPreview called. Args=report.rpt; 11; " + P + "; 2; 0; 1"},
+      {2101, "PurchasePreview called. Args=report.rpt; 11; Purchase; Purchasedetail; " + P + "; 2"},
+      {2222, "RevChargePurchasePreview called. Args=report.rpt; 11; " + P + "; 2"},
+      {2201, "ChallanPreview called. Args=report.rpt; 11; challan; challandetail; " + P + "; 2"},
       {2301, ""},
       {2401,
-       "CompanyOrderPreview is not built. Args=report.rpt; 11; companyOrder; "
+       "CompanyOrderPreview called. Args=report.rpt; 11; companyOrder; "
        "CompanyOrderdetail; " +
            P + "; 2"},
-      {3101, "CreditNotePreview is not built. Args=report.rpt; 11; Credit; Creditdetail; " + P +
-                 "; 2; 1"},
-      {3201, "TransferInPreview is not built. Args=report.rpt; 11; Transferin; Transferindetail; " +
-                 P + "; 2"},
+      {3101,
+       "CreditNotePreview called. Args=report.rpt; 11; Credit; Creditdetail; " + P + "; 2; 1"},
+      {3201,
+       "TransferInPreview called. Args=report.rpt; 11; Transferin; Transferindetail; " + P + "; 2"},
       {3301,
-       "TransferOutPreview is not built. Args=report.rpt; 11; TOUT; Transferout; "
+       "TransferOutPreview called. Args=report.rpt; 11; TOUT; Transferout; "
        "Transferoutdetail; " +
            P + "; 2; 0; Remarks; 1"},
-      {3401, "ReplaceInPreview is not built. Args=report.rpt; 11; replacein; 2"},
-      {3501, "ReplaceOutPreview is not built. Args=report.rpt; 11; replaceout; 2"},
-      {3601,
-       "ShortagePreview is not built. Args=report.rpt; 11; Shortage; Shortagedetail; " + P + "; 2"},
-      {3701,
-       "SurplusPreview is not built. Args=report.rpt; 11; Surplus; Surplusdetail; " + P + "; 2"},
-      {3801,
-       "BreakagePreview is not built. Args=report.rpt; 11; Breakage; Breakagedetail; " + P + "; 2"},
-      {3901, "StockTransferPreview is not built. Args=report.rpt; 11; StockTransfer; " + P + "; 2"},
-      {31001, "QuotationPreview is not built. Args=report.rpt; 11; Quotation; Quotationdetail; " +
-                  P + "; 2; 1"},
-      {31101, "HoldPreview is not built. Args=report.rpt; 11; Hold; Holddetail; " + P + "; 2"},
-      {31201,
-       "ReleasePreview is not built. Args=report.rpt; 11; Release; Releasedetail; " + P + "; 2"},
-      {31301,
-       "DebitNotePreview is not built. Args=report.rpt; 11; Debit; Debitdetail; " + P + "; 2"},
-      {5101, "VoucherPreview is not built. Args=report.rpt; 11; " + P + "; 2"},
-      {5155, "RevChargeVoucherPreview is not built. Args=report.rpt; 11; " + P + "; 2"},
-      {5201, "JournalPreview is not built. Args=report.rpt; 11; " + P + "; 2; 0"},
-      {5301, "MJournalPreview is not built. Args=report.rpt; 11; " + P + "; 2"},
-      {1801, "BillCollectionPreview is not built. Args=report.rpt; 11; 0; 2"},
-      {6101, "CommissionPreview is not built. Args=report.rpt; 11; 0; 2"},
-      {6201, "ClaimPreview is not built. Args=report.rpt; 11; 0; 2"},
+      {3401, "ReplaceInPreview called. Args=report.rpt; 11; replacein; 2"},
+      {3501, "ReplaceOutPreview called. Args=report.rpt; 11; replaceout; 2"},
+      {3601, "ShortagePreview called. Args=report.rpt; 11; Shortage; Shortagedetail; " + P + "; 2"},
+      {3701, "SurplusPreview called. Args=report.rpt; 11; Surplus; Surplusdetail; " + P + "; 2"},
+      {3801, "BreakagePreview called. Args=report.rpt; 11; Breakage; Breakagedetail; " + P + "; 2"},
+      {3901, "StockTransferPreview called. Args=report.rpt; 11; StockTransfer; " + P + "; 2"},
+      {31001,
+       "QuotationPreview called. Args=report.rpt; 11; Quotation; Quotationdetail; " + P + "; 2; 1"},
+      {31101, "HoldPreview called. Args=report.rpt; 11; Hold; Holddetail; " + P + "; 2"},
+      {31201, "ReleasePreview called. Args=report.rpt; 11; Release; Releasedetail; " + P + "; 2"},
+      {31301, "DebitNotePreview called. Args=report.rpt; 11; Debit; Debitdetail; " + P + "; 2"},
+      {5101, "VoucherPreview called. Args=report.rpt; 11; " + P + "; 2"},
+      {5155, "RevChargeVoucherPreview called. Args=report.rpt; 11; " + P + "; 2"},
+      {5201, "JournalPreview called. Args=report.rpt; 11; " + P + "; 2; 0"},
+      {5301, "MJournalPreview called. Args=report.rpt; 11; " + P + "; 2"},
+      {1801, "BillCollectionPreview called. Args=report.rpt; 11; 0; 2"},
+      {6101, "CommissionPreview called. Args=report.rpt; 11; 0; 2"},
+      {6201, "ClaimPreview called. Args=report.rpt; 11; 0; 2"},
       {9001, ""},
       {4242, ""},
   };
@@ -132,7 +124,7 @@ TEST(LayoutDispatch, StyleCodeStoredAsTextMatchesAndNullMatchesNothing) {
     WriteFile(home.file("report.rpt"), "<report/>");
     home.runWindows(WindowsJob{});
     ASSERT_EQ(Calls(home).size(), 1u);
-    EXPECT_TRUE(Calls(home)[0].starts_with("PackPreview is not built."));
+    EXPECT_TRUE(Calls(home)[0].starts_with("PackPreview called."));
   }
   {
     JobHome home;
@@ -163,8 +155,8 @@ TEST(LayoutDispatch, OutputWordsBecomeOutputKinds) {
     job.device = c.word;
     home.runWindows(job);
     ASSERT_EQ(Calls(home).size(), 1u);
-    EXPECT_EQ(Calls(home)[0], "VoucherPreview is not built. Args=report.rpt; 11; " + c.kind + "," +
-                                  kZeroPage + "; 1");
+    EXPECT_EQ(Calls(home)[0],
+              "VoucherPreview called. Args=report.rpt; 11; " + c.kind + "," + kZeroPage + "; 1");
   }
 }
 
@@ -186,7 +178,7 @@ TEST(LayoutDispatch, CopiesZeroEmptyTextOrTooLargeGiveOne) {
     home.runWindows(job);
     ASSERT_EQ(Calls(home).size(), 1u);
     EXPECT_EQ(Calls(home)[0],
-              "VoucherPreview is not built. Args=report.rpt; 11; 0," + kZeroPage + "; " + c.copies);
+              "VoucherPreview called. Args=report.rpt; 11; 0," + kZeroPage + "; " + c.copies);
   }
 }
 
@@ -387,7 +379,7 @@ TEST(LayoutDispatch, QuzrTransferOutGetsTheSnoFlagOfItsReport) {
     job.device = "MS-EXCEL";  // the test is made whatever the output
     EXPECT_EQ(home.runWindows(job), 0);
     ASSERT_EQ(Calls(home).size(), 1u);
-    EXPECT_TRUE(Calls(home)[0].starts_with("TransferOutPreview_QUZR is not built."));
+    EXPECT_TRUE(Calls(home)[0].starts_with("TransferOutPreview_QUZR called."));
     EXPECT_TRUE(Calls(home)[0].ends_with("; 0; " + c.flag)) << Calls(home)[0];
   }
 }
@@ -403,15 +395,15 @@ struct PageCase {
 TEST(LayoutDispatch, LayoutValuesReachTheRoutines) {
   const PageCase cases[] = {
       {"customfooter on", "5201, -1, 1, 2, 256, '2.5', '3.5', '10', '11', '12', '13', 2",
-       "JournalPreview is not built. Args=report.rpt; 11; 0,1,256,2,4,2,10,11,12,13; 1; 1"},
+       "JournalPreview called. Args=report.rpt; 11; 0,1,256,2,4,2,10,11,12,13; 1; 1"},
       {"customfooter off ignores the page columns",
        "5201, 0, 1, 2, 256, '2.5', '3.5', '10', '11', '12', '13', 1",
-       "JournalPreview is not built. Args=report.rpt; 11; 0," + kZeroPage + "; 1; 0"},
+       "JournalPreview called. Args=report.rpt; 11; 0," + kZeroPage + "; 1; 0"},
       {"InWordsPosition 3 stays", "5201, 0, 0, 0, 0, '', '', '', '', '', '', 3",
-       "JournalPreview is not built. Args=report.rpt; 11; 0," + kZeroPage + "; 1; 3"},
+       "JournalPreview called. Args=report.rpt; 11; 0," + kZeroPage + "; 1; 3"},
       {"empty page columns leave 0",
        "5201, -1, NULL, NULL, NULL, NULL, '', NULL, NULL, NULL, NULL, NULL",
-       "JournalPreview is not built. Args=report.rpt; 11; 0," + kZeroPage + "; 1; 0"},
+       "JournalPreview called. Args=report.rpt; 11; 0," + kZeroPage + "; 1; 0"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -515,7 +507,7 @@ TEST(LayoutDispatch, QuotesInTheJobChangeNoStatement) {
   EXPECT_EQ(home.runWindows(job), 0);
   ASSERT_EQ(Calls(home).size(), 1u);
   EXPECT_EQ(Calls(home)[0],
-            "PurchasePreview is not built. Args=report.rpt; 1' OR '1'='1; "
+            "PurchasePreview called. Args=report.rpt; 1' OR '1'='1; "
             "Purchase; Purchasedetail; 1," +
                 kZeroPage + "; 1");
   EXPECT_TRUE(home.traceStartingWith("WindowsPrintingCustom error").empty());

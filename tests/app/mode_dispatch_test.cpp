@@ -12,7 +12,7 @@ namespace {
 std::vector<std::string> Calls(const JobHome& home) {
   std::vector<std::string> calls;
   for (auto& l : home.trace())
-    if (l.find(" is not built. Args=") != std::string::npos) calls.push_back(l);
+    if (l.find(" called. Args=") != std::string::npos) calls.push_back(l);
   return calls;
 }
 
@@ -32,7 +32,7 @@ struct TextKindCase {
 };
 
 TEST(ModeDispatch, EveryTextKindReachesItsPrinterAndPrintconfIsWritten) {
-  const std::string six = " is not built. Args=11,12; SALEBILL; 2; sale; saledetail; out.txt";
+  const std::string six = " called. Args=11,12; SALEBILL; 2; sale; saledetail; out.txt";
   const TextKindCase cases[] = {
       {"DISTRIBUTION", "PrintSaleDocumentText" + six},
       {"TRANSFEROUT", "PrintSaleDocumentText" + six},
@@ -58,7 +58,7 @@ TEST(ModeDispatch, EveryTextKindReachesItsPrinterAndPrintconfIsWritten) {
       {"SURPLUS", "PrintStockDocumentText" + six},
       {"SHORTAGE", "PrintStockDocumentText" + six},
       {"RELEASE", "PrintStockDocumentText" + six},
-      {"SCHEMECIRCULAR", "PrintSchemeCircular is not built. Args=11,12"},
+      {"SCHEMECIRCULAR", "PrintSchemeCircular called. Args=11,12"},
       {"distribution", ""},
       {" DISTRIBUTION", ""},
       {"INVOICE", ""},
@@ -91,18 +91,18 @@ TEST(ModeDispatch, TextModeFieldsAsTheyStand) {
   const FieldCase cases[] = {
       {"field 7 not closed carries the items", "DOSP_PREVIEW@SAMPLE@5@S@1@h@d@out.txt|QUZ|A|QUZ|B",
        "File Written Completed: out.txt|QUZ|A|QUZ|B\r\n",
-       "PrintSaleDocumentText is not built. Args=5; S; 1; h; d; out.txt|QUZ|A|QUZ|B"},
+       "PrintSaleDocumentText called. Args=5; S; 1; h; d; out.txt|QUZ|A|QUZ|B"},
       {"copies not a number", "DOSP_PREVIEW@SAMPLE@5@S@x@h@d@out.txt@|QUZ|A|QUZ|B",
        "File Written Completed: out.txt\r\n",
-       "PrintSaleDocumentText is not built. Args=5; S; 0; h; d; out.txt"},
+       "PrintSaleDocumentText called. Args=5; S; 0; h; d; out.txt"},
       {"copies too large", "DOSP_PREVIEW@SAMPLE@5@S@40000@h@d@out.txt@",
        "File Written Completed: out.txt\r\n",
-       "PrintSaleDocumentText is not built. Args=5; S; 0; h; d; out.txt"},
+       "PrintSaleDocumentText called. Args=5; S; 0; h; d; out.txt"},
       {"missing fields stay empty", "DOSP_PREVIEW@SAMPLE@5@", "File Written Completed: \r\n",
-       "PrintSaleDocumentText is not built. Args=5; ; 0; ; ; "},
+       "PrintSaleDocumentText called. Args=5; ; 0; ; ; "},
       {"field 7 with blanks, untrimmed", "DOSP_PREVIEW@PURCHASE@ 7 @S@2@h@d@ out 1.txt @",
        "File Written Completed:  out 1.txt \r\n",
-       "PrintPurchaseDocumentText is not built. Args= 7 ; S; 2; h; d;  out 1.txt "},
+       "PrintPurchaseDocumentText called. Args= 7 ; S; 2; h; d;  out 1.txt "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -150,15 +150,15 @@ TEST(ModeDispatch, CustomPreviewKinds) {
       {"day book",
        {"CUST_PREVIEW", "DAYBOOK", "select 1::select 2", "book.rpt", "01/04/2025", "31/03/2026",
         "Day Book"},
-       "ZR_DayBookPrint is not built. Args=book.rpt; select 1::select 2",
+       "ZR_DayBookPrint called. Args=book.rpt; select 1::select 2",
        ""},
       {"custom report",
        {"CUST_PREVIEW", "REPORT", "select 1", "custom.rpt", "1/4/25", "31-3-26", "Title"},
-       "ZR_ShowCustomPreview is not built. Args=custom.rpt; select 1; Title",
+       "ZR_ShowCustomPreview called. Args=custom.rpt; select 1; Title",
        ""},
       {"passbook",
        {"CUST_PREVIEW", "PASSBOOK", "a#b#c", "P001", "01/04/2025", "31/03/2026", ""},
-       "PrintPartyPassbook is not built. Args=P001; a; b; c",
+       "PrintPartyPassbook called. Args=P001; a; b; c",
        ""},
       {"passbook with two pieces",
        {"CUST_PREVIEW", "PASSBOOK", "a#b", "P001", "01/04/2025", "31/03/2026", ""},
@@ -174,16 +174,16 @@ TEST(ModeDispatch, CustomPreviewKinds) {
        ""},
       {"date that does not convert",
        {"CUST_PREVIEW", "DAYBOOK", "x", "y", "someday", "31/03/2026", "t"},
-       "ZR_DayBookPrint is not built. Args=y; x",
+       "ZR_DayBookPrint called. Args=y; x",
        "81"},
       {"barcode",
        {"BARC_PREVIEW", "labels.rpt", "alt.rpt"},
-       "BarcodePreview is not built. Args=labels.rpt; alt.rpt",
+       "BarcodePreview called. Args=labels.rpt; alt.rpt",
        ""},
       {"barcode without field 2", {"BARC_PREVIEW", "labels.rpt"}, "", "159", false},
       {"grid",
        {"GRID_PREVIEW", "grid.rpt", "Grid Title"},
-       "GridPreview is not built. Args=grid.rpt; Grid Title",
+       "GridPreview called. Args=grid.rpt; Grid Title",
        ""},
       {"grid without field 2", {"GRID_PREVIEW", "grid.rpt"}, "", "163", false},
   };
@@ -223,8 +223,7 @@ TEST(ModeDispatch, VanLoadingStartsAfterAPause) {
                   .count();
     EXPECT_GE(ms, 1000);
     std::string routine = kind == "VANLOAD" ? "VanLoadPreview" : "VanLoadQtyPreview";
-    EXPECT_EQ(Calls(home),
-              std::vector<std::string>{routine + " is not built. Args=van.rpt; select 1"});
+    EXPECT_EQ(Calls(home), std::vector<std::string>{routine + " called. Args=van.rpt; select 1"});
   }
 }
 

@@ -46,6 +46,7 @@ int JobHome::run(const std::vector<std::string>& args) {
   }
   env.push_back("QUZPRTWN_HOME=" + home_.path());
   env.push_back("QUZPRTWN_UNATTENDED=1");
+  env.push_back("QUZPRTWN_TRACE_CALLS=1");
   env.push_back("QUZPRTWN_NOW=2026-01-31 17:05:09");
   env.push_back("QT_QPA_PLATFORM=offscreen");
   std::vector<char*> envp;

@@ -123,7 +123,7 @@ TEST(Startup, ItemsMissingFromAShortJobAreTracedOneByOne) {
   EXPECT_EQ(home.runJob(JobOf(items)), 0);
   std::vector<std::string> expected = {"41", "44"};
   EXPECT_EQ(ErrorSteps(home), expected);
-  EXPECT_EQ(home.traceStartingWith("VoucherPreview is not built.").size(), 1u);
+  EXPECT_EQ(home.traceStartingWith("VoucherPreview called.").size(), 1u);
 }
 
 TEST(Startup, ParameterFileFormTakesTheJobFromTheFileAndAppendsTheSuffix) {
@@ -137,7 +137,7 @@ TEST(Startup, ParameterFileFormTakesTheJobFromTheFileAndAppendsTheSuffix) {
   EXPECT_EQ(home.traceStartingWith("Main split complete.").size(), 1u);
   EXPECT_EQ(home.traceStartingWith("Main split complete.")[0], "Main split complete. ParamCount=2");
   EXPECT_TRUE(ErrorSteps(home).empty());
-  EXPECT_EQ(home.traceStartingWith("VoucherPreview is not built.").size(), 1u);
+  EXPECT_EQ(home.traceStartingWith("VoucherPreview called.").size(), 1u);
 }
 
 TEST(Startup, ThreeItemsAreNotTheParameterFileForm) {
@@ -222,7 +222,7 @@ TEST(Startup, SettingsDatabaseSetsTheReportFolder) {
     if (c.localDb == 2) MakeLocalDb(home.path(), "");
     if (c.localDb == 3) WriteFile(home.file("local.accdb"), "not a database");
     home.runWindows(WindowsJob{});
-    EXPECT_EQ(home.traceStartingWith("VoucherPreview is not built.").size(), c.calls ? 1u : 0u);
+    EXPECT_EQ(home.traceStartingWith("VoucherPreview called.").size(), c.calls ? 1u : 0u);
     if (!c.calls)
       EXPECT_EQ(home.traceStartingWith("Report file missing.").at(0),
                 "Report file missing. Path=" + other + "/report.rpt");
