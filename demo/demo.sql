@@ -22,13 +22,13 @@ VALUES (1,'PCM2611',35.00,500,25.00,22.00,25.00,'2026-01-01','2028-12-31'),
        (2,'AMX2603',98.50,300,72.00,65.00,72.00,'2026-03-01','2028-02-29'),
        (3,'CSY2605',115.00,200,84.00,76.00,84.00,'2026-05-01','2028-04-30'),
        (4,'HSN2609',250.00,100,180.00,160.00,180.00,'2026-09-01','2029-08-31');
-INSERT INTO taxplanstructure(AccountNo,GSTTYPE,StructureName) VALUES (201,3,'CGST'),(202,1,'SGST'),(203,2,'IGST');
+INSERT INTO taxplanstructure(AccountNo,GSTTYPE,StructureName) VALUES (201,2,'CGST'),(202,0,'SGST'),(203,1,'IGST');
 INSERT INTO taxplan(taxname,orderby,percent,account,taxplanaccount,taxonrate,taxonfree,calculateon,taxsur,afterbefore,printname)
-VALUES ('GST 12%',1,6,201,201,0,0,0,0,0,'CGST 6%'),('GST 12%',2,6,202,202,0,0,0,0,0,'SGST 6%'),
-       ('GST 5%',1,2.5,201,201,0,0,0,0,0,'CGST 2.5%'),('GST 5%',2,2.5,202,202,0,0,0,0,0,'SGST 2.5%'),
-       ('IGST 18%',1,18,203,203,0,0,0,0,0,'IGST 18%');
+VALUES ('GST 12%',1,6,201,201,1,0,2,0,1,'CGST 6%'),('GST 12%',2,6,202,202,1,0,2,0,1,'SGST 6%'),
+       ('GST 5%',1,2.5,201,201,1,0,2,0,1,'CGST 2.5%'),('GST 5%',2,2.5,202,202,1,0,2,0,1,'SGST 2.5%'),
+       ('IGST 18%',1,18,203,203,1,0,2,0,1,'IGST 18%');
 INSERT INTO sale(invno,pcode,invdate,type,printcopy,gross,total,prodwisediscount,prodwisetax,paid,amount,roundedoff,noitem,taxes,invtime,duedate,transport,remarks,STATECODE,PLACEOFSUPPLY)
-VALUES ('S-0001',101,'2026-12-10','SALE',0,2744.00,2744.00,56.00,288.00,0,2512.00,0,3,288.00,'2026-12-10 11:42:00','2027-01-09','By hand','Thank you','27','Maharashtra'),
+VALUES ('S-0001',101,'2026-12-10','SALE',0,2560.00,2804.48,56.00,300.48,0,2504.00,0,3,300.48,'2026-12-10 11:42:00','2027-01-09','By hand','Thank you','27','Maharashtra'),
        ('S-0002',102,'2026-12-11','SALE',0,2124.00,2124.00,0,324.00,0,1800.00,0,1,324.00,'2026-12-11 16:05:00','2027-01-01','VRL Logistics',NULL,'29','Karnataka');
 INSERT INTO saledetail(invno,recpos,productPos,pno1,batchno,quantity,freequantity,rate,mrp,amount,discount,discountper,taxper,tax,netamount,expdate)
 VALUES ('S-0001',1,1,1,'PCM2611',40,4,25.00,35.00,1000.00,20.00,2,'GST 12%',117.60,1097.60,'2028-12-31'),

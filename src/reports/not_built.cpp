@@ -4,40 +4,6 @@
 
 namespace qz::app {
 
-// Sale invoice reports.
-
-void VY_SaleInvoicePreview(Job& job, const Value& reportFile, Value& recno, const Value& docWord,
-                           const Value& headerTable, const Value& detailTable, PageValues& page,
-                           int16_t& copies, int16_t& productOrder, int16_t& balanceSwitch,
-                           bool& adjustments, bool& totals, int16_t& forMail,
-                           std::string& pdfFileName, std::string& pdfFileLocation) {
-  TraceNotBuilt(
-      "VY_SaleInvoicePreview",
-      {ArgText(reportFile), ArgText(recno), ArgText(docWord), ArgText(headerTable),
-       ArgText(detailTable), ArgText(page), std::to_string(copies), std::to_string(productOrder),
-       std::to_string(balanceSwitch), adjustments ? "True" : "False", totals ? "True" : "False",
-       std::to_string(forMail), pdfFileName, pdfFileLocation});
-}
-
-void VY_SaleInvoicePreview_QUZR(Job& job, const Value& reportFile, Value& recno,
-                                const Value& docWord, const Value& headerTable,
-                                const Value& detailTable, PageValues& page, int16_t& copies) {
-  TraceNotBuilt("VY_SaleInvoicePreview_QUZR",
-                {ArgText(reportFile), ArgText(recno), ArgText(docWord), ArgText(headerTable),
-                 ArgText(detailTable), ArgText(page), std::to_string(copies)});
-}
-
-void TransferOutPreview_QUZR(Job& job, const Value& reportFile, Value& recno, const Value& docWord,
-                             const Value& headerTable, const Value& detailTable, PageValues& page,
-                             int16_t& copies, int16_t& balanceSwitch, std::string& transferOutText,
-                             int16_t& forMail, int16_t& reportHasSnoField) {
-  TraceNotBuilt(
-      "TransferOutPreview_QUZR",
-      {ArgText(reportFile), ArgText(recno), ArgText(docWord), ArgText(headerTable),
-       ArgText(detailTable), ArgText(page), std::to_string(copies), std::to_string(balanceSwitch),
-       transferOutText, std::to_string(forMail), std::to_string(reportHasSnoField)});
-}
-
 // Simple and list reports.
 
 void ZR_DayBookPrint(Job& job, std::string& reportFile, std::string& dataSetList) {

@@ -1,0 +1,333 @@
+// The data sets of the sale invoice reports on a small company database, and whole jobs: the
+// executable printing invoices to PDF (read back with pdftotext), the mail PDF, the "QUZR" mode
+// and its transfer-out, copies, bad numbers and layouts that lack or add tables.
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include "app/routines.h"
+#include "base/convert.h"
+#include "base/text.h"
+#include "desktop/desktop.h"
+#include "reports/sale_invoice_report.h"
+#include "support/fixture.h"
+
+extern char** environ;
+
+namespace qz::reports {
+namespace {
+
+class InvoiceJobs : public ::testing::Test {
+ protected:
+  InvoiceJobs() : db(home.path()) {
+    db.exec(test::ReadFile(test::SourcePath("demo/demo.sql")));
+    std::filesystem::create_directories(home.file("reports"));
+    for (const char* f : {"VY_SaleInvoicePreview.rpt", "VY_SaleInvoicePreview_QUZR.rpt",
+                          "TransferOutPreview_QUZR.rpt"})
+      std::filesystem::copy_file(test::SourcePath(std::string("layouts/") + f),
+                                 home.file("reports/") + f);
+    test::MakeLocalDb(home.path(), home.file("reports") + "/");
+  }
+  db::Connection& conn() { return db.conn(); }
+  long count(const std::string& sql) { return static_cast<long>(conn().query(sql).field(0).numberOr(-1)); }
+
+  // Runs the executable on a Windows-printing job; returns its exit status.
+  int run(const std::string& record, const std::string& numbers, const std::string& device,
+          const std::string& copies = "1", const std::string& forMail = "0") {
+    const std::vector<std::string> items = {"PRINT", record, numbers, "0", "", copies, device, "",
+                                            "", "ADMIN", db.connectionString(), "", "", forMail};
+    std::string job = Join(items, "|QUZ|");
+    std::string exe = std::string(QZ_BINARY_DIR) + "/quzprtwn";
+    std::vector<std::string> env = {"QUZPRTWN_HOME=" + home.path(), "QUZPRTWN_UNATTENDED=1",
+                                    "QUZPRTWN_NOW=2026-12-12 10:00:00", "QT_QPA_PLATFORM=offscreen",
+                                    "PATH=/usr/bin:/bin"};
+    std::vector<char*> argv = {exe.data(), job.data(), nullptr}, envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, home.path().c_str());
+    pid_t pid = 0;
+    int rc = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+  }
+  // The text of a PDF, pages separated by form feeds.
+  std::string pdfText(const std::string& file) {
+    std::string out;
+    FILE* p = popen(("pdftotext -layout '" + file + "' - 2>/dev/null").c_str(), "r");
+    if (!p) return out;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    pclose(p);
+    return out;
+  }
+  std::string trace() { return test::ReadFile(home.file("quzprtwn_trace.txt")); }
+  // Each text in order, each after the one before.
+  static ::testing::AssertionResult InOrder(const std::string& text,
+                                            const std::vector<std::string>& parts) {
+    size_t at = 0;
+    for (const std::string& p : parts) {
+      size_t found = text.find(p, at);
+      if (found == std::string::npos)
+        return ::testing::AssertionFailure() << "\"" << p << "\" not found after offset " << at
+                                             << " in:\n" << text;
+      at = found + p.size();
+    }
+    return ::testing::AssertionSuccess();
+  }
+  test::TempHome home;
+  test::CompanyDb db;
+};
+
+// --------------------------------------------------------------------------------------------
+// Data sets.
+
+TEST_F(InvoiceJobs, DataSetsOpenUnderEverySwitchCombination) {
+  struct Case {
+    bool batch, otherInfo, mfg;
+    int productOrder;
+    long salesPerson;
+  };
+  db.exec("insert into SaleOtherInfo(invno,invtype,txtField1) values ('S-0001','SALE','note');");
+  for (const Case& c : std::vector<Case>{{false, false, false, 0, 0},
+                                         {true, false, false, 1, 2},
+                                         {false, true, false, 0, 2},
+                                         {true, true, true, 1, 0}}) {
+    SCOPED_TRACE(testing::Message() << c.batch << c.otherInfo << c.mfg << c.productOrder
+                                    << c.salesPerson);
+    StepLog log;
+    SaleSwitches sw;
+    sw.batchSize = c.batch;
+    sw.otherInfo = c.otherInfo;
+    sw.mfg = c.mfg;
+    sw.salesPerson = c.salesPerson;
+    conn().execute("delete from temp3");
+    FillSaleSummaryRows(conn(), {"S-0001", "S-0002"}, SummaryFlags{0, false, false, c.batch}, log);
+    Sql literals = CompanyGroupColumns(conn(), {"S-0001", "S-0002"}, true, log);
+    literals << "," << TargetColumns(conn(), false, {});
+    std::vector<Sql> sets = SaleInvoiceDataSets(conn(), {"S-0001", "S-0002"}, sw, c.productOrder,
+                                                2, literals, log);
+    ASSERT_EQ(sets.size(), 10u);
+    std::vector<db::Recordset> rs;
+    for (const Sql& s : sets) ASSERT_NO_THROW(rs.push_back(conn().query(s.text, s.params))) << s.text;
+    EXPECT_EQ(rs[0].recordCount(), c.batch ? 4 : 2);  // one header row per temp3 row
+    EXPECT_EQ(rs[0].hasField("GroupByAmount"), !c.batch);
+    EXPECT_EQ(rs[0].hasField("targetAcheivedNet"), true);
+    EXPECT_EQ(rs[0].hasField("txtField1"), c.otherInfo);
+    EXPECT_EQ(rs[1].recordCount(), 4);  // each sale line once
+    EXPECT_EQ(rs[1].hasField("UV1"), !c.mfg);
+    EXPECT_EQ(rs[1].hasField("MfgBy"), c.mfg);
+    EXPECT_EQ(rs[2].recordCount(), 2);
+    EXPECT_EQ(rs[2].hasField("partyRank"), !c.batch);
+    EXPECT_EQ(rs[6].recordCount(), 2);  // copy titles 1 and 2
+    EXPECT_EQ(rs[9].recordCount(), 0);
+    if (!c.mfg && c.productOrder == 0) {
+      EXPECT_EQ(rs[1]["string3"].text().substr(0, 6), "980.00");
+      EXPECT_EQ(rs[1]["Taxpercent"].numberOr(0), 6);
+    }
+  }
+  EXPECT_EQ(test::ReadFile(home.file("query.txt")).find("?"), std::string::npos);
+  EXPECT_NE(test::ReadFile(home.file("query.txt")).find("'S-0001','S-0002'"), std::string::npos);
+}
+
+TEST_F(InvoiceJobs, VarietyPivotPerLine) {
+  db.exec(
+      "insert into saleDetailVariety(invno,pno1,batchno,productPos,QFR,\"1\",\"2\",\"3\") values "
+      "('S-0001',1,'PCM2611',1,'Q',2,0,0),('S-0001',1,'PCM2611',1,'Q',2,1,0),"
+      "('S-0001',1,'PCM2611',1,'F',0,1,0),('S-0001',1,'PCM2611',1,NULL,0,0,5),"
+      "('S-0001',1,'PCM2611',1,'X',9,9,9),('S-0002',1,'PCM2611',1,'Q',7,7,7);"
+      "insert into Salesreturndetail(creditno,pno1,batchno,productPos,quantity,taxtype) values "
+      "('S-0001',1,'PCM2611',1,3,'GST 12%');"
+      "insert into InDetailVariety(invno,pno1,batchno,productPos,ENTTYPE,QFR,\"1\",\"2\") values "
+      "('S-0001',1,'PCM2611',1,1102,'Q',3,0),('S-0001',1,'PCM2611',1,3302,'Q',8,8);");
+  const std::vector<std::string> numbers = {"S-0001"};
+  Sql s("SELECT saledetail.recpos, " + PivotColumns15() + " FROM (saledetail LEFT JOIN ");
+  s << VarietyPivot15({"saleDetailVariety", false, 0, "SALEDETAIL", "INVNO"}, numbers)
+    << " WHERE saledetail.invno IN (";
+  s.in(numbers) << ") ORDER BY saledetail.recpos";
+  db::Recordset rs = conn().query(s.text, s.params);
+  ASSERT_EQ(rs.recordCount(), 3);
+  EXPECT_EQ(rs["UV1"].numberOr(0), 4);
+  EXPECT_EQ(rs["UV2"].numberOr(0), 1);
+  EXPECT_EQ(rs["UV3"].numberOr(0), 5);  // a Null kind counts as billed
+  EXPECT_EQ(rs["FUV2"].numberOr(0), 1);
+  EXPECT_EQ(rs["RUV1"].numberOr(-1), 0);
+  rs.moveNext();
+  EXPECT_TRUE(rs["UV1"].isNull());  // a line without variety rows
+  // The two-slot form drops the Null kind; the return lines take their own entry type only.
+  std::vector<Sql> quzr = SaleInvoiceDataSetsQuzr(numbers, 1);
+  db::Recordset lines = conn().query(quzr[1].text, quzr[1].params);
+  ASSERT_EQ(lines.recordCount(), 3);
+  EXPECT_EQ(lines["QuantityStrip"].numberOr(0), 4);
+  EXPECT_EQ(lines["QuantityTab"].numberOr(0), 1);
+  EXPECT_EQ(lines["QTYFREETAB"].numberOr(0), 1);
+  db::Recordset returns = conn().query(quzr[9].text, quzr[9].params);
+  ASSERT_EQ(returns.recordCount(), 1);
+  EXPECT_EQ(returns["QuantityStrip"].numberOr(0), 3);
+}
+
+TEST_F(InvoiceJobs, TransferOutDataSetsCarryThePackInformation) {
+  db.exec(
+      "insert into transferout(invno,pcode,invdate,type,printcopy,total) values "
+      "('T-1',102,'2026-12-11','TOUT',0,500);"
+      "insert into transferoutdetail(invno,recpos,productPos,pno1,batchno,quantity,rate,amount,"
+      "taxper) values ('T-1',1,1,4,'HSN2609',2,250,500,'IGST 18%');"
+      "insert into OutDetailVariety(invno,pno1,batchno,productPos,ENTTYPE,QFR,\"1\",\"2\") "
+      "values ('T-1',4,'HSN2609',1,3301,'Q',1,1),('T-1',4,'HSN2609',1,1201,'Q',5,5);");
+  for (bool doctor : {false, true}) {
+    std::vector<Sql> sets = TransferOutDataSetsQuzr({"T-1"}, 1, "2 cases: Men's::box", doctor);
+    std::vector<db::Recordset> rs;
+    for (const Sql& s : sets) ASSERT_NO_THROW(rs.push_back(conn().query(s.text, s.params))) << s.text;
+    ASSERT_EQ(rs[0].recordCount(), 1);
+    EXPECT_EQ(rs[0]["PackInfo"].text(), "2 cases: Men's::box");
+    ASSERT_EQ(rs[1].recordCount(), 1);
+    EXPECT_EQ(rs[1]["QuantityStrip"].numberOr(0), 1);
+    EXPECT_EQ(rs[7].hasField("SPECNAME"), doctor);
+  }
+}
+
+// --------------------------------------------------------------------------------------------
+// Whole jobs.
+
+TEST_F(InvoiceJobs, InvoiceToPdfHoldsTheTaxInvoice) {
+  ASSERT_EQ(run("SALE INVOICE", "S-0001,S-0002", "PDF"), 0) << trace();
+  const std::string file = home.file("SALE_S_0001_S_0002.pdf");
+  ASSERT_TRUE(std::filesystem::exists(file)) << trace();
+  const std::string text = pdfText(file);
+  const std::vector<std::string> pages = Split(text, "\f");
+  ASSERT_GE(pages.size(), 2u) << text;
+  EXPECT_TRUE(InOrder(pages[0], {"TAX INVOICE", "ORIGINAL FOR RECIPIENT",
+                                 "SHREE GANESH PHARMA DISTRIBUTORS", "Invoice No: S-0001",
+                                 "10/12/2026", "GSTIN: 27AABCS1234F1Z5", "Aarogya Medical Stores",
+                                 "GSTIN: 27AAKPM5678L1Z2", "Paracetamol 500mg Tab", "3004",
+                                 "PCM2611", "40", "4", "25.00", "2.00", "980.00", "6.00", "58.80",
+                                 "6.00", "58.80", "1097.60", "Amoxicillin 250mg Cap", "684.00",
+                                 "41.04", "41.04", "766.08", "Cough Syrup 100ml", "840.00",
+                                 "50.40", "50.40", "940.80", "Total", "2504.00", "150.24",
+                                 "150.24", "2804.48", "CGST Payable", "Invoice total", "2804.48",
+                                 "Rupees Two Thousand Eight Hundred Four and Paise Forty Eight "
+                                 "Only.",
+                                 "HSN-wise tax summary", "3004", "2504.00", "150.24", "150.24"}));
+  EXPECT_TRUE(InOrder(pages[1], {"Invoice No: S-0002", "Kaveri Chemists", "Hand Sanitizer 500ml",
+                                 "1800.00", "18.00", "324.00", "2124.00",
+                                 "Two Thousand One Hundred Twenty Four"}));
+  EXPECT_EQ(pages[1].find("Paracetamol"), std::string::npos);  // no row of another invoice
+  EXPECT_EQ(count("select printcopy from sale where invno='S-0001'"), 1);
+  EXPECT_EQ(count("select count(*) from temp3"), 2);
+  EXPECT_NE(test::ReadFile(home.file("crtesttime.txt")).find("28. Qprint Ptinted: "),
+            std::string::npos);
+}
+
+TEST_F(InvoiceJobs, CopiesPrintOneSetPerCopyTitle) {
+  ASSERT_EQ(run("SALE INVOICE", "S-0002", "PDF", "3"), 0) << trace();
+  const std::string text = pdfText(home.file("SALE_S_0002.pdf"));
+  EXPECT_TRUE(InOrder(text, {"ORIGINAL FOR RECIPIENT", "Hand Sanitizer", "\f",
+                             "DUPLICATE FOR TRANSPORTER", "Hand Sanitizer", "\f",
+                             "TRIPLICATE FOR SUPPLIER", "Hand Sanitizer"}));
+  EXPECT_EQ(count("select printcopy from sale where invno='S-0002'"), 1);
+}
+
+TEST_F(InvoiceJobs, MailPdfGoesToTheMailFolder) {
+  ASSERT_EQ(run("SALE INVOICE", "S-0001,S-0002", "PREVIEW", "1", "1"), 0) << trace();
+  const std::string file = home.file("OPERATION/MAILDOC/SALE_S_0001_S_0002.pdf");
+  ASSERT_TRUE(std::filesystem::exists(file)) << trace();
+  EXPECT_TRUE(InOrder(pdfText(file), {"S-0001", "Aarogya", "S-0002", "Kaveri"}));
+  EXPECT_NE(trace().find("MailInvoice PDF export completed; skipping preview branch."),
+            std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(home.file("crtesttime.txt")));
+}
+
+TEST_F(InvoiceJobs, QuzrModeInvoiceAndTransferOut) {
+  db.exec(
+      "update company set sectorid=5;"
+      "update distributionparameter set headline10='VY_SaleInvoicePreview_QUZR.rpt' "
+      "where recordname='SALE INVOICE';"
+      "insert into distributionparameter(recordname,headline10,remarksstyle) values "
+      "('TRANSFER OUT','TransferOutPreview_QUZR.rpt',3301);"
+      "insert into transferout(invno,pcode,invdate,type,printcopy,total) values "
+      "('T-1',102,'2026-12-11','TOUT',0,590);"
+      "insert into transferoutdetail(invno,recpos,productPos,pno1,batchno,quantity,rate,amount,"
+      "taxper) values ('T-1',1,1,4,'HSN2609',2,250,500,'IGST 18%');"
+      "insert into saleDetailVariety(invno,pno1,batchno,productPos,QFR,\"1\",\"2\") values "
+      "('S-0001',1,'PCM2611',1,'Q',3,4);");
+  ASSERT_EQ(run("SALE INVOICE", "S-0001", "PDF"), 0) << trace();
+  const std::string text = pdfText(home.file("SALE_S_0001.pdf"));
+  EXPECT_TRUE(InOrder(text, {"TAX INVOICE", "S-0001", "Aarogya Medical Stores",
+                             "Paracetamol 500mg", "40 (3S+4T)", "980.00", "58.80",
+                             "Two Thousand Eight Hundred Four"}));
+  EXPECT_EQ(count("select count(*) from temp3 where ExtraAdjRemarks=' '"), 1);
+
+  ASSERT_EQ(run("TRANSFER OUT", "T-1", "PREVIEW", "1", "1"), 0) << trace();
+  const std::string mail = home.file("OPERATION/MAILDOC/TOUT_T-1.pdf");
+  ASSERT_TRUE(std::filesystem::exists(mail)) << trace();
+  EXPECT_TRUE(InOrder(pdfText(mail), {"TRANSFER-OUT", "T-1", "Kaveri Chemists",
+                                      "Hand Sanitizer", "500.00", "18.00", "90.00"}));
+  EXPECT_EQ(count("select printcopy from transferout where invno='T-1'"), 1);
+  EXPECT_EQ(test::ReadFile(home.file("quzprtwn_trace.txt")).find("TransferOutPreview_QUZR error"),
+            std::string::npos);
+}
+
+TEST_F(InvoiceJobs, TransferOutMailTwiceLeavesTheNumbersUnquoted) {
+  db.exec(
+      "insert into transferout(invno,pcode,invdate,type,printcopy) values "
+      "('T-1',102,'2026-12-11','TOUT',0);");
+  auto desk = desktop::MakeUnattendedDesktop({"ADMIN", "", home.file("reports"), ""});
+  app::Job job;
+  job.ProgramFolder = home.path();
+  job.CompanyConnString = db.connectionString();
+  job.ReportFolder = home.file("reports");
+  job.desktopProvider = [&]() -> desktop::Desktop& { return *desk; };
+  for (int pass = 0; pass < 2; ++pass) {
+    Value recno("T-1");
+    app::PageValues page;
+    int16_t copies = 0, balance = 0, forMail = 1, sno = 0;
+    std::string pack = "pack";
+    app::TransferOutPreview_QUZR(job, Value("TransferOutPreview_QUZR.rpt"), recno, Value("TOUT"),
+                                 Value("Transferout"), Value("Transferoutdetail"), page, copies,
+                                 balance, pack, forMail, sno);
+    EXPECT_EQ(recno.text(), "T-1");
+    EXPECT_EQ(copies, 1);
+  }
+  EXPECT_TRUE(std::filesystem::exists(home.file("OPERATION/MAILDOC/TOUT_T-1.pdf")));
+  EXPECT_EQ(count("select printcopy from transferout where invno='T-1'"), 2);
+}
+
+TEST_F(InvoiceJobs, BadNumbersAndLayouts) {
+  // A number that does not exist: an empty report and a trace line naming it.
+  ASSERT_EQ(run("SALE INVOICE", "S-9999", "PDF"), 0) << trace();
+  EXPECT_NE(trace().find("no document found for S-9999"), std::string::npos) << trace();
+  EXPECT_EQ(pdfText(home.file("SALE_S_9999.pdf")).find("Aarogya"), std::string::npos);
+
+  // A layout with fewer tables binds what it has; one with more leaves the rest empty.
+  std::string layout = test::ReadFile(home.file("reports/VY_SaleInvoicePreview.rpt"));
+  const size_t cut = layout.find("  <table name=\"Salesreturndetail\">");
+  ASSERT_NE(cut, std::string::npos);
+  std::string more = layout;
+  more.insert(cut, "  <table name=\"extra11\">\n    <field name=\"x\"/>\n  </table>\n"
+                   "  <table name=\"extra12\">\n    <field name=\"x\"/>\n  </table>\n");
+  test::WriteFile(home.file("reports/VY_SaleInvoicePreview.rpt"), more);
+  ASSERT_EQ(run("SALE INVOICE", "S-0002", "PDF"), 0) << trace();
+  EXPECT_NE(trace().find("has no data set and stays empty"), std::string::npos);
+  EXPECT_TRUE(InOrder(pdfText(home.file("SALE_S_0002.pdf")), {"S-0002", "Kaveri", "2124.00"}));
+
+  // Null in every optional column of the invoice: no crash, no row of another invoice.
+  db.exec(
+      "insert into sale(invno,pcode,type) values ('S-0005',NULL,'SALE');"
+      "insert into saledetail(invno,recpos,productPos,pno1) values ('S-0005',1,1,NULL);");
+  ASSERT_EQ(run("SALE INVOICE", "S-0005", "PDF"), 0) << trace();
+  const std::string text = pdfText(home.file("SALE_S_0005.pdf"));
+  EXPECT_NE(text.find("S-0005"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Aarogya"), std::string::npos);
+  EXPECT_EQ(trace().find("VY_SaleInvoicePreview error"), std::string::npos) << trace();
+}
+
+}  // namespace
+}  // namespace qz::reports
