@@ -255,49 +255,4 @@ void BindDataSets(report::Report& report, const std::vector<db::Recordset>& sets
     BindTables(report.openSubreport(name), sets, location, proc, "subreport " + name);
 }
 
-void ApplyPageSettings(app::Job& job, const report::ReportPtr& report, const app::PageValues& page,
-                       std::string_view proc) {
-  auto step = [&](auto&& f) {
-    try {
-      f();
-    } catch (const std::exception& e) {
-      Trace(std::string(proc) + ": page setting skipped. Desc=" + e.what());
-    }
-  };
-  report->discardSavedData();
-  step([&] { report->setPaperSize(page.bottomlinestyle); });
-  if (page.bottomlinestyle == 256) {
-    const double length = app::ToReportUnits(Value(page.line10)).numberOr(0);
-    const double width = app::ToReportUnits(Value(page.line11)).numberOr(0);
-    if (length > 32767 || width > 32767)
-      Trace(std::string(proc) + ": user paper " + std::to_string(page.line10) + " x " +
-            std::to_string(page.line11) + " is beyond the report units; the paper is kept");
-    else
-      step([&] { report->setUserPaperSize(static_cast<long>(length), static_cast<long>(width)); });
-  }
-  if (page.pheadertype == 1 || page.pheadertype == 2)
-    step([&] { report->setOrientation(page.pheadertype); });
-  const int32_t margins[4] = {page.line12, page.line13, page.line14, page.line15};
-  void (report::Report::*setters[4])(long) = {
-      &report::Report::setTopMargin, &report::Report::setBottomMargin,
-      &report::Report::setLeftMargin, &report::Report::setRightMargin};
-  for (int i = 0; i < 4; ++i)
-    if (margins[i] > 0)
-      step([&] {
-        ((*report).*setters[i])(static_cast<long>(app::ToReportUnits(Value(margins[i])).numberOr(0)));
-      });
-  step([&] { app::QO_PrintButtonClicked(job, report); });
-  if (page.productheader > 0)
-    step([&] {
-      desktop::PrinterChoice choice;
-      choice.printerName = report->printerName();
-      choice.orientation = report->orientation();
-      choice.paperSize = report->paperSize();
-      if (job.Desktop().PrinterSetup(choice)) {
-        if (!choice.printerName.empty()) report->selectPrinter(choice.printerName);
-        report->setOrientation(choice.orientation);
-      }
-    });
-}
-
 }  // namespace qz::reports
