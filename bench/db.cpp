@@ -24,10 +24,21 @@ const char* const kLineQuery =
     "? AND Val(saledetail.taxper) = '5' AND saledetail.freequantity <> NULL AND product.flat = true AND "
     "sale.invdate between #04-01-2025# and #03-31-2026# ORDER BY saledetail.recpos";
 
+// A layout-row read, the most frequent kind of statement.
+const char* const kRowQuery =
+    "select taxplan.*,taxplanstructure.GSTTYPE from taxplan left join taxplanstructure on "
+    "taxplan.account=taxplanstructure.AccountNo where (taxname = ?) order by orderby asc";
+
+// The sale document's line query: joins nested in parentheses, IIF, "+", Val, dates, true.
 void BM_TranslateTypicalStatement(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(qz::db::TranslateAccessSql(kLineQuery));
 }
 BENCHMARK(BM_TranslateTypicalStatement)->Unit(benchmark::kMicrosecond);
+
+void BM_TranslateShortStatement(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(qz::db::TranslateAccessSql(kRowQuery));
+}
+BENCHMARK(BM_TranslateShortStatement)->Unit(benchmark::kMicrosecond);
 
 // A database of one 20-column table: integers, amounts, texts, dates and Yes/No flags.
 struct BigTable {

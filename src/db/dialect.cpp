@@ -6,7 +6,9 @@
 #include "db/dialect.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -20,8 +22,20 @@ enum class Tok { Word, Quoted, String, Number, Date, Param, Op, Open, Close, Com
 
 struct Token {
   Tok kind;
-  std::string text;  // Word: as written; Quoted: the name; String: the content (unescaped)
-  size_t at = 0, end = 0;  // where it stands in the statement
+  std::string_view text;  // Word: as written; Quoted: the name; String: the content as written
+  uint32_t at = 0, end = 0;  // where it stands in the statement
+  bool escaped = false;      // String: holds doubled quotes
+  // A text literal's content: doubled quotes made single.
+  std::string content() const {
+    if (!escaped) return std::string(text);
+    std::string out;
+    char q = text.data()[-1];
+    for (size_t k = 0; k < text.size(); ++k) {
+      out += text[k];
+      if (text[k] == q) ++k;
+    }
+    return out;
+  }
 };
 
 // ASCII classes without the locale (the translation runs for every statement).
@@ -41,7 +55,8 @@ std::vector<Token> Tokenize(std::string_view s) {
   out.reserve(s.size() / 3 + 4);
   size_t i = 0, n = s.size(), marked = 0, start = 0;
   while (i < n) {
-    for (; marked < out.size(); ++marked) out[marked].at = start, out[marked].end = i;
+    for (; marked < out.size(); ++marked)
+      out[marked].at = static_cast<uint32_t>(start), out[marked].end = static_cast<uint32_t>(i);
     unsigned char c = static_cast<unsigned char>(s[i]);
     if (IsSpace(c) || c == 0) {
       ++i;
@@ -49,35 +64,36 @@ std::vector<Token> Tokenize(std::string_view s) {
     }
     start = i;
     if (c == '\'' || c == '"') {
-      std::string text;
+      Token tok{Tok::String, {}};
       size_t j = i + 1;
       for (;;) {
         if (j >= n) Fail("Unterminated text literal", s);
         if (s[j] == static_cast<char>(c)) {
           if (j + 1 < n && s[j + 1] == static_cast<char>(c)) {
-            text += static_cast<char>(c);
+            tok.escaped = true;
             j += 2;
             continue;
           }
           break;
         }
-        text += s[j++];
+        ++j;
       }
-      out.push_back({Tok::String, std::move(text)});
+      tok.text = s.substr(i + 1, j - i - 1);
+      out.push_back(tok);
       i = j + 1;
       continue;
     }
     if (c == '[') {
       size_t j = s.find(']', i + 1);
       if (j == std::string_view::npos) Fail("Unterminated bracketed name", s);
-      out.push_back({Tok::Quoted, std::string(s.substr(i + 1, j - i - 1))});
+      out.push_back({Tok::Quoted, s.substr(i + 1, j - i - 1)});
       i = j + 1;
       continue;
     }
     if (c == '#') {
       size_t j = s.find('#', i + 1);
       if (j == std::string_view::npos) Fail("Unterminated date literal", s);
-      out.push_back({Tok::Date, std::string(s.substr(i + 1, j - i - 1))});
+      out.push_back({Tok::Date, s.substr(i + 1, j - i - 1)});
       i = j + 1;
       continue;
     }
@@ -99,9 +115,9 @@ std::vector<Token> Tokenize(std::string_view s) {
       // A name that starts with digits ("2ndcopy") stays a name.
       if (j < n && IsWordStart(static_cast<unsigned char>(s[j]))) {
         while (j < n && IsWordChar(static_cast<unsigned char>(s[j]))) ++j;
-        out.push_back({Tok::Word, std::string(s.substr(i, j - i))});
+        out.push_back({Tok::Word, s.substr(i, j - i)});
       } else {
-        out.push_back({Tok::Number, std::string(s.substr(i, j - i))});
+        out.push_back({Tok::Number, s.substr(i, j - i)});
       }
       i = j;
       continue;
@@ -109,7 +125,7 @@ std::vector<Token> Tokenize(std::string_view s) {
     if (IsWordStart(c)) {
       size_t j = i + 1;
       while (j < n && IsWordChar(static_cast<unsigned char>(s[j]))) ++j;
-      out.push_back({Tok::Word, std::string(s.substr(i, j - i))});
+      out.push_back({Tok::Word, s.substr(i, j - i)});
       i = j;
       continue;
     }
@@ -126,7 +142,7 @@ std::vector<Token> Tokenize(std::string_view s) {
     bool done = false;
     for (const char* t : two) {
       if (i + 1 < n && s[i] == t[0] && s[i + 1] == t[1]) {
-        out.push_back({Tok::Op, t});
+        out.push_back({Tok::Op, std::string_view(t)});
         i += 2;
         done = true;
         break;
@@ -134,13 +150,14 @@ std::vector<Token> Tokenize(std::string_view s) {
     }
     if (done) continue;
     if (std::strchr("=<>+-*/&%\\|", c)) {
-      out.push_back({Tok::Op, std::string(1, static_cast<char>(c))});
+      out.push_back({Tok::Op, s.substr(i, 1)});
       ++i;
       continue;
     }
     Fail(std::string("Unexpected character '") + static_cast<char>(c) + "'", s);
   }
-  for (; marked < out.size(); ++marked) out[marked].at = start, out[marked].end = i;
+  for (; marked < out.size(); ++marked)
+    out[marked].at = static_cast<uint32_t>(start), out[marked].end = static_cast<uint32_t>(i);
   return out;
 }
 
@@ -201,15 +218,17 @@ constexpr const char* kKeywords[] = {
     "UPDATE", "DELETE", "EXISTS", "LIMIT", "CASE", "WHEN", "THEN", "ELSE", "END", "XOR", "MOD",
     "CREATE", "DROP", "TABLE", "INDEX", "ALTER", "ESCAPE", "COLLATE"};
 
-// The keyword as static text, or empty when the word is none.
+// The keyword as static text, or empty when the word is none (looked up by first letter).
 std::string_view KeywordOf(std::string_view upper) {
-  static const std::vector<std::string_view> sorted = [] {
-    std::vector<std::string_view> v(std::begin(kKeywords), std::end(kKeywords));
-    std::sort(v.begin(), v.end());
-    return v;
+  static const std::array<std::vector<std::string_view>, 26> byLetter = [] {
+    std::array<std::vector<std::string_view>, 26> t;
+    for (const char* k : kKeywords) t[static_cast<size_t>(k[0] - 'A')].push_back(k);
+    return t;
   }();
-  auto it = std::lower_bound(sorted.begin(), sorted.end(), upper);
-  return it != sorted.end() && *it == upper ? *it : std::string_view();
+  if (upper.empty() || upper[0] < 'A' || upper[0] > 'Z') return {};
+  for (std::string_view k : byLetter[static_cast<size_t>(upper[0] - 'A')])
+    if (k == upper) return k;
+  return {};
 }
 
 bool IsKeyword(std::string_view upper) { return !KeywordOf(upper).empty(); }
@@ -243,7 +262,7 @@ std::string TextLiteral(std::string_view text) { return QuoteText(text) + " COLL
 
 // "#04-01-2025#", "#4/1/2025#", "#2025-04-01#", with an optional time ("10:30", "10:30:15 PM"):
 // ISO text as stored.
-std::string DateLiteral(const std::string& body, std::string_view sql) {
+std::string DateLiteral(std::string_view body, std::string_view sql) {
   size_t i = 0, n = body.size();
   auto blanks = [&] {
     while (i < n && body[i] == ' ') ++i;
@@ -254,7 +273,7 @@ std::string DateLiteral(const std::string& body, std::string_view sql) {
     while (i < n && IsDigit(static_cast<unsigned char>(body[i])) && i - start < 4) out = out * 10 + (body[i++] - '0');
     return i > start;
   };
-  auto bad = [&]() { Fail("Invalid date literal #" + body + "#", sql); };
+  auto bad = [&]() { Fail("Invalid date literal #" + std::string(body) + "#", sql); };
   int a, b, c;
   blanks();
   if (!number(a) || i >= n) bad();
@@ -570,14 +589,15 @@ class Translator {
           break;
         }
         case Tok::String: {
-          Piece p{PK::Atom, TextLiteral(t.text)};
+          std::string text = t.content();
+          Piece p{PK::Atom, TextLiteral(text)};
           p.atom = AtomKind::String;
-          p.x().literal = t.text;
+          p.x().literal = std::move(text);
           ps.push_back(std::move(p));
           break;
         }
         case Tok::Number: {
-          Piece p{PK::Atom, t.text};
+          Piece p{PK::Atom, std::string(t.text)};
           p.atom = AtomKind::Number;
           ps.push_back(std::move(p));
           break;
@@ -611,7 +631,7 @@ class Translator {
           if (std::string_view(t.text) == "*" && isStarPosition(ps))
             ps.push_back({PK::Star, "*"});
           else
-            ps.push_back({PK::Op, std::string_view(t.text) == "==" ? std::string("=") : t.text});
+            ps.push_back({PK::Op, std::string(t.text == "==" ? std::string_view("=") : t.text)});
           break;
         case Tok::Quoted: {
           Piece p{PK::Atom, QuoteName(t.text)};
@@ -644,16 +664,17 @@ class Translator {
   std::string nameText(const Token& t) {
     if (t.kind == Tok::Quoted) return QuoteName(t.text);
     if (IEq(t.text, "group")) return QuoteName(t.text);
-    return t.text;
+    return std::string(t.text);
   }
 
   void word(const Token& t, std::vector<Piece>& ps) {
-    std::string up = Upper(t.text);
+    const std::string upper = Upper(t.text);
+    const std::string_view up = upper;
     bool callFollows = pos_ < toks_.size() && toks_[pos_].kind == Tok::Open;
     bool dotFollows = pos_ < toks_.size() && toks_[pos_].kind == Tok::Dot;
     if (callFollows && !IsKeyword(up)) {
       ++pos_;
-      ps.push_back(call(t.text, up));
+      ps.push_back(call(t.text, upper));
       return;
     }
     if (!dotFollows) {
@@ -677,7 +698,7 @@ class Translator {
         return;
       }
       if (std::string_view kw = KeywordOf(up); !kw.empty()) {
-        Piece p{PK::Keyword, up};
+        Piece p{PK::Keyword, upper};
         p.keyword = kw;
         ps.push_back(std::move(p));
         return;
@@ -693,7 +714,7 @@ class Translator {
   }
 
   // A function call: the "(" is consumed; reads the arguments.
-  Piece call(const std::string& name, const std::string& up) {
+  Piece call(std::string_view name, const std::string& up) {
     std::vector<std::string> args;
     // The argument list is a level of its own; it leaves its comma-separated parts behind.
     Level inner = level(1, /*callArgs=*/true);
@@ -705,7 +726,7 @@ class Translator {
     const FnSpec* f = FindFunction(up);
     if (f && f->numeric) p.atom = AtomKind::NumericCall;
     if (!f) {
-      p.text = name + "(" + inner.text + ")";
+      p.text = std::string(name) + "(" + inner.text + ")";
     } else {
       switch (f->how) {
         case Fn::Rename:
@@ -802,6 +823,9 @@ class Translator {
 
   static std::string join(const std::vector<Piece>& ps, size_t from, size_t to) {
     std::string out;
+    size_t size = 0;
+    for (size_t i = from; i < to; ++i) size += ps[i].text.size() + 1;
+    out.reserve(size);
     for (size_t i = from; i < to; ++i) appendPiece(out, ps[i]);
     return out;
   }
