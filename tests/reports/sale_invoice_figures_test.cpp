@@ -72,10 +72,15 @@ TEST_F(InvoiceDb, SummaryRowsCarryTaxPerAccountAndRaisePrintCount) {
 TEST_F(InvoiceDb, SummaryRowsOfOddNumbers) {
   // Twice the same number: two rows and two counts; a number without a sale row: no party and
   // no balance of the number before it.
-  FillSaleSummaryRows(conn(), {"S-0001", "S-0001", "NOPE"},
+  db.exec("insert into sale(invno,pcode,invdate,type,printcopy) values ('S''7',102,'2026-12-01',"
+          "'SALE','x');");
+  FillSaleSummaryRows(conn(), {"S'7", "S-0001", "S-0001", "NOPE"},
                       SummaryFlags{1, false, false, false}, log);
   db::Recordset rs = temp3();
-  ASSERT_EQ(rs.recordCount(), 3);
+  ASSERT_EQ(rs.recordCount(), 4);
+  EXPECT_EQ(rs["InvNo"].text(), "S'7");  // a number with an apostrophe is an ordinary number
+  EXPECT_EQ(rs["pcode"].numberOr(0), 102);
+  EXPECT_EQ(one("select printcopy from sale where invno='S''7'").numberOr(-1), 1);
   EXPECT_EQ(one("select printcopy from sale where invno='S-0001'").numberOr(-1), 2);
   rs.moveLast();
   EXPECT_EQ(rs["InvNo"].text(), "NOPE");

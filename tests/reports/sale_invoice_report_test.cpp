@@ -36,9 +36,12 @@ class InvoiceJobs : public ::testing::Test {
 
   // Runs the executable on a Windows-printing job; returns its exit status.
   int run(const std::string& record, const std::string& numbers, const std::string& device,
-          const std::string& copies = "1", const std::string& forMail = "0") {
-    const std::vector<std::string> items = {"PRINT", record, numbers, "0", "", copies, device, "",
-                                            "", "ADMIN", db.connectionString(), "", "", forMail};
+          const std::string& copies = "1", const std::string& forMail = "0",
+          const std::string& pdfName = "", const std::string& pdfLocation = "") {
+    const std::vector<std::string> items = {"PRINT",   record,  numbers, "0",
+                                            "",        copies,  device,  "",
+                                            "",        "ADMIN", db.connectionString(), "",
+                                            "",        forMail, pdfName, pdfLocation};
     std::string job = Join(items, "|QUZ|");
     std::string exe = std::string(QZ_BINARY_DIR) + "/quzprtwn";
     std::vector<std::string> env = {"QUZPRTWN_HOME=" + home.path(), "QUZPRTWN_UNATTENDED=1",
@@ -83,6 +86,37 @@ class InvoiceJobs : public ::testing::Test {
     }
     return ::testing::AssertionSuccess();
   }
+  // A job context for calling the routines in this process, the home folder as current folder.
+  struct InProcess {
+    explicit InProcess(InvoiceJobs& t)
+        : desk(desktop::MakeUnattendedDesktop({"ADMIN", "", t.home.file("reports"), ""})),
+          oldCwd(std::filesystem::current_path()) {
+      job.ProgramFolder = t.home.path();
+      job.CompanyConnString = t.db.connectionString();
+      job.ReportFolder = t.home.file("reports");
+      job.desktopProvider = [this]() -> desktop::Desktop& { return *desk; };
+      std::filesystem::current_path(t.home.path());
+    }
+    ~InProcess() { std::filesystem::current_path(oldCwd); }
+    void sale(Value& recno, int32_t kind, int16_t copies, bool quzr = false) {
+      app::PageValues page;
+      page.kind = kind;
+      int16_t order = 0, balance = 0, forMail = 0;
+      bool adjustments = true, totals = true;
+      std::string name, location;
+      if (quzr)
+        app::VY_SaleInvoicePreview_QUZR(job, Value(quzr ? "VY_SaleInvoicePreview_QUZR.rpt" : ""),
+                                        recno, Value("SALE"), Value("sale"), Value("saledetail"),
+                                        page, copies);
+      else
+        app::VY_SaleInvoicePreview(job, Value("VY_SaleInvoicePreview.rpt"), recno, Value("SALE"),
+                                   Value("sale"), Value("saledetail"), page, copies, order,
+                                   balance, adjustments, totals, forMail, name, location);
+    }
+    std::unique_ptr<desktop::Desktop> desk;
+    app::Job job;
+    std::filesystem::path oldCwd;
+  };
   test::TempHome home;
   test::CompanyDb db;
 };
@@ -245,6 +279,56 @@ TEST_F(InvoiceJobs, MailPdfGoesToTheMailFolder) {
   EXPECT_FALSE(std::filesystem::exists(home.file("crtesttime.txt")));
 }
 
+TEST_F(InvoiceJobs, PerDocumentCallsOfAPrinterBatchPrintOneCopyEach) {
+  // The dispatch of a printer batch: one call per document and per copy, each with copies 1.
+  InProcess p(*this);
+  for (const char* number : {"S-0001", "S-0002"})
+    for (int copy = 0; copy < 2; ++copy) {
+      Value recno(number);
+      p.sale(recno, 5, 1);
+      EXPECT_EQ(recno.text(), number);
+    }
+  EXPECT_EQ(count("select printcopy from sale where invno='S-0001'"), 2);
+  EXPECT_EQ(count("select printcopy from sale where invno='S-0002'"), 2);
+  const std::string text = pdfText(home.file("SALE_S_0002.pdf"));
+  EXPECT_NE(text.find("ORIGINAL FOR RECIPIENT"), std::string::npos);
+  EXPECT_EQ(text.find("DUPLICATE"), std::string::npos);  // one set per call, never n x n
+  const std::string log = test::ReadFile(home.file("crtesttime.txt"));
+  EXPECT_TRUE(InOrder(log, {"1. Start: ", "\r\n2. Start: ", "6-1-1: ", "6-12. Start: ",
+                            "9. Start: ", "14. Start: ", "16. Start: ", "17. Start: ",
+                            "19. Start: ", "21. Start: ", "22. Start: ", "23. Start: ",
+                            "24. Start: ", "25. Start: ", "27. Qprint Export Start: ",
+                            "27. Qprint Export End: ", "28. Qprint Ptinted: "}));
+
+  // The QUZR routine prints one set per copy title in one call, and writes the copies back.
+  db.exec("update company set sectorid=5;");
+  Value recno("S-0001");
+  int16_t copies = 3;
+  app::PageValues page;
+  page.kind = 5;
+  app::VY_SaleInvoicePreview_QUZR(p.job, Value("VY_SaleInvoicePreview_QUZR.rpt"), recno,
+                                  Value("SALE"), Value("sale"), Value("saledetail"), page, copies);
+  EXPECT_TRUE(InOrder(pdfText(home.file("SALE_S_0001.pdf")),
+                      {"ORIGINAL", "\f", "DUPLICATE", "\f", "TRIPLICATE"}));
+  EXPECT_EQ(recno.text(), "S-0001");
+}
+
+TEST_F(InvoiceJobs, MailPdfInAnExplicitFolderAndTheErrorPath) {
+  // The folder and its sub-folder are made; the numbers keep their commas.
+  ASSERT_EQ(run("SALE INVOICE", "S-0001,S-0002", "PREVIEW", "1", "1", "INV",
+                home.file("mailout")), 0);
+  EXPECT_TRUE(std::filesystem::exists(home.file("mailout/INV/SALE_S-0001,S-0002.pdf"))) << trace();
+  EXPECT_NE(trace().find("Exporting PDF explicit folder."), std::string::npos);
+
+  // A database that cannot be opened: the error line, nothing made, the job goes on.
+  InProcess p(*this);
+  p.job.CompanyConnString = "Data Source=" + home.file("missing.db");
+  Value recno("S-0001");
+  p.sale(recno, 5, 1);
+  EXPECT_NE(trace().find("VY_SaleInvoicePreview error. Err="), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(home.file("SALE_S_0001.pdf")));
+}
+
 TEST_F(InvoiceJobs, QuzrModeInvoiceAndTransferOut) {
   db.exec(
       "update company set sectorid=5;"
@@ -317,6 +401,14 @@ TEST_F(InvoiceJobs, BadNumbersAndLayouts) {
   ASSERT_EQ(run("SALE INVOICE", "S-0002", "PDF"), 0) << trace();
   EXPECT_NE(trace().find("has no data set and stays empty"), std::string::npos);
   EXPECT_TRUE(InOrder(pdfText(home.file("SALE_S_0002.pdf")), {"S-0002", "Kaveri", "2124.00"}));
+
+  // A layout without the return lines' table: the tables it has are bound.
+  std::string fewer = layout;
+  const size_t end = fewer.find("</table>", cut);
+  fewer.erase(cut, end + 9 - cut);
+  test::WriteFile(home.file("reports/VY_SaleInvoicePreview.rpt"), fewer);
+  ASSERT_EQ(run("SALE INVOICE", "S-0001", "PDF"), 0) << trace();
+  EXPECT_TRUE(InOrder(pdfText(home.file("SALE_S_0001.pdf")), {"S-0001", "Aarogya", "2804.48"}));
 
   // Null in every optional column of the invoice: no crash, no row of another invoice.
   db.exec(
