@@ -405,6 +405,7 @@ class Translator {
     std::string singleFunc;    // the call when the level is one function call
     std::vector<std::string> singleArgs;
     bool singleNumeric = false;
+    std::string numberList;  // a list of text literals all reading as numbers, as numbers
   };
 
   std::string_view sql_;
@@ -581,6 +582,7 @@ class Translator {
             p.x().literal = inner.singleString;
           }
           if (inner.singleNumeric) p.atom = AtomKind::NumericCall;
+          if (!inner.numberList.empty()) p.x().literal = "(" + inner.numberList + ")";
           if (!inner.singleFunc.empty()) {
             p.x().func = std::move(inner.singleFunc);
             p.x().args = std::move(inner.singleArgs);
@@ -781,6 +783,18 @@ class Translator {
       lv.singleIsString = true;
       lv.singleString = ps[0].literal();
     }
+    if (ps.size() > 1 && ps.size() % 2 == 1) {  // "'1', '2', '3'"
+      std::string list;
+      for (size_t i = 0; i < ps.size(); ++i) {
+        std::string n = i % 2 ? std::string() : NumberText(ps[i].literal());
+        if (i % 2 ? ps[i].kind != PK::Comma : (ps[i].atom != AtomKind::String || n.empty())) {
+          list.clear();
+          break;
+        }
+        list += i % 2 ? ", " : n;
+      }
+      lv.numberList = std::move(list);
+    }
     if (ps.size() == 1 && (ps[0].atom == AtomKind::Call || ps[0].atom == AtomKind::NumericCall)) {
       lv.singleFunc = ps[0].func();
       if (ps[0].extra) lv.singleArgs = ps[0].extra->args;
@@ -943,6 +957,16 @@ class Translator {
       if (!isComparison(ps[i])) continue;
       if (ps[i - 1].atom == AtomKind::NumericCall) toNumber(ps[i + 1]);
       else if (ps[i + 1].atom == AtomKind::NumericCall) toNumber(ps[i - 1]);
+    }
+    // "Val(x) IN ('1', '2')": the list as numbers.
+    for (size_t i = 1; i + 1 < ps.size(); ++i) {
+      if (ps[i].kind != PK::Keyword || ps[i].keyword != "IN" || ps[i - 1].atom != AtomKind::NumericCall) continue;
+      Piece& g = ps[i + 1];
+      if (g.atom == AtomKind::Group && g.extra && !g.extra->literal.empty()) g.text = g.extra->literal;
+      if (g.atom == AtomKind::String && !g.text.empty() && g.text[0] == '(') {
+        std::string n = NumberText(g.literal());
+        if (!n.empty()) g.text = "(" + n + ")";
+      }
     }
   }
 

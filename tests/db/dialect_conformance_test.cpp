@@ -93,6 +93,8 @@ const std::vector<Case> kCases = {
     {"PlusOnTextThatReadsAsNumber", "select string1 + 1 as t from temp4 where invno = '18'", {}, "3"},
     // Val of a text compared with a quoted number.
     {"ValEqualsQuotedNumber", "select string1 from temp4 where Val(string1) = '1'", {}, "1;01;1abc"},
+    {"ValInQuotedNumbers", "select string1 from temp4 where Val(string1) IN ('2', ' 1')", {}, "1;01;1abc;2"},
+    {"ValInOneQuotedNumber", "select string1 from temp4 where Val(string1) IN ('2')", {}, "2"},
     {"ValEqualsBoundText", "select string1 from temp4 where Val(string1) = ?", {Value("2")}, "2"},
     {"ValInJoin",
      "select s.invno from sale s inner join temp4 t on s.invno = t.invno where Val(t.invno) = 15", {}, "15"},
