@@ -388,7 +388,17 @@ TEST_F(InvoiceJobs, BadNumbersAndLayouts) {
   // A number that does not exist: an empty report and a trace line naming it.
   ASSERT_EQ(run("SALE INVOICE", "S-9999", "PDF"), 0) << trace();
   EXPECT_NE(trace().find("no document found for S-9999"), std::string::npos) << trace();
+  ASSERT_TRUE(std::filesystem::exists(home.file("SALE_S_9999.pdf")));
   EXPECT_EQ(pdfText(home.file("SALE_S_9999.pdf")).find("Aarogya"), std::string::npos);
+
+  // A report file that is not a layout of ours: the stock layout of the routine prints.
+  db.exec("update distributionparameter set headline10='LEGACY.rpt' where recordname='SALE INVOICE';");
+  test::WriteFile(home.file("reports/LEGACY.rpt"), "legacy report bytes");
+  ASSERT_EQ(run("SALE INVOICE", "S-0002", "PREVIEW"), 0) << trace();
+  EXPECT_NE(trace().find("LEGACY.rpt is not a layout of this system"), std::string::npos) << trace();
+  EXPECT_NE(test::ReadFile(home.file("crtesttime.txt")).find("26. Start: "), std::string::npos);
+  EXPECT_EQ(trace().find("VY_SaleInvoicePreview error"), std::string::npos) << trace();
+  db.exec("update distributionparameter set headline10='VY_SaleInvoicePreview.rpt';");
 
   // A layout with fewer tables binds what it has; one with more leaves the rest empty.
   std::string layout = test::ReadFile(home.file("reports/VY_SaleInvoicePreview.rpt"));
