@@ -363,6 +363,13 @@ Recordset Connection::query(std::string_view accessSql, const Params& params) {
       withRowid = false;  // a view or a table without rowid: read-only
     }
   }
+  if (!st && !t.sqlWithoutRowidOrder.empty()) {
+    try {
+      st = std::make_unique<Statement>(db_, t.sql, accessSql);
+    } catch (const Error&) {
+      st = std::make_unique<Statement>(db_, t.sqlWithoutRowidOrder, accessSql);
+    }
+  }
   if (!st) st = std::make_unique<Statement>(db_, t.sql, accessSql);
   st->bind(params);
 

@@ -389,6 +389,7 @@ class Translator {
     t.canonicalOrder = top.canonicalOrder;
     t.singleTable = top.singleTable;
     t.rowidSql = std::move(top.rowidText);
+    t.sqlWithoutRowidOrder = std::move(top.plainText);
     t.isSelect = top.isQuery;
     return t;
   }
@@ -400,6 +401,7 @@ class Translator {
     bool canonicalOrder = false;
     std::string singleTable;
     std::string rowidText;
+    std::string plainText;  // the query without the rowid order of its join
     std::string singleString;  // the literal when the level is one text literal
     bool singleIsString = false;
     std::string singleFunc;    // the call when the level is one function call
@@ -1044,7 +1046,7 @@ class Translator {
         out += ' ';
         if (joiners[k - 1] == "UNION") anyUnion = true;
       }
-      out += core(ps, cores[k], compound, !compound ? order : std::string(), lv);
+      out += core(ps, cores[k], compound, !compound ? order : std::string(), lv, depth);
     }
     if (compound) {
       lv.singleTable.clear();
@@ -1085,9 +1087,35 @@ class Translator {
     return out;
   }
 
+  // Rows of a join without ORDER BY come in rowid order of the first table of FROM, then of
+  // each joined table: "t1.rowid, t2.rowid". Empty when the first table is a parenthesised
+  // join or a derived table (whose rowids SQLite does not show).
+  static std::string joinRowidOrder(const std::vector<Piece>& ps, size_t fromAt, size_t to) {
+    std::string out;
+    for (size_t k = fromAt + 1; k < to; ++k) {
+      const Piece& p = ps[k];
+      if (p.kind == PK::Keyword && (p.keyword == "WHERE" || p.keyword == "GROUP" || p.keyword == "HAVING" ||
+                                    p.keyword == "ORDER"))
+        break;
+      const Piece& prev = ps[k - 1];
+      bool tablePlace = prev.kind == PK::Comma || (prev.kind == PK::Keyword && (prev.keyword == "FROM" || prev.keyword == "JOIN"));
+      if (!tablePlace) continue;
+      if (p.atom != AtomKind::Name || p.text.find('.') != std::string::npos) {
+        if (out.empty()) return {};
+        continue;
+      }
+      std::string ref = p.text;
+      size_t a = k + 1;
+      if (a < to && ps[a].kind == PK::Keyword && ps[a].keyword == "AS") ++a;
+      if (a < to && ps[a].atom == AtomKind::Name) ref = ps[a].text;
+      out += (out.empty() ? "" : ", ") + ref + ".rowid";
+    }
+    return out;
+  }
+
   // One SELECT core (or a parenthesised query standing as one) of a compound or alone.
   std::string core(const std::vector<Piece>& ps, Core c, bool compound, const std::string& order,
-                   Level& lv) {
+                   Level& lv, int depth) {
     if (c.to - c.from == 1 && ps[c.from].atom == AtomKind::Group && ps[c.from].groupIsQuery) {
       // "(select ...) union (select ...)": SQLite takes a parenthesised query only in FROM.
       return compound ? "SELECT * FROM " + ps[c.from].text : ps[c.from].text;
@@ -1135,6 +1163,13 @@ class Translator {
                        (order.empty() ? " ORDER BY " + t + ".rowid" : std::string()) + tail;
       }
       if (grouped && order.empty() && limit.empty()) lv.canonicalOrder = true;
+      if (!grouped && order.empty() && lv.singleTable.empty() && (depth == 0 || !limit.empty())) {
+        std::string byRowid = joinRowidOrder(ps, fromAt, c.to);
+        if (!byRowid.empty()) {
+          if (depth == 0) lv.plainText = body + tail;
+          return body + " ORDER BY " + byRowid + tail;
+        }
+      }
       return body + tail;
     }
     if (!limit.empty()) return "SELECT * FROM (" + body + " LIMIT " + limit + ")";

@@ -28,6 +28,9 @@ struct Translation {
   // For such a select: the same statement with the table's rowid as first column and, without
   // ORDER BY, rows in rowid order (the order the rows were written).
   std::string rowidSql;
+  // A join without ORDER BY is ordered by its tables' rowids; this is the statement without
+  // that order, for tables that have no rowid (views).
+  std::string sqlWithoutRowidOrder;
   // An UPDATE over joined tables, applied one joined row at a time: joinedUpdateSelect gives
   // the rowids of the joined tables (the join's and WHERE's parameters bound), joinedUpdate
   // changes one joined row (the SET's parameters, then the rowids).
