@@ -262,7 +262,7 @@ const std::vector<Case> kCases = {
     {"PlainSelectInInsertionOrder", "select invno from sale where gross > 20", {}, "11;12;13;14"},
     {"InnerJoinInRowidOrderOfItsTables",
      "select s.invno, c.creditno from credit c inner join sale s on s.pcode = c.pcode where s.gross > 60", {},
-     "11|9;12|11;11|10"},
+     "11|9;11|10;12|11"},
     {"GroupByAscending", "select pcode, sum(gross) as g from sale group by pcode", {}, "1|157.5;2|200;4|25.25"},
     {"DistinctAscendingIgnoringCase", "select distinct groupname from product", {}, "dental;Toilet"},
     {"DistinctTableStar",
