@@ -754,7 +754,6 @@ class Translator {
 
   std::vector<std::string> lastArgs_;
 
-  static bool isOperandPiece(const Piece& p) { return p.kind == PK::Atom; }
 
   // ---- rewrites of one level ----
 

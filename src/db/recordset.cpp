@@ -566,7 +566,7 @@ void Recordset::update() {
       std::string sql = "UPDATE " + table_ + " SET ";
       for (size_t k = 0; k < cols.size(); ++k) sql += (k ? ", " : "") + cols[k] + " = ?";
       sql += " WHERE rowid = ?";
-      values.push_back(Value(static_cast<long long>(rowids_[r])));
+      values.emplace_back(static_cast<long long>(rowids_[r]));
       Statement st(conn_->handle(), sql, sql);
       st.bind(values);
       st.step();
