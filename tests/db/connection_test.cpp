@@ -119,6 +119,13 @@ TEST_F(ConnectionTest, AStatementRunThroughARecordsetOpen) {
   EXPECT_EQ(c().query("select * from sale").recordCount(), 2);
 }
 
+TEST_F(ConnectionTest, DateLiteralsWithATimeOfDay) {
+  EXPECT_EQ(c().query("select mno from [money] where invtime = #4/1/2025 1:45:10 PM#").recordCount(), 1);
+  EXPECT_EQ(c().query("select mno from [money] where invtime between #04-01-2025# and #04-01-2025 13:45#")
+                .recordCount(),
+            0);
+}
+
 TEST_F(ConnectionTest, YesNoColumnsAreBooleansAndTimesAreKept) {
   Recordset rs = c().query("select taxonfree from taxplan");
   std::vector<Value> got;
@@ -155,6 +162,9 @@ TEST_F(ConnectionTest, ErrorsNameWhatWasWrong) {
       {"select * from sale where invno =", "select * from sale where invno =", ErrorKind::SqlError},
       {"select * from sale where invno = 'open", "Unterminated", ErrorKind::SqlError},
       {"select * from sale where (invno = '1'", "Missing ')'", ErrorKind::SqlError},
+      {"select * from sale where invdate = #13-45-2025#", "#13-45-2025#", ErrorKind::SqlError},
+      {"select iif(paid > 0, 1) from sale", "IIF", ErrorKind::SqlError},
+      {"select * from sale; delete from sale", "delete from sale", ErrorKind::SqlError},
   };
   for (const Bad& b : cases) {
     try {
