@@ -12,6 +12,7 @@
 #include "base/convert.h"
 #include "base/text.h"
 #include "desktop/desktop.h"
+#include "report/report.h"
 #include "reports/sale_invoice_report.h"
 #include "support/fixture.h"
 
@@ -225,6 +226,19 @@ TEST_F(InvoiceJobs, TransferOutDataSetsCarryThePackInformation) {
     ASSERT_EQ(rs[1].recordCount(), 1);
     EXPECT_EQ(rs[1]["QuantityStrip"].numberOr(0), 1);
     EXPECT_EQ(rs[7].hasField("SPECNAME"), doctor);
+  }
+}
+
+TEST(StockInvoiceLayouts, ReadAndWrittenAgainUnchanged) {
+  // The designer saves a layout in the engine's own form; the stock layouts are kept in it, and
+  // each binds the ten data sets of its routine.
+  for (const char* f : {"VY_SaleInvoicePreview.rpt", "VY_SaleInvoicePreview_QUZR.rpt",
+                        "TransferOutPreview_QUZR.rpt"}) {
+    const std::string path = test::SourcePath(std::string("layouts/") + f);
+    report::ReportPtr r = report::Report::open(path);
+    EXPECT_EQ(r->toXml(), test::ReadFile(path)) << f;
+    EXPECT_EQ(r->tableCount(), 10) << f;
+    EXPECT_EQ(r->subreportNames(), std::vector<std::string>{"hsnsummary"}) << f;
   }
 }
 
