@@ -8,6 +8,7 @@
 #include "app/mode_dispatch.h"
 #include "app/routines.h"
 #include "app/steps.h"
+#include "app/windows_routines.h"
 #include "base/convert.h"
 #include "base/error.h"
 #include "base/paths.h"
@@ -71,9 +72,12 @@ int Main(int argc, char** argv) {
   job.ProgramFolder = ProgramFolder();
   std::unique_ptr<desktop::Desktop> desktop;
   job.desktopProvider = [&]() -> desktop::Desktop& {
-    if (!desktop)
-      desktop = desktop::MakeDesktop(desktop::RunSettings{job.UserName, job.WhatsAppMobile,
-                                                          job.ReportFolder, job.PrinterName});
+    if (!desktop) {
+      const WindowsRoutines* w = Windows();
+      if (!w) throw Error(ErrorKind::NotBuilt, "The desktop is not available in this run");
+      desktop = w->MakeDesktop(desktop::RunSettings{job.UserName, job.WhatsAppMobile,
+                                                    job.ReportFolder, job.PrinterName});
+    }
     return *desktop;
   };
   Steps steps("Main", kModule, true);

@@ -8,6 +8,7 @@
 #include "app/layout_records.h"
 #include "app/printconf.h"
 #include "app/routines.h"
+#include "app/windows_routines.h"
 #include "base/dates.h"
 #include "base/error.h"
 #include "base/text.h"
@@ -55,23 +56,23 @@ const CustKind kCustKinds[] = {
     {"DAYBOOK", 0, 85,
      [](Job& j, CustFields& f) {
        TraceCall("ZR_DayBookPrint", {f.reportFile, f.dataSetList});
-       ZR_DayBookPrint(j, f.reportFile, f.dataSetList);
+       CallWindows(&WindowsRoutines::ZR_DayBookPrint, j, f.reportFile, f.dataSetList);
      }},
     {"REPORT", 0, 87,
      [](Job& j, CustFields& f) {
        TraceCall("ZR_ShowCustomPreview", {f.reportFile, f.dataSetList, f.title});
-       ZR_ShowCustomPreview(j, f.reportFile, f.dataSetList, f.title);
+       CallWindows(&WindowsRoutines::ZR_ShowCustomPreview, j, f.reportFile, f.dataSetList, f.title);
      }},
     {"PASSBOOK", 0, 90, Passbook},
     {"VANLOAD", 92, 93,
      [](Job& j, CustFields& f) {
        TraceCall("VanLoadPreview", {f.reportFile, f.dataSetList});
-       VanLoadPreview(j, f.reportFile, f.dataSetList);
+       CallWindows(&WindowsRoutines::VanLoadPreview, j, f.reportFile, f.dataSetList);
      }},
     {"VANLOADQ", 95, 96,
      [](Job& j, CustFields& f) {
        TraceCall("VanLoadQtyPreview", {f.reportFile, f.dataSetList});
-       VanLoadQtyPreview(j, f.reportFile, f.dataSetList);
+       CallWindows(&WindowsRoutines::VanLoadQtyPreview, j, f.reportFile, f.dataSetList);
      }},
 };
 
@@ -200,7 +201,7 @@ int BarcPreview(Job& job, StartedJob& started, Steps& steps) {
   steps.run(159, [&] {
     std::string file = Piece(fields, 1, "field"), alternative = Piece(fields, 2, "field");
     TraceCall("BarcodePreview", {file, alternative});
-    BarcodePreview(job, file, alternative);
+    CallWindows(&WindowsRoutines::BarcodePreview, job, file, alternative);
   });
   return 0;
 }
@@ -211,7 +212,7 @@ int GridPreviewMode(Job& job, StartedJob& started, Steps& steps) {
   steps.run(163, [&] {
     std::string file = Piece(fields, 1, "field"), title = Piece(fields, 2, "field");
     TraceCall("GridPreview", {file, title});
-    GridPreview(job, file, title);
+    CallWindows(&WindowsRoutines::GridPreview, job, file, title);
   });
   return 0;
 }

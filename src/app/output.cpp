@@ -5,7 +5,6 @@
 #include "base/convert.h"
 #include "base/error.h"
 #include "base/paths.h"
-#include "desktop/desktop.h"
 
 namespace qz::app {
 
@@ -95,46 +94,10 @@ bool IsTotalInWordsLiteral(std::string_view fieldName, std::string_view formulaT
   }
 }
 
-void QO_PrintButtonClicked(Job& job, const report::ReportPtr& report) {
-  try {
-    job.Desktop().SetCurrentReport(report);
-  } catch (const std::exception& e) {
-    long number = 0;
-    if (auto* qe = dynamic_cast<const Error*>(&e)) number = qe->number();
-    ReportError("QO_PrintButtonClicked", number, e.what(), 0, "", "");
-  }
-}
-
 std::string ExportFilePath(const std::string& name) {
   std::error_code ec;
   auto cwd = std::filesystem::current_path(ec);
   return ec ? name : (cwd / name).string();
-}
-
-void BlankAmountInWordsFormulas(const report::ReportPtr& report, const void* other,
-                                std::string_view procName) {
-  BlankAmountInWordsFormulasT(report.get());
-}
-
-void SelectAppPrinterByName(Job& job, report::Report& report) {
-  try {
-    SelectAppPrinterByNameT(job, report, report::SystemPrinters());
-  } catch (const std::exception& e) {
-    WriteTrace("SelectAppPrinterByName error. Desc=" + std::string(e.what()));
-  }
-}
-
-Value OutputReport(Job& job, const report::ReportPtr& report, int32_t& kind, Value& baseName) {
-  if (!report) return Value();
-  std::vector<report::PrinterEntry> printers;
-  if (kind == kPrinter && !job.PrinterName.empty()) {
-    try {
-      printers = report::SystemPrinters();
-    } catch (const std::exception& e) {
-      WriteTrace("OutputReport error. Desc=" + std::string(e.what()));
-    }
-  }
-  return OutputReportT(job, *report, kind, baseName, printers);
 }
 
 }  // namespace qz::app

@@ -5,7 +5,9 @@
 //
 // The step is written once, as a template over the report type, so that it can be driven by the
 // engine's Report (report/report.h) or by a recording stand-in of it in tests; the routines call
-// the non-template forms.
+// the non-template forms. The forms that drive the engine or the desktop (OutputReport,
+// SelectAppPrinterByName, QO_PrintButtonClicked, BlankAmountInWordsFormulas) are built into the
+// Windows module with the routines (app/windows/output_report.cpp); the executable has the rest.
 #pragma once
 
 #include <cstdint>
