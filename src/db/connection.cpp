@@ -98,7 +98,7 @@ sqlite3* OpenHandle(const std::string& file, int flags) {
 // ---- statement helpers ----
 
 ColumnKind ColumnKindOf(const char* decl) {
-  if (!decl) return ColumnKind::Plain;
+  if (!decl || !*decl) return ColumnKind::Untyped;
   if (EqualsNoCase(decl, "BOOL") || EqualsNoCase(decl, "BOOLEAN") || EqualsNoCase(decl, "YESNO"))
     return ColumnKind::Boolean;
   if (EqualsNoCase(decl, "DATE") || EqualsNoCase(decl, "DATETIME")) return ColumnKind::Date;
@@ -106,26 +106,29 @@ ColumnKind ColumnKindOf(const char* decl) {
 }
 
 Value ReadColumn(sqlite3_stmt* st, int i, ColumnKind kind, DateMemo* memo) {
-  switch (sqlite3_column_type(st, i)) {
+  // One call for the column, then the value's own readers (no per-call statement checks):
+  // this runs for every field of every row.
+  sqlite3_value* v = sqlite3_column_value(st, i);
+  switch (sqlite3_value_type(v)) {
     case SQLITE_NULL: return Value::null();
     case SQLITE_INTEGER: {
-      sqlite3_int64 n = sqlite3_column_int64(st, i);
+      sqlite3_int64 n = sqlite3_value_int64(v);
       if (kind == ColumnKind::Boolean) return Value(n != 0);
       if (kind == ColumnKind::Date) return Value::date(static_cast<double>(n));
       return Value(static_cast<long long>(n));
     }
     case SQLITE_FLOAT: {
-      double d = sqlite3_column_double(st, i);
+      double d = sqlite3_value_double(v);
       if (kind == ColumnKind::Boolean) return Value(d != 0);
       if (kind == ColumnKind::Date) return Value::date(d);
       return Value(d);
     }
     default: {
-      const unsigned char* t = sqlite3_column_text(st, i);
-      int n = sqlite3_column_bytes(st, i);
+      const unsigned char* t = sqlite3_value_text(v);
+      int n = sqlite3_value_bytes(v);
       std::string_view text(reinterpret_cast<const char*>(t), static_cast<size_t>(n));
-      if (kind == ColumnKind::Date || (kind == ColumnKind::Plain && IsIsoDateShape(t, n) &&
-                                       !sqlite3_column_decltype(st, i))) {
+      // Dates: DATE columns, and expressions (no declared type) giving a stored date's text.
+      if (kind == ColumnKind::Date || (kind == ColumnKind::Untyped && IsIsoDateShape(t, n))) {
         if (memo && memo->length == n && std::memcmp(memo->text, t, static_cast<size_t>(n)) == 0)
           return Value::date(memo->serial);
         if (auto d = StoredDate(t, n)) {

@@ -12,8 +12,9 @@
 
 namespace qz::db {
 
-// How a column's stored values read: by the declared type of its table column.
-enum class ColumnKind { Plain, Boolean, Date };
+// How a column's stored values read: by the declared type of its table column; Untyped for
+// an expression (no declared type).
+enum class ColumnKind { Plain, Boolean, Date, Untyped };
 ColumnKind ColumnKindOf(const char* declType);
 
 // The last stored date text read in a column and its serial: the rows of a document share
