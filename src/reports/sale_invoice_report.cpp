@@ -1,5 +1,5 @@
 // The frame shared by the sale invoice reports: statements with bound values, the number and copy
-// lists, the step log, the variety pivot, and the opening, binding and page set-up of a report.
+// lists, the step log, the variety pivot, and the opening and binding of a report.
 #include "reports/sale_invoice_report.h"
 
 #include <fstream>

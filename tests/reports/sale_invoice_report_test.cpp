@@ -99,20 +99,15 @@ class InvoiceJobs : public ::testing::Test {
       std::filesystem::current_path(t.home.path());
     }
     ~InProcess() { std::filesystem::current_path(oldCwd); }
-    void sale(Value& recno, int32_t kind, int16_t copies, bool quzr = false) {
+    void sale(Value& recno, int32_t kind, int16_t copies) {
       app::PageValues page;
       page.kind = kind;
       int16_t order = 0, balance = 0, forMail = 0;
       bool adjustments = true, totals = true;
       std::string name, location;
-      if (quzr)
-        app::VY_SaleInvoicePreview_QUZR(job, Value(quzr ? "VY_SaleInvoicePreview_QUZR.rpt" : ""),
-                                        recno, Value("SALE"), Value("sale"), Value("saledetail"),
-                                        page, copies);
-      else
-        app::VY_SaleInvoicePreview(job, Value("VY_SaleInvoicePreview.rpt"), recno, Value("SALE"),
-                                   Value("sale"), Value("saledetail"), page, copies, order,
-                                   balance, adjustments, totals, forMail, name, location);
+      app::VY_SaleInvoicePreview(job, Value("VY_SaleInvoicePreview.rpt"), recno, Value("SALE"),
+                                 Value("sale"), Value("saledetail"), page, copies, order, balance,
+                                 adjustments, totals, forMail, name, location);
     }
     std::unique_ptr<desktop::Desktop> desk;
     app::Job job;
