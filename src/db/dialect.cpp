@@ -806,6 +806,11 @@ class Translator {
       query(ps, depth, lv);
       return lv;
     }
+    if (depth == 0 && ps.size() == 1 && ps[0].atom == AtomKind::Group && ps[0].groupIsQuery) {
+      lv.isQuery = true;  // "(select ...)" alone
+      lv.text = ps[0].text.substr(1, ps[0].text.size() - 2);
+      return lv;
+    }
     if (!ps.empty() && ps[0].atom == AtomKind::Group && ps[0].groupIsQuery && hasUnion(ps)) {
       lv.isQuery = true;
       query(ps, depth, lv);

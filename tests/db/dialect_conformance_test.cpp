@@ -128,6 +128,7 @@ const std::vector<Case> kCases = {
      "(select invno, invdate from sale where (paid < gross) and (pcode=1)) union (select creditno, creditdate "
      "from credit where (pcode=1)) order by invdate,invno",
      {}, "13|2025-03-31;11|2025-04-01;9|2025-04-05;10|2025-04-06;15|2026-04-01"},
+    {"ParenthesisedSelectAlone", "(select invno from sale where pcode = 2)", {}, "12"},
     // Joins nested in parentheses, also ")LEFT JOIN" without a blank.
     {"NestedLeftJoins",
      "select party.pname, msr.msrname, asm.asmname, rsm.rsmname, dsm.dsmname from party LEFT JOIN (msr LEFT "
