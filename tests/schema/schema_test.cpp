@@ -64,7 +64,9 @@ TEST_F(Schema, HasEveryListedColumnWithItsTypeAndKey) {
       continue;
     }
     EXPECT_TRUE(EqualsNoCase(type ? type : "", l.type)) << l.table << "." << l.column << " is " << type;
-    if (l.type == "TEXT") EXPECT_TRUE(EqualsNoCase(coll ? coll : "", "NOCASE")) << l.table << "." << l.column;
+    if (l.type == "TEXT") {
+      EXPECT_TRUE(EqualsNoCase(coll ? coll : "", "NOCASE")) << l.table << "." << l.column;
+    }
     bool key = l.key == "PK" || l.key == "PK part";
     EXPECT_EQ(pk != 0, key) << l.table << "." << l.column << " primary key";
     EXPECT_FALSE(notNull && !key) << l.table << "." << l.column << " is NOT NULL";
