@@ -113,13 +113,15 @@ Value ReadColumn(sqlite3_stmt* st, int i, ColumnKind kind, DateMemo* memo) {
     case SQLITE_NULL: return Value::null();
     case SQLITE_INTEGER: {
       sqlite3_int64 n = sqlite3_value_int64(v);
-      if (kind == ColumnKind::Boolean) return Value(n != 0);
+      // A Yes/No column holds -1 or 0; any other number stays a number, so a layout flag that
+      // holds 1 is not Yes (isYes) although it is true as a condition (truthy).
+      if (kind == ColumnKind::Boolean && (n == -1 || n == 0)) return Value(n == -1);
       if (kind == ColumnKind::Date) return Value::date(static_cast<double>(n));
       return Value(static_cast<long long>(n));
     }
     case SQLITE_FLOAT: {
       double d = sqlite3_value_double(v);
-      if (kind == ColumnKind::Boolean) return Value(d != 0);
+      if (kind == ColumnKind::Boolean && (d == -1 || d == 0)) return Value(d == -1);
       if (kind == ColumnKind::Date) return Value::date(d);
       return Value(d);
     }
@@ -150,7 +152,9 @@ Value ReadColumn(sqlite3_stmt* st, int i, ColumnKind kind, DateMemo* memo) {
 }
 
 Value Normalize(const Value& v, ColumnKind kind) {
-  if (kind == ColumnKind::Boolean && v.isNumber()) return Value(v.toDouble() != 0);
+  if (kind == ColumnKind::Boolean && v.isNumber() && !v.isBool() &&
+      (v.toDouble() == -1 || v.toDouble() == 0))
+    return Value(v.toDouble() == -1);
   if (kind == ColumnKind::Date && v.isText()) {
     if (auto d = ParseIsoDate(v.text())) return Value::date(*d);
     if (auto d = ParseDateText(v.text())) return Value::date(*d);

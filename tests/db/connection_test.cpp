@@ -135,6 +135,24 @@ TEST_F(ConnectionTest, YesNoColumnsAreBooleansAndTimesAreKept) {
   EXPECT_EQ(m["invtime"], Value::date(DateSerial(2025, 4, 1) + TimeSerial(13, 45, 10)));
 }
 
+TEST_F(ConnectionTest, OnlyMinusOneInAYesNoColumnIsYes) {
+  // Layout flags hold -1 for on; a stored 1 must not switch a column on, yet reads as a number.
+  c().execute("create table flags(id INTEGER, f BOOL)");
+  c().execute("insert into flags values (1, -1), (2, 0), (3, 1), (4, 2.5), (5, NULL)");
+  Recordset rs = c().query("select f from flags order by id");
+  struct Case { Value value; bool yes; bool truthy; };
+  std::vector<Case> want = {{Value(true), true, true},   {Value(false), false, false},
+                            {Value(1LL), false, true},   {Value(2.5), false, true},
+                            {Value::null(), false, false}};
+  for (const Case& w : want) {
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(rs["f"], w.value);
+    EXPECT_EQ(rs["f"].isYes(), w.yes);
+    EXPECT_EQ(rs["f"].truthy(), w.truthy);
+    rs.moveNext();
+  }
+}
+
 TEST_F(ConnectionTest, NullIsNotTheEmptyText) {
   Recordset rs = c().query("select pname from party where pcode in (3, 4) order by pcode");
   EXPECT_EQ(rs["pname"], Value(""));

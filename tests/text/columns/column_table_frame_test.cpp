@@ -39,6 +39,10 @@ TEST(ColumnTableFrame, FlagsPositionsAndSort) {
        std::nullopt,
        {{12, "Mfg"}, {14, "Sr"}}},
       {"a Null flag leaves the kind off", {{"sno", "NULL"}, {"snocol", "5"}}, std::nullopt, {}},
+      {"a stored 1 in a Yes/No flag leaves the kind off",
+       {{"sno", "1"}, {"snocol", "5"}, {"snoprint", "'Sr'"}},
+       std::nullopt,
+       {}},
       {"a Null position gives 0",
        {{"sno", "-1"}, {"snocol", "NULL"}, {"snoprint", "'Sr'"}},
        std::nullopt,
@@ -70,8 +74,7 @@ TEST(ColumnTableFrame, SecondRowTest) {
   });
 }
 
-// Only True switches a kind on. The company database's Yes/No columns store any non-zero number
-// as True, so a flag holding the number 1 comes from a layout row whose flag column is a number.
+// Only True (-1) switches a kind on, whether the row comes from the database or is built in memory.
 TEST(ColumnTableFrame, OnlyTrueSwitchesAKindOn) {
   const auto build = [](const Value& flag, const Value& flag2) {
     const TextRow first(db::Recordset({"recordname", "sno", "snocol", "snoprint"},
