@@ -24,7 +24,8 @@ struct PlacedItem {
   enum class Kind { Text, Line, Box, Picture, Barcode };
   Kind kind = Kind::Text;
   long x = 0, y = 0, w = 0, h = 0;  // twips on the page
-  std::string text;                  // Text: what prints; Picture: file path; Barcode: the data
+  std::string text;                  // Text: what prints, lines separated by '\n' alone;
+                                     // Picture: file path; Barcode: the data
   Value value;                       // Text from a field: the value before formatting
   FontSpec font;
   Align align = Align::Left;

@@ -554,10 +554,12 @@ class Flow {
   std::map<const ReportObject*, std::unique_ptr<Flow>> subs_;
 };
 
+// The height the text of an item needs at its width: its lines, each wrapped when the object
+// wraps.
 long TextHeight(const PlacedItem& it) {
   QFontMetricsF fm(MakeFont(it.font));
   QRectF r = fm.boundingRect(QRectF(0, 0, std::max<long>(it.w, 1), 1e7),
-                             Qt::TextWordWrap | Qt::AlignLeft, QString::fromStdString(it.text));
+                             (it.wrap ? Qt::TextWordWrap : 0) | Qt::AlignLeft, QString::fromStdString(it.text));
   return static_cast<long>(std::ceil(r.height()));
 }
 
@@ -643,7 +645,9 @@ Block Flow::render(const PreparedSection& ps) {
         continue;
       }
     }
-    if (it.kind == PlacedItem::Kind::Text && o.canGrow && o.wrap && !it.text.empty()) {
+    if (it.kind == PlacedItem::Kind::Text) it.text = UnifyLineBreaks(it.text);
+    if (it.kind == PlacedItem::Kind::Text && o.canGrow && !it.text.empty() &&
+        (o.wrap || it.text.find('\n') != std::string::npos)) {
       long need = TextHeight(it);
       if (need > it.h) {
         growths.push_back({o.top + o.height, need - it.h});
@@ -978,6 +982,24 @@ class Paginator {
 };
 
 }  // namespace
+
+std::string UnifyLineBreaks(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r') {
+      out += text[i];
+      continue;
+    }
+    out += '\n';
+    if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+  }
+  return out;
+}
+
+int LineCount(std::string_view text) {
+  return 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
 
 std::shared_ptr<const Document> Engine::Layout(Report& report) {
   EnsureGuiApplication();

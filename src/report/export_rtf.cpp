@@ -66,10 +66,17 @@ void WriteRtf(const Document& doc, const std::string& path, const ExportOptions&
     if (p > 0) out += options.wordPageBreaks ? "\\page\n" : "\\par\n";
     long cursor = 0;
     for (const auto& row : TextRows(doc.page(p))) {
-      long height = 0;
-      for (const PlacedItem* it : row.items) height = std::max(height, std::max(it->h, static_cast<long>(it->font.size * 24)));
+      // A text of several lines (\line inside the paragraph) spaces them at a line's height; the
+      // row takes the room of its tallest item.
+      long pitch = 0, height = 0;
+      for (const PlacedItem* it : row.items) {
+        long lines = LineCount(it->text);
+        long itemPitch = std::max(it->h / lines, static_cast<long>(it->font.size * 24));
+        pitch = std::max(pitch, itemPitch);
+        height = std::max(height, std::max(it->h, itemPitch * lines));
+      }
       out += "\\pard\\plain\\sb" + std::to_string(std::max(0L, row.y - cursor)) + "\\sa0\\sl-" +
-             std::to_string(height);
+             std::to_string(pitch);
       std::string body;
       for (size_t i = 0; i < row.items.size(); ++i) {
         const PlacedItem* it = row.items[i];

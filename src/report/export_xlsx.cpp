@@ -18,6 +18,7 @@ namespace {
 
 constexpr long kColumnMerge = 100;  // left positions closer than this share a column
 constexpr double kTwipsPerChar = 110;
+constexpr double kPointsPerLine = 15;  // the sheet's default row height
 
 int DecimalsOf(const std::string& text) {
   auto dot = text.rfind('.');
@@ -68,8 +69,19 @@ void WriteXlsx(const Document& doc, const std::string& path, const ExportOptions
   lxw_workbook* wb = workbook_new_opt(path.c_str(), &wbOptions);
   if (!wb) throw Error(ErrorKind::FileIo, "Spreadsheet \"" + path + "\" cannot be created");
   lxw_worksheet* ws = workbook_add_worksheet(wb, "Report");
-  lxw_format* bold = workbook_add_format(wb);
-  format_set_bold(bold);
+  // Text cells: plain or bold; a text of several lines wraps at its "\n" (and its row is as
+  // tall as its lines).
+  std::map<std::pair<bool, bool>, lxw_format*> textFormats;
+  auto textFormat = [&](bool isBold, bool lines) -> lxw_format* {
+    if (!isBold && !lines) return nullptr;
+    auto& f = textFormats[{isBold, lines}];
+    if (!f) {
+      f = workbook_add_format(wb);
+      if (isBold) format_set_bold(f);
+      if (lines) format_set_text_wrap(f);
+    }
+    return f;
+  };
   std::map<std::pair<int, bool>, lxw_format*> numberFormats;
   auto numberFormat = [&](int decimals, bool isBold) {
     auto& f = numberFormats[{decimals, isBold}];
@@ -89,6 +101,7 @@ void WriteXlsx(const Document& doc, const std::string& path, const ExportOptions
       for (const PlacedItem* it : row.items)
         if (wanted(p, *it)) cells[columnOf(it->x)].push_back(it);
       if (cells.empty()) continue;
+      int rowLines = 1;
       for (const auto& [c, items] : cells) {
         const PlacedItem* it = items.front();
         if (items.size() == 1 && options.excelNumbersAsNumbers && it->value.isNumber()) {
@@ -96,9 +109,12 @@ void WriteXlsx(const Document& doc, const std::string& path, const ExportOptions
         } else {
           std::string text;
           for (const PlacedItem* i : items) text += (text.empty() ? "" : " ") + i->text;
-          worksheet_write_string(ws, r, c, text.c_str(), it->font.bold ? bold : nullptr);
+          int lines = LineCount(text);
+          rowLines = std::max(rowLines, lines);
+          worksheet_write_string(ws, r, c, text.c_str(), textFormat(it->font.bold, lines > 1));
         }
       }
+      if (rowLines > 1) worksheet_set_row(ws, r, kPointsPerLine * rowLines, nullptr);
       ++r;
     }
   }

@@ -377,7 +377,8 @@ class Parser {
         {"AMOUNTINWORDS", 1, 1}, {"NUMBERTOWORDS", 1, 1}, {"TOTEXT", 1, 2}, {"FORMAT", 2, 2},
         {"TRIM", 1, 1},          {"UPPERCASE", 1, 1},     {"LOWERCASE", 1, 1}, {"LEFT", 2, 2},
         {"RIGHT", 2, 2},         {"MID", 2, 3},           {"LEN", 1, 1},    {"VAL", 1, 1},
-        {"TONUMBER", 1, 1},      {"ISNULL", 1, 1},        {"ROUND", 1, 2},  {"ABS", 1, 1}};
+        {"TONUMBER", 1, 1},      {"ISNULL", 1, 1},        {"ROUND", 1, 2},  {"ABS", 1, 1},
+        {"INSTR", 2, 3},         {"SPLIT", 3, 3},         {"REPLACE", 3, 3}};
     for (const auto& a : table) {
       if (n.fn == a.name) {
         if (n.kids.size() < a.min || n.kids.size() > a.max)
@@ -427,6 +428,21 @@ Value Call(const Node& n, FormulaScope& s) {
   if (f == "ROUND")
     return Value(RoundHalfAway(NumberOf(a[0]), a.size() > 1 ? static_cast<int>(NumberOf(a[1])) : 0));
   if (f == "ABS") return Value(std::fabs(NumberOf(a[0])));
+  if (f == "INSTR") {
+    // InStr(text, find) or InStr(start, text, find): the position of `find`, 0 when absent.
+    bool from = a.size() == 3;
+    long start = from ? static_cast<long>(NumberOf(a[0])) : 1;
+    if (start < 1) return Value::null();
+    return Value(InStr(TextOf(a[from ? 1 : 0]), TextOf(a[from ? 2 : 1]), start));
+  }
+  if (f == "SPLIT") {
+    // Split(text, separator, n): the n-th piece, counted from 1; beyond the pieces, empty.
+    std::vector<std::string> pieces = Split(TextOf(a[0]), TextOf(a[1]));
+    double n = NumberOf(a[2]);
+    if (n < 1 || n > static_cast<double>(pieces.size())) return Value(std::string());
+    return Value(pieces[static_cast<size_t>(n) - 1]);
+  }
+  if (f == "REPLACE") return Value(Replace(TextOf(a[0]), TextOf(a[1]), TextOf(a[2])));
   return Value::null();
 }
 

@@ -8,7 +8,8 @@
 //   condition  if <cond> then <a> else <b>   (a condition that cannot be evaluated is not met)
 //   functions  AmountInWords(x), NumberToWords(x), ToText(x[, mask]), Format(x, mask), Trim(s),
 //              UpperCase(s), LowerCase(s), Left(s, n), Right(s, n), Mid(s, start[, n]), Len(s),
-//              Val(s), ToNumber(x), IsNull(x), Round(x[, decimals]), Abs(x)
+//              Val(s), ToNumber(x), IsNull(x), Round(x[, decimals]), Abs(x),
+//              InStr([start, ]s, find), Split(s, separator, n), Replace(s, find, with)
 //   comments   // to the end of the line
 //
 // Names of keywords and functions ignore letter case. An empty text is the empty text.

@@ -44,6 +44,14 @@ struct TextRow {
 };
 std::vector<TextRow> TextRows(const Page& page);
 
+// Line breaks in a text item: a carriage return, a line feed or the pair of them each end a line
+// (lists kept in one field use any of the three). The engine hands every text item on with its
+// lines separated by '\n' alone, so that painting, the height of a growing object and the
+// exports agree.
+std::string UnifyLineBreaks(std::string_view text);
+// The lines of a text item (one more than its '\n'); an empty text is one line.
+int LineCount(std::string_view text);
+
 // Code 128 (set B) bar widths of `data`, in modules: bar, space, bar, ... with the quiet zones
 // left out. Characters outside set B are left out.
 std::vector<int> Code128Widths(std::string_view data);

@@ -33,7 +33,8 @@ int TextFlags(const PlacedItem& it) {
     case Align::Right: f |= Qt::AlignRight; break;
     case Align::Justify: f |= Qt::AlignJustify; break;
   }
-  f |= it.wrap ? Qt::TextWordWrap : Qt::TextSingleLine;
+  // Lines break at '\n' either way; a wrapping object also breaks them at its width.
+  if (it.wrap) f |= Qt::TextWordWrap;
   return f;
 }
 

@@ -9,7 +9,8 @@
 namespace qz::report {
 namespace {
 
-// A scope with fixed values: fields {t.a} = 5, {t.b} = "x", {t.n} Null, {@f} = 2.5, {#s} = 100.
+// A scope with fixed values: fields {t.a} = 5, {t.b} = "x", {t.n} Null, {@f} = 2.5, {#s} = 100,
+// and the tax slot texts {t.slot}, {t.slot3}.
 class FixedScope : public FormulaScope {
  public:
   int resolve(const FormulaRef& ref) override {
@@ -24,7 +25,10 @@ class FixedScope : public FormulaScope {
  private:
   std::map<std::string, Value> values_{{"t.a", Value(5)},     {"t.b", Value("x")}, {"t.n", Value::null()},
                                        {"@f", Value(2.5)},     {"#s", Value(100.0)}, {"t.d", Value::date(45292)},
-                                       {"t.num", Value("12")}, {"t.amt", Value(1180.5)}};
+                                       {"t.num", Value("12")}, {"t.amt", Value(1180.5)},
+                                       // tax slots as the invoice routines fill them: on-amount, tax, percent
+                                       {"t.slot", Value("2504.00|QUZ|150.24|QUZ|6")},
+                                       {"t.slot3", Value("100.125|QUZ|12.375|QUZ|2.5")}};
   std::vector<Value> handles_;
 };
 
@@ -80,6 +84,35 @@ TEST(Formula, EvaluatesTheLanguage) {
   for (const auto& c : cases) EXPECT_EQ(Eval(c.formula), c.expected) << c.formula;
 }
 
+TEST(Formula, PicksApartDelimitedTexts) {
+  struct Case {
+    const char* formula;
+    std::string expected;
+  } cases[] = {
+      {"InStr({t.slot}, '|QUZ|')", "8"},
+      {"InStr(9, {t.slot}, '|QUZ|')", "19"},
+      {"InStr('abc', 'z')", "0"},
+      {"InStr('abc', 'B')", "0"},                    // letter case counts
+      {"InStr(0, 'abc', 'a')", "<null>"},            // no position 0
+      {"Split({t.slot}, '|QUZ|', 1)", "2504.00"},
+      {"Split({t.slot}, '|QUZ|', 2)", "150.24"},
+      {"Split({t.slot}, '|QUZ|', 3)", "6"},
+      {"Split({t.slot}, '|QUZ|', 4)", ""},           // beyond the pieces
+      {"Split({t.slot}, '|QUZ|', 0)", ""},
+      {"Split({t.n}, '|QUZ|', 1)", ""},              // an empty slot
+      {"Split('a,,c', ',', 2) & '/' & Split('a,,c', ',', 3)", "/c"},
+      {"Split('a,b', '', 1)", "a,b"},
+      {"Val(Split({t.slot3}, '|QUZ|', 2))", "12.375"},  // any number of decimals
+      {"Val(Split({t.slot3}, '|QUZ|', 3)) * 2", "5"},
+      {"ToText(Val(Split({t.slot3}, '|QUZ|', 1)), '0.00')", "100.13"},
+      {"Val(Split({t.slot}, '|QUZ|', 2)) + Val(Split({t.slot3}, '|QUZ|', 2))", "162.615"},
+      {"Trim(Split(' a , b ', ',', 2))", "b"},
+      {"Replace({t.slot}, '|QUZ|', ' / ')", "2504.00 / 150.24 / 6"},
+      {"Left({t.slot}, InStr({t.slot}, '|') - 1)", "2504.00"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Eval(c.formula), c.expected) << c.formula;
+}
+
 TEST(Formula, AmountInWordsIsTheIndianWording) {
   EXPECT_EQ(Eval("AmountInWords({t.amt})"), AmountInWords(1180.5));
   EXPECT_EQ(Eval("NumberToWords(123456)"), NumberToWords(123456));
@@ -87,7 +120,8 @@ TEST(Formula, AmountInWordsIsTheIndianWording) {
 }
 
 TEST(Formula, SyntaxErrorsNameThePosition) {
-  const char* bad[] = {"1 +", "'open", "{t.a", "Nosuch(1)", "Left('a')", "if 1 then", "1 2", "#"};
+  const char* bad[] = {"1 +", "'open", "{t.a", "Nosuch(1)", "Left('a')", "if 1 then", "1 2", "#",
+                       "Split('a,b', ',')", "InStr('a')", "Replace('a', 'b')"};
   for (const char* text : bad) {
     FixedScope s;
     try {
