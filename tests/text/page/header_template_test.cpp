@@ -30,6 +30,16 @@ class HeaderTemplate : public PageFixture {
     Layout({{"headline10", Value(tmpl)}, {"headersize", headersize}});
     return PrintHeaderTemplate(ctx, TextRow(), mode);
   }
+  // Prints `tmpl` as the header template of a new layout row `name`, in a fresh context; returns
+  // the bytes printed.
+  std::string PrintFresh(const std::string& name, const std::string& tmpl) {
+    TextContext fresh(ctx.company);
+    fresh.resolver = resolver;
+    Insert("distributionparameter", {{"recordname", Value(name)}, {"headline10", Value(tmpl)}});
+    fresh.openLayoutRows(name);
+    PrintHeaderTemplate(fresh, TextRow());
+    return fresh.out.contents();
+  }
   std::string Trace() const { return test::ReadFile(home_.file("quzprtwn_trace.txt")); }
 
   std::shared_ptr<MapResolver> resolver;
@@ -62,14 +72,8 @@ TEST_F(HeaderTemplate, CuttingIntoLines) {
       {"a line without ~ prints nothing", "A,1,VBCR,5\r\nB,1,VBCR,5~\r\n", "B"},
       {"empty template", "", ""},
   };
-  for (const Case& c : cases) {
-    TextContext fresh(ctx.company);
-    fresh.resolver = resolver;
-    Insert("distributionparameter", {{"recordname", Value(c.name)}, {"headline10", Value(c.tmpl)}});
-    fresh.openLayoutRows(c.name);
-    PrintHeaderTemplate(fresh, TextRow());
-    EXPECT_EQ(test::Visible(fresh.out.contents()), test::Visible(c.bytes)) << c.name;
-  }
+  for (const Case& c : cases)
+    EXPECT_EQ(test::Visible(PrintFresh(c.name, c.tmpl)), test::Visible(c.bytes)) << c.name;
 }
 
 TEST_F(HeaderTemplate, ItemsAndWidths) {
@@ -100,14 +104,8 @@ TEST_F(HeaderTemplate, ItemsAndWidths) {
   };
   int n = 0;
   for (const Case& c : cases) {
-    std::string name = "T" + std::to_string(++n);
-    TextContext fresh(ctx.company);
-    fresh.resolver = resolver;
-    Insert("distributionparameter",
-           {{"recordname", Value(name)}, {"headline10", Value(std::string(c.item) + "\r\n")}});
-    fresh.openLayoutRows(name);
-    PrintHeaderTemplate(fresh, TextRow());
-    EXPECT_EQ(test::Visible(fresh.out.contents()), test::Visible(c.bytes)) << c.item;
+    const std::string bytes = PrintFresh("T" + std::to_string(++n), std::string(c.item) + "\r\n");
+    EXPECT_EQ(test::Visible(bytes), test::Visible(c.bytes)) << c.item;
   }
 }
 
@@ -125,16 +123,9 @@ TEST_F(HeaderTemplate, NumbersThatDoNotFitPrintHashes) {
       {"PARTY->NAME,1,VBCR,5~", "Rames"},  // texts keep their cut
   };
   int n = 0;
-  for (const Case& c : cases) {
-    std::string name = "N" + std::to_string(++n);
-    TextContext fresh(ctx.company);
-    fresh.resolver = resolver;
-    Insert("distributionparameter",
-           {{"recordname", Value(name)}, {"headline10", Value(std::string(c.item) + "\r\n")}});
-    fresh.openLayoutRows(name);
-    PrintHeaderTemplate(fresh, TextRow());
-    EXPECT_EQ(fresh.out.contents(), c.bytes) << c.item;
-  }
+  for (const Case& c : cases)
+    EXPECT_EQ(PrintFresh("N" + std::to_string(++n), std::string(c.item) + "\r\n"), c.bytes)
+        << c.item;
 }
 
 TEST_F(HeaderTemplate, AHundredLinesPrintAndTheRestAreDroppedWithATrace) {
