@@ -9,7 +9,8 @@
 //   a routine that needs it fails in its own step. Report routines open their own connection with
 //   `CompanyConnString`.
 // - The desktop is created on first use (`Desktop()`), with the run settings of that moment; a
-//   job that shows nothing never starts Qt.
+//   job that shows nothing never starts Qt. It comes from the Windows module
+//   (app/windows_routines.h); when that cannot be loaded, `Desktop()` throws qz::Error.
 // - A text printer whose output file could not be created, written or closed calls
 //   FailTextOutput(): the job then ends with exit status 3 and no "printconf.txt" (printconf.h).
 // - Header-only, so that every layer that receives the context can use it without linking the

@@ -62,8 +62,8 @@ void CallSaleInvoiceOnce(LayoutCall& c, Value& recno, int16_t copies) {
   if (c.quzr()) {
     TraceCall("VY_SaleInvoicePreview_QUZR",
               {F(c), ArgText(recno), "SALE", "sale", "saledetail", ArgText(p), N(copies)});
-    CallWindows(&WindowsRoutines::VY_SaleInvoicePreview_QUZR, c.job, c.reportFile, recno, W("SALE"), W("sale"), W("saledetail"), p,
-                               copies);
+    CallWindows(&WindowsRoutines::VY_SaleInvoicePreview_QUZR, c.job, c.reportFile, recno, W("SALE"),
+                W("sale"), W("saledetail"), p, copies);
     return;
   }
   LayoutValues lv = c.lv;
@@ -73,9 +73,9 @@ void CallSaleInvoiceOnce(LayoutCall& c, Value& recno, int16_t copies) {
             {F(c), ArgText(recno), "SALE", "sale", "saledetail", ArgText(p), N(copies),
              N(lv.productOrder), N(lv.balanceSwitch), B(lv.adjustments), B(lv.totals), N(forMail),
              pdfName, pdfLocation});
-  CallWindows(&WindowsRoutines::VY_SaleInvoicePreview, c.job, c.reportFile, recno, W("SALE"), W("sale"), W("saledetail"), p,
-                        copies, lv.productOrder, lv.balanceSwitch, lv.adjustments, lv.totals,
-                        forMail, pdfName, pdfLocation);
+  CallWindows(&WindowsRoutines::VY_SaleInvoicePreview, c.job, c.reportFile, recno, W("SALE"),
+              W("sale"), W("saledetail"), p, copies, lv.productOrder, lv.balanceSwitch,
+              lv.adjustments, lv.totals, forMail, pdfName, pdfLocation);
 }
 
 // Sale invoice: batch printing one document and one copy per call, or one call for the list.
@@ -107,7 +107,8 @@ int16_t ProbeSnoField(LayoutCall& c) {
     std::optional<std::string> path =
         ResolveOutsidePath(c.reportFile.textOrEmpty(), c.job.ReportFolder);
     if (!path) throw Error(ErrorKind::FileNotFound, "Report file not found");
-    if (const WindowsRoutines* w = Windows()) result = w->ReportFileHasSnoField(*path, c.job.CompanyConnString);
+    if (const WindowsRoutines* w = Windows())
+      result = w->ReportFileHasSnoField(*path, c.job.CompanyConnString);
   });
   return result;
 }
@@ -120,16 +121,17 @@ void CallTransferOutOnce(LayoutCall& c, Value& recno, int16_t copies) {
     TraceCall("TransferOutPreview_QUZR",
               {F(c), ArgText(recno), "TOUT", "Transferout", "Transferoutdetail", ArgText(p),
                N(copies), N(balance), c.transferOutText, N(forMail), N(c.job.ReportHasSnoField)});
-    CallWindows(&WindowsRoutines::TransferOutPreview_QUZR, c.job, c.reportFile, recno, W("TOUT"), W("Transferout"),
-                            W("Transferoutdetail"), p, copies, balance, c.transferOutText, forMail,
-                            c.job.ReportHasSnoField);
+    CallWindows(&WindowsRoutines::TransferOutPreview_QUZR, c.job, c.reportFile, recno, W("TOUT"),
+                W("Transferout"), W("Transferoutdetail"), p, copies, balance, c.transferOutText,
+                forMail, c.job.ReportHasSnoField);
     return;
   }
   TraceCall("TransferOutPreview",
             {F(c), ArgText(recno), "TOUT", "Transferout", "Transferoutdetail", ArgText(p),
              N(copies), N(balance), c.transferOutText, N(forMail)});
-  CallWindows(&WindowsRoutines::TransferOutPreview, c.job, c.reportFile, recno, W("TOUT"), W("Transferout"),
-                     W("Transferoutdetail"), p, copies, balance, c.transferOutText, forMail);
+  CallWindows(&WindowsRoutines::TransferOutPreview, c.job, c.reportFile, recno, W("TOUT"),
+              W("Transferout"), W("Transferoutdetail"), p, copies, balance, c.transferOutText,
+              forMail);
 }
 
 // Transfer-out: one copy per call when defaultprintset is 2 and the output is the printer.
@@ -170,156 +172,172 @@ const StyleRoute kStyleRoutes[] = {
     {11011, "sale with sizes",
      [](LayoutCall& c) {
        TraceCall("SizeSalePreview", {F(c), R(c), "SALE", "sale", "saledetail"});
-       CallWindows(&WindowsRoutines::SizeSalePreview, c.job, c.reportFile, c.recno, W("SALE"), W("sale"), W("saledetail"));
+       CallWindows(&WindowsRoutines::SizeSalePreview, c.job, c.reportFile, c.recno, W("SALE"),
+                   W("sale"), W("saledetail"));
      }},
     {1201, "pack",
      [](LayoutCall& c) {
        TraceCall("PackPreview",
                  {F(c), R(c), "PACK", "packdetail", P(c), N(c.copies), N(c.forMail)});
-       CallWindows(&WindowsRoutines::PackPreview, c.job, c.reportFile, c.recno, W("PACK"), W("packdetail"), c.page, c.copies,
-                   c.forMail);
+       CallWindows(&WindowsRoutines::PackPreview, c.job, c.reportFile, c.recno, W("PACK"),
+                   W("packdetail"), c.page, c.copies, c.forMail);
      }},
     {1301, "sale order",
      [](LayoutCall& c) {
        TraceCall("SaleOrderPreview", {F(c), R(c), "orderin", P(c), N(c.copies), N(c.forMail)});
-       CallWindows(&WindowsRoutines::SaleOrderPreview, c.job, c.reportFile, c.recno, W("orderin"), c.page, c.copies, c.forMail);
+       CallWindows(&WindowsRoutines::SaleOrderPreview, c.job, c.reportFile, c.recno, W("orderin"),
+                   c.page, c.copies, c.forMail);
      }},
     {1401, "sample",
      [](LayoutCall& c) {
        TraceCall("SamplePreview",
                  {F(c), R(c), "Sample", "Sampledetail", P(c), N(c.copies), N(c.forMail)});
-       CallWindows(&WindowsRoutines::SamplePreview, c.job, c.reportFile, c.recno, W("Sample"), W("Sampledetail"), c.page, c.copies,
-                     c.forMail);
+       CallWindows(&WindowsRoutines::SamplePreview, c.job, c.reportFile, c.recno, W("Sample"),
+                   W("Sampledetail"), c.page, c.copies, c.forMail);
      }},
     {1501, "money receipt",
      [](LayoutCall& c) {
        TraceCall("MoneyReceiptPreview",
                  {F(c), R(c), P(c), N(c.copies), N(c.lv.balanceSwitch), N(c.forMail)});
-       CallWindows(&WindowsRoutines::MoneyReceiptPreview, c.job, c.reportFile, c.recno, c.page, c.copies, c.lv.balanceSwitch,
-                           c.forMail);
+       CallWindows(&WindowsRoutines::MoneyReceiptPreview, c.job, c.reportFile, c.recno, c.page,
+                   c.copies, c.lv.balanceSwitch, c.forMail);
      }},
     {2101, "purchase",
      [](LayoutCall& c) {
        TraceCall("PurchasePreview", {F(c), R(c), "Purchase", "Purchasedetail", P(c), N(c.copies)});
-       CallWindows(&WindowsRoutines::PurchasePreview, c.job, c.reportFile, c.recno, W("Purchase"), W("Purchasedetail"), c.page,
-                       c.copies);
+       CallWindows(&WindowsRoutines::PurchasePreview, c.job, c.reportFile, c.recno, W("Purchase"),
+                   W("Purchasedetail"), c.page, c.copies);
      }},
     {2222, "reverse-charge purchase",
      [](LayoutCall& c) {
        TraceCall("RevChargePurchasePreview", {F(c), R(c), P(c), N(c.copies)});
-       CallWindows(&WindowsRoutines::RevChargePurchasePreview, c.job, c.reportFile, c.recno, c.page, c.copies);
+       CallWindows(&WindowsRoutines::RevChargePurchasePreview, c.job, c.reportFile, c.recno, c.page,
+                   c.copies);
      }},
     {2201, "challan",
      [](LayoutCall& c) {
        TraceCall("ChallanPreview", {F(c), R(c), "challan", "challandetail", P(c), N(c.copies)});
-       CallWindows(&WindowsRoutines::ChallanPreview, c.job, c.reportFile, c.recno, W("challan"), W("challandetail"), c.page,
-                      c.copies);
+       CallWindows(&WindowsRoutines::ChallanPreview, c.job, c.reportFile, c.recno, W("challan"),
+                   W("challandetail"), c.page, c.copies);
      }},
     {2301, nullptr, nullptr},
     {2401, "company order",
      [](LayoutCall& c) {
        TraceCall("CompanyOrderPreview",
                  {F(c), R(c), "companyOrder", "CompanyOrderdetail", P(c), N(c.copies)});
-       CallWindows(&WindowsRoutines::CompanyOrderPreview, c.job, c.reportFile, c.recno, W("companyOrder"), W("CompanyOrderdetail"),
-                           c.page, c.copies);
+       CallWindows(&WindowsRoutines::CompanyOrderPreview, c.job, c.reportFile, c.recno,
+                   W("companyOrder"), W("CompanyOrderdetail"), c.page, c.copies);
      }},
     {3101, "credit note",
      [](LayoutCall& c) {
        TraceCall("CreditNotePreview",
                  {F(c), R(c), "Credit", "Creditdetail", P(c), N(c.copies), N(c.forMail)});
-       CallWindows(&WindowsRoutines::CreditNotePreview, c.job, c.reportFile, c.recno, W("Credit"), W("Creditdetail"), c.page,
-                         c.copies, c.forMail);
+       CallWindows(&WindowsRoutines::CreditNotePreview, c.job, c.reportFile, c.recno, W("Credit"),
+                   W("Creditdetail"), c.page, c.copies, c.forMail);
      }},
     {3201, "transfer-in",
      [](LayoutCall& c) {
        TraceCall("TransferInPreview",
                  {F(c), R(c), "Transferin", "Transferindetail", P(c), N(c.copies)});
-       CallWindows(&WindowsRoutines::TransferInPreview, c.job, c.reportFile, c.recno, W("Transferin"), W("Transferindetail"),
-                         c.page, c.copies);
+       CallWindows(&WindowsRoutines::TransferInPreview, c.job, c.reportFile, c.recno,
+                   W("Transferin"), W("Transferindetail"), c.page, c.copies);
      }},
     {3301, "transfer-out", TransferOut},
     {3401, "replace-in",
      [](LayoutCall& c) {
        TraceCall("ReplaceInPreview", {F(c), R(c), "replacein", N(c.copies)});
-       CallWindows(&WindowsRoutines::ReplaceInPreview, c.job, c.reportFile, c.recno, W("replacein"), c.copies);
+       CallWindows(&WindowsRoutines::ReplaceInPreview, c.job, c.reportFile, c.recno, W("replacein"),
+                   c.copies);
      }},
     {3501, "replace-out",
      [](LayoutCall& c) {
        TraceCall("ReplaceOutPreview", {F(c), R(c), "replaceout", N(c.copies)});
-       CallWindows(&WindowsRoutines::ReplaceOutPreview, c.job, c.reportFile, c.recno, W("replaceout"), c.copies);
+       CallWindows(&WindowsRoutines::ReplaceOutPreview, c.job, c.reportFile, c.recno,
+                   W("replaceout"), c.copies);
      }},
     {3601, "shortage",
      [](LayoutCall& c) {
        TraceCall("ShortagePreview", {F(c), R(c), "Shortage", "Shortagedetail", P(c), N(c.copies)});
-       CallWindows(&WindowsRoutines::ShortagePreview, c.job, c.reportFile, c.recno, W("Shortage"), W("Shortagedetail"), c.page,
-                       c.copies);
+       CallWindows(&WindowsRoutines::ShortagePreview, c.job, c.reportFile, c.recno, W("Shortage"),
+                   W("Shortagedetail"), c.page, c.copies);
      }},
     {3701, "surplus",
      [](LayoutCall& c) {
        TraceCall("SurplusPreview", {F(c), R(c), "Surplus", "Surplusdetail", P(c), N(c.copies)});
-       CallWindows(&WindowsRoutines::SurplusPreview, c.job, c.reportFile, c.recno, W("Surplus"), W("Surplusdetail"), c.page,
-                      c.copies);
+       CallWindows(&WindowsRoutines::SurplusPreview, c.job, c.reportFile, c.recno, W("Surplus"),
+                   W("Surplusdetail"), c.page, c.copies);
      }},
     {3801, "breakage",
      [](LayoutCall& c) {
        TraceCall("BreakagePreview", {F(c), R(c), "Breakage", "Breakagedetail", P(c), N(c.copies)});
-       CallWindows(&WindowsRoutines::BreakagePreview, c.job, c.reportFile, c.recno, W("Breakage"), W("Breakagedetail"), c.page,
-                       c.copies);
+       CallWindows(&WindowsRoutines::BreakagePreview, c.job, c.reportFile, c.recno, W("Breakage"),
+                   W("Breakagedetail"), c.page, c.copies);
      }},
     {3901, "stock transfer",
      [](LayoutCall& c) {
        TraceCall("StockTransferPreview", {F(c), R(c), "StockTransfer", P(c), N(c.copies)});
-       CallWindows(&WindowsRoutines::StockTransferPreview, c.job, c.reportFile, c.recno, W("StockTransfer"), c.page, c.copies);
+       CallWindows(&WindowsRoutines::StockTransferPreview, c.job, c.reportFile, c.recno,
+                   W("StockTransfer"), c.page, c.copies);
      }},
     {31001, "quotation",
      [](LayoutCall& c) {
        TraceCall("QuotationPreview",
                  {F(c), R(c), "Quotation", "Quotationdetail", P(c), N(c.copies), N(c.forMail)});
-       CallWindows(&WindowsRoutines::QuotationPreview, c.job, c.reportFile, c.recno, W("Quotation"), W("Quotationdetail"), c.page,
-                        c.copies, c.forMail);
+       CallWindows(&WindowsRoutines::QuotationPreview, c.job, c.reportFile, c.recno, W("Quotation"),
+                   W("Quotationdetail"), c.page, c.copies, c.forMail);
      }},
     {31101, "hold",
      [](LayoutCall& c) {
        TraceCall("HoldPreview", {F(c), R(c), "Hold", "Holddetail", P(c), N(c.copies)});
-       CallWindows(&WindowsRoutines::HoldPreview, c.job, c.reportFile, c.recno, W("Hold"), W("Holddetail"), c.page, c.copies);
+       CallWindows(&WindowsRoutines::HoldPreview, c.job, c.reportFile, c.recno, W("Hold"),
+                   W("Holddetail"), c.page, c.copies);
      }},
     {31201, "release",
      [](LayoutCall& c) {
        TraceCall("ReleasePreview", {F(c), R(c), "Release", "Releasedetail", P(c), N(c.copies)});
-       CallWindows(&WindowsRoutines::ReleasePreview, c.job, c.reportFile, c.recno, W("Release"), W("Releasedetail"), c.page,
-                      c.copies);
+       CallWindows(&WindowsRoutines::ReleasePreview, c.job, c.reportFile, c.recno, W("Release"),
+                   W("Releasedetail"), c.page, c.copies);
      }},
     {31301, "debit note",
      [](LayoutCall& c) {
        TraceCall("DebitNotePreview", {F(c), R(c), "Debit", "Debitdetail", P(c), N(c.copies)});
-       CallWindows(&WindowsRoutines::DebitNotePreview, c.job, c.reportFile, c.recno, W("Debit"), W("Debitdetail"), c.page,
-                        c.copies);
+       CallWindows(&WindowsRoutines::DebitNotePreview, c.job, c.reportFile, c.recno, W("Debit"),
+                   W("Debitdetail"), c.page, c.copies);
      }},
     {5101, "voucher",
      [](LayoutCall& c) {
        TraceCall("VoucherPreview", {F(c), R(c), P(c), N(c.copies)});
-       CallWindows(&WindowsRoutines::VoucherPreview, c.job, c.reportFile, c.recno, c.page, c.copies);
+       CallWindows(&WindowsRoutines::VoucherPreview, c.job, c.reportFile, c.recno, c.page,
+                   c.copies);
      }},
     {5155, "reverse-charge voucher",
      [](LayoutCall& c) {
        TraceCall("RevChargeVoucherPreview", {F(c), R(c), P(c), N(c.copies)});
-       CallWindows(&WindowsRoutines::RevChargeVoucherPreview, c.job, c.reportFile, c.recno, c.page, c.copies);
+       CallWindows(&WindowsRoutines::RevChargeVoucherPreview, c.job, c.reportFile, c.recno, c.page,
+                   c.copies);
      }},
     {5201, "journal",
      [](LayoutCall& c) {
        TraceCall("JournalPreview", {F(c), R(c), P(c), N(c.copies), N(c.lv.balanceSwitch)});
-       CallWindows(&WindowsRoutines::JournalPreview, c.job, c.reportFile, c.recno, c.page, c.copies, c.lv.balanceSwitch);
+       CallWindows(&WindowsRoutines::JournalPreview, c.job, c.reportFile, c.recno, c.page, c.copies,
+                   c.lv.balanceSwitch);
      }},
     {5301, "manual journal",
      [](LayoutCall& c) {
        TraceCall("MJournalPreview", {F(c), R(c), P(c), N(c.copies)});
-       CallWindows(&WindowsRoutines::MJournalPreview, c.job, c.reportFile, c.recno, c.page, c.copies);
+       CallWindows(&WindowsRoutines::MJournalPreview, c.job, c.reportFile, c.recno, c.page,
+                   c.copies);
      }},
     {1801, "bill collection",
-     [](LayoutCall& c) { BillCollectionLike(c, "BillCollectionPreview", &WindowsRoutines::BillCollectionPreview); }},
+     [](LayoutCall& c) {
+       BillCollectionLike(c, "BillCollectionPreview", &WindowsRoutines::BillCollectionPreview);
+     }},
     {6101, "commission",
-     [](LayoutCall& c) { BillCollectionLike(c, "CommissionPreview", &WindowsRoutines::CommissionPreview); }},
-    {6201, "claim", [](LayoutCall& c) { BillCollectionLike(c, "ClaimPreview", &WindowsRoutines::ClaimPreview); }},
+     [](LayoutCall& c) {
+       BillCollectionLike(c, "CommissionPreview", &WindowsRoutines::CommissionPreview);
+     }},
+    {6201, "claim",
+     [](LayoutCall& c) { BillCollectionLike(c, "ClaimPreview", &WindowsRoutines::ClaimPreview); }},
     {9001, nullptr, nullptr},
 };
 

@@ -1,5 +1,7 @@
 // The routines a print job is dispatched to, grouped by family, with their arguments in the order
-// the dispatch passes them. Every routine takes the run context first.
+// the dispatch passes them. Every routine takes the run context first. The dispatch calls the
+// report routines through the table of app/windows_routines.h (they live in the Windows module);
+// the text printers directly.
 //
 // Argument conventions (the callers rely on them):
 // - A report file name is the layout row's `headline10` (a file in ReportFolder), a Value text.
