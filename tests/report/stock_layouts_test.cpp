@@ -1,0 +1,64 @@
+// The stock invoice layouts read the tax slots of a line ("on-amount|QUZ|tax|QUZ|percent") with
+// whatever number of decimals the routine wrote them.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "report/formula.h"
+#include "report/report.h"
+#include "support/fixture.h"
+
+namespace qz::report {
+namespace {
+
+// Every field of the line table holds `slot`; formulas and totals are unknown (Null).
+class SlotScope : public FormulaScope {
+ public:
+  explicit SlotScope(std::string slot) : slot_(std::move(slot)) {}
+  int resolve(const FormulaRef& ref) override { return ref.kind == FormulaRef::Kind::Field ? 0 : -1; }
+  Value get(int) override { return slot_.empty() ? Value::null() : Value(slot_); }
+
+ private:
+  std::string slot_;
+};
+
+TEST(StockLayouts, TaxSlotFormulasReadAnyNumberOfDecimals) {
+  struct Case {
+    const char* slot;
+    double tax, percent;
+  } cases[] = {
+      {"980.00|QUZ|58.80|QUZ|6", 58.8, 6},
+      {"980.0000|QUZ|58.8000|QUZ|6.0000", 58.8, 6},
+      {"980|QUZ|59|QUZ|6", 59, 6},
+      {"980.5|QUZ|58.8|QUZ|6.5", 58.8, 6.5},
+      {"980.125|QUZ|58.825|QUZ|12.375", 58.825, 12.375},
+      {"12345678.12345|QUZ|1481481.37481|QUZ|12", 1481481.37481, 12},
+      {"", 0, 0},
+  };
+  const std::regex slotFormula("(CGST|SGST|IGST|CESS)(AMT|PER)");
+  for (const char* file : {"VY_SaleInvoicePreview.rpt", "VY_SaleInvoicePreview_QUZR.rpt",
+                           "TransferOutPreview_QUZR.rpt"}) {
+    auto r = Report::open(test::SourcePath(std::string("layouts/") + file));
+    std::vector<FormulaField*> formulas = r->formulaFields();
+    for (const std::string& sub : r->subreportNames())
+      for (FormulaField* f : r->openSubreport(sub).formulaFields()) formulas.push_back(f);
+    int checked = 0;
+    for (FormulaField* f : formulas) {
+      std::smatch m;
+      if (!std::regex_match(f->name(), m, slotFormula)) continue;
+      ++checked;
+      for (const auto& c : cases) {
+        SlotScope scope(c.slot);
+        Value v = Formula::compile(f->text(), scope)->eval(scope);
+        double want = m[2] == "AMT" ? c.tax : c.percent;
+        EXPECT_DOUBLE_EQ(v.numberOr(-1), want) << file << " " << f->name() << " on \"" << c.slot << "\"";
+      }
+    }
+    EXPECT_GE(checked, 6) << file;  // tax and percent of CGST, SGST and IGST at least
+  }
+}
+
+}  // namespace
+}  // namespace qz::report
