@@ -3,16 +3,11 @@
 // flat as the batch grows).
 #include <benchmark/benchmark.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
-
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "reports/invoice_job_home.h"
 #include "support/fixture.h"
-
-extern char** environ;
 
 namespace {
 
@@ -20,11 +15,7 @@ struct InvoiceHome {
   qz::test::TempHome home;
   qz::test::CompanyDb db{home.path()};
   InvoiceHome(int invoices, int lines) {
-    db.exec(qz::test::ReadFile(qz::test::SourcePath("demo/demo.sql")));
-    std::filesystem::create_directories(home.file("reports"));
-    std::filesystem::copy_file(qz::test::SourcePath("layouts/VY_SaleInvoicePreview.rpt"),
-                               home.file("reports/VY_SaleInvoicePreview.rpt"));
-    qz::test::MakeLocalDb(home.path(), home.file("reports") + "/");
+    qz::test::PrepareInvoiceHome(home, db);
     std::string sql = "begin;";
     for (int i = 1; i <= invoices; ++i) {
       const std::string no = "'B-" + std::to_string(i) + "'";
@@ -46,22 +37,7 @@ struct InvoiceHome {
   void run(const std::string& numbers) {
     const std::vector<std::string> items = {"PRINT", "SALE INVOICE", numbers, "0", "", "1", "PDF",
                                             "", "", "ADMIN", db.connectionString(), "", "", "0"};
-    std::string job;
-    for (size_t i = 0; i < items.size(); ++i) job += (i ? "|QUZ|" : "") + items[i];
-    std::string exe = std::string(QZ_BINARY_DIR) + "/quzprtwn";
-    std::vector<std::string> env = {"QUZPRTWN_HOME=" + home.path(), "QUZPRTWN_UNATTENDED=1",
-                                    "QT_QPA_PLATFORM=offscreen"};
-    std::vector<char*> argv = {exe.data(), job.data(), nullptr}, envp;
-    for (auto& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addchdir_np(&actions, home.path().c_str());
-    pid_t pid = 0;
-    posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    waitpid(pid, &status, 0);
+    qz::test::RunInvoiceJob(home.path(), items);
   }
 };
 

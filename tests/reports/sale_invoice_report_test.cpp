@@ -1,9 +1,6 @@
 // The data sets of the sale invoice reports on a small company database, and whole jobs: the
 // executable printing invoices to PDF (read back with pdftotext), the mail PDF, the "QUZR" mode
 // and its transfer-out, copies, bad numbers and layouts that lack or add tables.
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -14,24 +11,15 @@
 #include "desktop/desktop.h"
 #include "report/report.h"
 #include "reports/sale_invoice_report.h"
+#include "invoice_job_home.h"
 #include "support/fixture.h"
-
-extern char** environ;
 
 namespace qz::reports {
 namespace {
 
 class InvoiceJobs : public ::testing::Test {
  protected:
-  InvoiceJobs() : db(home.path()) {
-    db.exec(test::ReadFile(test::SourcePath("demo/demo.sql")));
-    std::filesystem::create_directories(home.file("reports"));
-    for (const char* f : {"VY_SaleInvoicePreview.rpt", "VY_SaleInvoicePreview_QUZR.rpt",
-                          "TransferOutPreview_QUZR.rpt"})
-      std::filesystem::copy_file(test::SourcePath(std::string("layouts/") + f),
-                                 home.file("reports/") + f);
-    test::MakeLocalDb(home.path(), home.file("reports") + "/");
-  }
+  InvoiceJobs() : db(home.path()) { test::PrepareInvoiceHome(home, db); }
   db::Connection& conn() { return db.conn(); }
   long count(const std::string& sql) { return static_cast<long>(conn().query(sql).field(0).numberOr(-1)); }
 
@@ -43,24 +31,8 @@ class InvoiceJobs : public ::testing::Test {
                                             "",        copies,  device,  "",
                                             "",        "ADMIN", db.connectionString(), "",
                                             "",        forMail, pdfName, pdfLocation};
-    std::string job = Join(items, "|QUZ|");
-    std::string exe = std::string(QZ_BINARY_DIR) + "/quzprtwn";
-    std::vector<std::string> env = {"QUZPRTWN_HOME=" + home.path(), "QUZPRTWN_UNATTENDED=1",
-                                    "QUZPRTWN_NOW=2026-12-12 10:00:00", "QT_QPA_PLATFORM=offscreen",
-                                    "PATH=/usr/bin:/bin"};
-    std::vector<char*> argv = {exe.data(), job.data(), nullptr}, envp;
-    for (auto& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addchdir_np(&actions, home.path().c_str());
-    pid_t pid = 0;
-    int rc = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+    return test::RunInvoiceJob(home.path(), items,
+                               {"QUZPRTWN_NOW=2026-12-12 10:00:00", "PATH=/usr/bin:/bin"});
   }
   // The text of a PDF, pages separated by form feeds.
   std::string pdfText(const std::string& file) {

@@ -1,0 +1,54 @@
+// A program folder for whole sale invoice jobs and the executable started on it: shared by the
+// sale invoice report tests and the sale invoice benchmark.
+#pragma once
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/fixture.h"
+
+namespace qz::test {
+
+// The demo company in `db`, the sale invoice and transfer-out layouts in the home's "reports"
+// folder and the local database beside them.
+inline void PrepareInvoiceHome(const TempHome& home, CompanyDb& db) {
+  db.exec(ReadFile(SourcePath("demo/demo.sql")));
+  std::filesystem::create_directories(home.file("reports"));
+  for (const char* f : {"VY_SaleInvoicePreview.rpt", "VY_SaleInvoicePreview_QUZR.rpt",
+                        "TransferOutPreview_QUZR.rpt"})
+    std::filesystem::copy_file(SourcePath(std::string("layouts/") + f),
+                               home.file("reports/") + f);
+  MakeLocalDb(home.path(), home.file("reports") + "/");
+}
+
+// Runs the executable in `home` on one job (the items joined by "|QUZ|"), unattended and
+// off-screen, with `extraEnv` added to its environment. Returns its exit status; minus the signal
+// when one ended it; -1 when it could not be started.
+inline int RunInvoiceJob(const std::string& home, const std::vector<std::string>& items,
+                         const std::vector<std::string>& extraEnv = {}) {
+  std::string job;
+  for (size_t i = 0; i < items.size(); ++i) job += (i ? "|QUZ|" : "") + items[i];
+  std::string exe = std::string(QZ_BINARY_DIR) + "/quzprtwn";
+  std::vector<std::string> env = {"QUZPRTWN_HOME=" + home, "QUZPRTWN_UNATTENDED=1",
+                                  "QT_QPA_PLATFORM=offscreen"};
+  env.insert(env.end(), extraEnv.begin(), extraEnv.end());
+  std::vector<char*> argv = {exe.data(), job.data(), nullptr}, envp;
+  for (auto& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addchdir_np(&actions, home.c_str());
+  pid_t pid = 0;
+  int rc = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  if (rc != 0) return -1;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+}
+
+}  // namespace qz::test
