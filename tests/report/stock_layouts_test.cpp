@@ -1,5 +1,5 @@
 // The stock invoice layouts read the tax slots of a line ("on-amount|QUZ|tax|QUZ|percent") with
-// whatever number of decimals the routine wrote them.
+// whatever number of decimals the routine wrote them, and stay in the canonical form.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -12,6 +12,9 @@
 
 namespace qz::report {
 namespace {
+
+const char* const kStockLayouts[] = {"VY_SaleInvoicePreview.rpt", "VY_SaleInvoicePreview_QUZR.rpt",
+                                     "TransferOutPreview_QUZR.rpt"};
 
 // Every field of the line table holds `slot`; formulas and totals are unknown (Null).
 class SlotScope : public FormulaScope {
@@ -38,8 +41,7 @@ TEST(StockLayouts, TaxSlotFormulasReadAnyNumberOfDecimals) {
       {"", 0, 0},
   };
   const std::regex slotFormula("(CGST|SGST|IGST|CESS)(AMT|PER)");
-  for (const char* file : {"VY_SaleInvoicePreview.rpt", "VY_SaleInvoicePreview_QUZR.rpt",
-                           "TransferOutPreview_QUZR.rpt"}) {
+  for (const char* file : kStockLayouts) {
     auto r = Report::open(test::SourcePath(std::string("layouts/") + file));
     std::vector<FormulaField*> formulas = r->formulaFields();
     for (const std::string& sub : r->subreportNames())
@@ -57,6 +59,13 @@ TEST(StockLayouts, TaxSlotFormulasReadAnyNumberOfDecimals) {
       }
     }
     EXPECT_GE(checked, 6) << file;  // tax and percent of CGST, SGST and IGST at least
+  }
+}
+
+TEST(StockLayouts, AreWrittenInTheCanonicalForm) {
+  for (const char* file : kStockLayouts) {
+    std::string path = test::SourcePath(std::string("layouts/") + file);
+    EXPECT_EQ(Report::open(path)->toXml(), test::ReadFile(path)) << file;
   }
 }
 
