@@ -108,6 +108,21 @@ std::string WithLiterals(const Sql& s) {
   return out;
 }
 
+// The ten statements of a "QUZR" report: its own header and lines, the plain tables, the copy
+// titles, the eighth set (doctors or size rows), units and the return lines.
+std::vector<Sql> QuzrDataSets(Sql header, Sql lines, int copies, Sql eighth, Sql returns) {
+  return {std::move(header),
+          std::move(lines),
+          Sql("Select * From Party"),
+          Sql("Select * From Product"),
+          Sql("Select * From Stock"),
+          Sql("Select * From Company"),
+          CopyTitles(copies),
+          std::move(eighth),
+          Sql("Select * From Unit"),
+          std::move(returns)};
+}
+
 }  // namespace
 
 std::vector<Sql> SaleInvoiceDataSets(db::Connection& conn, const std::vector<std::string>& numbers,
@@ -247,16 +262,8 @@ std::vector<Sql> SaleInvoiceDataSetsQuzr(const std::vector<std::string>& numbers
         << Temp4Join(D).substr(0, Temp4Join(D).size() - 1) << " WHERE " << D << ".INVNO IN(";
   lines.in(numbers) << ")" << kFirstPlanRow << " order by recpos";
 
-  return {header,
-          lines,
-          Sql("Select * From Party"),
-          Sql("Select * From Product"),
-          Sql("Select * From Stock"),
-          Sql("Select * From Company"),
-          CopyTitles(copies),
-          Sql("Select * From Doctor"),
-          Sql("Select * From Unit"),
-          ReturnStatement(R, numbers, true, 1102)};
+  return QuzrDataSets(header, lines, copies, Sql("Select * From Doctor"),
+                      ReturnStatement(R, numbers, true, 1102));
 }
 
 std::vector<Sql> TransferOutDataSetsQuzr(const std::vector<std::string>& numbers, int copies,
@@ -288,16 +295,7 @@ std::vector<Sql> TransferOutDataSetsQuzr(const std::vector<std::string>& numbers
     eighth << "Select * From Sizedata Where recordof = ";
     eighth.bind(Value("TOUT"));
   }
-  return {header,
-          lines,
-          Sql("Select * From Party"),
-          Sql("Select * From Product"),
-          Sql("Select * From Stock"),
-          Sql("Select * From Company"),
-          CopyTitles(copies),
-          eighth,
-          Sql("Select * From Unit"),
-          ReturnStatement(H, numbers, true, 3302)};
+  return QuzrDataSets(header, lines, copies, eighth, ReturnStatement(H, numbers, true, 3302));
 }
 
 }  // namespace qz::reports
