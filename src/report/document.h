@@ -47,7 +47,7 @@ class Document {
   const Page& page(int index0) const { return pages_.at(index0); }
   const std::vector<Page>& pages() const { return pages_; }
   // The whole text of a page, items in reading order (top to bottom, left to right), one line per
-  // row of items; for tests and the text export.
+  // row of items (an item of several lines keeps its '\n'); for tests and the text export.
   std::string pageText(int index0) const;
 
   // Paints one page scaled into `target` (device units of the painter).
