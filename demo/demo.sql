@@ -42,3 +42,9 @@ VALUES ('SALE INVOICE','VY_SaleInvoicePreview.rpt',1101,0,0,0,0,NULL,NULL,NULL,N
 INSERT INTO distributionparameter(recordname,headline10,remarksstyle,headersize,footersize,pagelength,companyhead,sno,snocol,snoprint,product,productcol,productprint,productprintsize,batch,batchcol,batchprint,batchprintsize,qty,qtycol,qtyprint,free,freecol,freeprint,mrp,mrpcol,mrpprint)
 VALUES ('DISTRIBUTION',NULL,0,8,12,66,-1,-1,1,'SN',-1,5,'PRODUCT',28,-1,34,'BATCH',10,-1,46,'QTY',-1,53,'FREE',-1,60,'MRP');
 INSERT INTO distributionpara(recordname) VALUES ('DISTRIBUTION');
+-- Two credit notes of Aarogya Medical Stores set off against invoice S-0001.
+INSERT INTO credit(creditno,pcode,creditdate,Gross,amount,REMARKS) VALUES
+  ('C-0007',101,'2026-11-02',300.00,300.00,'Expiry return'),
+  ('C-0009',101,'2026-11-20',125.50,125.50,'Breakage');
+INSERT INTO adjustvalue(fromno,tono,type,totype,amount) VALUES
+  ('S-0001','C-0007',1,'CREDIT',300.00),('S-0001','C-0009',1,'CREDIT',125.50);
