@@ -2,6 +2,7 @@
 // figures into the scratch tables, the ten data sets, the report opened and bound, the page set
 // up, then the mail PDF, the print or export, or the preview.
 #include <filesystem>
+#include <functional>
 
 #include "app/output.h"
 #include "app/routines.h"
@@ -125,6 +126,31 @@ void SaveBack(Job& job, const std::string& reportFile) {
 // Tables whose location a "QUZR" report sets: the database the data came from.
 std::string LocationOf(const db::Connection& conn) { return conn.file(); }
 
+// The scratch rows and the data sets that read them, in one transaction: temp3 emptied, `fill`
+// writes the figures and gives the statements, the statements opened.
+std::vector<db::Recordset> ScratchDataSets(db::Connection& conn, std::string_view proc,
+                                           const std::function<std::vector<Sql>()>& fill) {
+  db::Transaction tx(conn);
+  conn.execute("delete from temp3");
+  std::vector<db::Recordset> sets = reports::OpenDataSets(conn, fill(), proc);
+  tx.commit();
+  return sets;
+}
+
+// A "QUZR" report: the missing numbers traced, the layout opened and bound to the data sets of
+// `conn`, the page set up.
+report::ReportPtr BoundQuzrReport(Job& job, const std::string& file,
+                                  const std::vector<db::Recordset>& sets,
+                                  const std::vector<std::string>& numbers,
+                                  const db::Connection& conn, PageValues& page,
+                                  std::string_view proc) {
+  TraceMissingDocuments(sets[0], numbers, proc);
+  report::ReportPtr report = reports::OpenReportLayout(job, file, proc);
+  reports::BindDataSets(*report, sets, LocationOf(conn), proc);
+  reports::ApplyPageSettings(job, report, page, proc);
+  return report;
+}
+
 }  // namespace
 
 void VY_SaleInvoicePreview(Job& job, const Value& reportFile, Value& recno, const Value& docWord,
@@ -149,12 +175,8 @@ void VY_SaleInvoicePreview(Job& job, const Value& reportFile, Value& recno, cons
     log.stamp("4. Start: ");
     const std::vector<std::string> numbers = reports::SplitNumbers(recno.textOrEmpty());
 
-    std::vector<db::Recordset> sets;
-    {
-      // The scratch rows and the data sets that read them, in one transaction.
-      db::Transaction tx(*conn);
-      log.stamp("5. Start: ");
-      conn->execute("delete from temp3");
+    log.stamp("5. Start: ");
+    const std::vector<db::Recordset> sets = ScratchDataSets(*conn, kProc, [&] {
       reports::SummaryFlags flags{balanceSwitch, adjustments, sw.currencyBox, sw.batchSize};
       const reports::LastInvoice last =
           reports::FillSaleSummaryRows(*conn, numbers, flags, log);
@@ -169,9 +191,8 @@ void VY_SaleInvoicePreview(Job& job, const Value& reportFile, Value& recno, cons
       reports::RefreshProductComposition(*conn, detailTable.textOrEmpty(),
                                          reports::ReturnsTableOf(headerTable.textOrEmpty()),
                                          numbers, true, &log);
-      sets = reports::OpenDataSets(*conn, statements, kProc);
-      tx.commit();
-    }
+      return statements;
+    });
     TraceMissingDocuments(sets[0], numbers, kProc);
 
     log.stamp("22. Start: ");
@@ -232,10 +253,7 @@ void VY_SaleInvoicePreview_QUZR(Job& job, const Value& reportFile, Value& recno,
   StepLog log;
   try {
     db::ConnectionPtr conn = db::Connection::open(job.CompanyConnString);
-    std::vector<db::Recordset> sets;
-    {
-      db::Transaction tx(*conn);
-      conn->execute("delete from temp3");
+    const std::vector<db::Recordset> sets = ScratchDataSets(*conn, kProc, [&] {
       for (const std::string& number : numbers) {
         figures::PrepareInvTaxDetail_QUZR(number, *conn, 1, 0);
         const reports::TaxAccountLists tax = reports::ReadTaxAccounts(*conn, number, 1);
@@ -247,13 +265,9 @@ void VY_SaleInvoicePreview_QUZR(Job& job, const Value& reportFile, Value& recno,
              Value(tax.totalOn), Value(tax.totalTax)});
       }
       figures::ZR_PrepareTaxCalProductWise_QUZR(*conn, reports::QuotedList(numbers), 0, 0, "");
-      sets = reports::OpenDataSets(*conn, reports::SaleInvoiceDataSetsQuzr(numbers, copies), kProc);
-      tx.commit();
-    }
-    TraceMissingDocuments(sets[0], numbers, kProc);
-    report::ReportPtr report = reports::OpenReportLayout(job, file, kProc);
-    reports::BindDataSets(*report, sets, LocationOf(*conn), kProc);
-    reports::ApplyPageSettings(job, report, page, kProc);
+      return reports::SaleInvoiceDataSetsQuzr(numbers, copies);
+    });
+    report::ReportPtr report = BoundQuzrReport(job, file, sets, numbers, *conn, page, kProc);
     if (page.kind != kPreview) {
       log.stamp("27. Qprint Export Start: ");
       OutputAndOpen(job, report, page.kind, "SALE-" + SafeFileName(reports::QuotedList(numbers)));
@@ -280,10 +294,7 @@ void TransferOutPreview_QUZR(Job& job, const Value& reportFile, Value& recno, co
   const std::string detail = detailTable.textOrEmpty();
   try {
     db::ConnectionPtr conn = db::Connection::open(job.CompanyConnString);
-    std::vector<db::Recordset> sets;
-    {
-      db::Transaction tx(*conn);
-      conn->execute("delete from temp3");
+    const std::vector<db::Recordset> sets = ScratchDataSets(*conn, kProc, [&] {
       for (const std::string& number : numbers) {
         std::string noLog;
         figures::PrepareInvTaxDetail(number, *conn, 2, 0, noLog);
@@ -320,13 +331,9 @@ void TransferOutPreview_QUZR(Job& job, const Value& reportFile, Value& recno, co
       reports::RefreshProductComposition(*conn, detail,
                                          reports::ReturnsTableOf(headerTable.textOrEmpty()),
                                          numbers, false, nullptr);
-      sets = reports::OpenDataSets(*conn, statements, kProc);
-      tx.commit();
-    }
-    TraceMissingDocuments(sets[0], numbers, kProc);
-    report::ReportPtr report = reports::OpenReportLayout(job, file, kProc);
-    reports::BindDataSets(*report, sets, LocationOf(*conn), kProc);
-    reports::ApplyPageSettings(job, report, page, kProc);
+      return statements;
+    });
+    report::ReportPtr report = BoundQuzrReport(job, file, sets, numbers, *conn, page, kProc);
     if (forMail == 1) {
       // The numbers stay as the caller gave them, so a later call for the next copy makes the
       // same file again rather than an empty one.
