@@ -34,6 +34,13 @@ PlanSpec With(PlanSpec p, std::string taxonrate, std::string calc, std::string t
   p.afterbefore = std::move(ab);
   return p;
 }
+// The rows as the tax plan `name`.
+void Plan(FiguresDb& f, const std::string& name, std::vector<PlanSpec> rows) {
+  for (PlanSpec& p : rows) {
+    p.name = name;
+    f.plan(p);
+  }
+}
 
 const LineCase kLineCases[] = {
     {"CGST and SGST after a 10 percent discount",
@@ -104,10 +111,7 @@ class TaxLineExamples : public ::testing::TestWithParam<LineCase> {};
 TEST_P(TaxLineExamples, FillsTheSlotsOfTheLine) {
   const LineCase& c = GetParam();
   FiguresDb f;
-  for (PlanSpec p : c.plan) {
-    p.name = "P";
-    f.plan(p);
-  }
+  Plan(f, "P", c.plan);
   SaleLine(f, "S1", 1, 7, "P", c.line);
   ZR_PrepareTaxCalProductWise(f.conn(), "'S1'", 0);
   auto rows = f.rows("select * from temp4");
@@ -136,9 +140,8 @@ TEST(TaxLines, FreeQuantityCountsWhenTaxOnFreeIsNullButNotWhenFalse) {
                                 std::pair{"0", "40.00|QUZ|2.00|QUZ|5"}}) {
     FiguresDb f;
     PlanSpec p = With(Row(1, 103, "5"), "1", "2", "0", "0");
-    p.name = "P";
     p.taxonfree = flag;
-    f.plan(p);
+    Plan(f, "P", {p});
     SaleLine(f, "S1", 1, 7, "P", {"4", "1", "10", "0", "0", "0"});
     ZR_PrepareTaxCalProductWise(f.conn(), "'S1'", 0);
     auto rows = f.rows("select string2 from temp4");
@@ -149,15 +152,10 @@ TEST(TaxLines, FreeQuantityCountsWhenTaxOnFreeIsNullButNotWhenFalse) {
 
 TEST(TaxLines, IdenticalLinesGetIdenticalSlotsAndNothingCarriesAcrossLines) {
   FiguresDb f;
-  for (PlanSpec p : {With(Row(1, 101, "10"), "1", "2", "0", "0"),
-                     With(Row(2, 102, "5"), "1", "1", "0", "0")}) {
-    p.name = "P";
-    f.plan(p);
-  }
+  Plan(f, "P", {With(Row(1, 101, "10"), "1", "2", "0", "0"),
+                With(Row(2, 102, "5"), "1", "1", "0", "0")});
   // A plan row of taxonrate 0 keeps the base of the row before it in its line only.
-  PlanSpec odd = With(Row(1, 103, "1"), "0", "2", "0", "0");
-  odd.name = "Q";
-  f.plan(odd);
+  Plan(f, "Q", {With(Row(1, 103, "1"), "0", "2", "0", "0")});
   SaleLine(f, "S1", 1, 7, "P", {"1", "0", "100", "0", "0", "0"});
   SaleLine(f, "S1", 2, 7, "P", {"1", "0", "100", "0", "0", "0"});
   SaleLine(f, "S1", 3, 8, "Q", {"1", "0", "100", "0", "0", "0"});
@@ -171,9 +169,7 @@ TEST(TaxLines, IdenticalLinesGetIdenticalSlotsAndNothingCarriesAcrossLines) {
 
 TEST(TaxLines, ALineWithoutPlanRowsIsSkippedAloneAndLaterLinesGoOn) {
   FiguresDb f;
-  PlanSpec p = With(Row(1, 103, "5"), "1", "2", "0", "0");
-  p.name = "P";
-  f.plan(p);
+  Plan(f, "P", {With(Row(1, 103, "5"), "1", "2", "0", "0")});
   SaleLine(f, "S1", 1, 1, "P");
   SaleLine(f, "S1", 2, 2, "P");
   SaleLine(f, "S1", 3, 3, "NO PLAN");
@@ -186,9 +182,7 @@ TEST(TaxLines, ALineWithoutPlanRowsIsSkippedAloneAndLaterLinesGoOn) {
 
 TEST(TaxLines, EveryCallEmptiesTheTableAndOneOrSeveralNumbersReadTheSameLines) {
   FiguresDb f;
-  PlanSpec p = With(Row(1, 103, "5"), "1", "2", "0", "0");
-  p.name = "P";
-  f.plan(p);
+  Plan(f, "P", {With(Row(1, 103, "5"), "1", "2", "0", "0")});
   SaleLine(f, "S1", 1, 1, "P");
   SaleLine(f, "S2", 1, 2, "P");
   SaleLine(f, "S3", 1, 3, "P");
@@ -204,9 +198,7 @@ TEST(TaxLines, EveryCallEmptiesTheTableAndOneOrSeveralNumbersReadTheSameLines) {
 
 TEST(TaxLines, BadInputIsBoundAndNeverReachesAnotherDocument) {
   FiguresDb f;
-  PlanSpec p = With(Row(1, 103, "5"), "1", "2", "0", "0");
-  p.name = "O''Brien 5%";
-  f.plan(p);
+  Plan(f, "O''Brien 5%", {With(Row(1, 103, "5"), "1", "2", "0", "0")});
   f.exec("insert into saledetail(invno,recpos,pno1,batchno,quantity,rate,taxper) values "
          "('S1',1,1,'B''1',1,100,'O''Brien 5%'),('S2',1,2,'B2',NULL,NULL,'O''Brien 5%')");
   ZR_PrepareTaxCalProductWise(f.conn(), "'S1') or ('1'='1", 0);
@@ -254,9 +246,8 @@ TEST_P(TaxLineKinds, ReadsTheLinesOfItsKind) {
   const KindCase& c = GetParam();
   FiguresDb f;
   PlanSpec p = With(Row(1, 103, "18"), "1", "2", "0", "0");
-  p.name = "IG";
   p.taxonfree = "0";
-  f.plan(p);
+  Plan(f, "IG", {p});
   f.exec(c.insert);
   ZR_PrepareTaxCalProductWise(f.conn(), c.list, static_cast<int>(c.type), c.subType,
                               c.subType == 2 ? kVoucherRevChargeCondition : "");
@@ -270,9 +261,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TaxLineKinds, ::testing::ValuesIn(kKinds));
 
 TEST(TaxLines, BareListsOfNumericKindsLeaveOutItemsThatAreNoNumbers) {
   FiguresDb f;
-  PlanSpec p = With(Row(1, 103, "18"), "1", "2", "0", "0");
-  p.name = "IG";
-  f.plan(p);
+  Plan(f, "IG", {With(Row(1, 103, "18"), "1", "2", "0", "0")});
   f.exec("insert into replaceoutdetail(invno,AutoInc,pno1,batchno,quantity,rate,taxper) values "
          "(5,1,9,'B',2,50,'IG'),(6,2,9,'B',2,50,'IG')");
   ZR_PrepareTaxCalProductWise(f.conn(), "5,6 or 1=1", 14);
@@ -309,9 +298,7 @@ TEST(TaxLines, AdvanceTaxGivesOneRowPerDocumentWithItsOwnSlots) {
 
 TEST(TaxLines, PlanRowsAreReadOncePerJobNotOncePerLine) {
   FiguresDb f;
-  PlanSpec p = With(Row(1, 103, "18"), "1", "2", "0", "0");
-  p.name = "IG";
-  f.plan(p);
+  Plan(f, "IG", {With(Row(1, 103, "18"), "1", "2", "0", "0")});
   for (int i = 1; i <= 20; ++i) SaleLine(f, "S1", i, i, "IG");
   TaxPlanCache cache;
   ZR_PrepareTaxCalProductWise(f.conn(), "'S1'", 0, 0, "", &cache);
@@ -323,13 +310,10 @@ TEST(TaxLines, PlanRowsAreReadOncePerJobNotOncePerLine) {
 // The QUZR form: three slots, four decimals, no tax per quantity.
 TEST(TaxLinesQuzr, WritesThreeSlotsWithFourDecimals) {
   FiguresDb f;
-  for (PlanSpec p : {With(Row(1, 101, "9"), "1", "2", "0", "1"),
-                     With(Row(2, 102, "9"), "1", "2", "0", "1"),
-                     With(Row(3, 104, "1"), "1", "2", "0", "1")}) {
-    p.name = "P";
-    p.taxinqty = p.account == 104 ? "2" : "0";
-    f.plan(p);
-  }
+  PlanSpec cess = With(Row(3, 104, "1"), "1", "2", "0", "1");
+  cess.taxinqty = "2";
+  Plan(f, "P", {With(Row(1, 101, "9"), "1", "2", "0", "1"),
+                With(Row(2, 102, "9"), "1", "2", "0", "1"), cess});
   SaleLine(f, "S1", 1, 7, "P", {"10", "0", "100", "0", "0", "10"});
   SaleLine(f, "S2", 1, 7, "P", {"10", "0", "100", "0", "0", "10"});
   SaleLine(f, "S3", 1, 7, "P", {"10", "0", "100", "0", "0", "10"});
@@ -348,11 +332,8 @@ TEST(TaxLinesQuzr, WritesThreeSlotsWithFourDecimals) {
 
 TEST(TaxLinesQuzr, ALineWithoutPlanRowsIsSkippedAloneAndInclusiveLinesShareTheDivisor) {
   FiguresDb f;
-  for (PlanSpec p : {With(Row(1, 101, "6"), "3", "2", "0", "0"),
-                     With(Row(2, 102, "6"), "3", "2", "0", "0")}) {
-    p.name = "P";
-    f.plan(p);
-  }
+  Plan(f, "P", {With(Row(1, 101, "6"), "3", "2", "0", "0"),
+                With(Row(2, 102, "6"), "3", "2", "0", "0")});
   SaleLine(f, "S1", 1, 1, "P", {"1", "0", "0", "112", "0", "0"});
   SaleLine(f, "S1", 2, 2, "NONE");
   SaleLine(f, "S1", 3, 3, "P", {"1", "0", "0", "112", "0", "0"});
@@ -365,9 +346,7 @@ TEST(TaxLinesQuzr, ALineWithoutPlanRowsIsSkippedAloneAndInclusiveLinesShareTheDi
 
 TEST(TaxLines, TwoJobsOnOneDatabaseNeverReadEachOthersRows) {
   FiguresDb f;
-  PlanSpec p = With(Row(1, 103, "18"), "1", "2", "0", "0");
-  p.name = "IG";
-  f.plan(p);
+  Plan(f, "IG", {With(Row(1, 103, "18"), "1", "2", "0", "0")});
   for (int i = 1; i <= 5; ++i) {
     SaleLine(f, "A", i, i, "IG");
     SaleLine(f, "B", i, i, "IG");
