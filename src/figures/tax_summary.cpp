@@ -82,6 +82,22 @@ std::vector<PlanRow> PostingRows(db::Connection& conn, TaxPlanCache& cache,
   return out;
 }
 
+// One line walked into the totals: its whole plan starts it, then each posting row adds its
+// on-amount and tax under its account; a form without tax per quantity reads none from the rows.
+void AddLineTotals(const PlanWalkRules& rules, const LineFigures& line,
+                   const std::vector<PlanRow>& whole, const std::vector<PlanRow>& posting,
+                   const std::vector<std::string>& names, bool perQuantityTax,
+                   AccountTotals& totals) {
+  LineState state;
+  StartLine(state, line, whole);
+  for (size_t i = 0; i < posting.size(); ++i) {
+    PlanRow row = posting[i];
+    if (!perQuantityTax) row.taxInQty = Value::null();
+    const RowFigures fig = EvaluatePlanRow(rules, state, line, row);
+    totals.add(Val(row.account), names[i], fig.onAmount, fig.tax);
+  }
+}
+
 void WriteTotals(db::Connection& conn, std::string_view proc, const std::string& number, int type,
                  const AccountTotals& totals) {
   for (const auto& r : totals.rows) {
@@ -219,14 +235,7 @@ Value PrepareInvTaxDetail(std::string_view documentNumber, db::Connection& conn,
           line.rate = RoundTo(stored, rules.rateDecimals);
           break;
       }
-      LineState state;
-      StartLine(state, line, whole);
-      for (size_t i = 0; i < posting.size(); ++i) {
-        PlanRow row = posting[i];
-        if (!doc->perQuantityTax) row.taxInQty = Value::null();
-        const RowFigures fig = EvaluatePlanRow(rules, state, line, row);
-        totals.add(Val(row.account), names[i], fig.onAmount, fig.tax);
-      }
+      AddLineTotals(rules, line, whole, posting, names, doc->perQuantityTax, totals);
     }
     Stamp(log, "6-1-6: ");
     WriteTotals(conn, proc, number, type, totals);
@@ -283,12 +292,7 @@ Value PrepareInvTaxDetail_QUZR(std::string_view documentNumber, db::Connection& 
       line.rate = RoundTo(groups.field("Rate").numberOr(0), rules.rateDecimals);
       line.mrp = groups.field("Mrp").numberOr(0);
       line.discountAmount = RoundTo(groups.field("Discount").numberOr(0), 2);
-      LineState state;
-      StartLine(state, line, plan);
-      for (size_t i = 0; i < posting.size(); ++i) {
-        const RowFigures fig = EvaluatePlanRow(rules, state, line, posting[i]);
-        totals.add(Val(posting[i].account), names[i], fig.onAmount, fig.tax);
-      }
+      AddLineTotals(rules, line, plan, posting, names, /*perQuantityTax=*/true, totals);
     }
     WriteTotals(conn, proc, number, type, totals);
     scope.commit();
