@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 
 #include "run_job.h"
 
@@ -225,6 +226,18 @@ TEST(ModeDispatch, VanLoadingStartsAfterAPause) {
     std::string routine = kind == "VANLOAD" ? "VanLoadPreview" : "VanLoadQtyPreview";
     EXPECT_EQ(Calls(home), std::vector<std::string>{routine + " called. Args=van.rpt; select 1"});
   }
+}
+
+// The report routines live in a module beside the executable. A copy of the executable without
+// it still runs the job: the routine is skipped with a trace line naming the missing file.
+TEST(ModeDispatch, AMissingWindowsModuleIsTracedNotFatal) {
+  JobHome home;
+  std::filesystem::create_directory(home.file("bin"));
+  std::filesystem::copy_file(std::string(QZ_BINARY_DIR) + "/quzprtwn", home.file("bin/quzprtwn"));
+  home.useExecutable(home.file("bin/quzprtwn"));
+  EXPECT_EQ(home.runJob("GRID_PREVIEW@grid.rpt@Grid Title@"), 0);
+  auto lines = home.traceStartingWith("Windows module not loaded. File=" + home.file("bin/quzprtwn_windows.so"));
+  EXPECT_EQ(lines.size(), 1u);
 }
 
 }  // namespace

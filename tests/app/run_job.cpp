@@ -31,7 +31,7 @@ std::vector<std::string> WindowsJob::items(const std::string& connection) const 
 JobHome::JobHome() : db_(home_.path()) {}
 
 int JobHome::run(const std::vector<std::string>& args) {
-  std::string exe = std::string(QZ_BINARY_DIR) + "/quzprtwn";
+  std::string exe = exe_;
   std::vector<char*> argv;
   argv.push_back(exe.data());
   std::vector<std::string> copy = args;

@@ -40,6 +40,9 @@ class JobHome {
   // rows, so that one home serves a table of cases.
   void reset();
 
+  // Runs another copy of the executable (by default the one of the build folder).
+  void useExecutable(std::string path) { exe_ = std::move(path); }
+
   // Runs the executable with the arguments (each one argument of the process).
   int run(const std::vector<std::string>& args);
   int runJob(const std::string& job) { return run({job}); }
@@ -61,6 +64,7 @@ class JobHome {
  private:
   TempHome home_;
   CompanyDb db_;
+  std::string exe_ = std::string(QZ_BINARY_DIR) + "/quzprtwn";
 };
 
 }  // namespace qz::test

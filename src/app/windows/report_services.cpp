@@ -9,7 +9,6 @@ namespace qz::app {
 int16_t ReportFileHasSnoField(const std::string& reportPath, const std::string& connString) {
   report::ReportPtr rpt = report::Report::open(reportPath, 1);
   report::Table& table = rpt->table(8);
-  table.setDllName("crdb_ado.dll");
   table.clearConnectionProperties();
   table.addConnectionProperty("Connectionstring", connString);
   std::string name = table.fieldName("sno");
