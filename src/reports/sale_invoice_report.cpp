@@ -94,14 +94,9 @@ void StepLog::write() const {
 
 namespace {
 
-std::string SlotColumns(char letter, int slots) {
-  std::string out;
-  for (int i = 0; i < slots; ++i) {
-    out += ", ";
-    out += letter;
-    if (i) out += std::to_string(i);
-  }
-  return out;
+// The column of slot `i` of a branch: A, A1, A2, ... (likewise B and C).
+std::string SlotName(char letter, int i) {
+  return std::string(1, letter) + (i ? std::to_string(i) : "");
 }
 
 // One branch: the keys, then A.., B.., C.. of which `kind` reads the slots and the others are 0.
@@ -111,12 +106,10 @@ Sql PivotBranch(const PivotSpec& spec, std::string_view alias, char kind, int sl
   s << " SELECT invno, pno1, batchno, productPos" << (spec.entType ? ",ENTTYPE" : "");
   for (char letter : {'A', 'B', 'C'}) {
     for (int i = 0; i < slots; ++i) {
-      std::string name(1, letter);
-      if (i) name += std::to_string(i);
       if (letter == kind)
-        s << ", [" << std::to_string(i + 1) << "] AS " << name;
+        s << ", [" << std::to_string(i + 1) << "] AS " << SlotName(letter, i);
       else
-        s << ", 0 AS " << name;
+        s << ", 0 AS " << SlotName(letter, i);
     }
   }
   s << " FROM " << spec.table << (alias.empty() ? "" : " ") << alias << " WHERE " << condition
@@ -139,11 +132,8 @@ Sql Pivot(const PivotSpec& spec, const std::vector<std::string>& numbers, int sl
   s << "(SELECT invno, pno1, batchno, productPos" << (spec.entType ? ",ENTTYPE" : "");
   size_t k = 0;
   for (char letter : {'A', 'B', 'C'})
-    for (int i = 0; i < slots; ++i, ++k) {
-      std::string name(1, letter);
-      if (i) name += std::to_string(i);
-      s << ", SUM(" << name << ") AS " << outNames[k];
-    }
+    for (int i = 0; i < slots; ++i, ++k)
+      s << ", SUM(" << SlotName(letter, i) << ") AS " << outNames[k];
   s << " FROM (";
   s << PivotBranch(spec, "", 'A', slots, qTest, numbers) << " Union All "
     << PivotBranch(spec, spec.table + "_2", 'B', slots, "(QFR = 'F')", numbers) << " Union All "
