@@ -157,6 +157,75 @@ TEST(TaxPerAccount, OtherKindsCountFreeQuantityAndDiscountPercent) {
   EXPECT_TRUE(Totals(f, "C1", 5).empty());
 }
 
+// Every kind of the tax-per-account numbering reads its own header, lines and columns: one line
+// of quantity 2, free quantity 1 and rate 50 (MRP 80) under a 10 % plan row on the free quantity
+// with the discount taken first (discount percent 10).
+struct SummaryKindCase {
+  int type, flag;
+  const char* number;
+  const char* insert;
+  double onAmount;
+};
+const SummaryKindCase kSummaryKinds[] = {
+    {1, 0, "D1", "insert into sale(invno) values ('D1');"
+     "insert into saledetail(invno,recpos,pno1,batchno,quantity,freequantity,rate,mrp,discountper,taxper) values ('D1',1,9,'B',2,1,50,80,10,'K')", 135},
+    {2, 0, "D1", "insert into transferout(invno,pcode) values ('D1',1);"
+     "insert into transferoutdetail(invno,recpos,pno1,batchno,quantity,freequantity,rate,mrp,discountper,taxper) values ('D1',1,9,'B',2,1,50,80,10,'K')", 135},
+    {3, 0, "D1", "insert into purchase(sno,pcode) values ('D1',1);"
+     "insert into purchasedetail(sno,AutoInc,pno1,batchno,qtybilled,qtyfree,purchaserate,mrp,discountper,taxper) values ('D1',1,9,'B',2,1,50,80,10,'K')", 135},
+    {3, 1, "D1", "insert into purchase(sno,pcode) values ('D1',1);"
+     "insert into purrevchargedetail(sno,ProductPos,pno1,batchno,invtype,quantity,freequantity,purchaserate,mrp,discountper,Taxplan) values "
+     "('D1',1,9,'B','PUR',2,1,50,80,10,'K'),('D1',2,9,'B','VHR',20,1,50,80,10,'K')", 135},
+    {4, 0, "D1", "insert into transferin(sno,pcode) values ('D1',1);"
+     "insert into transferindetail(sno,AutoInc,pno1,batchno,qtybilled,qtyfree,purchaserate,mrp,discountper,taxper) values ('D1',1,9,'B',2,1,50,80,10,'K')", 135},
+    {5, 0, "D1", "insert into credit(creditno,pcode) values ('D1',1);"
+     "insert into creditdetail(creditno,AutoInc,pno1,batchno,quantity,quantityfree,rate1,mrp,discountper,taxtype) values ('D1',1,9,'B',2,1,50,80,10,'K')", 135},
+    {6, 0, "D1", "insert into debit(creditno,pcode) values ('D1',1);"
+     "insert into debitdetail(creditno,AutoInc,pno1,batchno,quantity,quantityfree,rate1,mrp,discountper,taxtype) values ('D1',1,9,'B',2,1,50,80,10,'K')", 135},
+    {7, 0, "D1", "insert into Sample(invno,pcode) values ('D1',1);"
+     "insert into sampledetail(invno,RecPos,pno1,batchno,quantity,freequantity,rate,mrp,discountper,taxper) values ('D1',1,9,'B',2,1,50,80,10,'K')", 135},
+    {8, 0, "D1", "insert into challan(sno,pcode) values ('D1',1);"
+     "insert into challandetail(sno,AutoInc,pno1,batchno,qtybilled,qtyfree,purchaserate,mrp,discountper,taxper) values ('D1',1,9,'B',2,1,50,80,10,'K')", 135},
+    {9, 0, "D1", "insert into pack(invno,pcode) values ('D1',1);"
+     "insert into packdetail(invno,RecPos,pno1,batchno,quantity,freequantity,rate,mrp,discountper,taxper) values ('D1',1,9,'B',2,1,50,80,10,'K')", 135},
+    {10, 0, "D1", "insert into quotation(invno,pcode) values ('D1',1);"
+     "insert into Quotationdetail(invno,AutoInc,pno1,batchno,quantity,freequantity,rate,mrp,discountper,taxper) values ('D1',1,9,'B',2,1,50,80,10,'K')", 135},
+    {11, 0, "5", "insert into orderin(sno,pcode) values (5,1);"
+     "insert into orderindetail(sno,autoinc,pno1,batchno,quantity,free,rate,mrp,discountper,taxper) values (5,1,9,'B',2,1,50,80,10,'K')", 135},
+    {12, 0, "5", "insert into companyorder(sno,pcode) values (5,1);"
+     "insert into companyorderdetail(sno,AutoInc,pno1,batchno,quantity,free,rate,discountper,taxper) values (5,1,9,'B',2,1,50,10,'K')", 135},
+    {13, 0, "5", "insert into replacein(creditno,pcode) values (5,1);"
+     "insert into replaceindetail(creditno,AutoInc,pno1,batchno,quantity,quantityfree,rate1,mrp,discountper,taxtype) values (5,1,9,'B',2,1,50,80,10,'K')", 135},
+    {14, 0, "5", "insert into replaceout(invno,pcode) values (5,1);"
+     "insert into replaceoutdetail(invno,AutoInc,pno1,batchno,quantity,freequantity,rate,mrp,discountper,taxper) values (5,1,9,'B',2,1,50,80,10,'K')", 135},
+    {15, 0, "D1", "insert into quotation(invno,pcode) values ('D1',1);"
+     "insert into Quotationdetail(invno,AutoInc,pno1,batchno,quantity,freequantity,rate,mrp,discountper,taxper) values ('D1',1,9,'B',2,1,50,80,10,'K')", 135},
+};
+
+TEST(TaxPerAccount, EveryKindReadsItsOwnLines) {
+  for (const SummaryKindCase& k : kSummaryKinds) {
+    const std::string what = "type " + std::to_string(k.type) + "/" + std::to_string(k.flag);
+    FiguresDb f;
+    PlanSpec rate = P(1, 103, "10", "1", "2", "0", "1");
+    rate.name = "K";
+    rate.taxonfree = "-1";
+    f.plan(rate);
+    // A second row on the MRP: the kinds without an MRP column tax nothing there.
+    PlanSpec mrp = P(2, 104, "10", "2");
+    mrp.name = "K";
+    f.plan(mrp);
+    f.exec(k.insert);
+    std::string log;
+    PrepareInvTaxDetail(k.number, f.conn(), k.type, k.flag, log);
+    const double mrpAmount = k.type == 12 ? 0 : 160;
+    ExpectTotals(Totals(f, k.number, k.type), {{103, k.onAmount, 13.5}, {104, mrpAmount, mrpAmount / 10}},
+                 what);
+    // Another document of the same kind, or another type, is never touched.
+    PrepareInvTaxDetail("OTHER", f.conn(), k.type, k.flag, log);
+    EXPECT_EQ(Totals(f, k.number, k.type).size(), 2u) << what;
+  }
+}
+
 TEST(TaxPerAccount, EveryLineRestartsItsOwnFirstTax) {
   FiguresDb f;
   f.plan(P(1, 101, "10"));
