@@ -129,5 +129,117 @@ TEST(BillAdjustments, EveryKindReadsItsOwnSetOffs) {
   }
 }
 
+// Every source of every printed kind: one set-off at a time against one database holding one
+// document of each kind. An empty bill number: the set-off is not listed for that kind.
+struct SourceCase {
+  int type;
+  const char *number, *from, *to;
+  int code;
+  const char *totype, *billNumber, *billAmount, *balance, *entryNumber;
+};
+const SourceCase kSources[] = {
+    {1, "S1", "S1", "C1", 1, "", "CDT-C1", "100.00", "990.00", ""},
+    {1, "S1", "C1", "S1", 3, "Distribution", "CDT-C1", "100.00", "990.00", ""},
+    {1, "S1", "S1", "M1", 11, "", "MRT-M1", "120.00", "990.00", ""},
+    {1, "S1", "M1", "S1", 15, "Distribution", "MRT-M1", "120.00", "990.00", ""},
+    {1, "S1", "JC", "S1", 20, "Distribution", "JRN-JC", "140.00", "990.00", ""},
+    {1, "S1", "C1", "S1", 3, "TransferOut", "", "", "", ""},
+    {1, "S1", "S1", "M0", 11, "", "", "", "", ""},
+    {1, "S1", "JD", "S1", 20, "Distribution", "", "", "", ""},
+    {2, "T1", "T1", "C1", 31, "", "CDT-C1", "100.00", "890.00", ""},
+    {2, "T1", "C1", "T1", 3, "TransferOut", "CDT-C1", "100.00", "890.00", ""},
+    {2, "T1", "T1", "M1", 32, "", "MRT-M1", "120.00", "890.00", ""},
+    {2, "T1", "M1", "T1", 15, "TransferOut", "MRT-M1", "120.00", "890.00", ""},
+    {2, "T1", "JC", "T1", 20, "TransferOut", "JRN-JC", "140.00", "890.00", ""},
+    {2, "T1", "T1", "C1", 1, "", "", "", "", ""},
+    {3, "C1", "S1", "C1", 1, "", "SALE-S1", "1000.00", "90.00", ""},
+    {3, "C1", "C1", "S1", 3, "Distribution", "SALE-S1", "1000.00", "90.00", ""},
+    {3, "C1", "T1", "C1", 31, "", "TOUT-T1", "900.00", "90.00", ""},
+    {3, "C1", "C1", "T1", 3, "TransferOut", "TOUT-T1", "900.00", "90.00", ""},
+    {3, "C1", "JD", "C1", 20, "CreditNote", "JRN-JD", "150.00", "90.00", ""},
+    {3, "C1", "JD", "C1", 21, "CreditNote", "JRN-JD", "150.00", "90.00", ""},
+    {3, "C1", "C1", "OD", 3, "Opening", "O-DIST-OD", "160.00", "90.00", ""},
+    {3, "C1", "C1", "OC", 3, "Opening", "", "", "", ""},
+    {4, "M1", "S1", "M1", 11, "", "SALE-S1", "1000.00", "990.00", ""},
+    {4, "M1", "M1", "S1", 15, "Distribution", "SALE-S1", "1000.00", "990.00", ""},
+    {4, "M1", "T1", "M1", 32, "", "TOUT-T1", "900.00", "890.00", ""},
+    {4, "M1", "M1", "T1", 15, "TransferOut", "TOUT-T1", "900.00", "890.00", ""},
+    {4, "M1", "M1", "OD", 15, "Opening", "O-DIST-OD", "160.00", "150.00", ""},
+    {4, "M0", "S1", "M0", 11, "", "", "", "", ""},
+    {5, "JC", "JC", "S1", 20, "Distribution", "SALE-S1", "1000.00", "130.00", ""},
+    {5, "JC", "JC", "T1", 20, "TransferOut", "TOUT-T1", "900.00", "130.00", ""},
+    {5, "JC", "JC", "C1", 21, "CreditNote", "CDT-C1", "100.00", "130.00", ""},
+    {5, "JC", "JC", "OD", 20, "opening", "O-DIST-OD", "160.00", "130.00", ""},
+    {5, "JC", "JC", "OD", 21, "openingCR", "O-DIST-OD", "160.00", "130.00", ""},
+    {5, "JC", "JC", "JD", 20, "Journal", "JRN-JD", "150.00", "130.00", ""},
+    {5, "JC", "JC", "P1", 21, "Purchase", "", "", "", ""},
+    {5, "JD", "JD", "P1", 21, "Purchase", "PUR-P1", "800.00", "140.00", ""},
+    {5, "JD", "JD", "I1", 21, "TransferIn", "TIN-I1", "700.00", "140.00", ""},
+    {5, "JD", "JD", "C1", 20, "CreditNote", "CDT-C1", "100.00", "140.00", ""},
+    {5, "JD", "JD", "OD", 21, "opening", "O-DIST-OD", "160.00", "140.00", ""},
+    {5, "JD", "JD", "JC", 20, "Journal", "JRN-JC", "0.00", "140.00", ""},
+    {5, "JD", "JD", "S1", 20, "Distribution", "", "", "", ""},
+    {6, "P1", "P1", "D1", 6, "", "DBT-D1", "110.00", "790.00", ""},
+    {6, "P1", "D1", "P1", 11, "Purchase", "DBT-D1", "110.00", "790.00", ""},
+    {6, "P1", "P1", "V1", 7, "", "VHR-V1", "130.00", "790.00", ""},
+    {6, "P1", "V1", "P1", 4, "Purchase", "VHR-V1", "130.00", "790.00", ""},
+    {6, "P1", "JD", "P1", 21, "Purchase", "JRN-JD", "0.00", "790.00", ""},
+    {6, "P1", "D1", "P1", 11, "TransferIn", "", "", "", ""},
+    {7, "I1", "I1", "D1", 8, "", "DBT-D1", "110.00", "690.00", ""},
+    {7, "I1", "D1", "I1", 11, "TransferIn", "DBT-D1", "110.00", "690.00", ""},
+    {7, "I1", "I1", "V1", 9, "", "VHR-V1", "130.00", "690.00", ""},
+    {7, "I1", "V1", "I1", 4, "TransferIn", "VHR-V1", "130.00", "690.00", ""},
+    {7, "I1", "JD", "I1", 21, "TransferIn", "JRN-JD", "0.00", "690.00", ""},
+    {7, "I1", "I1", "D1", 6, "", "", "", "", ""},
+    {8, "D1", "P1", "D1", 6, "", "SUP-1", "800.00", "100.00", "PUR-P1"},
+    {8, "D1", "D1", "P1", 11, "Purchase", "SUP-1", "800.00", "100.00", "PUR-P1"},
+    {8, "D1", "I1", "D1", 8, "", "SUP-2", "700.00", "100.00", "TIN-I1"},
+    {8, "D1", "D1", "I1", 11, "TransferIn", "SUP-2", "700.00", "100.00", "TIN-I1"},
+    {8, "D1", "JC", "D1", 20, "DebitNote", "JRN-JC", "140.00", "100.00", "JRN-JC"},
+    {8, "D1", "JC", "D1", 21, "DebitNote", "JRN-JC", "140.00", "100.00", "JRN-JC"},
+    {8, "D1", "JD", "D1", 21, "DebitNote", "", "", "", ""},
+    {9, "V1", "P1", "V1", 7, "", "SUP-1", "800.00", "120.00", "PUR-P1"},
+    {9, "V1", "V1", "P1", 4, "Purchase", "SUP-1", "800.00", "120.00", "PUR-P1"},
+    {9, "V1", "I1", "V1", 9, "", "SUP-2", "700.00", "120.00", "TIN-I1"},
+    {9, "V1", "V1", "I1", 4, "TransferIn", "SUP-2", "700.00", "120.00", "TIN-I1"},
+    {9, "V1", "V1", "OC", 4, "Opening", "O-DIST-OC", "170.00", "120.00", "O-DIST-OC"},
+    {9, "V1", "V1", "JD", 4, "Journal", "JRN-JD", "0.00", "120.00", "JRN-JD"},
+    {9, "V1", "V1", "OD", 4, "Opening", "", "", "", ""},
+};
+
+TEST(BillAdjustments, EverySourceOfEveryKind) {
+  FiguresDb f;
+  f.exec("insert into sale(invno,invdate,gross) values ('S1','2025-05-01',1000);"
+         "insert into transferout(invno,invdate,gross) values ('T1','2025-05-02',900);"
+         "insert into credit(creditno,creditdate,gross) values ('C1','2025-05-03',100);"
+         "insert into debit(creditno,creditdate,gross) values ('D1','2025-05-04',110);"
+         "insert into purchase(sno,sdate,invno,invdate,gross) values "
+         "('P1','2025-05-05','SUP-1','2025-05-01',800);"
+         "insert into transferin(sno,sdate,invno,invdate,gross) values "
+         "('I1','2025-05-06','SUP-2','2025-05-02',700);"
+         "insert into moneydetail(mno,mdate,cramount) values ('M1','2025-05-07',120),"
+         "('M0','2025-05-07',0);"
+         "insert into voucherdetail(mno,mdate,dramount) values ('V1','2025-05-08',130);"
+         "insert into journaldetail(mno,mdate,cramount,dramount) values "
+         "('JC','2025-05-09',140,0),('JD','2025-05-10',0,150);"
+         "insert into openingbalance(no1,Type,date,dramount) values "
+         "('OD','Distribution','2025-04-01',160),('OC','Credit','2025-04-01',170);");
+  for (const SourceCase& c : kSources) {
+    const std::string what = "type " + std::to_string(c.type) + " " + c.from + "->" + c.to +
+                             " code " + std::to_string(c.code) + " " + c.totype;
+    f.exec("delete from adjustvalue");
+    db::Params row = {Value(c.from), Value(c.to), Value(c.code), Value(c.totype), Value(10)};
+    f.conn().execute("insert into adjustvalue(fromno,tono,type,totype,amount) values (?,?,?,?,?)",
+                     row);
+    BillAdjustmentTexts t;
+    GetBillAdjustments(c.number, c.type, f.conn(), t);
+    EXPECT_EQ(t.billNumbers, c.billNumber) << what;
+    EXPECT_EQ(t.billAmounts, c.billAmount) << what;
+    EXPECT_EQ(t.setOffs, *c.billNumber ? "10.00" : "") << what;
+    EXPECT_EQ(t.balances, c.balance) << what;
+    EXPECT_EQ(t.entryNumbers, c.entryNumber) << what;
+  }
+}
+
 }  // namespace
 }  // namespace qz::figures::test
