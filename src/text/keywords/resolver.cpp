@@ -40,6 +40,12 @@ Value CodeKey(const Value& code) {
   return Value(d);
 }
 
+// A code that a lookup compares with a number: a Null or blank code names nothing, so no
+// statement is sent (the keyword gives Empty, not the answer for a code without a row).
+bool NoCode(const Value& code) {
+  return code.isNull() || (code.isText() && Trim(code.text()).empty());
+}
+
 // A number operand of the document's own arithmetic: Null counts as 0.
 double Operand(const Value& v) { return v.isNull() ? 0.0 : v.toDouble(); }
 
@@ -117,7 +123,7 @@ Value PartyDetail(const Arm& a) {
 
 Value Doctor(const Arm& a) {
   Value key = a.doc.field(a.e.column);
-  if (key.isNull()) return Value();
+  if (NoCode(key)) return Value();
   db::Recordset rs = Lookup(a.ctx, a.e.sql, key);
   if (rs.recordCount() <= 0) return Value(" ");
   return ApplyTreatment(ValueTreatment::Trim, Read(rs, a.e.column2));
@@ -151,7 +157,7 @@ Value DiscountSum(const Arm& a) {
 Value NameByCode(const Arm& a) {
   const TextRow& row = a.e.code == kKeyInParty ? a.ctx.partyRow : a.doc;
   Value key = row.field(a.e.column);
-  if (key.isNull() || (key.isText() && Trim(key.text()).empty())) return Value();
+  if (NoCode(key)) return Value();
   db::Recordset rs = Lookup(a.ctx, a.e.sql, key);
   if (rs.recordCount() <= 0) return Value(" ");
   return ApplyTreatment(ValueTreatment::Trim, Read(rs, a.e.column2));

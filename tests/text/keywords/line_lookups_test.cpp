@@ -64,6 +64,9 @@ TEST_F(LineLookups, MissingRowsAndNullKeys) {
   Sale("S3", Null(), Value(5));  // no doctor, no copy 5
   Open("sale", "S3");
   ExpectCases({{"SALE->DOCTORNO", Value()}, {"SALE->COPYCOUNT", Value()}});
+  // A blank doctor number names no doctor either: nothing is looked up.
+  doc = TextRow(db::Recordset({"Doctorno"}, {{Value("  ")}}));
+  ExpectCases({{"SALE->DOCTORNO", Value()}, {"TRANSFEROUT->DOCTORCITY", Value()}});
   // No current row: nothing is looked up, not even an empty document number.
   Open("sale", "none");
   ExpectCases({{"SALE->QTY", Value()}, {"SALE->DISCOUNTRS", Value()}, {"SALE->DOCTORNO", Value()}});
