@@ -158,6 +158,8 @@ TEST_F(DocumentColumns, NumbersAsTextReadTheirLeadingNumber) {
                   {"roundedoff", Value(12345.0)}});
   Open("sale", "TX");
   ExpectCases({{"SALE->NOITEM", Value("0")},
+               {"SALE->DUEDATE", Value()},  // a Null due date, and no day after it
+               {"SALE->OVERDUEDATE", Value()},
                {"SALE->GROSS", Value("12.50")},
                {"SALE->ROUNDEDOFF", Value("12345.00")}});
 }

@@ -54,6 +54,10 @@ TEST_F(PartyKeywords, APartyWithoutDetailRowStillPrintsItsRow) {
 TEST_F(PartyKeywords, APartyCodeHeldAsTextLooksUpTheNumber) {
   ctx.partyRow = TextRow(db::Recordset({"pcode", "pname"}, {{Value(" 7.0"), Value("X")}}));
   EXPECT_EQ(Show(Resolve("SALE->PARTYDESTINATION")), Show(Value("Thane")));
+  // A code that does not start with a number reads as party 0.
+  Insert("partydetail", {{"pcode", Value(0)}, {"destination", Value("Counter")}});
+  ctx.partyRow = TextRow(db::Recordset({"pcode"}, {{Value("X7")}}));
+  EXPECT_EQ(Show(Resolve("SALE->PARTYDESTINATION")), Show(Value("Counter")));
   ctx.partyRow = TextRow(db::Recordset({"pcode"}, {{Null()}}));
   EXPECT_EQ(Show(Resolve("SALE->PARTYDESTINATION")), Show(Value()));
 }
