@@ -69,7 +69,7 @@ class FiguresDb {
 
 struct SaleLineSpec {
   std::string qty = "10", free = "0", rate = "100", mrp = "0", orgmrp = "0", discountper = "0",
-              discount = "0";
+              discount = "0", discountrs = "0", disfornet = "0";
 };
 
 inline void SaleLine(FiguresDb& f, const std::string& invno, int pos, int pno1, const std::string& tax,
@@ -77,7 +77,7 @@ inline void SaleLine(FiguresDb& f, const std::string& invno, int pos, int pno1, 
   f.exec("insert into saledetail(invno,recpos,pno1,batchno,quantity,freequantity,rate,mrp,orgmrp,"
          "discount,discountper,discountrs,disfornet,taxper) values ('" +
          invno + "'," + std::to_string(pos) + "," + std::to_string(pno1) + ",'B1'," + l.qty + "," +
-         l.free + "," + l.rate + "," + l.mrp + "," + l.orgmrp + "," + l.discount + "," + l.discountper + ",0,0,'" +
+         l.free + "," + l.rate + "," + l.mrp + "," + l.orgmrp + "," + l.discount + "," + l.discountper + "," + l.discountrs + "," + l.disfornet + ",'" +
          tax + "')");
 }
 

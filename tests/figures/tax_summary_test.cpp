@@ -88,6 +88,21 @@ std::vector<SummaryCase> SaleCases() {
                {"10", "0", "100", "0", "0", "10"}, {{103, 900, 81}}});
   c.push_back({"half a paisa of tax rounds up", {P(1, 103, "5")}, {"1", "0", "100.5"},
                {{103, 100.5, 5.03}}});
+  c.push_back({"afterbefore 1 takes the rupee discount too but never the net discount",
+               {P(1, 103, "9", "1", "2", "0", "1")},
+               {"10", "0", "100", "0", "0", "10", "0", "20", "30"}, {{103, 880, 79.2}}});
+  {
+    PlanSpec p = P(1, 103, "18");
+    p.less = "10";
+    c.push_back({"the less-percent comes off a rate amount", {p}, {"1", "0", "100"},
+                 {{103, 90, 16.2}}});
+    PlanSpec q = P(1, 103, "18", "3");
+    q.less = "10";
+    c.push_back({"the less-percent never comes off an inclusive amount", {q},
+                 {"1", "0", "0", "118"}, {{103, 100, 18}}});
+  }
+  c.push_back({"a tax of exactly half a paisa rounds away from zero", {P(1, 103, "10")},
+               {"1", "0", "26.75"}, {{103, 26.75, 2.68}}});
   return c;
 }
 
@@ -236,6 +251,16 @@ TEST(TaxPerAccount, EveryLineRestartsItsOwnFirstTax) {
   std::string log;
   PrepareInvTaxDetail("T1", f.conn(), 2, 0, log);
   ExpectTotals(Totals(f, "T1", 2), {{101, 300, 30}, {104, 30, 0.3}}, "transfer-out");
+  // A row on the running tax adds the taxes of its own line only.
+  PlanSpec first = P(1, 101, "10");
+  first.name = "R";
+  PlanSpec onRunning = P(2, 102, "5", "1", "1");
+  onRunning.name = "R";
+  f.plan(first);
+  f.plan(onRunning);
+  f.exec("update transferoutdetail set taxper = 'R', rate = 100");
+  PrepareInvTaxDetail("T1", f.conn(), 2, 0, log);
+  ExpectTotals(Totals(f, "T1", 2), {{101, 200, 20}, {102, 220, 11}}, "running tax per line");
 }
 
 TEST(TaxPerAccount, RowsAreRebuiltPerCallAndStampsFollowTheSteps) {
