@@ -328,6 +328,36 @@ TEST(TaxLines, AdvanceTaxGivesOneRowPerDocumentWithItsOwnSlots) {
   EXPECT_EQ(rows[1]["string2"], "");
 }
 
+// Receipts, vouchers and manual journals read their own header and their own advance-tax rows;
+// the last row of a GST type stands, and cess rows fill no slot.
+struct AdvanceKind {
+  int type;
+  const char *header, *invtype, *other;
+};
+const AdvanceKind kAdvanceKinds[] = {
+    {6, "money", "MRT", "VHR"}, {7, "voucher", "VHR", "MJRL"}, {777, "Mjournal", "MJRL", "MRT"}};
+
+TEST(TaxLines, EveryAdvanceTaxKindReadsItsOwnRows) {
+  for (const AdvanceKind& k : kAdvanceKinds) {
+    FiguresDb f;
+    f.exec(std::string("insert into product(pno1,pname,prodpack) values (50,'Goods','3004');"
+                       "insert into ") + k.header +
+           "(mno,autoinc,ProductCode) values ('A1',1,50);"
+           "insert into advancetax(mno,invtype,AccountNo,OnAmount,TaxAmount,TaxPercent) values "
+           "('A1','" + k.invtype + "',103,100,18,18),('A1','" + k.invtype + "',103,200,36,18),"
+           "('A1','" + k.invtype + "',104,200,2,1),('A1','" + k.other + "',101,9,9,9)");
+    ZR_PrepareTaxCalProductWise(f.conn(), "'A1'", k.type);
+    auto rows = f.rows("select * from temp4");
+    ASSERT_EQ(rows.size(), 1u) << k.header;
+    EXPECT_EQ(rows[0]["string2"], "200|QUZ|36|QUZ|18|QUZ|IGST|QUZ|IGST") << k.header;
+    EXPECT_EQ(rows[0]["string3"], "") << k.header;
+    EXPECT_EQ(rows[0]["string4"], "Goods") << k.header;
+    EXPECT_EQ(rows[0]["string5"], "") << k.header;
+    EXPECT_EQ(rows[0]["string6"], "3004") << k.header;
+    EXPECT_EQ(rows[0]["double1"], "200") << k.header;
+  }
+}
+
 TEST(TaxLines, PlanRowsAreReadOncePerJobNotOncePerLine) {
   FiguresDb f;
   Plan(f, "IG", {With(Row(1, 103, "18"), "1", "2", "0", "0")});
@@ -359,6 +389,54 @@ TEST(TaxLinesQuzr, WritesThreeSlotsWithFourDecimals) {
     EXPECT_EQ(r["string5"], "<null>");
     EXPECT_EQ(r["string6"], "<null>");
     EXPECT_EQ(r["double1"], "900");
+  }
+}
+
+// The QUZR form line by line: string1 to string3 with four decimals, double1; no cess slots.
+struct QuzrLineCase {
+  const char* what;
+  std::vector<PlanSpec> plan;
+  SaleLineSpec line;
+  const char *s1, *s2, *s3, *d1;  // empty d1: no row
+};
+const QuzrLineCase kQuzrLines[] = {
+    {"a tax per quantity leaves the percent tax",
+     [] { auto p = With(Row(1, 103, "18"), "1", "2", "0", "0"); p.taxinqty = "2.5"; return std::vector<PlanSpec>{p}; }(),
+     {"4", "1", "10", "0", "0", "0"}, "", "40.0000|QUZ|7.2000|QUZ|18", "", "40"},
+    {"calculateon 1 adds the line's earlier taxes",
+     {With(Row(1, 101, "10"), "1", "2", "0", "0"), With(Row(2, 102, "5"), "1", "1", "0", "0")},
+     {"1", "0", "100", "0", "0", "0"},
+     "110.0000|QUZ|5.5000|QUZ|5", "", "100.0000|QUZ|10.0000|QUZ|10", "110"},
+    {"a cess row fills no slot but its tax is carried",
+     {With(Row(1, 104, "10"), "1", "2", "0", "0"), With(Row(2, 102, "5"), "1", "1", "0", "0")},
+     {"1", "0", "100", "0", "0", "0"}, "110.0000|QUZ|5.5000|QUZ|5", "", "", "110"},
+    {"a stored percent keeps its own digits", {With(Row(1, 103, "2.5"), "1", "2", "0", "0")},
+     {"1", "0", "100", "0", "0", "0"}, "", "100.0000|QUZ|2.5000|QUZ|2.5", "", "100"},
+    {"half of the fourth decimal rounds away from zero",
+     {With(Row(1, 103, "10"), "1", "2", "0", "0")}, {"1", "0", "1.0005", "0", "0", "0"}, "",
+     "1.0005|QUZ|0.1001|QUZ|10", "", "1.0005"},
+    {"a fully free line has no row", {With(Row(1, 103, "5"), "1", "2", "0", "0")},
+     {"0", "5", "100", "0", "0", "0"}, "", "", "", ""},
+};
+
+TEST(TaxLinesQuzr, LineExamples) {
+  for (const QuzrLineCase& c : kQuzrLines) {
+    FiguresDb f;
+    Plan(f, "P", c.plan);
+    SaleLine(f, "S1", 1, 7, "P", c.line);
+    ZR_PrepareTaxCalProductWise_QUZR(f.conn(), "'S1'");
+    auto rows = f.rows("select * from temp4");
+    if (std::string(c.d1).empty()) {
+      EXPECT_TRUE(rows.empty()) << c.what;
+      continue;
+    }
+    ASSERT_EQ(rows.size(), 1u) << c.what;
+    EXPECT_EQ(rows[0]["string1"], c.s1) << c.what;
+    EXPECT_EQ(rows[0]["string2"], c.s2) << c.what;
+    EXPECT_EQ(rows[0]["string3"], c.s3) << c.what;
+    EXPECT_EQ(rows[0]["string5"], "<null>") << c.what;
+    EXPECT_EQ(rows[0]["string6"], "<null>") << c.what;
+    EXPECT_EQ(rows[0]["double1"], c.d1) << c.what;
   }
 }
 
