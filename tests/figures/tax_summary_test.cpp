@@ -306,6 +306,34 @@ TEST(TaxPerAccount, SchemeWiseRateIsTracedNotAsked) {
   EXPECT_NE(qz::test::ReadFile(TraceFilePath()).find("Rate1 = OrgRate"), std::string::npos);
 }
 
+TEST(TaxPerAccount, BadInputIsBoundAndNeverReachesAnotherDocument) {
+  FiguresDb f;
+  f.exec("insert into taxplan(taxname,orderby,percent,account,taxonrate,taxonfree,calculateon,"
+         "taxsur,afterbefore,LessPerOnAmt,TAXINQTY) values ('O''Brien 10%',1,10,103,1,0,2,0,0,0,0),"
+         "('NULLS',1,NULL,103,NULL,NULL,NULL,NULL,NULL,NULL,NULL),"
+         "('NULLS',2,5,104,1,NULL,NULL,NULL,NULL,NULL,NULL);"
+         "insert into sale(invno,pcode) values ('S1',1),('S2',1),('S3',1);"
+         "insert into saledetail(invno,recpos,pno1,batchno,quantity,rate,taxper) values "
+         "('S1',1,7,'B',1,100,'O''Brien 10%'),('S2',1,7,'B',NULL,NULL,'NULLS'),"
+         "('S3',1,7,'B',1,100,'NULLS')");
+  std::string log;
+  PrepareInvTaxDetail("S1", f.conn(), 1, 0, log);
+  ExpectTotals(Totals(f, "S1", 1), {{103, 100, 10}}, "tax name with an apostrophe");
+  PrepareInvTaxDetail("S2", f.conn(), 1, 0, log);
+  ExpectTotals(Totals(f, "S2", 1), {{103, 0, 0}, {104, 0, 0}}, "Null figures");
+  PrepareInvTaxDetail("S3", f.conn(), 1, 0, log);
+  ExpectTotals(Totals(f, "S3", 1), {{103, 0, 0}, {104, 100, 5}}, "Null plan columns");
+  PrepareInvTaxDetail_QUZR("S3", f.conn(), 1, 0);
+  ExpectTotals(Totals(f, "S3", 1), {{103, 0, 0}, {104, 100, 5}}, "Null plan columns, QUZR");
+  for (const char* number : {"NOPE", "S1' or '1'='1"}) {
+    PrepareInvTaxDetail(number, f.conn(), 1, 0, log);
+    PrepareInvTaxDetail_QUZR(number, f.conn(), 1, 0);
+    PrepareInvTaxDetail(number, f.conn(), 11, 0, log);
+  }
+  EXPECT_EQ(f.rows("select * from Invtaxdetail").size(), 5u);
+  ExpectTotals(Totals(f, "S1", 1), {{103, 100, 10}}, "untouched by the bad numbers");
+}
+
 struct QuzrCase {
   const char* what;
   std::vector<PlanSpec> plan;
