@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "base/convert.h"
 #include "base/text.h"
@@ -285,6 +286,15 @@ TEST(TaxPerAccount, RowsAreRebuiltPerCallAndStampsFollowTheSteps) {
   EXPECT_TRUE(Totals(f, "S2", 1).empty());
   EXPECT_NE(log2.find("6-1-4: "), std::string::npos);
   EXPECT_EQ(log2.find("6-1-5: "), std::string::npos);
+  // Each stamp: CR LF, the label and the local time on a twelve-hour clock.
+  setenv("QUZPRTWN_NOW", "2025-05-12 15:05:09", 1);
+  std::string log3;
+  PrepareInvTaxDetail("S1", f.conn(), 1, 0, log3);
+  unsetenv("QUZPRTWN_NOW");
+  std::string want;
+  for (const char* s : {"6-1-1: ", "6-1-2: ", "6-1-3: ", "6-1-4: ", "6-1-5: ", "6-1-6: "})
+    want += std::string("\r\n") + s + "12/05/2025 03:05:09 pm";
+  EXPECT_EQ(log3, want);
 }
 
 TEST(TaxPerAccount, SchemeWiseRateIsTracedNotAsked) {
