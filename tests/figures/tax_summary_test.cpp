@@ -279,6 +279,11 @@ TEST(TaxPerAccount, RowsAreRebuiltPerCallAndStampsFollowTheSteps) {
   EXPECT_EQ(rows[0]["Invno"], "S1");
   EXPECT_EQ(rows[0]["Accountname"], "IGST");
   EXPECT_EQ(rows[0]["TaxAmt"], "18");
+  // The rows of the same number under another type are not the call's to delete.
+  f.exec("insert into Invtaxdetail(Invno,Type,Account,TaxOnAmt,TaxAmt) values ('S1',2,103,7,7)");
+  PrepareInvTaxDetail("S1", f.conn(), 1, 0, log);
+  ExpectTotals(Totals(f, "S1", 2), {{103, 7, 7}}, "another type");
+  ExpectTotals(Totals(f, "S1", 1), {{103, 100, 18}}, "the call's own type");
   for (const char* s : {"6-1-1: ", "6-1-4: ", "6-1-5: ", "6-1-6: "}) EXPECT_NE(log.find(s), std::string::npos);
   EXPECT_EQ(log.substr(0, 2), "\r\n");
   std::string log2;
