@@ -224,12 +224,10 @@ int WindowsPrinting(Job& job, StartedJob& started, Steps& steps) {
   steps.run(166, [&] {
     std::string item0 = Piece(items, 0, "item"), recNm = Piece(items, 1, "item");
     Value recno(Piece(items, 2, "item"));
-    const std::string& item3Text = Piece(items, 3, "item");
+    // Item 3 is read as a number as part of the call: a value beyond 16 bits fails the call.
+    int16_t item3 = ItemNumber(Piece(items, 3, "item"));
     std::string item4 = Piece(items, 4, "item"), copies = Piece(items, 5, "item");
     std::string device = Piece(items, 6, "item"), transferOut = Piece(items, 7, "item");
-    // Item 3 is passed on unused: a value that is no 16-bit number is traced and passed as 0.
-    int16_t item3 = 0;
-    steps.run(166, [&] { item3 = ItemNumber(item3Text); });
     WindowsPrintingCustom(job, item0, recNm, recno, item3, item4, copies, device, transferOut,
                           started.forMail, started.pdfFileName, started.pdfFileLocation);
   });

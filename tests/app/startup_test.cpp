@@ -126,6 +126,24 @@ TEST(Startup, ItemsMissingFromAShortJobAreTracedOneByOne) {
   EXPECT_EQ(home.traceStartingWith("VoucherPreview called.").size(), 1u);
 }
 
+// Item 3 is passed on unused, but it is read as a number in the call itself: a value beyond 16
+// bits fails the call, which is traced, and nothing is printed.
+TEST(Startup, ItemThreeIsReadAsANumberInTheWindowsPrintingCall) {
+  const std::pair<std::string, bool> cases[] = {
+      {"0", true}, {"abc", true}, {"", true}, {"2.5", true}, {"-32768", true}, {"40000", false}};
+  for (const auto& [item3, prints] : cases) {
+    SCOPED_TRACE(item3);
+    JobHome home;
+    home.addLayout("SALEBILL", 5101);
+    auto items = WindowsJob{}.items(home.conn());
+    items[3] = item3;
+    EXPECT_EQ(home.runJob(JobOf(items)), 0);
+    EXPECT_EQ(ErrorSteps(home), prints ? std::vector<std::string>{} : std::vector<std::string>{"166"});
+    EXPECT_EQ(home.traceStartingWith("WindowsPrintingCustom start.").size(), prints ? 1u : 0u);
+    EXPECT_EQ(home.traceStartingWith("VoucherPreview called.").size(), prints ? 1u : 0u);
+  }
+}
+
 TEST(Startup, ParameterFileFormTakesTheJobFromTheFileAndAppendsTheSuffix) {
   JobHome home;
   home.addLayout("SALEBILL", 5101);
