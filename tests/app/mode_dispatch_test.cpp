@@ -5,6 +5,8 @@
 #include <chrono>
 #include <filesystem>
 
+#include "app/job_items.h"
+#include "app/mode_dispatch.h"
 #include "run_job.h"
 
 namespace qz::test {
@@ -113,6 +115,38 @@ TEST(ModeDispatch, TextModeFieldsAsTheyStand) {
     auto calls = Calls(home);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0], c.call);
+  }
+}
+
+// The text-mode path takes its folders from the program folder, whatever the settings database
+// gave at start-up, and its sector mode from the company table on a connection of its own.
+TEST(ModeDispatch, TextModeFoldersAndSectorMode) {
+  struct SectorCase {
+    std::string name, companyRows, sector;
+  } cases[] = {
+      {"no company row", "", "QUZW"},
+      {"a company of sector 5", "insert into company(sectorid) values (1), (5);", "QUZR"},
+      {"other sectors", "insert into company(sectorid) values (1), (2);", "QUZW"},
+      {"no sectorid column", "drop table company; create table company(name text);", "QUZW"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempHome home;
+    CompanyDb db(home.path());
+    if (!c.companyRows.empty()) db.exec(c.companyRows);
+    app::Job job;
+    job.ProgramFolder = home.path();
+    job.ReportFolder = job.OutputFolder = home.file("elsewhere");
+    job.CompanyConnString = db.connectionString();
+    app::StartedJob started;
+    started.commandLine = "DOSP_PREVIEW@INVOICE@1@SALEBILL@1@sale@saledetail@out.txt@|QUZ|";
+    started.items = app::SplitJob(started.commandLine, app::kItemSeparator);
+    app::Steps steps("Main", "asModSaleInvoicePrint", true);
+    EXPECT_EQ(app::DispatchMode(job, started, steps), 0);
+    EXPECT_EQ(job.ReportFolder, home.path());
+    EXPECT_EQ(job.OutputFolder, home.path());
+    EXPECT_EQ(job.SectorMode, c.sector);
+    EXPECT_EQ(ReadFile(home.file("printconf.txt")), "File Written Completed: out.txt\r\n");
   }
 }
 
