@@ -480,10 +480,10 @@ TEST(LayoutDispatch, MissingReportFileShowsReportFormatAndEnds) {
               "Report file missing. Path=" + home.path() + "/" + file);
     std::string raw = home.rawTrace();
     EXPECT_NE(raw.find("Report Format"), std::string::npos);
-    EXPECT_NE(raw.find("Printing Report File: " + file +
-                       " For Format: SALEBILL At Location: " + home.path() + " Is Not Found!"),
+    // The two lines of the message are parted by a carriage return alone.
+    EXPECT_NE(raw.find("Printing Report File: " + file + " For Format: SALEBILL At Location: " +
+                       home.path() + " Is Not Found!\rPlease Choose Other Format!"),
               std::string::npos);
-    EXPECT_NE(raw.find("Please Choose Other Format!"), std::string::npos);
     EXPECT_TRUE(Calls(home).empty());
   }
 }
