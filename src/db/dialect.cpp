@@ -758,6 +758,7 @@ class Translator {
   // ---- rewrites of one level ----
 
   Level rewrite(std::vector<Piece>& ps, int depth, bool callArgs) {
+    missingValues(ps);
     rewriteChains(ps, "+", "ACCESS_ADD");
     rewriteChains(ps, "&", "ACCESS_CAT");
     numericComparisons(ps);
@@ -919,6 +920,25 @@ class Translator {
       ps.erase(ps.begin() + static_cast<long>(l), ps.begin() + static_cast<long>(r));
       ps.insert(ps.begin() + static_cast<long>(l), std::move(p));
       i = l;
+    }
+  }
+
+  // A statement built around a value that was empty: "where invno = order by ...", "invno =" at
+  // the end, "sno in () order by ...". The dialect refuses it, and so does the layer, naming the
+  // place, rather than letting SQLite read an empty list as no row.
+  void missingValues(const std::vector<Piece>& ps) {
+    auto endsValue = [](const Piece& p) {
+      if (p.kind == PK::Comma || p.kind == PK::Semi) return true;
+      return p.kind == PK::Keyword && p.keyword != "NOT" && p.keyword != "CASE" && p.keyword != "EXISTS" &&
+             p.keyword != "ALL" && p.keyword != "SELECT";
+    };
+    for (size_t i = 0; i < ps.size(); ++i) {
+      const Piece& p = ps[i];
+      if (isComparison(p) && (i + 1 == ps.size() || endsValue(ps[i + 1])))
+        Fail("Missing value after '" + p.text + "'", sql_);
+      if (p.kind == PK::Keyword && p.keyword == "IN" &&
+          (i + 1 == ps.size() || ps[i + 1].text == "()" || endsValue(ps[i + 1])))
+        Fail("Empty IN list", sql_);
     }
   }
 

@@ -178,6 +178,15 @@ TEST_F(ConnectionTest, ErrorsNameWhatWasWrong) {
       {"select * from nosuchtable", "nosuchtable", ErrorKind::SqlError},
       {"select nosuchcolumn from sale", "nosuchcolumn", ErrorKind::SqlError},
       {"select * from sale where invno =", "select * from sale where invno =", ErrorKind::SqlError},
+      {"select * from sale where invno =", "Missing value after '='", ErrorKind::SqlError},
+      {"select * from passbookLine where pcode=  order by id desc", "Missing value after '='", ErrorKind::SqlError},
+      {"update sale set paid= where invno='11'", "Missing value after '='", ErrorKind::SqlError},
+      {"select * from sale where (gross >) and paid = 0", "Missing value after '>'", ErrorKind::SqlError},
+      {"select * from sale where invno IN ()", "Empty IN list", ErrorKind::SqlError},
+      {"select * from orderin where sno in () order by date,sno", "Empty IN list", ErrorKind::SqlError},
+      {"select * from sale where pcode in (select pcode from party where pcode IN( ))", "Empty IN list",
+       ErrorKind::SqlError},
+      {"select * from sale where invno in", "Empty IN list", ErrorKind::SqlError},
       {"select * from sale where invno = 'open", "Unterminated", ErrorKind::SqlError},
       {"select * from sale where (invno = '1'", "Missing ')'", ErrorKind::SqlError},
       {"select * from sale where invdate = #13-45-2025#", "#13-45-2025#", ErrorKind::SqlError},
@@ -251,6 +260,32 @@ TEST_F(ConnectionTest, SortIsStableAndCombinesWithTheFilter) {
   EXPECT_EQ(got, (std::vector<std::string>{"gst 5%1", "GST 5%2", "GST 12%1"}));
   rs.setSort("");
   EXPECT_EQ(rs["taxname"], Value("GST 5%"));
+}
+
+TEST_F(ConnectionTest, PlanRowsOfOneTaxNameFromTheJoinedPlanSet) {
+  db.exec("INSERT INTO taxplan (taxname, orderby, percent, account) VALUES ('O''Neil GST', 2, 1, 7),"
+          " ('O''NEIL GST', 1, 3, 8);"
+          "INSERT INTO taxplanstructure (AccountNo, GSTTYPE) VALUES (7, 2), (8, 1);");
+  Recordset rs = c().query(
+      "select taxplan.*,taxplanstructure.GSTTYPE  from taxplan left join taxplanstructure on "
+      "taxplan.account=taxplanstructure.AccountNo  order by orderby");
+  struct F {
+    const char* condition;
+    const char* rows;  // percent/GSTTYPE after sorting by orderby
+  };
+  const F cases[] = {
+      {"taxname ='GST 5%'", "2.5/Null 2.5/Null "},
+      {"taxname ='o''neil gst'", "3/1 1/2 "},
+      {"taxname ='GST 28%'", ""},
+  };
+  for (const F& f : cases) {
+    rs.setFilter(f.condition);
+    rs.setSort("orderby");
+    std::string got;
+    for (; !rs.eof(); rs.moveNext())
+      got += rs["percent"].toText() + "/" + (rs["gsttype"].isNull() ? "Null" : rs["gsttype"].toText()) + " ";
+    EXPECT_EQ(got, f.rows) << f.condition;
+  }
 }
 
 TEST_F(ConnectionTest, AddNewAndUpdateWriteThroughToTheTable) {

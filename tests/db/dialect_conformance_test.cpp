@@ -76,6 +76,9 @@ INSERT INTO OutDetailVariety (invno, pno1, QFR, "1", "2", "15") VALUES ('15', 10
   ('16', 100, 'F', 3, 4, 30), ('17', 100, NULL, 5, 6, 45);
 INSERT INTO taxplan (taxname, orderby, percent) VALUES ('GST 5%', 2, 2.5), ('GST 5%', 1, 2.5),
   ('gst 12%', 1, 6), ('GST 12%', NULL, 6);
+INSERT INTO orderin (sno, pcode, date) VALUES (3, 1, '2025-04-02'), (1, 2, '2025-04-02'), (2, 1, '2025-04-01'),
+  (4, 9, '2025-04-01'), (5, 1, '2025-03-01');
+UPDATE product SET company = 3 WHERE pno1 = 100;
 )";
 
 struct Case {
@@ -242,11 +245,25 @@ const std::vector<Case> kCases = {
     // IN lists.
     {"InListIrregularBlanks", "select invno from sale where pcode IN( 2 ,4) order by invno", {}, "12;14"},
     {"InQuotedList", "select invno from sale where invno IN ('11','13')", {}, "11;13"},
-    {"InEmptyListGivesNoRow", "select invno from sale where invno IN ()", {}, ""},
     {"InDistinctSubquery",
      "SELECT pname from party WHERE PCODE IN (SELECT DISTINCT pcode from sale where gross > 60) order by pcode",
      {}, "Ravi Traders;shah & sons"},
     {"ConstantCondition", "select count(*) from party where 1 in(1,2) and pcode=1", {}, "1"},
+    {"ValInJoinCondition",
+     "select r.pname, t.invno from party r inner join temp4 t on (r.pcode = Val(t.string1)) order by t.invno", {},
+     "Ravi Traders|15;Ravi Traders|16;Ravi Traders|17;shah & sons|18"},
+    // Reserved words as column names, a table spelled in another case.
+    {"OrderByDateColumn",
+     "select orderin.sno, orderin.date, party.pname as party_nm from orderin left join party on "
+     "orderin.pcode=party.pcode where sno in (1,2,3,4) order by date,sno",
+     {}, "2|2025-04-01|Ravi Traders;4|2025-04-01|Null;1|2025-04-02|shah & sons;3|2025-04-02|Ravi Traders"},
+    {"PercentAndOrderbyColumns", "select percent from taxplan where orderby = 2", {}, "2.5"},
+    {"TableInAnotherCase",
+     "select FieldName1 from Parameter2 where ucase(FieldName1)='MFG' AND FieldValue1=1", {}, "mfg"},
+    {"AliasNamedLikeAColumnOfAnotherTable",
+     "select product.pname, party.pname as Company from product left join party on product.company = "
+     "party.pcode where product.pno1 = 100",
+     {}, "Soap|Kiran O'Brien"},
     // Correlated subqueries.
     {"CorrelatedScalarSubquery",
      "select party.pname, (Select Name from JobStatuSMaster WHERE JobStatusTypeNo = 1 AND SerialNo=PartyRankId) "
