@@ -373,6 +373,17 @@ class LayoutWriter {
   void flag(const char* name, bool v, bool def) {
     if (v != def) w_.writeAttribute(name, v ? "1" : "0");
   }
+  // Element text. A carriage return is written as a character reference: a reader turns a bare
+  // one into a line feed, and the text must read back as it was.
+  void characters(const std::string& v) {
+    size_t at = 0;
+    for (size_t cr = v.find('\r'); cr != std::string::npos; cr = v.find('\r', at)) {
+      if (cr > at) w_.writeCharacters(Q(v.substr(at, cr - at)));
+      w_.writeEntityReference("#13");
+      at = cr + 1;
+    }
+    if (at < v.size()) w_.writeCharacters(Q(v.substr(at)));
+  }
 
   void writeBody(const Report& r) {
     for (const auto& t : r.tables_) {
@@ -406,7 +417,7 @@ class LayoutWriter {
     for (const auto& f : r.formulas_) {
       w_.writeStartElement("formula");
       w_.writeAttribute("name", Q(f->name()));
-      w_.writeCharacters(Q(f->text()));
+      characters(f->text());
       w_.writeEndElement();
     }
     for (const auto& t : r.totals_) {
@@ -466,7 +477,7 @@ class LayoutWriter {
     text("subreport", o.subreport, "");
     if (empty) return;
     if (leaf) {
-      w_.writeCharacters(Q(o.source));
+      characters(o.source);
     } else {
       for (const auto& l : o.links) {
         w_.writeEmptyElement("link");

@@ -52,14 +52,19 @@ TEST(Layout, ChangesMadeThroughTheModelSurviveSaving) {
   test::TempHome home;
   auto r = Report::open(SourcePath("layouts/sample_invoice.rpt"));
   r->findFormula("TOTINWORDS")->setText("\"\"");
-  r->findObject("Title")->source = "Bill of Supply\n<copy> & 'quotes'";
+  r->findObject("Title")->source = "Bill of Supply\n<copy> & 'quotes'\r\nline 3\rline 4";
+  r->findFormula("PARTY")->setText("\"M/s.\" &\r\n{sale.partyname}");
   r->findObject("Title")->left = 15;
   r->setUserPaperSize(20000, 12000);
   r->setOrientation(2);
   r->save(home.file("c.rpt"));
   auto back = Report::open(home.file("c.rpt"));
   EXPECT_EQ(back->findFormula("TOTINWORDS")->text(), "\"\"");
-  EXPECT_EQ(back->findObject("Title")->source, "Bill of Supply\n<copy> & 'quotes'");
+  // Line ends are kept as they were: CR LF, CR and LF alike.
+  EXPECT_EQ(back->findObject("Title")->source, "Bill of Supply\n<copy> & 'quotes'\r\nline 3\rline 4");
+  EXPECT_EQ(back->findFormula("PARTY")->text(), "\"M/s.\" &\r\n{sale.partyname}");
+  back->save(home.file("d.rpt"));
+  EXPECT_EQ(ReadFile(home.file("d.rpt")), ReadFile(home.file("c.rpt")));
   EXPECT_EQ(back->findObject("Title")->left, 15);
   EXPECT_EQ(back->paperSize(), 256);
   EXPECT_EQ(back->paperLength(), 20000);
