@@ -425,13 +425,8 @@ void WindowsPrintingCustom(Job& job, const std::string& item0, const std::string
   if (!opened || count <= 0) return;
   row.moveFirst();
 
-  c.lv = ReadLayoutValues(row, steps);
-  c.reportFile = c.lv.reportFile;
-  const PageValues& read = c.lv.page;
-  int32_t kind = c.page.kind;
-  c.page = read;
-  c.page.kind = kind;
-
+  // The report file is checked before any other value of the row is read.
+  steps.run(0, [&] { c.reportFile = row.field("headline10"); });
   if (!ReportFileExists(job, c.reportFile)) {
     std::string name = c.reportFile.textOrEmpty();
     WriteTrace("Report file missing. Path=" + job.ReportFolder + "/" + name);
@@ -444,6 +439,12 @@ void WindowsPrintingCustom(Job& job, const std::string& item0, const std::string
     conn.reset();
     throw EndOfJob{0};
   }
+
+  c.lv = ReadLayoutValues(row, steps);
+  const PageValues& read = c.lv.page;
+  int32_t kind = c.page.kind;
+  c.page = read;
+  c.page.kind = kind;
 
   if (c.printer) {
     std::optional<Value> dps;

@@ -475,7 +475,10 @@ TEST(LayoutDispatch, MissingReportFileShowsReportFormatAndEnds) {
     SCOPED_TRACE(file);
     JobHome home;
     home.addLayout("SALEBILL", 1101, file, false);
+    // Page columns that cannot be read: the file check comes first, so they are never read.
+    home.db().exec("update distributionparameter set customfooter = -1, productheader = 'abc';");
     EXPECT_EQ(home.runWindows(WindowsJob{}), 0);
+    EXPECT_TRUE(home.traceStartingWith("WindowsPrintingCustom error.").empty());
     EXPECT_EQ(home.traceStartingWith("Report file missing.").at(0),
               "Report file missing. Path=" + home.path() + "/" + file);
     std::string raw = home.rawTrace();
