@@ -396,6 +396,15 @@ std::vector<QuzrCase> QuzrCases() {
     c.push_back({"taxonfree adds the free quantity to an MRP amount", {p},
                  {{"P", {"1", "1", "0", "100"}}}, {{103, 200, 10}}});
   }
+  {
+    PlanSpec p = P(1, 103, "5", "3");
+    p.taxonfree = "-1";
+    c.push_back({"taxonfree adds the free quantity to an inclusive amount", {p},
+                 {{"P", {"1", "1", "0", "105"}}}, {{103, 200, 10}}});
+  }
+  c.push_back({"two rows of one account give one total, the second on the running tax",
+               {P(1, 103, "9"), P(2, 103, "9")}, {{"P", {"10", "0", "100"}}},
+               {{103, 2090, 188.1}}});
   c.push_back({"equal lines fall into one group", {P(1, 103, "10")},
                {{"P", {"1", "0", "100"}}, {"P", {"1", "0", "100"}}}, {{103, 200, 20}}});
   return c;
