@@ -31,6 +31,27 @@ TEST(BillAdjustments, SaleInvoiceListsSetOffsByDateWithRunningBalance) {
   EXPECT_EQ(q.balances, t.balances);
 }
 
+TEST(BillAdjustments, WithinOneDateCreditNotesComeBeforeJournalAndReceiptLines) {
+  FiguresDb f;
+  f.exec("insert into sale(invno,invdate,gross) values ('S1','2025-05-01',600);"
+         "insert into credit(creditno,creditdate,gross) values ('5','2025-05-02',100);"
+         "insert into moneydetail(mno,mdate,cramount) values ('1','2025-05-02',200);"
+         "insert into journaldetail(mno,mdate,cramount) values ('3','2025-05-02',50);"
+         "insert into adjustvalue(fromno,tono,type,totype,amount) values "
+         "('S1','1',11,'',200),('3','S1',20,'Distribution',50),('S1','5',1,'',100)");
+  BillAdjustmentTexts t;
+  GetBillAdjustments("S1", 1, f.conn(), t);
+  EXPECT_EQ(t.billNumbers, "CDT-5\rJRN-3\rMRT-1");
+  EXPECT_EQ(t.setOffs, "100.00\r50.00\r200.00");
+  EXPECT_EQ(t.balances, "500.00\r450.00\r250.00");
+  f.exec("update journaldetail set mdate = '2025-05-04';"
+         "update moneydetail set mdate = '2025-05-03'");
+  BillAdjustmentTexts byDate;
+  GetBillAdjustments("S1", 1, f.conn(), byDate);
+  EXPECT_EQ(byDate.billNumbers, "CDT-5\rMRT-1\rJRN-3");
+  EXPECT_EQ(byDate.balances, "500.00\r300.00\r250.00");
+}
+
 TEST(BillAdjustments, AMoneyReceiptBalanceIsPerBill) {
   FiguresDb f;
   f.exec("insert into sale(invno,invdate,gross) values ('A','2025-05-01',400),"
