@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -290,13 +291,24 @@ constexpr Scalar kScalars[] = {
     {"QZ_TODAY", 0, TodayFn, false},
 };
 
+// Every function runs inside SQLite's own frames, which an exception must never cross: a
+// failure (Val of "1E999", Mid from 0) becomes the statement's error and the statement fails.
+void Guarded(sqlite3_context* c, int n, sqlite3_value** a) {
+  auto fn = reinterpret_cast<void (*)(sqlite3_context*, int, sqlite3_value**)>(sqlite3_user_data(c));
+  try {
+    fn(c, n, a);
+  } catch (const std::exception& e) {
+    sqlite3_result_error(c, e.what(), -1);
+  }
+}
+
 }  // namespace
 
 void RegisterDialectFunctions(sqlite3* db) {
   for (const Scalar& s : kScalars)
     sqlite3_create_function_v2(db, s.name, s.args,
-                               SQLITE_UTF8 | (s.deterministic ? SQLITE_DETERMINISTIC : 0), nullptr,
-                               s.fn, nullptr, nullptr, nullptr);
+                               SQLITE_UTF8 | (s.deterministic ? SQLITE_DETERMINISTIC : 0),
+                               reinterpret_cast<void*>(s.fn), Guarded, nullptr, nullptr, nullptr);
   sqlite3_create_function_v2(db, "FIRST", 1, SQLITE_UTF8, nullptr, nullptr, FirstStep, HeldFinal, nullptr);
   sqlite3_create_function_v2(db, "LAST", 1, SQLITE_UTF8, nullptr, nullptr, LastStep, HeldFinal, nullptr);
 }
