@@ -27,7 +27,7 @@ namespace {
 using Row = std::vector<const std::vector<Value>*>;  // one row pointer per table (or nullptr)
 
 enum class Special { None, PageNumber, TotalPageCount, PageNofM, PrintDate, PrintTime, RecordNumber,
-                     GroupNumber };
+                     GroupNumber, ReportTitle };
 struct SpecialName {
   const char* name;
   Special kind;
@@ -36,7 +36,7 @@ constexpr SpecialName kSpecials[] = {
     {"PageNumber", Special::PageNumber},     {"TotalPageCount", Special::TotalPageCount},
     {"PageNofM", Special::PageNofM},         {"PrintDate", Special::PrintDate},
     {"PrintTime", Special::PrintTime},       {"RecordNumber", Special::RecordNumber},
-    {"GroupNumber", Special::GroupNumber}};
+    {"GroupNumber", Special::GroupNumber},   {"ReportTitle", Special::ReportTitle}};
 
 Special SpecialOf(std::string_view source) {
   std::string s = Trim(source);
@@ -450,7 +450,9 @@ class BandRenderer;
 // Lays out one report (the main report or a subreport) as blocks of flow.
 class Flow {
  public:
-  Flow(Report& report, std::string folder) : report_(report), ev_(report), folder_(std::move(folder)) {
+  // `title`: the title of the main report, which its subreports show too.
+  Flow(Report& report, std::string folder, std::string title)
+      : report_(report), ev_(report), folder_(std::move(folder)), title_(std::move(title)) {
     for (const auto& s : report.sections()) {
       PreparedSection ps;
       ps.section = &s;
@@ -547,6 +549,7 @@ class Flow {
   Report& report_;
   Evaluator ev_;
   std::string folder_;
+  std::string title_;
   std::vector<PreparedSection> prepared_;
   std::vector<std::unique_ptr<Formula>> groupExpr_;
   std::vector<std::unique_ptr<Formula>> linkFormulas_;
@@ -609,6 +612,9 @@ Block Flow::render(const PreparedSection& ps) {
           special = Special::None;
         } else if (special == Special::GroupNumber) {
           it.value = Value(ev_.groupNumber);
+          special = Special::None;
+        } else if (special == Special::ReportTitle) {
+          it.value = Value(title_);
           special = Special::None;
         } else if (special == Special::PrintDate) {
           it.value = Value::date(Today());
@@ -689,7 +695,7 @@ Block Flow::renderSubreport(const Prepared& p) {
   }
   auto& flow = subs_[&o];
   if (!flow) {
-    flow = std::make_unique<Flow>(*sub, folder_);
+    flow = std::make_unique<Flow>(*sub, folder_, title_);
     flow->setLinkFields(o.links);
   }
   // The subreport's rows for the container's current row.
@@ -1005,7 +1011,7 @@ std::shared_ptr<const Document> Engine::Layout(Report& report) {
   EnsureGuiApplication();
   std::string folder;
   if (!report.path().empty()) folder = QFileInfo(QString::fromStdString(report.path())).absolutePath().toStdString();
-  Flow flow(report, folder);
+  Flow flow(report, folder, report.title());
   Paginator pages(report, flow);
   return pages.run();
 }

@@ -92,7 +92,7 @@ struct ReportObject {
   long left = 0, top = 0, width = 0, height = 0;
   // Text: the literal text. Field and Barcode: the source, "{table.field}", "{@formula}",
   // "{#runningtotal}" or a special field ("PageNumber", "TotalPageCount", "PageNofM",
-  // "PrintDate", "PrintTime", "RecordNumber", "GroupNumber"). Picture: the file.
+  // "PrintDate", "PrintTime", "RecordNumber", "GroupNumber", "ReportTitle"). Picture: the file.
   std::string source;
   std::string format;        // Format mask for numbers and dates ("" = as the value prints)
   FontSpec font;

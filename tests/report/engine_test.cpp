@@ -175,6 +175,34 @@ TEST(Engine, UserPaperOrientationAndMarginsShapeThePage) {
   EXPECT_NE(test::ReadFile(TraceFilePath()).find("beyond the 16-bit range"), std::string::npos);
 }
 
+// A grid list whose heading is the title that the routine gives the report.
+constexpr const char* kTitled = R"(<report format="quzprtwn-layout" version="1" title="Grid">
+  <table name="t"><field name="n"/></table>
+  <section kind="page-header" height="300">
+    <field name="Heading" left="0" top="0" width="5000" height="300">ReportTitle</field>
+  </section>
+  <section kind="details" height="300">
+    <field left="0" top="0" width="2000" height="300">{t.n}</field>
+    <subreport left="3000" top="0" width="3000" height="300" subreport="note"/>
+  </section>
+  <subreport name="note">
+    <section kind="report-header" height="300">
+      <text left="0" top="0" width="1000" height="300">of</text>
+      <field left="1000" top="0" width="2000" height="300">ReportTitle</field>
+    </section>
+  </subreport>
+</report>)";
+
+TEST(Engine, TitleSetByTheRoutinePrintsWhereTheLayoutShowsIt) {
+  test::TempHome home;
+  auto r = Report::fromXml(kTitled);
+  r->table(1).bind(db::Recordset({"n"}, {{Value(7)}}));
+  EXPECT_EQ(r->render()->pageText(0), "Grid\n7 of Grid\n");
+  r->setTitle("Day Book 01/04/2024 10:30");
+  // the subreport shows the title of its report too
+  EXPECT_EQ(r->render()->pageText(0), "Day Book 01/04/2024 10:30\n7 of Day Book 01/04/2024 10:30\n");
+}
+
 TEST(Engine, EmptyReportStillHasAPage) {
   test::TempHome home;
   auto r = Report::open(test::SourcePath("layouts/sample_invoice.rpt"));
