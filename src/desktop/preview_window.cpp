@@ -48,6 +48,9 @@ void Step(std::string_view proc, int number, const std::function<void()>& step) 
 
 QPushButton* Button(const QString& caption, QWidget* parent, double points) {
   auto* b = new QPushButton(caption, parent);
+  // No button of the window is the default one: Enter in the mobile box or in the designer's
+  // fields must not press Reject and close the preview.
+  b->setAutoDefault(false);
   QFont f("Tahoma");
   f.setPointSizeF(points);
   f.setBold(true);

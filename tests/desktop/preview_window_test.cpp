@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -144,6 +145,29 @@ TEST_F(PreviewWindowTest, MobileBoxTakesTheJobNumberAndOnlyDigits) {
   box->insert("12345 67890a1");  // as a paste does
   EXPECT_EQ(box->text().toStdString(), "1234567890");
   EXPECT_EQ(box->cursorPosition(), 10);
+  form.Unload();
+}
+
+TEST_F(PreviewWindowTest, EnterInATextBoxKeepsTheWindowOpen) {
+  auto desktop = MakeDesktop();
+  PreviewWindow& form = Prepare(*desktop, test::SampleReport(3));
+  desktop->SetPreviewClosed(false);
+  form.Show();
+  form.DesignerClick();
+  QApplication::processEvents();
+  QList<QLineEdit*> boxes = form.designer()->findChildren<QLineEdit*>();
+  boxes.prepend(form.mobileBox());
+  for (QLineEdit* box : boxes) {
+    box->setFocus();
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+      QKeyEvent enter(QEvent::KeyPress, key, Qt::NoModifier);
+      QApplication::sendEvent(box, &enter);
+    }
+  }
+  QApplication::processEvents();
+  EXPECT_FALSE(form.unloaded());
+  EXPECT_FALSE(desktop->PreviewClosed());
+  EXPECT_TRUE(form.designerVisible());
   form.Unload();
 }
 
