@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "base/error.h"
 #include "base/trace.h"
 #include "base/words.h"
@@ -201,6 +203,59 @@ TEST(Engine, TitleSetByTheRoutinePrintsWhereTheLayoutShowsIt) {
   r->setTitle("Day Book 01/04/2024 10:30");
   // the subreport shows the title of its report too
   EXPECT_EQ(r->render()->pageText(0), "Day Book 01/04/2024 10:30\n7 of Day Book 01/04/2024 10:30\n");
+}
+
+TEST(Engine, PaperCodesGiveTheirPages) {
+  struct Case {
+    const char* what;
+    std::function<void(Report&)> set;
+    int paper;
+    long width, height;  // of the page laid out
+    const char* trace;   // a trace line expected, or ""
+  } cases[] = {
+      {"0 keeps the layout's paper", [](Report& r) { r.setPaperSize(0); }, 256, 6000, 3500, ""},
+      {"1 Letter", [](Report& r) { r.setPaperSize(1); }, 1, 12240, 15840, ""},
+      {"9 A4", [](Report& r) { r.setPaperSize(9); }, 9, 11906, 16838, ""},
+      {"9 A4 landscape", [](Report& r) { r.setPaperSize(9); r.setOrientation(2); }, 9, 16838, 11906, ""},
+      {"256 after A4: the user size again", [](Report& r) { r.setPaperSize(9); r.setPaperSize(256); }, 256, 6000, 3500, ""},
+      {"256 with a user size: length, then width",
+       [](Report& r) { r.setPaperSize(256); r.setUserPaperSize(196 * 60, 196 * 40); }, 256, 7840, 11760, ""},
+      {"a code the engine does not know", [](Report& r) { r.setPaperSize(70); }, 256, 6000, 3500,
+       "Report paper size 70 is not known; the layout's paper is kept."},
+      {"an orientation other than 1 or 2", [](Report& r) { r.setOrientation(3); }, 256, 6000, 3500, ""},
+  };
+  for (const auto& c : cases) {
+    test::TempHome home;
+    auto r = Report::fromXml(kTallBands);
+    r->table(1).bind(db::Recordset({"n", "text"}, {{Value(1), Value("x")}}));
+    c.set(*r);
+    EXPECT_EQ(r->paperSize(), c.paper) << c.what;
+    const Page& p = r->render()->page(0);
+    EXPECT_EQ(p.width, c.width) << c.what;
+    EXPECT_EQ(p.height, c.height) << c.what;
+    if (*c.trace) EXPECT_NE(test::ReadFile(TraceFilePath()).find(c.trace), std::string::npos) << c.what;
+  }
+}
+
+TEST(Engine, MarginsPlaceTheBodyOnThePage) {
+  test::TempHome home;
+  auto r = Report::fromXml(kTallBands);
+  std::vector<std::vector<Value>> rows;
+  for (int i = 1; i <= 5; ++i) rows.push_back({Value(i), Value("x")});
+  r->table(1).bind(db::Recordset({"n", "text"}, rows));
+  EXPECT_EQ(r->pageCount(), 3);  // two bands of 1000 between margins of 500 on 3500
+  r->setTopMargin(300);
+  r->setLeftMargin(1200);
+  r->setRightMargin(900);
+  r->setBottomMargin(1500);  // room for one band a page
+  EXPECT_EQ(r->topMargin(), 300);
+  EXPECT_EQ(r->leftMargin(), 1200);
+  EXPECT_EQ(r->rightMargin(), 900);
+  EXPECT_EQ(r->bottomMargin(), 1500);
+  auto doc = r->render();
+  EXPECT_EQ(doc->pageCount(), 5);
+  EXPECT_EQ(doc->page(0).items.front().x, 1200);
+  EXPECT_EQ(doc->page(0).items.front().y, 300);
 }
 
 TEST(Engine, EmptyReportStillHasAPage) {
