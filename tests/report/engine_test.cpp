@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <functional>
 
 #include "base/error.h"
@@ -269,6 +271,42 @@ TEST(Engine, EmptyReportStillHasAPage) {
 TEST(Engine, SubreportCannotBeRenderedAlone) {
   auto r = BoundSample();
   EXPECT_THROW(r->openSubreport("taxsummary").render(), Error);
+}
+
+// Labels: a bar code 90 modules of 30 twips wide, one label per row.
+constexpr const char* kLabels = R"(<report format="quzprtwn-layout" version="1">
+  <page paper="256" orientation="1" length="3000" width="4000" top="500" bottom="500" left="500" right="500"/>
+  <table name="temp333"><field name="barcode"/></table>
+  <section kind="details" height="2000">
+    <barcode name="Bars" left="0" top="0" width="2700" height="1000">{temp333.barcode}</barcode>
+  </section>
+</report>)";
+
+TEST(Engine, BarcodeObjectDrawsTheBarsOfItsValue) {
+  test::TempHome home;
+  auto r = Report::fromXml(kLabels);
+  r->table(1).bind(db::Recordset({"barcode"}, {{Value("AB-12")}, {Value::null()}}));
+  auto doc = r->render();
+  ASSERT_EQ(doc->pageCount(), 2);
+  const PlacedItem& bars = doc->page(0).items.at(0);
+  EXPECT_EQ(bars.kind, PlacedItem::Kind::Barcode);
+  EXPECT_EQ(bars.text, "AB-12");
+  // At 144 dpi a module is 3 pixels: along the middle of the symbol, 3 bars for each of the
+  // start, the five characters and the check, and 4 for the stop; nothing outside the object.
+  auto darkRuns = [&](int page, int y) {
+    QImage img = doc->pageImage(page, 144);
+    int runs = 0;
+    bool inBar = false;
+    for (int x = 0; x < img.width(); ++x) {
+      bool dark = qGray(img.pixel(x, y)) < 128;
+      if (dark && !inBar) ++runs;
+      inBar = dark;
+    }
+    return runs;
+  };
+  EXPECT_EQ(darkRuns(0, 100), 7 * 3 + 4);   // 500 + 500 twips down: inside the symbol
+  EXPECT_EQ(darkRuns(0, 200), 0);           // below the object
+  EXPECT_EQ(darkRuns(1, 100), 0);           // an empty value draws no symbol
 }
 
 TEST(Engine, Code128SymbolsHaveElevenModules) {
