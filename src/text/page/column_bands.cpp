@@ -14,14 +14,14 @@ constexpr int16_t kBandLines = 3;
 
 // prodlinesize "-" characters; a negative or unset length writes nothing.
 void Rule(TextContext& ctx, const TextRow& s) {
-  std::optional<int64_t> n = WholeSetting(s, "prodlinesize");
+  std::optional<int64_t> n = ColumnSetting(s, "prodlinesize");
   if (n && *n >= 0) ctx.out.text(std::string(static_cast<size_t>(*n), '-'));
 }
 
 void RuleWithCopy(TextContext& ctx, const TextRow& s, bool page2) {
   Rule(ctx, s);
   if (!page2) return;
-  std::optional<int64_t> at = WholeSetting(s, "page2posline");
+  std::optional<int64_t> at = ColumnSetting(s, "page2posline");
   if (!at) return;
   ctx.out.moveTo(*at);
   Rule(ctx, s);
@@ -47,7 +47,7 @@ int16_t PlainBand(TextContext& ctx, ColumnPositions positions, ColumnCaptions ca
   RuleWithCopy(ctx, s, page2);
   if (!(skipModeFive && ReadPrintMidStyle(s) == 5)) PrintMiddleStyleFor(ctx, s);
   Captions(ctx, positions, captions, bars, 0);
-  if (page2) Captions(ctx, positions, captions, bars, WholeSettingOr(s, "page2pos", 0));
+  if (page2) Captions(ctx, positions, captions, bars, ColumnSettingOr(s, "page2pos", 0));
   ctx.out.moveTo(1);
   ctx.out.text(escp::kPlain);
   RuleWithCopy(ctx, s, page2);

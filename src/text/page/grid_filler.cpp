@@ -54,7 +54,7 @@ int64_t FillGridLines(TextContext& ctx, int64_t count, ColumnPositions positions
     if (style3) Bars(ctx, positions, cellPositions, cellTexts, columns, cells, 0, closing);
     ctx.out.text(kBodyOff);
     if (page2) {
-      int64_t offset = WholeSettingOr(s, "page2pos", 0);
+      int64_t offset = ColumnSettingOr(s, "page2pos", 0);
       if (style3) Bars(ctx, positions, cellPositions, cellTexts, columns, cells, offset, closing);
       ctx.out.text(kBodyOff);
     }

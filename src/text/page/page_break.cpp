@@ -27,7 +27,7 @@ int64_t TotalColumn(const TextRow& s) {
       {1, "amountratecol"}, {2, "netsaleamountcol"}, {3, "shortagecol"}};
   std::optional<int64_t> which = WholeSetting(s, "pagetotal");
   for (const Choice& c : kChoices)
-    if (which == c.pagetotal) return WholeSettingOr(s, c.column, 0);
+    if (which == c.pagetotal) return ColumnSettingOr(s, c.column, 0);
   return 60;
 }
 
@@ -51,7 +51,7 @@ int64_t PrintPageBreak(TextContext& ctx, const Value& invoiceNo, const Value& pa
                        const Value& invoiceDate, double pageTotal, std::string_view partyName) {
   const TextRow& s = ctx.layoutRow;
   TextWriter& out = ctx.out;
-  int64_t at = WholeSettingOr(s, "pagebreakline", 0);
+  int64_t at = ColumnSettingOr(s, "pagebreakline", 0);
   if (at == 0) at = 50;
   bool totals = WholeSetting(s, "pagewithoutheader") == 6;
   int64_t totalColumn = 0;

@@ -1,6 +1,7 @@
 #include "text/page/settings.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace qz::text {
 
@@ -14,6 +15,16 @@ std::optional<int64_t> WholeSetting(const TextRow& row, std::string_view name) {
 
 int64_t WholeSettingOr(const TextRow& row, std::string_view name, int64_t fallback) {
   return WholeSetting(row, name).value_or(fallback);
+}
+
+std::optional<int64_t> ColumnSetting(const TextRow& row, std::string_view name) {
+  std::optional<int64_t> n = WholeSetting(row, name);
+  if (!n || *n < INT16_MIN || *n > INT16_MAX) return std::nullopt;
+  return n;
+}
+
+int64_t ColumnSettingOr(const TextRow& row, std::string_view name, int64_t fallback) {
+  return ColumnSetting(row, name).value_or(fallback);
 }
 
 bool FlagIsTrue(const TextRow& row, std::string_view name) { return row.isYes(name); }

@@ -15,6 +15,11 @@ namespace qz::text {
 std::optional<int64_t> WholeSetting(const TextRow& row, std::string_view name);
 // The whole number, or `fallback` when not set.
 int64_t WholeSettingOr(const TextRow& row, std::string_view name, int64_t fallback);
+// A print column, a column offset or a width: the setting as a 16-bit whole number (rounded half
+// to even). A value beyond the 16-bit range is not set, so a stray layout value never makes a
+// routine write millions of blanks or rule characters.
+std::optional<int64_t> ColumnSetting(const TextRow& row, std::string_view name);
+int64_t ColumnSettingOr(const TextRow& row, std::string_view name, int64_t fallback);
 // A yes/no flag tested "is True": only True (-1) is on.
 bool FlagIsTrue(const TextRow& row, std::string_view name);
 // A yes/no flag tested "is not False": any value other than False/0 is on; not set is off.

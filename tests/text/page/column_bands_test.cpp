@@ -77,6 +77,17 @@ TEST_F(ColumnBands, PlainBandCases) {
       {"negative or Null rule length writes no rule",
        {{"prodlinesize", Value(-1)}, {"hline", No()}, {"printmidstyle", Value(0)}},
        {}, {}, false, plain + "\r\n" + plain},
+      {"a rule length beyond 16 bits writes no rule",
+       {{"prodlinesize", Value(3e9)}, {"hline", No()}, {"printmidstyle", Value(0)}},
+       {}, {}, false, plain + "\r\n" + plain},
+      {"a second rule left of the first one's end starts a new line",
+       {{"prodlinesize", Value(3)}, {"hline", No()}, {"page2", Yes()},
+        {"page2posline", Value(2)}, {"page2pos", Value(10)}, {"printmidstyle", Value(0)}},
+       {1}, {"a"}, false,
+       plain + "---\r\n ---\r\na         a\r\n" + plain + "---\r\n ---"},
+      {"a caption longer than the gap pushes the next one to a new line",
+       {{"prodlinesize", Value(0)}, {"hline", No()}, {"printmidstyle", Value(0)}},
+       {1, 3}, {"abc", "d"}, false, plain + "\r\nabc\r\n  d\r\n" + plain},
       {"a caption missing for a position prints nothing there",
        {{"prodlinesize", Value(0)}, {"hline", Yes()}, {"printmidstyle", Value(0)}},
        {4, 9}, {"ab"}, false, plain + "|ab|\r\n" + plain},
@@ -119,10 +130,16 @@ TEST_F(ColumnBands, BoxedBandCases) {
        esc6 + "   \xCB\xCD\xCD\xCD\xCD\xCB\r\n   \xBA" "b\r\n   \xCA\xCD\xCD\xCD\xCD\xCA\r\n"s + plain},
       {"adjacent positions have no rule between them", Value(0), {2, 3},
        esc6 + " \xCB\xCB\r\n  \xBA" "b\r\n \xCA\xCA\r\n"s + plain},
+      {"equal positions start new lines in the rules and the captions", Value(0), {4, 4},
+       esc6 + "   \xCB\r\n   \xCB\r\n   \xBA" "b\r\n   \xCA\r\n   \xCA\r\n"s + plain},
+      {"a caption longer than the gap pushes the next bar to a new line", Value(0),
+       {2, 4, 6, 8},
+       esc6 + " \xCB\xCD\xCB\xCD\xCB\xCD\xCB\r\n   \xBA" "b\xBA" "longcap\r\n       \xBA"
+              "z\r\n \xCA\xCD\xCA\xCD\xCA\xCD\xCA\r\n"s + plain},
   };
   for (const Case& c : cases) {
     auto cx = With({{"printmidstyle", c.style}});
-    std::vector<std::string> captions = {"a", "b"};
+    std::vector<std::string> captions = {"a", "b", "longcap", "z"};
     EXPECT_EQ(PrintColumnHeaderBox(*cx, c.positions, captions), 3) << c.name;
     EXPECT_EQ(test::Visible(cx->out.contents()), test::Visible(c.bytes)) << c.name;
   }

@@ -116,6 +116,16 @@ TEST_F(PageFrame, PageBreakTotalColumns) {
   }
 }
 
+TEST_F(PageFrame, PageBreakColumnBeyondSixteenBitsCountsAsUnset) {
+  auto c = With("distributionparameter",
+                {{"pagebreakline", Value(1e12)}, {"pagewithoutheader", Value(2)}});
+  EXPECT_EQ(PrintPageBreak(*c, Value("1"), Value(1), Value("d"), 0, ""), 4);
+  const std::string& out = c->out.contents();
+  EXPECT_EQ(out.substr(0, 8), "  \r\n  \r\n");
+  EXPECT_EQ(out.find("Cont.."), 8u + 49u);  // column 50 of the heading line
+  EXPECT_LT(out.size(), 200u);
+}
+
 TEST_F(PageFrame, PageTotalText) {
   struct Case {
     double total;
