@@ -1058,7 +1058,10 @@ class Translator {
       }
     cores.back().to = orderAt;
     std::string order;
-    if (orderAt < ps.size()) order = orderBy(ps, orderAt + 2, ps.size());
+    if (orderAt < ps.size()) {
+      order = orderBy(ps, orderAt + 2, ps.size());
+      if (order.empty()) Fail("Missing ORDER BY list", sql_);
+    }
 
     bool compound = cores.size() > 1;
     std::string out;

@@ -187,6 +187,7 @@ TEST_F(ConnectionTest, ErrorsNameWhatWasWrong) {
       {"select * from sale where pcode in (select pcode from party where pcode IN( ))", "Empty IN list",
        ErrorKind::SqlError},
       {"select * from sale where invno in", "Empty IN list", ErrorKind::SqlError},
+      {"select * from sale order by", "Missing ORDER BY list", ErrorKind::SqlError},
       // A function that fails fails its statement, naming both.
       {"select Val('1E999') as v from sale", "Overflow in statement: select Val('1E999')", ErrorKind::SqlError},
       {"select Mid(invno, 0) as v from sale", "Mid in statement", ErrorKind::SqlError},
