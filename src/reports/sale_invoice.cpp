@@ -36,11 +36,11 @@ void ApplyPageSettings(app::Job& job, const report::ReportPtr& report, const app
   if (page.bottomlinestyle == 256) {
     const double length = app::ToReportUnits(Value(page.line10)).numberOr(0);
     const double width = app::ToReportUnits(Value(page.line11)).numberOr(0);
+    // A size beyond the 16-bit range of the report units is applied all the same, traced.
     if (length > 32767 || width > 32767)
       Trace(std::string(proc) + ": user paper " + std::to_string(page.line10) + " x " +
-            std::to_string(page.line11) + " is beyond the report units; the paper is kept");
-    else
-      step([&] { report->setUserPaperSize(static_cast<long>(length), static_cast<long>(width)); });
+            std::to_string(page.line11) + " is beyond the 16-bit report units; it is applied");
+    step([&] { report->setUserPaperSize(static_cast<long>(length), static_cast<long>(width)); });
   }
   if (page.pheadertype == 1 || page.pheadertype == 2)
     step([&] { report->setOrientation(page.pheadertype); });

@@ -196,6 +196,43 @@ TEST_F(InvoiceJobs, TransferOutDataSetsCarryThePackInformation) {
   }
 }
 
+TEST_F(InvoiceJobs, PageSettingsFromTheLayoutRecord) {
+  InProcess p(*this);
+  struct Case {
+    int32_t paper, length, width, orientation, top;
+    int wantPaper;
+    long wantLength, wantWidth;
+    int wantOrientation;
+    long wantTop;
+  };
+  const report::ReportPtr stock =
+      report::Report::open(home.file("reports/VY_SaleInvoicePreview.rpt"));
+  const long a4Length = stock->paperLength(), a4Width = stock->paperWidth();
+  for (const Case& c : std::vector<Case>{
+           // Paper 0 and orientation 0 keep the layout's own; a margin of 0 is left alone.
+           {0, 100, 150, 0, 0, 9, a4Length, a4Width, 2, stock->topMargin()},
+           // A user size in layout units of 196 twips, portrait, a top margin.
+           {256, 100, 150, 1, 5, 256, 19600, 29400, 1, 980},
+           // 168 x 196 is beyond the 16-bit range: applied all the same, with a trace line.
+           {256, 168, 100, 2, 0, 256, 32928, 19600, 2, stock->topMargin()}}) {
+    SCOPED_TRACE(c.paper * 1000 + c.length);
+    report::ReportPtr r = report::Report::open(home.file("reports/VY_SaleInvoicePreview.rpt"));
+    app::PageValues page;
+    page.bottomlinestyle = c.paper;
+    page.line10 = c.length;
+    page.line11 = c.width;
+    page.pheadertype = c.orientation;
+    page.line12 = c.top;
+    ApplyPageSettings(p.job, r, page, "VY_SaleInvoicePreview");
+    EXPECT_EQ(r->paperSize(), c.wantPaper);
+    EXPECT_EQ(r->paperLength(), c.wantLength);
+    EXPECT_EQ(r->paperWidth(), c.wantWidth);
+    EXPECT_EQ(r->orientation(), c.wantOrientation);
+    EXPECT_EQ(r->topMargin(), c.wantTop);
+  }
+  EXPECT_NE(trace().find("beyond the 16-bit report units; it is applied"), std::string::npos);
+}
+
 TEST(StockInvoiceLayouts, ReadAndWrittenAgainUnchanged) {
   // The designer saves a layout in the engine's own form; the stock layouts are kept in it, and
   // each binds the ten data sets of its routine.
