@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "base/convert.h"
+#include "base/encoding.h"
 #include "base/paths.h"
 #include "base/text.h"
 #include "base/trace.h"
@@ -165,7 +166,7 @@ std::vector<Sql> SaleInvoiceDataSets(db::Connection& conn, const std::vector<std
   {
     const std::string path = JoinPath(ProgramFolder(), "query.txt");
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << WithLiterals(header);
+    out << ToCp1252(WithLiterals(header));
     if (!out) Trace("query.txt could not be written: " + path);
   }
 
