@@ -45,6 +45,31 @@ TEST(SaleInvoiceLists, NumbersCopiesAndBalances) {
     EXPECT_EQ(BalanceText(c.balance), c.text) << c.balance;
 }
 
+TEST_F(InvoiceDb, SwitchesFromTheParameterRows) {
+  struct Case {
+    const char* rows;  // parameter2 rows (FieldName1, FieldValue1, FiledUsedName)
+    bool batch, target, otherInfo, mfg;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"", false, false, false, false},
+           {"('DefaultBatchSize','3',NULL),('USETARGET','1',NULL)", true, true, false, false},
+           {"('USETARGET','2',NULL),('SHOWSALEOTHERINFO','1',NULL)", false, false, true, false},
+           {"('MFG','1','PURCHASE')", false, false, false, false},
+           {"('MFG','-1','transferin')", false, false, false, true},
+           {"('MFG','-1',NULL),('DEFAULTBATCHSIZE','0',NULL)", false, false, false, false}}) {
+    SCOPED_TRACE(c.rows);
+    db.exec("delete from parameter2;");
+    if (*c.rows)
+      db.exec(std::string("insert into parameter2(FieldName1,FieldValue1,FiledUsedName) values ") +
+              c.rows + ";");
+    const SaleSwitches sw = ReadSaleSwitches(conn());
+    EXPECT_EQ(sw.batchSize, c.batch);
+    EXPECT_EQ(sw.target, c.target);
+    EXPECT_EQ(sw.otherInfo, c.otherInfo);
+    EXPECT_EQ(sw.mfg, c.mfg);
+  }
+}
+
 TEST_F(InvoiceDb, SummaryRowsCarryTaxPerAccountAndRaisePrintCount) {
   FillSaleSummaryRows(conn(), {"S-0001", "S-0002"}, SummaryFlags{}, log);
   db::Recordset rs = temp3();
