@@ -101,6 +101,7 @@ TEST(SecondRowColumns, GodownRackRatesReplacementAndDiscountTotal) {
             {{10, "  St"}}),
       Case2("godown: not padded", godown("'Store'", "9"), {{10, "Store"}}),
       Case2("godown: an empty caption leaves the caption empty", godown("''", "9"), {{10, ""}}),
+      Case2("godown: a Null caption leaves the caption empty", godown("NULL", "9"), {{10, ""}}),
       Case2("godown: size 0 gives the empty text", godown("'Store'", "0"), {{10, ""}}),
       Case2("godown: a negative size gives the empty text", godown("'Store'", "-2"),
             {{10, ""}}),
@@ -197,6 +198,8 @@ TEST(SecondRowColumns, UnitGstHsnCessDiscountsAndCaseRate) {
   RunColumnCases(Db(), {
       Case2("unit of blanks is the empty text",
             On2("UnitName", "UnitNameCol", "UnitNamePrintName", "'   '"), {{10, ""}}),
+      Case2("a Null unit is the empty text",
+            On2("UnitName", "UnitNameCol", "UnitNamePrintName", "NULL"), {{10, ""}}),
       Case2("piece quantity trimmed, not fitted",
             On2("PieceQty", "PieceQtyCol", "PieceQtyPrintName", "'  Pieces Quantity '"),
             {{10, "Pieces Quantity"}}),
