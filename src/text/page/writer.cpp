@@ -46,8 +46,9 @@ void TextWriter::fail(const std::string& why) {
 }
 
 void TextWriter::flush() {
-  if (!file_ || buf_.empty()) return;
-  if (!failed_ && std::fwrite(buf_.data(), 1, buf_.size(), file_) != buf_.size())
+  if (path_.empty() || buf_.empty()) return;  // a memory writer keeps everything
+  // A file that could not be opened or written takes nothing more: the bytes are dropped.
+  if (file_ && !failed_ && std::fwrite(buf_.data(), 1, buf_.size(), file_) != buf_.size())
     fail("cannot write " + path_ + ": " + std::strerror(errno));
   buf_.clear();
 }
@@ -57,7 +58,7 @@ void TextWriter::put(std::string_view bytes) {
   buf_.append(bytes);
   column_ += static_cast<int64_t>(bytes.size());
   written_ += bytes.size();
-  if (file_ && buf_.size() >= kFlushAt) flush();
+  if (buf_.size() >= kFlushAt) flush();
 }
 
 void TextWriter::blanks(int64_t count) {
@@ -65,7 +66,7 @@ void TextWriter::blanks(int64_t count) {
   buf_.append(static_cast<size_t>(count), ' ');
   column_ += count;
   written_ += static_cast<uint64_t>(count);
-  if (file_ && buf_.size() >= kFlushAt) flush();
+  if (buf_.size() >= kFlushAt) flush();
 }
 
 void TextWriter::moveTo(int64_t n) {
@@ -110,7 +111,7 @@ void TextWriter::lineEnd() {
   buf_.append("\r\n");
   written_ += 2;
   column_ = 1;
-  if (file_ && buf_.size() >= kFlushAt) flush();
+  if (buf_.size() >= kFlushAt) flush();
 }
 
 }  // namespace qz::text

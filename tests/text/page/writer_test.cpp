@@ -100,6 +100,8 @@ TEST(TextWriter, AFileThatCannotBeCreatedIsReportedNotThrown) {
   EXPECT_TRUE(w.failed());
   EXPECT_NE(w.error().find("no-such-folder"), std::string::npos);
   w.text("dropped");  // later writes go nowhere and do not crash
+  for (int i = 0; i < 100; ++i) w.text(std::string(1 << 12, 'x'));
+  EXPECT_LT(w.buffered().size(), 1u << 17);  // nor pile up in memory
   EXPECT_FALSE(w.close());
 }
 
