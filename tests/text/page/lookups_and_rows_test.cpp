@@ -65,6 +65,17 @@ TEST_F(Lookups, ExpiryToPrint) {
   EXPECT_EQ(GetExpiryToPrint(ctx, Line(Value::date(own), "B2")), Value(""));
 }
 
+TEST_F(Lookups, ExpiryRuleOfASecondLayoutRowOfAnotherRecordName) {
+  const double own = 45500, stock = 45600;
+  Insert("stock", {{"pno1", Value(7)}, {"batchno", Value("B1")}, {"expdate", Value::date(stock)}});
+  // Found by the record name without regard to case, but not the same name as stored.
+  Insert("distributionpara", {{"recordname", Value("inv")}, {"exptoprint", Yes()}});
+  Layout({});
+  ASSERT_TRUE(ctx.layoutRow2.hasRow());
+  EXPECT_EQ(GetExpiryToPrint(ctx, Line(Value::date(own))), Value::date(own));
+  EXPECT_EQ(GetExpiryToPrint(ctx, Line(Value::null())), Value::date(stock));
+}
+
 TEST_F(Lookups, RunRowsOpenAndTheSecondLayoutRule) {
   Insert("distributionparameter", {{"recordname", Value("Inv ")}, {"printmidstyle", Value(2)}});
   Insert("distributionpara", {{"recordname", Value(" INV")}, {"ProductMultiLine", Yes()}});
