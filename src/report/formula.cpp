@@ -1,5 +1,6 @@
 #include "report/formula.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <functional>
@@ -87,6 +88,7 @@ struct Formula::Node {
   int handle = -1;
   std::string fn;
   std::vector<std::unique_ptr<Node>> kids;
+  int depth = 1;  // levels of the tree from here down
 };
 
 namespace {
@@ -101,6 +103,12 @@ struct Token {
   double number = 0;
   size_t pos = 0;
 };
+
+// Limits that keep a formula from exhausting the stack: nesting of brackets, conditions and signs
+// while parsing, and levels of the tree that evaluation walks (a long chain of "+" is one level
+// per term). Real formulas stay far below both.
+constexpr int kMaxNesting = 200;
+constexpr int kMaxDepth = 2000;
 
 class Parser {
  public:
@@ -214,15 +222,35 @@ class Parser {
     next();
   }
 
-  static std::unique_ptr<Node> make(Op op, std::unique_ptr<Node> a, std::unique_ptr<Node> b = {}) {
+  std::unique_ptr<Node> make(Op op, std::unique_ptr<Node> a, std::unique_ptr<Node> b = {}) {
     auto n = std::make_unique<Node>();
     n->op = op;
     n->kids.push_back(std::move(a));
     if (b) n->kids.push_back(std::move(b));
+    deepen(*n);
     return n;
   }
+  // Sets the depth of a node from its children; a tree too deep is refused.
+  void deepen(Node& n) {
+    for (const auto& k : n.kids) n.depth = std::max(n.depth, k->depth + 1);
+    if (n.depth > kMaxDepth) throw SyntaxError(text_, tok_.pos, "formula too long to evaluate");
+  }
+  // Counts one level of nesting while parsing, for the scope of the object.
+  class Nest {
+   public:
+    explicit Nest(Parser& p) : p_(p) {
+      if (++p_.nest_ > kMaxNesting) throw SyntaxError(p_.text_, p_.tok_.pos, "nested too deeply");
+    }
+    ~Nest() { --p_.nest_; }
+    Nest(const Nest&) = delete;
+    Nest& operator=(const Nest&) = delete;
+
+   private:
+    Parser& p_;
+  };
 
   std::unique_ptr<Node> expr() {
+    Nest nest(*this);
     if (isWord("if")) {
       next();
       auto c = expr();
@@ -237,6 +265,7 @@ class Parser {
         e->value = Value(std::string());
         n->kids.push_back(std::move(e));
       }
+      deepen(*n);
       return n;
     }
     return orExpr();
@@ -259,6 +288,7 @@ class Parser {
   }
   std::unique_ptr<Node> notExpr() {
     if (isWord("not")) {
+      Nest nest(*this);
       next();
       return make(Op::Not, notExpr());
     }
@@ -303,13 +333,11 @@ class Parser {
     return n;
   }
   std::unique_ptr<Node> unary() {
-    if (isSym("-")) {
+    if (isSym("-") || isSym("+")) {
+      Nest nest(*this);
+      bool minus = isSym("-");
       next();
-      return make(Op::Neg, unary());
-    }
-    if (isSym("+")) {
-      next();
-      return unary();
+      return minus ? make(Op::Neg, unary()) : unary();
     }
     return primary();
   }
@@ -352,6 +380,7 @@ class Parser {
         }
         expectSym(")");
         checkCall(*n, at);
+        deepen(*n);
         return n;
       }
       case Token::Kind::Sym:
@@ -393,6 +422,7 @@ class Parser {
   FormulaScope& scope_;
   size_t pos_ = 0;
   Token tok_;
+  int nest_ = 0;
 };
 
 Value Eval(const Node& n, FormulaScope& s);

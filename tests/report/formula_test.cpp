@@ -134,6 +134,43 @@ TEST(Formula, SyntaxErrorsNameThePosition) {
   }
 }
 
+// Formulas nested or chained beyond any real layout's are refused rather than exhausting the
+// stack; those of a sensible size still work.
+TEST(Formula, DeepNestingAndLongChainsAreRefusedNotFatal) {
+  auto repeat = [](const std::string& s, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += s;
+    return out;
+  };
+  struct Case {
+    std::string text;
+    const char* error;  // "" when it evaluates to `value`
+    double value;
+  } cases[] = {
+      {repeat("(", 100) + "1" + repeat(")", 100), "", 1},
+      {repeat("(", 200000) + "1" + repeat(")", 200000), "nested too deeply", 0},
+      {repeat("-", 200000) + "1", "nested too deeply", 0},
+      {repeat("not ", 200000) + "true", "nested too deeply", 0},
+      {repeat("if true then ", 200000) + "1", "nested too deeply", 0},
+      {"1" + repeat("+1", 999), "", 1000},
+      {"1" + repeat("+1", 500000), "too long", 0},
+      {"1" + repeat("&1", 500000), "too long", 0},
+      {"Len(" + repeat("Trim(", 150) + "'a'" + repeat(")", 151), "", 1},
+  };
+  for (const auto& c : cases) {
+    FixedScope s;
+    std::string head = c.text.substr(0, 20);
+    try {
+      Value v = Formula::compile(c.text, s)->eval(s);
+      EXPECT_STREQ(c.error, "") << head;
+      EXPECT_EQ(v.numberOr(-1), c.value) << head;
+    } catch (const Error& e) {
+      EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << head << ": " << std::string(e.what()).substr(0, 80);
+      EXPECT_NE(*c.error, '\0') << head;
+    }
+  }
+}
+
 TEST(Formula, ParsesReferences) {
   FormulaRef r;
   ASSERT_TRUE(ParseRef("{sale.invno}", r));
