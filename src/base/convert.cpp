@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "base/dates.h"
@@ -76,11 +77,15 @@ void SplitRounded(const std::string& n, int decimals, std::string& whole, std::s
   whole = nz == std::string::npos ? "" : whole.substr(nz);
 }
 
+// A number too large for a double is an overflow; one too small to tell from 0 is 0.
 double ParseNumberText(std::string_view s) {
   double d = 0;
   if (s.empty()) return 0;
   auto res = std::from_chars(s.data(), s.data() + s.size(), d);
-  if (res.ec == std::errc::result_out_of_range) throw Error(ErrorKind::Overflow, "Overflow");
+  if (res.ec == std::errc::result_out_of_range) {
+    if (std::fabs(std::strtod(std::string(s).c_str(), nullptr)) < 1) return 0;
+    throw Error(ErrorKind::Overflow, "Overflow");
+  }
   return d;
 }
 

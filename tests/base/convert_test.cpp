@@ -24,8 +24,20 @@ TEST(Val, ReadsTheLeadingNumberSkippingBlanks) {
       {"\t7\n", 7},     {"12 Dr.", 12},    {"5-", 5},         {"0012", 12},    {"1D2", 100},
       {"&H1F", 31},     {"&o17", 15},      {"&HFFFF", -1},    {"&H10000", 65536}, {"&Hxyz", 0},
       {"-", 0},         {".", 0},          {"-.5", -0.5},     {" 1 0 . 2 5", 10.25},
+      {"1e-999", 0},    {"-2E-400x", 0},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.expected) << '"' << c.text << '"';
+}
+
+TEST(Val, ANumberTooLargeIsAnOverflow) {
+  for (const char* t : {"1e999", "-1E400"}) {
+    try {
+      Val(t);
+      ADD_FAILURE() << t;
+    } catch (const Error& e) {
+      EXPECT_EQ(e.kind(), ErrorKind::Overflow) << t;
+    }
+  }
 }
 
 TEST(Val, OfValues) {
