@@ -555,6 +555,7 @@ class Flow {
   std::vector<std::unique_ptr<Formula>> linkFormulas_;
   std::vector<Row> allRows_, rows_;
   std::map<const ReportObject*, std::unique_ptr<Flow>> subs_;
+  std::set<const ReportObject*> missingSubs_;
 };
 
 // The height the text of an item needs at its width: its lines, each wrapped when the object
@@ -686,15 +687,18 @@ Block Flow::render(const PreparedSection& ps) {
 
 Block Flow::renderSubreport(const Prepared& p) {
   const ReportObject& o = *p.obj;
-  Report* sub = nullptr;
-  try {
-    sub = &report_.openSubreport(o.subreport);
-  } catch (const std::exception& e) {
-    Trace(std::string("Report subreport: ") + e.what());
-    return Block{};
-  }
   auto& flow = subs_[&o];
   if (!flow) {
+    if (missingSubs_.count(&o)) return Block{};
+    Report* sub = nullptr;
+    try {
+      sub = &report_.openSubreport(o.subreport);
+    } catch (const std::exception& e) {
+      // traced once; the object shows nothing on every row
+      Trace(std::string("Report subreport: ") + e.what() + "; it prints nothing.");
+      missingSubs_.insert(&o);
+      return Block{};
+    }
     flow = std::make_unique<Flow>(*sub, folder_, title_);
     flow->setLinkFields(o.links);
   }

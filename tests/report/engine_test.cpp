@@ -260,6 +260,17 @@ TEST(Engine, MarginsPlaceTheBodyOnThePage) {
   EXPECT_EQ(doc->page(0).items.front().y, 300);
 }
 
+TEST(Engine, SubreportTheLayoutLacksPrintsNothingWithOneTraceLine) {
+  test::TempHome home;
+  std::string xml = kTitled;
+  const std::string placed = "subreport=\"note\"/>";
+  xml.replace(xml.find(placed), placed.size(), "subreport=\"gone\"/>");
+  auto r = Report::fromXml(xml);
+  r->table(1).bind(db::Recordset({"n"}, {{Value(1)}, {Value(2)}, {Value(3)}}));
+  EXPECT_EQ(r->render()->pageText(0), "Grid\n1\n2\n3\n");
+  EXPECT_EQ(Count(test::ReadFile(TraceFilePath()), "no subreport \"gone\"; it prints nothing."), 1);
+}
+
 TEST(Engine, EmptyReportStillHasAPage) {
   test::TempHome home;
   auto r = Report::open(test::SourcePath("layouts/sample_invoice.rpt"));
