@@ -155,6 +155,9 @@ TEST(FormatDate, MasksOfTheDocuments) {
       {"mm/yy", "01/26"},
       {"MM/yy", "01/26"},
       {"DD/mm/YY", "31/01/26"},
+      {"DD/MM/YY", "31/01/26"},
+      {"MM", "01"},
+      {"YY", "26"},
       {"DD-mm-YYYY", "31-01-2026"},
       {"dd-mmm-yyyy", "31-Jan-2026"},
       {"dd", "31"},
@@ -179,6 +182,9 @@ TEST(FormatDate, TwelveHourClockAroundMidnightAndNoon) {
   EXPECT_EQ(Format(Value::date(TimeSerial(12, 0, 0)), "MEDIUM TIME"), "12:00 PM");
   EXPECT_EQ(Format(Value::date(TimeSerial(11, 59, 0)), "MEDIUM TIME"), "11:59 AM");
   EXPECT_EQ(Format(Value::date(TimeSerial(23, 1, 0)), "hh:nn"), "23:01");
+  const double morning = DateSerial(2025, 4, 1) + TimeSerial(0, 7, 5);
+  EXPECT_EQ(Format(Value::date(morning), "dd/MM/yy hh:mm:ss am/pm"), "01/04/25 12:07:05 am");
+  EXPECT_EQ(Format(Value::date(morning), "dd/MM/yyyy hh:mm:ss am/pm"), "01/04/2025 12:07:05 am");
 }
 
 TEST(FormatDate, ValuesOfEveryKind) {
