@@ -58,20 +58,33 @@ class ObjectItem : public QGraphicsRectItem {
              const report::ReportObject& o)
       : QGraphicsRectItem(band), designer_(designer), section_(section), object_(object) {
     setFlags(ItemIsMovable | ItemIsSelectable | ItemSendsGeometryChanges);
-    setRect(0, 0, std::max(o.width, kMinSize), std::max(o.height, kMinSize));
+    kind_ = o.kind;
+    width_ = std::max(o.width, 0L);
+    height_ = std::max(o.height, 0L);
+    setRect(0, 0, std::max(width_, kMinSize), std::max(height_, kMinSize));
     loading_ = true;
     setPos(o.left, o.top);
     loading_ = false;
-    text_ = Q(o.source);
+    lineWidth_ = o.lineWidth;
+    align_ = o.align == report::Align::Right    ? Qt::AlignRight
+             : o.align == report::Align::Center ? Qt::AlignHCenter
+                                                : Qt::AlignLeft;
+    text_ = o.kind == report::ObjectKind::Subreport ? "Subreport " + Q(o.subreport)
+            : o.kind == report::ObjectKind::Picture ? "Picture " + Q(o.source)
+                                                    : Q(o.source);
     font_.setFamily(Q(o.font.family));
     font_.setPixelSize(std::max(1, static_cast<int>(o.font.size * 20)));
     font_.setBold(o.font.bold);
     font_.setItalic(o.font.italic);
     handle_ = new Handle(this);
+    handle_->setVisible(false);  // the selected object shows its resize handle
     placeHandle();
   }
   int section() const { return section_; }
   int object() const { return object_; }
+  // The object's own size: a line 0 twips high stays so, though it is drawn big enough to grab.
+  long objectWidth() const { return width_; }
+  long objectHeight() const { return height_; }
   void setText(const QString& text) {
     text_ = text;
     update();
@@ -79,7 +92,9 @@ class ObjectItem : public QGraphicsRectItem {
   // A new size from the corner handle or the panel.
   void setSize(double w, double h) {
     prepareGeometryChange();
-    setRect(0, 0, std::max<double>(w, kMinSize), std::max<double>(h, kMinSize));
+    width_ = std::max(0L, std::lround(w));
+    height_ = std::max(0L, std::lround(h));
+    setRect(0, 0, std::max(width_, kMinSize), std::max(height_, kMinSize));
     placeHandle();
     designer_->objectGeometryChanged(this);
   }
@@ -89,11 +104,20 @@ class ObjectItem : public QGraphicsRectItem {
                    isSelected() ? Qt::SolidLine : Qt::DashLine));
     p->setBrush(Qt::NoBrush);
     p->drawRect(rect());
+    // Lines and boxes as the page shows them; the others by their text.
+    if (kind_ == report::ObjectKind::Line || kind_ == report::ObjectKind::Box) {
+      p->setPen(QPen(Qt::black, std::max(lineWidth_, 1L)));
+      if (kind_ == report::ObjectKind::Line)
+        p->drawLine(QPointF(0, 0), QPointF(width_, height_));
+      else
+        p->drawRect(QRectF(0, 0, width_, height_));
+      return;
+    }
     p->setFont(font_);
     p->setPen(Qt::black);
     p->save();
     p->setClipRect(rect());
-    p->drawText(rect().adjusted(20, 0, -20, 0), Qt::AlignLeft | Qt::AlignVCenter, text_);
+    p->drawText(rect().adjusted(20, 0, -20, 0), align_ | Qt::AlignVCenter, text_);
     p->restore();
   }
 
@@ -103,13 +127,16 @@ class ObjectItem : public QGraphicsRectItem {
       // An object stays inside its band.
       QPointF p = value.toPointF();
       QRectF band = parentItem()->boundingRect();
-      double maxX = std::max(0.0, band.width() - rect().width());
-      double maxY = std::max(0.0, band.height() - rect().height());
+      double maxX = std::max(0.0, band.width() - width_);
+      double maxY = std::max(0.0, band.height() - height_);
       return QPointF(std::clamp(std::round(p.x()), 0.0, maxX),
                      std::clamp(std::round(p.y()), 0.0, maxY));
     }
     if (change == ItemPositionHasChanged && !loading_) designer_->objectGeometryChanged(this);
-    if (change == ItemSelectedHasChanged) designer_->selectionChanged();
+    if (change == ItemSelectedHasChanged) {
+      handle_->setVisible(isSelected());
+      designer_->selectionChanged();
+    }
     return QGraphicsRectItem::itemChange(change, value);
   }
 
@@ -151,6 +178,9 @@ class ObjectItem : public QGraphicsRectItem {
 
   ReportDesigner* designer_;
   int section_, object_;
+  report::ObjectKind kind_;
+  long width_ = 0, height_ = 0, lineWidth_ = 0;
+  Qt::Alignment align_ = Qt::AlignLeft;
   QString text_;
   QFont font_;
   Handle* handle_ = nullptr;
@@ -163,6 +193,7 @@ ReportDesigner::ReportDesigner(QWidget* parent) : QWidget(parent) {
   view_->setRenderHint(QPainter::Antialiasing);
   view_->setDragMode(QGraphicsView::RubberBandDrag);
   view_->setBackgroundBrush(QColor(128, 128, 128));
+  view_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   view_->scale(1 / kTwipsPerPixel, 1 / kTwipsPerPixel);
 
   auto* panel = new QWidget(this);
@@ -326,8 +357,8 @@ void ReportDesigner::objectGeometryChanged(ObjectItem* item) {
   auto& o = report_->section(item->section()).objects[static_cast<size_t>(item->object())];
   o.left = std::lround(item->pos().x());
   o.top = std::lround(item->pos().y());
-  o.width = std::lround(item->rect().width());
-  o.height = std::lround(item->rect().height());
+  o.width = item->objectWidth();
+  o.height = item->objectHeight();
   layoutChangedInModel();
   if (item->isSelected()) showSelection();
 }

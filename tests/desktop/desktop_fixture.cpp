@@ -18,6 +18,7 @@ std::string SampleLayoutXml() {
   <table name="item"><field name="name"/></table>
   <section kind="page-header" height="700">
     <text name="Heading" left="0" top="0" width="7000" height="500" size="18" bold="1">SAMPLE HEADING</text>
+    <line name="Rule" left="0" top="600" width="7000" height="0"/>
   </section>
   <section kind="details" height="300">
     <field name="ItemName" left="0" top="0" width="5000" height="300">{item.name}</field>

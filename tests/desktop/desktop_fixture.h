@@ -12,7 +12,7 @@
 
 namespace qz::test {
 
-// A layout with a page header "SAMPLE HEADING" and a details band of {item.name} that fills
+// A layout with a page header "SAMPLE HEADING" over a flat line "Rule" and a details band of {item.name} that fills
 // several pages with `rows` rows bound.
 std::string SampleLayoutXml();
 desktop::ReportPtr SampleReport(int rows = 120);

@@ -215,6 +215,26 @@ TEST_F(PreviewWindowTest, DesignerMovesAnObjectAndTheSavedLayoutHasTheNewPlace) 
   EXPECT_FALSE(fs::exists(temp));
 }
 
+TEST_F(PreviewWindowTest, MovingAFlatLineKeepsItFlat) {
+  auto desktop = MakeDesktop();
+  PreviewWindow& form = Prepare(*desktop, test::SampleReport(1));
+  form.DesignerClick();
+  ReportDesigner* designer = form.designer();
+  ASSERT_TRUE(designer->selectObject("Rule"));
+  designer->moveSelected(300, 690);  // the band is 700 high: a flat line fits at 690
+  designer->resizeSelected(6000, 0);
+  desktop->answers = {Answer::Yes};
+  form.SaveClick();
+  auto reloaded = report::Report::open(TempReportPath(desktop->settings()));
+  const report::ReportObject* rule = reloaded->findObject("Rule");
+  ASSERT_NE(rule, nullptr);
+  EXPECT_EQ(rule->left, 300);
+  EXPECT_EQ(rule->top, 690);
+  EXPECT_EQ(rule->width, 6000);
+  EXPECT_EQ(rule->height, 0);
+  form.Unload();
+}
+
 TEST_F(PreviewWindowTest, DragsStayInsideTheBand) {
   auto desktop = MakeDesktop();
   auto report = test::SampleReport(1);
