@@ -153,6 +153,10 @@ std::vector<Sql> SaleInvoiceDataSets(db::Connection& conn, const std::vector<std
     header << ", SaleOtherInfo.txtField1, SaleOtherInfo.txtField2,SaleOtherInfo.txtField3,"
               "SaleOtherInfo.txtField4,SaleOtherInfo.txtField5,SaleOtherInfo.txtField6";
   if (!sw.batchSize) header << ",temp3.string9 as GroupByAmount";
+  // The balance of this invoice, so that a layout takes the party row of its own balance: the
+  // party data set has one row per party and balance, and two invoices of one party on
+  // different days would otherwise print each line twice.
+  header << ",TEMP3.curbal As Curbal";
   // The other-info row of the sale kind is joined, so that an invoice without one still prints.
   header << " FROM " << (sw.otherInfo ? "(((((((" : "((((((") << HeaderJoins(H, "Party_S")
          << " LEFT JOIN TEMP3 ON TEMP3.InvNo=SALE.InvNo"

@@ -264,10 +264,12 @@ TEST_F(InvoiceJobs, InvoiceToPdfHoldsTheTaxInvoice) {
                                  "6.00", "58.80", "1097.60", "Amoxicillin 250mg Cap", "684.00",
                                  "41.04", "41.04", "766.08", "Cough Syrup 100ml", "840.00",
                                  "50.40", "50.40", "940.80", "Total", "2504.00", "150.24",
-                                 "150.24", "2804.48", "CGST Payable", "Invoice total", "2804.48",
+                                 "150.24", "2804.48",
                                  "Rupees Two Thousand Eight Hundred Four and Paise Forty Eight "
                                  "Only.",
-                                 "HSN-wise tax summary", "3004", "2504.00", "150.24", "150.24"}));
+                                 "CGST Payable", "Invoice total", "2804.48", "Bills adjusted",
+                                 "CDT-C-0007", "HSN-wise tax summary", "3004", "2504.00",
+                                 "150.24", "150.24", "300.48", "Authorised Signatory"}));
   EXPECT_TRUE(InOrder(pages[1], {"Invoice No: S-0002", "Kaveri Chemists", "Hand Sanitizer 500ml",
                                  "1800.00", "18.00", "324.00", "2124.00",
                                  "Two Thousand One Hundred Twenty Four"}));
@@ -276,6 +278,29 @@ TEST_F(InvoiceJobs, InvoiceToPdfHoldsTheTaxInvoice) {
   EXPECT_EQ(count("select count(*) from temp3"), 2);
   EXPECT_NE(test::ReadFile(home.file("crtesttime.txt")).find("28. Qprint Ptinted: "),
             std::string::npos);
+}
+
+TEST_F(InvoiceJobs, TwoInvoicesOfOnePartyWithTheirOwnBalances) {
+  // Balances printed: the party has a balance per invoice date, and each invoice takes its own;
+  // no line prints twice.
+  db.exec(
+      "insert into sale(invno,pcode,invdate,type,printcopy,gross,total) values "
+      "('S-0003',101,'2026-12-11','SALE',0,100,112);"
+      "insert into saledetail(invno,recpos,productPos,pno1,batchno,quantity,rate,amount,taxper,"
+      "tax,netamount) values ('S-0003',1,1,1,'PCM2611',4,25,100,'GST 12%',12,112);"
+      "update distributionparameter set InWordsPosition=2 where recordname='SALE INVOICE';");
+  ASSERT_EQ(run("SALE INVOICE", "S-0001,S-0003", "PDF"), 0) << trace();
+  const std::vector<std::string> pages = Split(pdfText(home.file("SALE_S_0001_S_0003.pdf")), "\f");
+  ASSERT_GE(pages.size(), 2u);
+  const std::string first = Value(conn().query("select curbal from temp3 where invno='S-0001'")
+                                      .field(0)).textOrEmpty();
+  const std::string second = Value(conn().query("select curbal from temp3 where invno='S-0003'")
+                                       .field(0)).textOrEmpty();
+  ASSERT_NE(first, second);
+  for (const auto& [page, balance] : {std::pair{pages[0], first}, std::pair{pages[1], second}}) {
+    EXPECT_EQ(Split(page, "Paracetamol").size(), 2u) << page;  // the line once
+    EXPECT_NE(page.find(balance), std::string::npos) << page;
+  }
 }
 
 TEST_F(InvoiceJobs, CopiesPrintOneSetPerCopyTitle) {
