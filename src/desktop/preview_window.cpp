@@ -254,6 +254,11 @@ void PreviewWindow::resizeEvent(QResizeEvent* e) {
   LayOut();
 }
 
+void PreviewWindow::changeEvent(QEvent* e) {
+  QDialog::changeEvent(e);
+  if (e->type() == QEvent::WindowStateChange) LayOut();
+}
+
 void PreviewWindow::LayOut() {
   if (isMinimized()) return;
   long W = static_cast<long>(width()) * kTwipsPerPixel;

@@ -88,6 +88,8 @@ class PreviewWindow : public QDialog, public VY_FrmReport {
  protected:
   bool event(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  // Restored from minimised: laid out again (a resize while minimised moved nothing).
+  void changeEvent(QEvent* event) override;
   // Every way of closing (Reject, the close box, Escape) comes here: the window unloads.
   void reject() override;
 

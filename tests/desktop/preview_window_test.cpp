@@ -343,6 +343,33 @@ TEST_F(PreviewWindowTest, WaitLoopGoesOnWhenTheWindowIsClosed) {
   for (int ms : desktop->sleeps) EXPECT_EQ(ms, 10);
 }
 
+TEST_F(PreviewWindowTest, ResizeWhileMinimisedWaitsForTheRestore) {
+  auto desktop = MakeDesktop();
+  PreviewWindow& form = Prepare(*desktop, test::SampleReport(1));
+  form.Show();
+  QApplication::processEvents();
+  QPushButton* reject = nullptr;
+  for (QPushButton* b : form.findChildren<QPushButton*>())
+    if (b->text() == "&Reject") reject = b;
+  ASSERT_NE(reject, nullptr);
+  QWidget* frame3 = reject->parentWidget();
+  // Frame3 ends 60 twips (4 pixels) from the right edge; the viewer fills the width below the strip.
+  auto placed = [&] {
+    return frame3->geometry().right() + 1 == form.width() - 4 &&
+           form.viewer()->width() == form.width() && form.viewer()->y() == 28;
+  };
+  ASSERT_TRUE(placed());
+  QRect before = frame3->geometry();
+  form.showMinimized();
+  form.setFixedSize(form.width() - 150, form.height() - 90);
+  QApplication::processEvents();
+  EXPECT_EQ(frame3->geometry(), before);
+  form.showNormal();
+  QApplication::processEvents();
+  EXPECT_TRUE(placed()) << frame3->geometry().right() << " " << form.width();
+  form.Unload();
+}
+
 TEST_F(PreviewWindowTest, FirstActivationStartsTheTopMostPeriodOnce) {
   auto desktop = MakeDesktop();
   auto& form = dynamic_cast<PreviewWindow&>(desktop->PreviewForm());
