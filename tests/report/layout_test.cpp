@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/error.h"
+#include "base/trace.h"
 #include "report/report.h"
 #include "sample.h"
 #include "support/fixture.h"
@@ -70,6 +71,29 @@ TEST(Layout, ChangesMadeThroughTheModelSurviveSaving) {
   EXPECT_EQ(back->paperLength(), 20000);
   EXPECT_EQ(back->paperWidth(), 12000);
   EXPECT_EQ(back->orientation(), 2);
+}
+
+TEST(Layout, LogOnSettingsOfATableAreKeptButNeverSaved) {
+  test::TempHome home;
+  auto r = Report::open(SourcePath("layouts/sample_invoice.rpt"));
+  Table& t = r->table(2);
+  t.setDllName("crdb_ado.dll");
+  t.setLocation("company");
+  t.addConnectionProperty("Provider", "old");
+  t.clearConnectionProperties();
+  t.addConnectionProperty("Connectionstring", "Data Source=/srv/co.db;Pwd=secret");
+  EXPECT_EQ(t.connectionPropertyCount(), 1);
+  EXPECT_EQ(t.connectionProperty("CONNECTIONSTRING"), "Data Source=/srv/co.db;Pwd=secret");
+  EXPECT_EQ(t.connectionProperty("Provider"), "");
+  EXPECT_EQ(t.dllName(), "crdb_ado.dll");
+  EXPECT_EQ(t.location(), "company");
+  // The connection text stays in the process: not in the saved layout, not in the trace.
+  r->table(1).bind(test::SaleRows());
+  t.bind(test::SaleDetailRows());
+  r->render();
+  r->save(home.file("s.rpt"));
+  EXPECT_EQ(ReadFile(home.file("s.rpt")), ReadFile(SourcePath("layouts/sample_invoice.rpt")));
+  EXPECT_EQ(ReadFile(TraceFilePath()).find("secret"), std::string::npos);
 }
 
 TEST(Layout, FilesThatAreNotLayoutsGiveAClearError) {
