@@ -198,6 +198,14 @@ void PreviewWindow::reject() {
   FinishUnload();
 }
 
+void PreviewWindow::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+    e->accept();
+    return;
+  }
+  QDialog::keyPressEvent(e);
+}
+
 void PreviewWindow::FinishUnload() {
   if (unloaded_) return;
   unloaded_ = true;

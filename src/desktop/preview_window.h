@@ -90,8 +90,11 @@ class PreviewWindow : public QDialog, public VY_FrmReport {
   void resizeEvent(QResizeEvent* event) override;
   // Restored from minimised: laid out again (a resize while minimised moved nothing).
   void changeEvent(QEvent* event) override;
-  // Every way of closing (Reject, the close box, Escape) comes here: the window unloads.
+  // Every way of closing (Reject, the close box, the routine's unload) comes here: the window
+  // unloads.
   void reject() override;
+  // Escape closes nothing: a slip of the key must not lose the designer's unsaved changes.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void MakeTopMostWorkArea();

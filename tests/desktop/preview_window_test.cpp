@@ -148,7 +148,7 @@ TEST_F(PreviewWindowTest, MobileBoxTakesTheJobNumberAndOnlyDigits) {
   form.Unload();
 }
 
-TEST_F(PreviewWindowTest, EnterInATextBoxKeepsTheWindowOpen) {
+TEST_F(PreviewWindowTest, EnterOrEscapeInATextBoxKeepsTheWindowOpen) {
   auto desktop = MakeDesktop();
   PreviewWindow& form = Prepare(*desktop, test::SampleReport(3));
   desktop->SetPreviewClosed(false);
@@ -159,7 +159,7 @@ TEST_F(PreviewWindowTest, EnterInATextBoxKeepsTheWindowOpen) {
   boxes.prepend(form.mobileBox());
   for (QLineEdit* box : boxes) {
     box->setFocus();
-    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
       QKeyEvent enter(QEvent::KeyPress, key, Qt::NoModifier);
       QApplication::sendEvent(box, &enter);
     }
