@@ -84,7 +84,7 @@ const PlanWalkRules kTaxSummaryRulesQuzr = {
     OtherTaxOnRate::ZeroBase,
     DiscountStep::SumAfterLess,
     LessStep::TwoDecimalsEveryBase,
-    RunningIntoBase::Always,
+    RunningIntoBase::UnlessCalculateOn2,
     TaxOnTax::RunningAlone,
     true,
     false,
@@ -313,15 +313,10 @@ RowFigures EvaluatePlanRow(const PlanWalkRules& r, LineState& s, const LineFigur
 
   // The per-account forms: the running tax enters the amount, the tax is rounded per row.
   double onAmt = b;
-  if (r.running == RunningIntoBase::UnlessCalculateOn2) {
-    if (Is(row.taxSur, 2))
-      onAmt = TaxOnTaxAmount(r, s, row);
-    else if (!Is(row.calculateOn, 2))
-      onAmt += s.running;
-  } else {
+  if (Is(row.taxSur, 2))
+    onAmt = TaxOnTaxAmount(r, s, row);
+  else if (!Is(row.calculateOn, 2))
     onAmt += s.running;
-    if (Is(row.taxSur, 2)) onAmt = TaxOnTaxAmount(r, s, row);
-  }
   const double perUnit = row.taxInQty.isMissing() ? 0 : Val(row.taxInQty);
   double tax = 0;
   if (r.perQuantity == PerQuantityTax::OnCountedQuantity && perUnit != 0)

@@ -75,10 +75,11 @@ enum class TaxOnTax {
   FirstOrRunning,         // calculateon 2: first tax; else running tax
   RunningAlone,           // the running tax whatever calculateon is
 };
+// A row with calculateon 2 is taxed on its own amount in every builder: the taxes of the line's
+// earlier rows never enter it (SGST is not charged on CGST).
 enum class RunningIntoBase {
   ByCalculateOn,       // 2 keeps; 3 with taxsur 1 adds the carried amount, with 2 takes it; else adds
   UnlessCalculateOn2,  // added unless taxsur 2 or calculateon 2
-  Always,              // added to every base
 };
 enum class PerQuantityTax { None, OnBilledQuantity, OnCountedQuantity };
 

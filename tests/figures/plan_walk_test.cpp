@@ -74,9 +74,18 @@ std::vector<DifferenceCase> Cases() {
   }
   c.push_back({"a negative percent gives no tax in the tax lines, a negative one per account",
                {1, 0, 100}, {Row(-5, 1, 2)}, {{{100, 0}, {100, 0}, {100, -5}, {100, -5}}}});
-  c.push_back({"tax on tax after two rows: running tax, running tax, running tax into every base",
+  c.push_back({"tax on tax after two rows: running tax in every builder",
                {1, 0, 100}, {Row(10, 1, 2), Row(5, 1, 2), Row(1, 1, 1, 2)},
-               {{{15, 0.15}, {15, 0.15}, {15, 0.15}, {15.5, 0.16}}}});
+               {{{15, 0.15}, {15, 0.15}, {15, 0.15}, {15, 0.15}}}});
+  c.push_back({"tax on tax with calculateon 2: the first tax, but the running tax in QUZR per account",
+               {1, 0, 100}, {Row(10, 1, 2), Row(5, 1, 1), Row(1, 1, 2, 2)},
+               {{{10, 0.1}, {10, 0.1}, {10, 0.1}, {15.5, 0.16}}}});
+  c.push_back({"calculateon 2 taxes the row's own amount, never the earlier taxes of the line",
+               {1, 0, 100}, {Row(6, 1, 2), Row(6, 1, 2)},
+               {{{100, 6}, {100, 6}, {100, 6}, {100, 6}}}});
+  c.push_back({"calculateon 1 adds the earlier taxes of the line in every builder",
+               {1, 0, 100}, {Row(6, 1, 2), Row(6, 1, 1)},
+               {{{106, 6.36}, {106, 6.36}, {106, 6.36}, {106, 6.36}}}});
   c.push_back({"the two-row inclusive rule is the same everywhere",
                {1, 0, 0, 118}, {Row(9, 3, 2, 1), Row(9, 3, 2, 1)},
                {{{100, 9}, {100, 9}, {100, 9}, {100, 9}}}});

@@ -8,6 +8,7 @@
 #include "base/convert.h"
 #include "base/text.h"
 #include "base/trace.h"
+#include "figures/tax_lines.h"
 #include "figures_fixture.h"
 #include "support/fixture.h"
 
@@ -360,9 +361,9 @@ std::vector<QuzrCase> QuzrCases() {
   std::vector<QuzrCase> c;
   c.push_back({"inclusive two-row plan on one line", {P(1, 101, "6", "3", "2", "1"), P(2, 102, "6", "3", "2", "1")},
                {{"P", {"1", "0", "0", "112"}}}, {{101, 100, 6}, {102, 100, 6}}});
-  c.push_back({"without the restart the second row adds the first tax",
+  c.push_back({"without the restart the second row still taxes its own amount",
                {P(1, 101, "6", "3", "2", "0"), P(2, 102, "6", "3", "2", "0")},
-               {{"P", {"1", "0", "0", "112"}}}, {{101, 100, 6}, {102, 106, 6.36}}});
+               {{"P", {"1", "0", "0", "112"}}}, {{101, 100, 6}, {102, 100, 6}}});
   c.push_back({"two lines under one two-row plan each divide by 112",
                {P(1, 101, "6", "3", "2", "1"), P(2, 102, "6", "3", "2", "1")},
                {{"P", {"1", "0", "0", "112"}}, {"P", {"1", "0", "0", "112"}}},
@@ -403,7 +404,7 @@ std::vector<QuzrCase> QuzrCases() {
                  {{"P", {"1", "1", "0", "105"}}}, {{103, 200, 10}}});
   }
   c.push_back({"two rows of one account give one total, the second on the running tax",
-               {P(1, 103, "9"), P(2, 103, "9")}, {{"P", {"10", "0", "100"}}},
+               {P(1, 103, "9"), P(2, 103, "9", "1", "1")}, {{"P", {"10", "0", "100"}}},
                {{103, 2090, 188.1}}});
   c.push_back({"equal lines fall into one group", {P(1, 103, "10")},
                {{"P", {"1", "0", "100"}}, {"P", {"1", "0", "100"}}}, {{103, 200, 20}}});
@@ -427,6 +428,45 @@ TEST(TaxPerAccountQuzr, SaleInvoiceExamples) {
     std::sort(got.begin(), got.end(), [](auto& a, auto& b) { return a.account < b.account; });
     ExpectTotals(got, c.expected, c.what);
   }
+}
+
+// The usual GST plan, CGST and SGST each on the line's own amount (calculateon 2, taxsur 0): the
+// QUZR invoice's tax per account must agree with its own tax lines and with the other sale
+// invoice form; SGST is never charged on the amount plus CGST.
+TEST(TaxPerAccountQuzr, CgstAndSgstAreBothOnTheTaxableAmount) {
+  FiguresDb f;
+  f.plan(P(1, 101, "6", "1", "2", "0", "1"));
+  f.plan(P(2, 102, "6", "1", "2", "0", "1"));
+  f.exec("insert into sale(invno,pcode) values ('S1',1)");
+  // quantity, free, rate, MRP, original MRP, discount percent, discount
+  SaleLine(f, "S1", 1, 7, "P", {"40", "4", "25", "35", "0", "2", "20"});
+  SaleLine(f, "S1", 2, 8, "P", {"10", "0", "72", "98.5", "0", "5", "36"});
+  const std::vector<Total> want = {{101, 1664, 99.84}, {102, 1664, 99.84}};
+
+  PrepareInvTaxDetail_QUZR("S1", f.conn(), 1, 0);
+  ExpectTotals(Totals(f, "S1", 1), want, "QUZR tax per account");
+
+  // The same figures from the QUZR tax lines: SGST in string1, CGST in string3.
+  ZR_PrepareTaxCalProductWise_QUZR(f.conn(), "'S1'");
+  double sgstOn = 0, sgstTax = 0, cgstOn = 0, cgstTax = 0;
+  for (auto& r : f.rows("select * from temp4")) {
+    const std::vector<std::string> sgst = Split(r["string1"], std::string(kSlotSeparator));
+    const std::vector<std::string> cgst = Split(r["string3"], std::string(kSlotSeparator));
+    ASSERT_EQ(sgst.size(), 3u);
+    ASSERT_EQ(cgst.size(), 3u);
+    sgstOn += Val(sgst[0]);
+    sgstTax += Val(sgst[1]);
+    cgstOn += Val(cgst[0]);
+    cgstTax += Val(cgst[1]);
+  }
+  EXPECT_NEAR(cgstOn, want[0].onAmount, 1e-9);
+  EXPECT_NEAR(cgstTax, want[0].tax, 1e-9);
+  EXPECT_NEAR(sgstOn, want[1].onAmount, 1e-9);
+  EXPECT_NEAR(sgstTax, want[1].tax, 1e-9);
+
+  std::string log;
+  PrepareInvTaxDetail("S1", f.conn(), 1, 0, log);
+  ExpectTotals(Totals(f, "S1", 1), want, "tax per account");
 }
 
 TEST(TaxPerAccountQuzr, AnInvoiceWithoutLinesLosesItsOldRows) {
