@@ -48,6 +48,17 @@ void EnsureApplication() {
   new QApplication(argc, argv);  // lives for the process
 }
 
+// The window a dialog belongs to: the modal or active window, else the preview window on
+// screen. A dialog without one could open behind the preview while that is on top of all others,
+// and wait there unseen.
+QWidget* DialogParent() {
+  if (QWidget* w = QApplication::activeModalWidget()) return w;
+  if (QWidget* w = QApplication::activeWindow()) return w;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (qobject_cast<PreviewWindow*>(w) && w->isVisible() && !w->isMinimized()) return w;
+  return nullptr;
+}
+
 bool OnX11() {
   const char* d = std::getenv("DISPLAY");
   return d && *d;
@@ -146,7 +157,7 @@ Answer QtDesktop::MsgBox(std::string_view text, Buttons buttons, Icon icon,
     case Buttons::YesNo: sb = QMessageBox::Yes | QMessageBox::No; break;
     case Buttons::YesNoCancel: sb = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
   }
-  QMessageBox box(qi, Q(title), Q(text), sb);
+  QMessageBox box(qi, Q(title), Q(text), sb, DialogParent());
   switch (box.exec()) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;
@@ -158,13 +169,13 @@ Answer QtDesktop::MsgBox(std::string_view text, Buttons buttons, Icon icon,
 std::string QtDesktop::InputBox(std::string_view prompt, std::string_view title,
                                 std::string_view defaultText) {
   bool ok = false;
-  QString s = QInputDialog::getText(nullptr, Q(title), Q(prompt), QLineEdit::Normal,
+  QString s = QInputDialog::getText(DialogParent(), Q(title), Q(prompt), QLineEdit::Normal,
                                     Q(defaultText), &ok);
   return ok ? s.toStdString() : std::string();
 }
 
 std::optional<std::string> QtDesktop::SaveFileDialog(const SaveDialog& d) {
-  QFileDialog dialog(nullptr, Q(d.title));
+  QFileDialog dialog(DialogParent(), Q(d.title));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setNameFilter(Q(QtNameFilter(d.filter)));
@@ -199,7 +210,7 @@ bool QtDesktop::PrinterSetup(PrinterChoice& c) {
   for (const auto& p : kPapers)
     if (p.code == c.paperSize) printer.setPageSize(QPageSize(p.id));
   printer.setCopyCount(c.copies);
-  QPrintDialog dialog(&printer);
+  QPrintDialog dialog(&printer, DialogParent());
   if (dialog.exec() != QDialog::Accepted) return false;
   c.printerName = printer.printerName().toStdString();
   c.orientation = printer.pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
@@ -210,7 +221,7 @@ bool QtDesktop::PrinterSetup(PrinterChoice& c) {
 }
 
 bool QtDesktop::PrintDialog(QPrinter& printer) {
-  QPrintDialog dialog(&printer);
+  QPrintDialog dialog(&printer, DialogParent());
   return dialog.exec() == QDialog::Accepted;
 }
 

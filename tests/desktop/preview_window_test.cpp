@@ -428,5 +428,26 @@ TEST_F(PreviewWindowTest, QtMessageBoxGivesTheButtonPressed) {
             Answer::Yes);
 }
 
+// A message box of the Qt desktop belongs to the preview window on screen, so that it opens over
+// it also while the window is on top of all others.
+TEST_F(PreviewWindowTest, QtMessageBoxOpensOverThePreview) {
+  QtDesktop desktop(RunSettings{"x", "", home.path(), ""});
+  auto& form = dynamic_cast<PreviewWindow&>(desktop.PreviewForm());
+  form.Show();
+  QApplication::processEvents();
+  QWidget* owner = nullptr;
+  QTimer::singleShot(0, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+        owner = box->parentWidget();
+        box->button(QMessageBox::Ok)->click();
+      }
+  });
+  desktop.MsgBox("Enter valid 10 digit WhatsApp number.", Buttons::Ok, Icon::Exclamation,
+                 "WhatsApp Share");
+  EXPECT_EQ(owner, &form);
+  form.Unload();
+}
+
 }  // namespace
 }  // namespace qz::desktop
