@@ -180,6 +180,12 @@ std::optional<std::string> QtDesktop::SaveFileDialog(const SaveDialog& d) {
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setNameFilter(Q(QtNameFilter(d.filter)));
   dialog.setDefaultSuffix(Q(d.defaultExtension));
+  // A name typed without an extension takes the one of the type chosen ("*.*": the default).
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
+    static const QRegularExpression pattern(R"(\*\.(\w+))");
+    QRegularExpressionMatch m = pattern.match(filter);
+    dialog.setDefaultSuffix(m.hasMatch() ? m.captured(1) : Q(d.defaultExtension));
+  });
   if (!d.overwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite);
   QFileInfo proposed(Q(d.fileName));
   if (!d.fileName.empty()) {

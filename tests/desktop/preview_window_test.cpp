@@ -6,6 +6,8 @@
 #include <filesystem>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -447,6 +449,36 @@ TEST_F(PreviewWindowTest, QtMessageBoxOpensOverThePreview) {
                  "WhatsApp Share");
   EXPECT_EQ(owner, &form);
   form.Unload();
+}
+
+// The real save dialog: a name typed without an extension takes the one of the type chosen.
+TEST_F(PreviewWindowTest, QtSaveDialogTakesTheExtensionOfTheTypeChosen) {
+  QtDesktop desktop(RunSettings{"x", "", home.path(), ""});
+  struct Case {
+    const char* type;
+    std::string saved;
+  } cases[] = {{"Excel (*.xls)", "inv.xls"}, {"PDF (*.pdf)", "inv.pdf"}, {"All Files (*.*)", "inv.pdf"}};
+  for (const auto& c : cases) {
+    QTimer::singleShot(0, [&] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QFileDialog*>(w); dialog && dialog->isVisible()) {
+          // As the user picks the type from the list.
+          dialog->selectNameFilter(c.type);
+          if (auto* types = dialog->findChild<QComboBox*>("fileTypeCombo"))
+            emit types->textActivated(QString(c.type));
+          dialog->selectFile("inv");
+          QMetaObject::invokeMethod(dialog, "accept");
+        }
+    });
+    SaveDialog d;
+    d.title = "Export Report";
+    d.filter = "PDF (*.pdf)|*.pdf|Excel (*.xls)|*.xls|All Files (*.*)|*.*";
+    d.defaultExtension = "pdf";
+    d.fileName = home.file("Report.pdf");
+    std::optional<std::string> chosen = desktop.SaveFileDialog(d);
+    ASSERT_TRUE(chosen.has_value()) << c.type;
+    EXPECT_EQ(*chosen, home.file(c.saved)) << c.type;
+  }
 }
 
 }  // namespace
