@@ -57,23 +57,31 @@ std::string P(const LayoutCall& c) { return ArgText(c.page); }
 std::string N(long n) { return std::to_string(n); }
 std::string B(bool b) { return b ? "True" : "False"; }
 
+std::string ArgOf(const Value& v) { return ArgText(v); }
+std::string ArgOf(const PageValues& p) { return ArgText(p); }
+std::string ArgOf(const std::string& s) { return s; }
+std::string ArgOf(bool b) { return B(b); }
+std::string ArgOf(int16_t n) { return N(n); }
+std::string ArgOf(int32_t n) { return N(n); }
+
+// Traces a report routine's call with its arguments (when call tracing is on) and makes it.
+template <class F, class... A>
+void Route(std::string_view name, F WindowsRoutines::*routine, Job& job, A&&... args) {
+  if (TraceCallsEnabled()) TraceCall(name, {ArgOf(args)...});
+  CallWindows(routine, job, std::forward<A>(args)...);
+}
+
 void CallSaleInvoiceOnce(LayoutCall& c, Value& recno, int16_t copies) {
   PageValues p = c.page;
   if (c.quzr()) {
-    TraceCall("VY_SaleInvoicePreview_QUZR",
-              {F(c), ArgText(recno), "SALE", "sale", "saledetail", ArgText(p), N(copies)});
-    CallWindows(&WindowsRoutines::VY_SaleInvoicePreview_QUZR, c.job, c.reportFile, recno, W("SALE"),
+    Route("VY_SaleInvoicePreview_QUZR", &WindowsRoutines::VY_SaleInvoicePreview_QUZR, c.job, c.reportFile, recno, W("SALE"),
                 W("sale"), W("saledetail"), p, copies);
     return;
   }
   LayoutValues lv = c.lv;
   int16_t forMail = c.forMail;
   std::string pdfName = c.pdfFileName, pdfLocation = c.pdfFileLocation;
-  TraceCall("VY_SaleInvoicePreview",
-            {F(c), ArgText(recno), "SALE", "sale", "saledetail", ArgText(p), N(copies),
-             N(lv.productOrder), N(lv.balanceSwitch), B(lv.adjustments), B(lv.totals), N(forMail),
-             pdfName, pdfLocation});
-  CallWindows(&WindowsRoutines::VY_SaleInvoicePreview, c.job, c.reportFile, recno, W("SALE"),
+  Route("VY_SaleInvoicePreview", &WindowsRoutines::VY_SaleInvoicePreview, c.job, c.reportFile, recno, W("SALE"),
               W("sale"), W("saledetail"), p, copies, lv.productOrder, lv.balanceSwitch,
               lv.adjustments, lv.totals, forMail, pdfName, pdfLocation);
 }
@@ -118,18 +126,12 @@ void CallTransferOutOnce(LayoutCall& c, Value& recno, int16_t copies) {
   int16_t balance = c.lv.balanceSwitch;
   int16_t forMail = c.forMail;
   if (c.quzr()) {
-    TraceCall("TransferOutPreview_QUZR",
-              {F(c), ArgText(recno), "TOUT", "Transferout", "Transferoutdetail", ArgText(p),
-               N(copies), N(balance), c.transferOutText, N(forMail), N(c.job.ReportHasSnoField)});
-    CallWindows(&WindowsRoutines::TransferOutPreview_QUZR, c.job, c.reportFile, recno, W("TOUT"),
+    Route("TransferOutPreview_QUZR", &WindowsRoutines::TransferOutPreview_QUZR, c.job, c.reportFile, recno, W("TOUT"),
                 W("Transferout"), W("Transferoutdetail"), p, copies, balance, c.transferOutText,
                 forMail, c.job.ReportHasSnoField);
     return;
   }
-  TraceCall("TransferOutPreview",
-            {F(c), ArgText(recno), "TOUT", "Transferout", "Transferoutdetail", ArgText(p),
-             N(copies), N(balance), c.transferOutText, N(forMail)});
-  CallWindows(&WindowsRoutines::TransferOutPreview, c.job, c.reportFile, recno, W("TOUT"),
+  Route("TransferOutPreview", &WindowsRoutines::TransferOutPreview, c.job, c.reportFile, recno, W("TOUT"),
               W("Transferout"), W("Transferoutdetail"), p, copies, balance, c.transferOutText,
               forMail);
 }
@@ -171,161 +173,129 @@ const StyleRoute kStyleRoutes[] = {
     {32001, "sale invoice", SaleInvoice},
     {11011, "sale with sizes",
      [](LayoutCall& c) {
-       TraceCall("SizeSalePreview", {F(c), R(c), "SALE", "sale", "saledetail"});
-       CallWindows(&WindowsRoutines::SizeSalePreview, c.job, c.reportFile, c.recno, W("SALE"),
+       Route("SizeSalePreview", &WindowsRoutines::SizeSalePreview, c.job, c.reportFile, c.recno, W("SALE"),
                    W("sale"), W("saledetail"));
      }},
     {1201, "pack",
      [](LayoutCall& c) {
-       TraceCall("PackPreview",
-                 {F(c), R(c), "PACK", "packdetail", P(c), N(c.copies), N(c.forMail)});
-       CallWindows(&WindowsRoutines::PackPreview, c.job, c.reportFile, c.recno, W("PACK"),
+       Route("PackPreview", &WindowsRoutines::PackPreview, c.job, c.reportFile, c.recno, W("PACK"),
                    W("packdetail"), c.page, c.copies, c.forMail);
      }},
     {1301, "sale order",
      [](LayoutCall& c) {
-       TraceCall("SaleOrderPreview", {F(c), R(c), "orderin", P(c), N(c.copies), N(c.forMail)});
-       CallWindows(&WindowsRoutines::SaleOrderPreview, c.job, c.reportFile, c.recno, W("orderin"),
+       Route("SaleOrderPreview", &WindowsRoutines::SaleOrderPreview, c.job, c.reportFile, c.recno, W("orderin"),
                    c.page, c.copies, c.forMail);
      }},
     {1401, "sample",
      [](LayoutCall& c) {
-       TraceCall("SamplePreview",
-                 {F(c), R(c), "Sample", "Sampledetail", P(c), N(c.copies), N(c.forMail)});
-       CallWindows(&WindowsRoutines::SamplePreview, c.job, c.reportFile, c.recno, W("Sample"),
+       Route("SamplePreview", &WindowsRoutines::SamplePreview, c.job, c.reportFile, c.recno, W("Sample"),
                    W("Sampledetail"), c.page, c.copies, c.forMail);
      }},
     {1501, "money receipt",
      [](LayoutCall& c) {
-       TraceCall("MoneyReceiptPreview",
-                 {F(c), R(c), P(c), N(c.copies), N(c.lv.balanceSwitch), N(c.forMail)});
-       CallWindows(&WindowsRoutines::MoneyReceiptPreview, c.job, c.reportFile, c.recno, c.page,
+       Route("MoneyReceiptPreview", &WindowsRoutines::MoneyReceiptPreview, c.job, c.reportFile, c.recno, c.page,
                    c.copies, c.lv.balanceSwitch, c.forMail);
      }},
     {2101, "purchase",
      [](LayoutCall& c) {
-       TraceCall("PurchasePreview", {F(c), R(c), "Purchase", "Purchasedetail", P(c), N(c.copies)});
-       CallWindows(&WindowsRoutines::PurchasePreview, c.job, c.reportFile, c.recno, W("Purchase"),
+       Route("PurchasePreview", &WindowsRoutines::PurchasePreview, c.job, c.reportFile, c.recno, W("Purchase"),
                    W("Purchasedetail"), c.page, c.copies);
      }},
     {2222, "reverse-charge purchase",
      [](LayoutCall& c) {
-       TraceCall("RevChargePurchasePreview", {F(c), R(c), P(c), N(c.copies)});
-       CallWindows(&WindowsRoutines::RevChargePurchasePreview, c.job, c.reportFile, c.recno, c.page,
+       Route("RevChargePurchasePreview", &WindowsRoutines::RevChargePurchasePreview, c.job, c.reportFile, c.recno, c.page,
                    c.copies);
      }},
     {2201, "challan",
      [](LayoutCall& c) {
-       TraceCall("ChallanPreview", {F(c), R(c), "challan", "challandetail", P(c), N(c.copies)});
-       CallWindows(&WindowsRoutines::ChallanPreview, c.job, c.reportFile, c.recno, W("challan"),
+       Route("ChallanPreview", &WindowsRoutines::ChallanPreview, c.job, c.reportFile, c.recno, W("challan"),
                    W("challandetail"), c.page, c.copies);
      }},
     {2301, nullptr, nullptr},
     {2401, "company order",
      [](LayoutCall& c) {
-       TraceCall("CompanyOrderPreview",
-                 {F(c), R(c), "companyOrder", "CompanyOrderdetail", P(c), N(c.copies)});
-       CallWindows(&WindowsRoutines::CompanyOrderPreview, c.job, c.reportFile, c.recno,
+       Route("CompanyOrderPreview", &WindowsRoutines::CompanyOrderPreview, c.job, c.reportFile, c.recno,
                    W("companyOrder"), W("CompanyOrderdetail"), c.page, c.copies);
      }},
     {3101, "credit note",
      [](LayoutCall& c) {
-       TraceCall("CreditNotePreview",
-                 {F(c), R(c), "Credit", "Creditdetail", P(c), N(c.copies), N(c.forMail)});
-       CallWindows(&WindowsRoutines::CreditNotePreview, c.job, c.reportFile, c.recno, W("Credit"),
+       Route("CreditNotePreview", &WindowsRoutines::CreditNotePreview, c.job, c.reportFile, c.recno, W("Credit"),
                    W("Creditdetail"), c.page, c.copies, c.forMail);
      }},
     {3201, "transfer-in",
      [](LayoutCall& c) {
-       TraceCall("TransferInPreview",
-                 {F(c), R(c), "Transferin", "Transferindetail", P(c), N(c.copies)});
-       CallWindows(&WindowsRoutines::TransferInPreview, c.job, c.reportFile, c.recno,
+       Route("TransferInPreview", &WindowsRoutines::TransferInPreview, c.job, c.reportFile, c.recno,
                    W("Transferin"), W("Transferindetail"), c.page, c.copies);
      }},
     {3301, "transfer-out", TransferOut},
     {3401, "replace-in",
      [](LayoutCall& c) {
-       TraceCall("ReplaceInPreview", {F(c), R(c), "replacein", N(c.copies)});
-       CallWindows(&WindowsRoutines::ReplaceInPreview, c.job, c.reportFile, c.recno, W("replacein"),
+       Route("ReplaceInPreview", &WindowsRoutines::ReplaceInPreview, c.job, c.reportFile, c.recno, W("replacein"),
                    c.copies);
      }},
     {3501, "replace-out",
      [](LayoutCall& c) {
-       TraceCall("ReplaceOutPreview", {F(c), R(c), "replaceout", N(c.copies)});
-       CallWindows(&WindowsRoutines::ReplaceOutPreview, c.job, c.reportFile, c.recno,
+       Route("ReplaceOutPreview", &WindowsRoutines::ReplaceOutPreview, c.job, c.reportFile, c.recno,
                    W("replaceout"), c.copies);
      }},
     {3601, "shortage",
      [](LayoutCall& c) {
-       TraceCall("ShortagePreview", {F(c), R(c), "Shortage", "Shortagedetail", P(c), N(c.copies)});
-       CallWindows(&WindowsRoutines::ShortagePreview, c.job, c.reportFile, c.recno, W("Shortage"),
+       Route("ShortagePreview", &WindowsRoutines::ShortagePreview, c.job, c.reportFile, c.recno, W("Shortage"),
                    W("Shortagedetail"), c.page, c.copies);
      }},
     {3701, "surplus",
      [](LayoutCall& c) {
-       TraceCall("SurplusPreview", {F(c), R(c), "Surplus", "Surplusdetail", P(c), N(c.copies)});
-       CallWindows(&WindowsRoutines::SurplusPreview, c.job, c.reportFile, c.recno, W("Surplus"),
+       Route("SurplusPreview", &WindowsRoutines::SurplusPreview, c.job, c.reportFile, c.recno, W("Surplus"),
                    W("Surplusdetail"), c.page, c.copies);
      }},
     {3801, "breakage",
      [](LayoutCall& c) {
-       TraceCall("BreakagePreview", {F(c), R(c), "Breakage", "Breakagedetail", P(c), N(c.copies)});
-       CallWindows(&WindowsRoutines::BreakagePreview, c.job, c.reportFile, c.recno, W("Breakage"),
+       Route("BreakagePreview", &WindowsRoutines::BreakagePreview, c.job, c.reportFile, c.recno, W("Breakage"),
                    W("Breakagedetail"), c.page, c.copies);
      }},
     {3901, "stock transfer",
      [](LayoutCall& c) {
-       TraceCall("StockTransferPreview", {F(c), R(c), "StockTransfer", P(c), N(c.copies)});
-       CallWindows(&WindowsRoutines::StockTransferPreview, c.job, c.reportFile, c.recno,
+       Route("StockTransferPreview", &WindowsRoutines::StockTransferPreview, c.job, c.reportFile, c.recno,
                    W("StockTransfer"), c.page, c.copies);
      }},
     {31001, "quotation",
      [](LayoutCall& c) {
-       TraceCall("QuotationPreview",
-                 {F(c), R(c), "Quotation", "Quotationdetail", P(c), N(c.copies), N(c.forMail)});
-       CallWindows(&WindowsRoutines::QuotationPreview, c.job, c.reportFile, c.recno, W("Quotation"),
+       Route("QuotationPreview", &WindowsRoutines::QuotationPreview, c.job, c.reportFile, c.recno, W("Quotation"),
                    W("Quotationdetail"), c.page, c.copies, c.forMail);
      }},
     {31101, "hold",
      [](LayoutCall& c) {
-       TraceCall("HoldPreview", {F(c), R(c), "Hold", "Holddetail", P(c), N(c.copies)});
-       CallWindows(&WindowsRoutines::HoldPreview, c.job, c.reportFile, c.recno, W("Hold"),
+       Route("HoldPreview", &WindowsRoutines::HoldPreview, c.job, c.reportFile, c.recno, W("Hold"),
                    W("Holddetail"), c.page, c.copies);
      }},
     {31201, "release",
      [](LayoutCall& c) {
-       TraceCall("ReleasePreview", {F(c), R(c), "Release", "Releasedetail", P(c), N(c.copies)});
-       CallWindows(&WindowsRoutines::ReleasePreview, c.job, c.reportFile, c.recno, W("Release"),
+       Route("ReleasePreview", &WindowsRoutines::ReleasePreview, c.job, c.reportFile, c.recno, W("Release"),
                    W("Releasedetail"), c.page, c.copies);
      }},
     {31301, "debit note",
      [](LayoutCall& c) {
-       TraceCall("DebitNotePreview", {F(c), R(c), "Debit", "Debitdetail", P(c), N(c.copies)});
-       CallWindows(&WindowsRoutines::DebitNotePreview, c.job, c.reportFile, c.recno, W("Debit"),
+       Route("DebitNotePreview", &WindowsRoutines::DebitNotePreview, c.job, c.reportFile, c.recno, W("Debit"),
                    W("Debitdetail"), c.page, c.copies);
      }},
     {5101, "voucher",
      [](LayoutCall& c) {
-       TraceCall("VoucherPreview", {F(c), R(c), P(c), N(c.copies)});
-       CallWindows(&WindowsRoutines::VoucherPreview, c.job, c.reportFile, c.recno, c.page,
+       Route("VoucherPreview", &WindowsRoutines::VoucherPreview, c.job, c.reportFile, c.recno, c.page,
                    c.copies);
      }},
     {5155, "reverse-charge voucher",
      [](LayoutCall& c) {
-       TraceCall("RevChargeVoucherPreview", {F(c), R(c), P(c), N(c.copies)});
-       CallWindows(&WindowsRoutines::RevChargeVoucherPreview, c.job, c.reportFile, c.recno, c.page,
+       Route("RevChargeVoucherPreview", &WindowsRoutines::RevChargeVoucherPreview, c.job, c.reportFile, c.recno, c.page,
                    c.copies);
      }},
     {5201, "journal",
      [](LayoutCall& c) {
-       TraceCall("JournalPreview", {F(c), R(c), P(c), N(c.copies), N(c.lv.balanceSwitch)});
-       CallWindows(&WindowsRoutines::JournalPreview, c.job, c.reportFile, c.recno, c.page, c.copies,
+       Route("JournalPreview", &WindowsRoutines::JournalPreview, c.job, c.reportFile, c.recno, c.page, c.copies,
                    c.lv.balanceSwitch);
      }},
     {5301, "manual journal",
      [](LayoutCall& c) {
-       TraceCall("MJournalPreview", {F(c), R(c), P(c), N(c.copies)});
-       CallWindows(&WindowsRoutines::MJournalPreview, c.job, c.reportFile, c.recno, c.page,
+       Route("MJournalPreview", &WindowsRoutines::MJournalPreview, c.job, c.reportFile, c.recno, c.page,
                    c.copies);
      }},
     {1801, "bill collection",
