@@ -37,8 +37,9 @@ VALUES ('S-0001',1,1,1,'PCM2611',40,4,25.00,35.00,1000.00,20.00,2,'GST 12%',117.
        ('S-0002',1,1,4,'HSN2609',10,0,180.00,250.00,1800.00,0,0,'IGST 18%',324.00,2124.00,'2029-08-31');
 INSERT INTO Pcopymaster(Pcopyno,printcopy) VALUES ('1','ORIGINAL FOR RECIPIENT'),('2','DUPLICATE FOR TRANSPORTER'),('3','TRIPLICATE FOR SUPPLIER');
 -- Layout records: the GST tax invoice through the report engine, and the dot-matrix distribution bill.
-INSERT INTO distributionparameter(recordname,headline10,remarksstyle,customfooter,productheader,pheadertype,bottomlinestyle,line10,line11,line12,line13,line14,line15)
-VALUES ('SALE INVOICE','VY_SaleInvoicePreview.rpt',1101,0,0,0,0,NULL,NULL,NULL,NULL,NULL,NULL);
+-- InWordsPosition 2 asks the invoice for the party's balance before the invoice date.
+INSERT INTO distributionparameter(recordname,headline10,remarksstyle,customfooter,productheader,pheadertype,bottomlinestyle,InWordsPosition,line10,line11,line12,line13,line14,line15)
+VALUES ('SALE INVOICE','VY_SaleInvoicePreview.rpt',1101,0,0,0,0,2,NULL,NULL,NULL,NULL,NULL,NULL);
 INSERT INTO distributionparameter(recordname,headline10,remarksstyle,headersize,footersize,pagelength,companyhead,sno,snocol,snoprint,product,productcol,productprint,productprintsize,batch,batchcol,batchprint,batchprintsize,qty,qtycol,qtyprint,free,freecol,freeprint,mrp,mrpcol,mrpprint)
 VALUES ('DISTRIBUTION',NULL,0,8,12,66,-1,-1,1,'SN',-1,5,'PRODUCT',28,-1,34,'BATCH',10,-1,46,'QTY',-1,53,'FREE',-1,60,'MRP');
 INSERT INTO distributionpara(recordname) VALUES ('DISTRIBUTION');
