@@ -77,7 +77,7 @@ TEST(Layout, LogOnSettingsOfATableAreKeptButNeverSaved) {
   test::TempHome home;
   auto r = Report::open(SourcePath("layouts/sample_invoice.rpt"));
   Table& t = r->table(2);
-  t.setDllName("crdb_ado.dll");
+  t.setDllName("dataaccess.so");
   t.setLocation("company");
   t.addConnectionProperty("Provider", "old");
   t.clearConnectionProperties();
@@ -85,7 +85,7 @@ TEST(Layout, LogOnSettingsOfATableAreKeptButNeverSaved) {
   EXPECT_EQ(t.connectionPropertyCount(), 1);
   EXPECT_EQ(t.connectionProperty("CONNECTIONSTRING"), "Data Source=/srv/co.db;Pwd=secret");
   EXPECT_EQ(t.connectionProperty("Provider"), "");
-  EXPECT_EQ(t.dllName(), "crdb_ado.dll");
+  EXPECT_EQ(t.dllName(), "dataaccess.so");
   EXPECT_EQ(t.location(), "company");
   // The connection text stays in the process: not in the saved layout, not in the trace.
   r->table(1).bind(test::SaleRows());
