@@ -149,6 +149,7 @@ const std::vector<PlanRow>& TaxPlanCache::plan(db::Connection& c, std::string_vi
     p.lessPerOnAmt = rs.field("LessPerOnAmt").numberOr(0);
     p.taxInQty = rs.field("TAXINQTY");
     p.schemeWise = rs.fieldOr("schemewisetaxplan").numberOr(0);
+    p.reimbursable = rs.fieldOr("reimbursable").isYes();
     if (!p.account.isMissing()) {
       auto g = gst.find(p.account.numberOr(0));
       if (g != gst.end()) p.gstType = g->second;

@@ -35,6 +35,7 @@ struct PlanRow {
   double lessPerOnAmt = 0;
   Value taxInQty;                   // as stored (Null possible)
   double schemeWise = 0;
+  bool reimbursable = false;        // Yes/No: True only
   std::optional<int> gstType;       // none when the account has no tax structure
 };
 

@@ -24,6 +24,7 @@
 
 #include "base/value.h"
 #include "db/connection.h"
+#include "figures/plan_walk.h"
 #include "text/page/text_row.h"
 #include "text/page/writer.h"
 
@@ -75,6 +76,9 @@ struct TextContext {
   TextRow partyRow;           // PartyRow: the party of the current document
   TextSettings settings;
   std::shared_ptr<KeywordResolver> resolver;
+  // The tax-plan rows of the job, each tax name read once (the text-mode tax totals and the
+  // tax lines of the job share them).
+  std::shared_ptr<figures::TaxPlanCache> taxPlans = std::make_shared<figures::TaxPlanCache>();
 
   // Closes CompanyRow, ParameterRow, LayoutRow, LayoutRow2 (the start of every printer call).
   void closeRunRows();
