@@ -1,5 +1,6 @@
-// The calling dialect's conversions and its Format function. Nothing here depends on the process
-// locale: "." is the decimal point, there is no grouping.
+// The calling dialect's conversions. Nothing here depends on the process locale: "." is the
+// decimal point, there is no grouping. The Format function and its masks are in base/format.h,
+// which this header includes.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/format.h"
 #include "base/value.h"
 
 namespace qz {
@@ -54,21 +56,5 @@ double Fix(double d);
 // Round half away from zero on the decimal value of d taken to 15 significant digits.
 // (2.675, 2) -> 2.68; (1250.29 - 1250, 2) -> 0.29.
 double RoundHalfAway(double d, int decimals);
-
-// Format with a number mask (0 # . , and literal characters, e.g. "########0.00", "0.00",
-// "#,##0.00", "+#0.00") or a date mask (d dd m mm mmm mmmm yy yyyy h hh n nn s ss am/pm AM/PM,
-// "MEDIUM TIME", "Short Date"). The mask grammar is implemented, not a list of masks.
-// Null gives ""; Empty formats as 0 for a number mask; a text that reads as a number is
-// formatted as that number, any other text is returned unchanged.
-std::string Format(const Value& v, std::string_view mask);
-std::string Format(double d, std::string_view mask);
-
-// The report-side amount formats. The mask by decimals: 4 "########0.0000", 3 "########0.000",
-// 5 "########0.00000", 6 "########0.000000", any other "########0.00".
-std::string DecimalMask(int decimals);
-// Formatted text, or Empty when the value is not above 0 (its leading number by Val).
-Value FormatByDecimals(const Value& v, int decimals);
-// Decimals from decimalupto of the parameter row; no parameter row (nullopt) gives 4 decimals.
-Value FormatByDecimalUptoPositive(const Value& v, std::optional<Value> decimalupto);
 
 }  // namespace qz

@@ -1,30 +1,27 @@
-// Laying a report out into pages: the rows of the record source (joined, sorted), groups,
-// running totals, the bands evaluated row by row, pagination with the page header and footer on
-// every page, keep-together, subreports inside their bands.
+// Laying a report out into pages: the bands evaluated row by row on the bound rows (binding.h),
+// groups and running totals in print order, objects that grow, subreports inside their bands,
+// pagination with the page header and footer on every page, keep-together, page numbers.
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <map>
 #include <set>
-#include <unordered_map>
 
 #include "base/convert.h"
 #include "base/dates.h"
 #include "base/error.h"
 #include "base/text.h"
 #include "base/trace.h"
+#include "report/binding.h"
 #include "report/formula.h"
 #include "report/internal.h"
 
 namespace qz::report {
 
 namespace {
-
-using Row = std::vector<const std::vector<Value>*>;  // one row pointer per table (or nullptr)
 
 enum class Special { None, PageNumber, TotalPageCount, PageNofM, PrintDate, PrintTime, RecordNumber,
                      GroupNumber, ReportTitle };
@@ -43,27 +40,6 @@ Special SpecialOf(std::string_view source) {
   for (const auto& e : kSpecials)
     if (EqualsNoCase(s, e.name)) return e.kind;
   return Special::None;
-}
-
-// The key of a value for joins and links: Null has none; numbers and numeric texts compare as
-// numbers; texts ignore letter case.
-std::optional<std::string> KeyOf(const Value& v) {
-  if (v.isMissing()) return std::nullopt;
-  if (v.isNumber()) return CStr(v.numberOr(0));
-  if (v.isDate()) return CStr(v.dateValue().serial);
-  if (v.isText() && IsNumeric(v)) return CStr(Val(v.text()));
-  return UCase(v.textOrEmpty());
-}
-
-int CompareValues(const Value& a, const Value& b) {
-  if (a.isMissing() || b.isMissing()) return (a.isMissing() ? 0 : 1) - (b.isMissing() ? 0 : 1);
-  if ((a.isNumber() || a.isDate()) && (b.isNumber() || b.isDate())) {
-    double x = a.isDate() ? a.dateValue().serial : a.numberOr(0);
-    double y = b.isDate() ? b.dateValue().serial : b.numberOr(0);
-    return x < y ? -1 : (x > y ? 1 : 0);
-  }
-  std::string x = UCase(a.textOrEmpty()), y = UCase(b.textOrEmpty());
-  return x < y ? -1 : (x > y ? 1 : 0);
 }
 
 std::string Display(const Value& v, const std::string& mask) {
@@ -93,8 +69,6 @@ struct Block {
   std::vector<std::pair<size_t, Special>> specials;  // items whose text waits for page numbers
 };
 
-class Evaluator;
-
 // One report object prepared for evaluation.
 struct Prepared {
   const ReportObject* obj = nullptr;
@@ -111,341 +85,6 @@ struct PreparedSection {
   const Section* section = nullptr;
   std::vector<Prepared> objects;
 };
-
-class Evaluator : public FormulaScope {
- public:
-  explicit Evaluator(Report& report) : report_(report) {
-    cur_.assign(report.tableCount(), nullptr);
-    for (int t = 1; t <= report.tableCount(); ++t) {
-      const Table& tab = report.table(t);
-      defaultRow_.push_back(tab.rowCount() > 0 ? &tab.rows().front() : nullptr);
-    }
-    formulaCache_.resize(report.formulaCount());
-    formulas_.resize(report.formulaCount());
-    compiling_.assign(report.formulaCount(), false);
-    for (const auto& rt : report.runningTotals()) {
-      totals_.push_back(TotalState{});
-      totalExpr_.push_back(compileQuiet(rt.field, "running total " + rt.name));
-    }
-  }
-
-  Report& report() { return report_; }
-
-  std::unique_ptr<Formula> compileQuiet(const std::string& text, const std::string& what) {
-    try {
-      return Formula::compile(text, *this);
-    } catch (const std::exception& e) {
-      Trace("Report " + what + ": " + e.what());
-      return nullptr;
-    }
-  }
-
-  int resolve(const FormulaRef& ref) override {
-    std::string key = std::to_string(static_cast<int>(ref.kind)) + "|" + UCase(ref.table) + "|" + UCase(ref.name);
-    auto it = handleOf_.find(key);
-    if (it != handleOf_.end()) return it->second;
-    Slot s;
-    s.kind = ref.kind;
-    switch (ref.kind) {
-      case FormulaRef::Kind::Field: {
-        Table* t = report_.findTable(ref.table);
-        std::string name = "{" + ref.table + "." + ref.name + "}";
-        if (!t) {
-          Trace("Report field " + name + ": the layout has no table \"" + ref.table + "\"; it prints empty.");
-          s.index = -1;
-        } else {
-          s.index = t->index() - 1;
-          s.column = t->columnIndex(ref.name);
-          if (!t->isBound())
-            Trace("Report field " + name + ": the table is not bound; it prints empty.");
-          else if (s.column < 0)
-            Trace("Report field " + name + ": the bound data has no such field; it prints empty.");
-        }
-        break;
-      }
-      case FormulaRef::Kind::Formula: {
-        s.index = -1;
-        for (int i = 1; i <= report_.formulaCount(); ++i)
-          if (EqualsNoCase(report_.formula(i).name(), ref.name)) s.index = i - 1;
-        if (s.index < 0) Trace("Report formula {@" + ref.name + "}: no such formula; it prints empty.");
-        break;
-      }
-      case FormulaRef::Kind::Total: {
-        s.index = -1;
-        for (size_t i = 0; i < report_.runningTotals().size(); ++i)
-          if (EqualsNoCase(report_.runningTotals()[i].name, ref.name)) s.index = static_cast<int>(i);
-        if (s.index < 0) Trace("Report running total {#" + ref.name + "}: no such total; it prints empty.");
-        break;
-      }
-    }
-    slots_.push_back(s);
-    int h = static_cast<int>(slots_.size()) - 1;
-    handleOf_[key] = h;
-    return h;
-  }
-
-  Value get(int handle) override {
-    const Slot& s = slots_[handle];
-    if (s.index < 0) return Value::null();
-    switch (s.kind) {
-      case FormulaRef::Kind::Field: {
-        const auto* row = cur_[s.index];
-        if (!row || s.column < 0) return Value::null();
-        return (*row)[s.column];
-      }
-      case FormulaRef::Kind::Formula:
-        return formulaValue(s.index);
-      case FormulaRef::Kind::Total:
-        return totalValue(s.index);
-    }
-    return Value::null();
-  }
-
-  Value formulaValue(int i) {
-    auto& c = formulaCache_[i];
-    if (c.generation == generation_) return c.value;
-    if (compiling_[i]) {  // a formula that refers to itself
-      Trace("Report formula {@" + report_.formula(i + 1).name() + "} refers to itself; it prints empty.");
-      return Value::null();
-    }
-    compiling_[i] = true;
-    if (!formulas_[i].compiled) {
-      formulas_[i].compiled = true;
-      formulas_[i].formula = compileQuiet(report_.formula(i + 1).text(), "formula {@" + report_.formula(i + 1).name() + "}");
-    }
-    Value v = formulas_[i].formula ? formulas_[i].formula->eval(*this) : Value::null();
-    compiling_[i] = false;
-    c.value = v;
-    c.generation = generation_;
-    return v;
-  }
-
-  // Rows.
-  void setRow(const Row* row) {
-    if (row) {
-      for (size_t t = 0; t < cur_.size(); ++t) cur_[t] = (*row)[t];
-    } else {
-      for (size_t t = 0; t < cur_.size(); ++t) cur_[t] = nullptr;
-    }
-    ++generation_;
-  }
-  Row baseRow(const std::set<int>& joined) const {
-    Row r(cur_.size(), nullptr);
-    for (size_t t = 0; t < r.size(); ++t)
-      if (!joined.count(static_cast<int>(t))) r[t] = defaultRow_[t];
-    return r;
-  }
-
-  // Running totals.
-  struct TotalState {
-    double sum = 0, min = 0, max = 0;
-    long count = 0;
-  };
-  void resetTotals(const std::function<bool(const RunningTotal&)>& which) {
-    const auto& defs = report_.runningTotals();
-    for (size_t i = 0; i < defs.size(); ++i)
-      if (which(defs[i])) totals_[i] = TotalState{};
-    ++generation_;
-  }
-  void addRow(const std::function<bool(const RunningTotal&)>& which) {
-    const auto& defs = report_.runningTotals();
-    std::vector<Value> terms(defs.size());
-    for (size_t i = 0; i < defs.size(); ++i)
-      if (which(defs[i]) && totalExpr_[i]) terms[i] = totalExpr_[i]->eval(*this);
-    for (size_t i = 0; i < defs.size(); ++i) {
-      if (!which(defs[i]) || !totalExpr_[i]) continue;
-      auto& st = totals_[i];
-      const Value& v = terms[i];
-      double x = v.isMissing() ? 0 : (v.isText() ? Val(v.text()) : v.numberOr(0));
-      if (defs[i].op == RunningTotal::Op::Count && v.isMissing()) continue;
-      if (st.count == 0 || x < st.min) st.min = x;
-      if (st.count == 0 || x > st.max) st.max = x;
-      st.sum += x;
-      ++st.count;
-    }
-    ++generation_;
-  }
-  Value totalValue(int i) const {
-    const auto& st = totals_[i];
-    switch (report_.runningTotals()[i].op) {
-      case RunningTotal::Op::Sum: return Value(st.sum);
-      case RunningTotal::Op::Count: return Value(st.count);
-      case RunningTotal::Op::Min: return Value(st.min);
-      case RunningTotal::Op::Max: return Value(st.max);
-      case RunningTotal::Op::Average: return st.count ? Value(st.sum / st.count) : Value(0.0);
-    }
-    return Value::null();
-  }
-  std::vector<TotalState> saveTotals() const { return totals_; }
-  void restoreTotals(std::vector<TotalState> t) {
-    totals_ = std::move(t);
-    ++generation_;
-  }
-
-  long recordNumber = 0;
-  long groupNumber = 0;
-
- private:
-  struct Slot {
-    FormulaRef::Kind kind;
-    int index = -1;
-    int column = -1;
-  };
-  struct Cached {
-    long generation = -1;
-    Value value;
-  };
-  struct Compiled {
-    bool compiled = false;
-    std::unique_ptr<Formula> formula;
-  };
-  Report& report_;
-  Row cur_;
-  Row defaultRow_;
-  std::vector<Slot> slots_;
-  std::unordered_map<std::string, int> handleOf_;
-  std::vector<Cached> formulaCache_;
-  std::vector<Compiled> formulas_;
-  std::vector<bool> compiling_;
-  std::vector<TotalState> totals_;
-  std::vector<std::unique_ptr<Formula>> totalExpr_;
-  long generation_ = 0;
-};
-
-// The rows of a report's record source, before sorting.
-std::vector<Row> BuildRows(Report& report, Evaluator& ev) {
-  std::vector<Row> rows;
-  if (report.tableCount() == 0) return rows;
-  const RowSource& src = report.rowSource();
-  int drive = src.table > 0 ? src.table : 1;
-  if (drive > report.tableCount()) {
-    Trace("Report rows: the layout names table " + std::to_string(drive) + " of " +
-          std::to_string(report.tableCount()) + "; the report has no rows.");
-    return rows;
-  }
-  std::set<int> joined{drive - 1};
-  for (const auto& j : src.joins)
-    if (j.table >= 1 && j.table <= report.tableCount()) joined.insert(j.table - 1);
-  Row base = ev.baseRow(joined);
-  for (const auto& r : report.table(drive).rows()) {
-    base[drive - 1] = &r;
-    rows.push_back(base);
-  }
-  for (const auto& j : src.joins) {
-    if (j.table < 1 || j.table > report.tableCount()) {
-      Trace("Report rows: a join names table " + std::to_string(j.table) + ", which the layout lacks.");
-      continue;
-    }
-    const Table& jt = report.table(j.table);
-    // "field=value; field=value": the left field of the joined table, the right a reference to
-    // a field of a table before it (a bare name: the same field name of the driving table).
-    std::vector<int> leftCols;
-    std::vector<std::unique_ptr<Formula>> rights;
-    for (const auto& part : Split(j.on, ";")) {
-      if (Trim(part).empty()) continue;
-      auto eq = part.find('=');
-      std::string l = Trim(part.substr(0, eq == std::string::npos ? part.size() : eq));
-      std::string r = eq == std::string::npos ? l : Trim(part.substr(eq + 1));
-      FormulaRef lr;
-      if (ParseRef(l, lr)) l = lr.name;
-      if (r.empty() || r.front() != '{') r = "{" + report.table(drive).name() + "." + r + "}";
-      leftCols.push_back(jt.columnIndex(l));
-      if (leftCols.back() < 0)
-        Trace("Report rows: the join field " + l + " is not in the data of table " + jt.name() + ".");
-      rights.push_back(ev.compileQuiet(r, "join of table " + jt.name()));
-    }
-    std::unordered_multimap<std::string, const std::vector<Value>*> index;
-    bool cross = leftCols.empty();
-    if (!cross) {
-      for (const auto& jr : jt.rows()) {
-        std::string key;
-        bool ok = true;
-        for (int c : leftCols) {
-          auto k = c >= 0 ? KeyOf(jr[c]) : std::nullopt;
-          if (!k) ok = false;
-          else key += *k + '\x1f';
-        }
-        if (ok) index.emplace(key, &jr);
-      }
-    }
-    std::vector<Row> out;
-    out.reserve(rows.size());
-    for (auto& row : rows) {
-      std::vector<const std::vector<Value>*> matches;
-      if (cross) {
-        for (const auto& jr : jt.rows()) matches.push_back(&jr);
-      } else {
-        ev.setRow(&row);
-        std::string key;
-        bool ok = true;
-        for (auto& f : rights) {
-          auto k = f ? KeyOf(f->eval(ev)) : std::nullopt;
-          if (!k) ok = false;
-          else key += *k + '\x1f';
-        }
-        if (ok) {
-          auto [a, b] = index.equal_range(key);
-          for (auto it = a; it != b; ++it) matches.push_back(it->second);
-          // equal_range of an unordered multimap gives no order; keep the table's row order
-          std::sort(matches.begin(), matches.end());
-        }
-      }
-      if (matches.empty()) {
-        if (cross) continue;  // a repeat over no rows prints nothing
-        row[j.table - 1] = nullptr;
-        out.push_back(row);
-      }
-      for (const auto* m : matches) {
-        Row r = row;
-        r[j.table - 1] = m;
-        out.push_back(std::move(r));
-      }
-    }
-    rows = std::move(out);
-  }
-  return rows;
-}
-
-// Rows of a group together, groups in the order of their first row, then the sort keys; stable.
-void SortRows(Report& report, Evaluator& ev, std::vector<Row>& rows) {
-  size_t groups = report.groups().size();
-  if ((report.sortKeys().empty() && groups == 0) || rows.size() < 2) return;
-  std::vector<std::unique_ptr<Formula>> keys;
-  for (const auto& g : report.groups()) keys.push_back(ev.compileQuiet(g.field, "group " + g.field));
-  for (const auto& k : report.sortKeys()) keys.push_back(ev.compileQuiet(k.field, "sort key " + k.field));
-  std::vector<std::vector<Value>> values(rows.size());
-  std::vector<std::map<std::string, long>> firstSeen(groups);
-  for (size_t i = 0; i < rows.size(); ++i) {
-    ev.setRow(&rows[i]);
-    std::string path;
-    for (size_t k = 0; k < keys.size(); ++k) {
-      Value v = keys[k] ? keys[k]->eval(ev) : Value::null();
-      if (k < groups) {
-        // a group's rank: where a row of its value (under the same outer groups) first came
-        path += KeyOf(v).value_or("\x1fnull") + '\x1e';
-        auto [it, added] = firstSeen[k].emplace(path, static_cast<long>(i));
-        v = Value(it->second);
-      }
-      values[i].push_back(std::move(v));
-    }
-  }
-  std::vector<size_t> order(rows.size());
-  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-    for (size_t k = 0; k < keys.size(); ++k) {
-      int c = CompareValues(values[a][k], values[b][k]);
-      if (k >= groups && report.sortKeys()[k - groups].descending) c = -c;
-      if (c != 0) return c < 0;
-    }
-    return false;
-  });
-  std::vector<Row> sorted;
-  sorted.reserve(rows.size());
-  for (size_t i : order) sorted.push_back(std::move(rows[i]));
-  rows = std::move(sorted);
-}
-
-class BandRenderer;
 
 // Lays out one report (the main report or a subreport) as blocks of flow.
 class Flow {
