@@ -27,6 +27,14 @@ double TaxEntryTaxAmount(std::string_view slot) {
   return Val(std::string_view(parts[1]));
 }
 
+double TaxEntryRate(std::string_view slot) {
+  if (slot.empty()) return 0;
+  std::vector<std::string> parts = Split(slot, "|QUZ|");
+  if (parts.size() < 3)
+    throw Error(ErrorKind::InvalidArgument, "Tax slot without a rate: " + std::string(slot));
+  return Val(std::string_view(parts[2]));
+}
+
 int64_t CountTextLines(std::string_view text) {
   int64_t n = 1;
   size_t pos = 0;

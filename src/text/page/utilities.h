@@ -20,6 +20,9 @@ std::vector<std::string> SplitText(std::string_view text, std::string_view delim
 // The tax amount (second number) of a tax slot "on-amount|QUZ|tax|QUZ|percent"; "" gives 0.
 // Throws qz::Error when a non-empty slot has no second part.
 double TaxEntryTaxAmount(std::string_view slot);
+// The percent (third number) of a tax slot; in the specific-cess slot the tax per unit of
+// quantity. "" gives 0. Throws qz::Error when a non-empty slot has fewer than three parts.
+double TaxEntryRate(std::string_view slot);
 
 // One more than the number of CR LF line ends ("" is 1 line; a closing CR LF counts an empty
 // last line).

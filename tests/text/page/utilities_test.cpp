@@ -32,6 +32,15 @@ TEST(TaxEntryTaxAmount, SecondNumberOfTheSlot) {
   EXPECT_THROW(TaxEntryTaxAmount("1000.00"), Error);
 }
 
+TEST(TaxEntryRate, ThirdNumberOfTheSlot) {
+  EXPECT_EQ(TaxEntryRate("1000.00|QUZ|90.00|QUZ|9"), 9);
+  EXPECT_EQ(TaxEntryRate("1000.00|QUZ|25.00|QUZ|2.5"), 2.5);
+  EXPECT_EQ(TaxEntryRate(""), 0);
+  EXPECT_EQ(TaxEntryRate("1000.00|QUZ|90.00|QUZ|"), 0);
+  EXPECT_THROW(TaxEntryRate("1000.00|QUZ|90.00"), Error);
+  EXPECT_THROW(TaxEntryRate("1000.00"), Error);
+}
+
 TEST(TextLines, CountAndSplit) {
   struct Case {
     const char* text;
