@@ -1,5 +1,6 @@
 #include "text/page/amount_words.h"
 
+#include <cmath>
 #include <optional>
 
 #include "base/convert.h"
@@ -33,7 +34,9 @@ std::optional<double> Apply(double a, char op, double x) {
 bool IsOperator(char c) { return c == '+' || c == '-' || c == '*' || c == '/'; }
 }  // namespace
 
-double EvaluateAmountExpression(TextContext& ctx, std::string_view expr, const TextRow& document) {
+std::optional<double> EvaluateExpression(TextContext& ctx, std::string_view expr,
+                                         const TextRow& document, FailingStep onFailure) {
+  const bool abandon = onFailure == FailingStep::Abandon;
   double a = 0;
   char op = 0;
   std::string pending;
@@ -43,7 +46,10 @@ double EvaluateAmountExpression(TextContext& ctx, std::string_view expr, const T
     char c = expr[i];
     if (c == '!') {
       size_t j = expr.find('!', i + 1);
-      if (j == std::string_view::npos || j == i + 1) return a;
+      if (j == std::string_view::npos || j == i + 1) {
+        if (abandon) return std::nullopt;
+        return a;
+      }
       std::string_view token = expr.substr(i + 1, j - i - 1);
       std::optional<double> x;
       size_t colon = token.find(':');
@@ -52,13 +58,20 @@ double EvaluateAmountExpression(TextContext& ctx, std::string_view expr, const T
             std::string(token.substr(0, colon)) + "->" + std::string(token.substr(colon + 1));
         if (std::optional<double> v = NumberOf(ctx.resolve(keyword, kFieldWidth, document)))
           lastField = *v;
+        else if (abandon)
+          return std::nullopt;
         x = lastField;
       } else {
         x = NumberOf(Value(token));
+        if (!x && abandon) return std::nullopt;
       }
       if (op != 0) {
-        if (x)
-          if (std::optional<double> r = Apply(a, op, *x)) a = *r;
+        if (x) {
+          if (std::optional<double> r = Apply(a, op, *x))
+            a = *r;
+          else if (abandon)
+            return std::nullopt;
+        }
         op = 0;
         pending.clear();
       } else if (x) {
@@ -75,10 +88,22 @@ double EvaluateAmountExpression(TextContext& ctx, std::string_view expr, const T
   }
   if (op != 0 && !pending.empty()) {
     std::string literal = Trim(pending);
-    if (std::optional<double> x = NumberOf(Value(literal)); x && !literal.empty())
-      if (std::optional<double> r = Apply(a, op, *x)) a = *r;
+    std::optional<double> x = NumberOf(Value(literal));
+    if (x && !literal.empty()) {
+      if (std::optional<double> r = Apply(a, op, *x))
+        a = *r;
+      else if (abandon)
+        return std::nullopt;
+    } else if (abandon) {
+      return std::nullopt;
+    }
   }
+  if (abandon && !std::isfinite(a)) return std::nullopt;
   return a;
+}
+
+double EvaluateAmountExpression(TextContext& ctx, std::string_view expr, const TextRow& document) {
+  return EvaluateExpression(ctx, expr, document, FailingStep::Skip).value_or(0);
 }
 
 std::string AmountInWords(TextContext& ctx, std::string_view expression, const TextRow& document) {

@@ -55,6 +55,38 @@ TEST_F(AmountExpressions, EvaluatedLeftToRight) {
     EXPECT_DOUBLE_EQ(EvaluateAmountExpression(ctx, c.expr, TextRow()), c.value) << c.expr;
 }
 
+TEST_F(AmountExpressions, AbandonedAtTheFirstFailingStep) {
+  resolver->values = {{"SALE->GROSS", Value("150.50")}, {"SALE->ZERO", Value("0")},
+                      {"SALE->NAME", Value("SHREE TRADERS")}, {"SALE->NULLED", Value::null()}};
+  struct Case {
+    const char* expr;
+    std::optional<double> value;
+  };
+  const Case cases[] = {
+      {"!SALE:GROSS!*2", 301},
+      {"!SALE:GROSS!+-5", 145.50},
+      {"!SALE:GROSS! * 2 ", 301},
+      {"!SALE:GROSS!/!SALE:ZERO!", std::nullopt},
+      {"!SALE:GROSS!/0", std::nullopt},
+      {"!SALE:GROSS!+!SALE:NAME!", std::nullopt},
+      {"!SALE:GROSS!+!SALE:NULLED!", std::nullopt},
+      {"!SALE:GROSS!+!abc!", std::nullopt},
+      {"!SALE:GROSS!+ abc", std::nullopt},
+      {"!SALE:GROSS!+", 150.50},
+      {"!SALE:GROSS!+!SALE:GROSS", std::nullopt},
+      {"!SALE:GROSS!!!", std::nullopt},
+      {"!", std::nullopt},
+      {"!!", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    std::optional<double> v = EvaluateExpression(ctx, c.expr, TextRow(), FailingStep::Abandon);
+    ASSERT_EQ(v.has_value(), c.value.has_value()) << c.expr;
+    if (v) {
+      EXPECT_DOUBLE_EQ(*v, *c.value) << c.expr;
+    }
+  }
+}
+
 TEST_F(AmountExpressions, FieldTokensAskTheResolverWithWidthTwenty) {
   class WidthResolver : public KeywordResolver {
    public:
