@@ -15,16 +15,6 @@ int64_t NotBuilt(std::string_view proc, int64_t& lineCounter) {
 
 }  // namespace
 
-int64_t PrintReturnsFixed(TextContext&, std::string_view, int64_t&, const Value&, const Value&,
-                          int64_t& lineCounter, std::string_view) {
-  return NotBuilt("PrintReturnsFixed", lineCounter);
-}
-
-int64_t PrintPurchaseReturnsFixed(TextContext&, std::string_view, int64_t&, const Value&,
-                                  const Value&, int64_t& lineCounter, std::string_view) {
-  return NotBuilt("PrintPurchaseReturnsFixed", lineCounter);
-}
-
 int64_t PrintReturnsCustom(TextContext&, std::string_view, int64_t&, const Value&, const Value&,
                            int64_t& lineCounter, std::string_view, const TextRow&,
                            std::string_view) {
