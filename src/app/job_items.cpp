@@ -2,13 +2,13 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "base/convert.h"
 #include "base/encoding.h"
 #include "base/error.h"
 #include "base/paths.h"
 #include "base/text.h"
+#include "base/trace.h"
 
 namespace qz::app {
 
@@ -27,6 +27,33 @@ long CharacterCount(std::string_view text) {
   for (unsigned char c : text)
     if ((c & 0xC0) != 0x80) ++n;
   return n;
+}
+
+std::string TraceJobText(std::string_view command) {
+  std::string out;
+  size_t start = 0;
+  for (;;) {
+    size_t end = command.find(kItemSeparator, start);
+    out += TraceItem(command.substr(start, end == std::string_view::npos ? end : end - start));
+    if (end == std::string_view::npos) return out;
+    out += kItemSeparator;
+    start = end + kItemSeparator.size();
+  }
+}
+
+std::vector<std::string> SplitNumberList(std::string_view list, std::string_view proc) {
+  std::vector<std::string> out;
+  for (std::string& item : Split(list, ",")) {
+    if (Trim(item).empty()) continue;
+    if (static_cast<size_t>(CharacterCount(item)) > kDocumentNumberLimit) {
+      Trace(std::string(proc) + ": the document number " + TraceItem(item, 40) +
+            " is longer than any document number (" + std::to_string(kDocumentNumberLimit) +
+            " characters); it is left out.");
+      continue;
+    }
+    out.push_back(std::move(item));
+  }
+  return out;
 }
 
 std::vector<std::string> SplitJob(std::string_view text, std::string_view separator) {
@@ -64,14 +91,26 @@ int16_t ItemNumber(std::string_view item) { return CInt(Val(item)); }
 
 std::string ReadParameterFile(const std::string& path, bool& wasCp1252) {
   wasCp1252 = false;
-  if (!std::filesystem::is_regular_file(path))
-    throw Error(ErrorKind::FileNotFound, "File not found: " + path);
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) throw Error(ErrorKind::FileNotFound, "File not found: " + path);
+  if (!std::filesystem::is_regular_file(path, ec))
+    throw Error(ErrorKind::FileIo, "The parameter file " + path + " is not a regular file");
+  std::uintmax_t size = std::filesystem::file_size(path, ec);
+  auto tooLarge = [&] {
+    return Error(ErrorKind::FileIo, "The parameter file " + path + " holds more than the " +
+                                        std::to_string(kParameterFileLimit) +
+                                        " bytes of a job; it is not read");
+  };
+  if (ec) size = kParameterFileLimit;
+  if (size > kParameterFileLimit) throw tooLarge();
   std::ifstream in(path, std::ios::binary);
   if (!in) throw Error(ErrorKind::FileIo, "Cannot open the parameter file: " + path);
-  std::ostringstream ss;
-  ss << in.rdbuf();
+  // One byte more than the file held: a file that grew past the limit meanwhile is refused too.
+  std::string text(static_cast<size_t>(size) + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
   if (in.bad()) throw Error(ErrorKind::FileIo, "Cannot read the parameter file: " + path);
-  std::string text = ss.str();
+  text.resize(static_cast<size_t>(in.gcount()));
+  if (text.size() > kParameterFileLimit) throw tooLarge();
   if (IsValidUtf8(text)) {
     if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
     return text;

@@ -89,7 +89,7 @@ int Main(int argc, char** argv) {
     steps.run(4, [&] { command = CommandLineOf(argc, argv); });
     steps.run(5, [&] {
       WriteTrace("Main start. App.Path=" + job.ProgramFolder + "; RawLength=" +
-                 std::to_string(CharacterCount(command)) + "; Command=" + MaskSecrets(command));
+                 std::to_string(CharacterCount(command)) + "; Command=" + TraceJobText(MaskSecrets(command)));
     });
     steps.run(9, [&] { items = SplitJob(command, kItemSeparator); });
     steps.run(

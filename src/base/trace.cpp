@@ -1,6 +1,8 @@
 #include "base/trace.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "base/dates.h"
 #include "base/encoding.h"
@@ -67,12 +69,58 @@ std::string MaskSecrets(std::string_view text) {
 
 std::string TraceFilePath() { return JoinPath(ProgramFolder(), "quzprtwn_trace.txt"); }
 
+std::string TraceItem(std::string_view item, size_t limit) {
+  const bool utf8 = IsValidUtf8(item);
+  auto isLead = [&](size_t i) { return !utf8 || (static_cast<unsigned char>(item[i]) & 0xC0) != 0x80; };
+  size_t count = 0, cut = item.size();
+  for (size_t i = 0; i < item.size(); ++i) {
+    if (!isLead(i)) continue;
+    if (count == limit) cut = i;
+    ++count;
+  }
+  if (count <= limit) return std::string(item);
+  return std::string(item.substr(0, cut)) + "...(" + std::to_string(count) + " characters)";
+}
+
+std::string EscapeControlBytes(std::string_view message) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(message.size());
+  for (char c : message) {
+    unsigned char b = static_cast<unsigned char>(c);
+    if (b >= 0x20 && b != 0x7F) {
+      out += c;
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else {
+      out += "\\x";
+      out += kHex[b >> 4];
+      out += kHex[b & 0xF];
+    }
+  }
+  return out;
+}
+
 void Trace(std::string_view message) {
-  std::string line = ToIsoDateTime(Now()) + " | " + ToCp1252(MaskSecrets(message)) + "\r\n";
-  std::FILE* f = std::fopen(TraceFilePath().c_str(), "ab");
-  if (!f) return;
-  std::fwrite(line.data(), 1, line.size(), f);
-  std::fclose(f);
+  std::string text = EscapeControlBytes(TraceItem(MaskSecrets(message), kTraceLineLimit));
+  std::string line = ToIsoDateTime(Now()) + " | " + ToCp1252(text) + "\r\n";
+  const std::string path = TraceFilePath();
+  int error = 0;
+  errno = 0;
+  if (std::FILE* f = std::fopen(path.c_str(), "ab")) {
+    if (std::fwrite(line.data(), 1, line.size(), f) != line.size()) error = errno ? errno : EIO;
+    if (std::fclose(f) != 0 && error == 0) error = errno ? errno : EIO;
+  } else {
+    error = errno ? errno : EIO;
+  }
+  if (error == 0) return;
+  // The job goes on; the line is not lost without a word.
+  std::fprintf(stderr, "quzprtwn: the trace file %s cannot be written (%s): %s | %s\n", path.c_str(),
+               std::strerror(error), ToIsoDateTime(Now()).c_str(), text.c_str());
 }
 
 }  // namespace qz

@@ -3,10 +3,15 @@
 #include <cmath>
 
 #include "base/convert.h"
+#include "base/trace.h"
 
 namespace qz {
 
 namespace {
+
+// Whole rupees from here on are beyond the grouping: one crore crores would say "Crore" twice.
+// (A double also holds whole rupees exactly only below 2^53, about 9 x 10^15.)
+constexpr double kWordsLimit = 1e14;
 
 constexpr const char* kUnits[] = {"",          " One",      " Two",     " Three",
                                   " Four",     " Five",     " Six",     " Seven",
@@ -101,6 +106,12 @@ std::string NumberToWords(double n) {
   if (!std::isfinite(n)) return words;
   n = std::floor(n);
   if (n <= 0) return words;
+  if (n >= kWordsLimit) {
+    words = " " + CStr(n);
+    Trace("Amount in words: " + words.substr(1) +
+          " is beyond what the Indian grouping words; the number itself is printed.");
+    return words;
+  }
   AppendWords(n, words);
   return words;
 }

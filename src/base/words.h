@@ -16,6 +16,8 @@ void AppendUnitWords(long long n, std::string& words);
 // The words of the whole part (rounded down) of n (" One Lakh Twenty Three Thousand"); for
 // n >= 10^9 the part above a crore is worded with the same grouping before " Crore"
 // (1,000,000,000 -> " One Hundred Crore"). 0, a negative number and a fraction below 1 give "".
+// From one crore crores (10^14) on, where the grouping would repeat "Crore", the words are the
+// number itself after a blank, as CStr writes it (" 100000000000000", " 1E+20"), with a trace line.
 std::string NumberToWords(double n);
 
 // "Rupees <words> and Paise <words> Only.", or "Rupees <words> Only." without paise

@@ -483,9 +483,10 @@ TEST(LayoutDispatch, MissingReportFileShowsReportFormatAndEnds) {
               "Report file missing. Path=" + home.path() + "/" + file);
     std::string raw = home.rawTrace();
     EXPECT_NE(raw.find("Report Format"), std::string::npos);
-    // The two lines of the message are parted by a carriage return alone.
+    // The two lines of the message are parted by a carriage return alone (which the trace
+    // writes as "\r", so that a trace line stays one line).
     EXPECT_NE(raw.find("Printing Report File: " + file + " For Format: SALEBILL At Location: " +
-                       home.path() + " Is Not Found!\rPlease Choose Other Format!"),
+                       home.path() + " Is Not Found!\\rPlease Choose Other Format!"),
               std::string::npos);
     EXPECT_TRUE(Calls(home).empty());
   }

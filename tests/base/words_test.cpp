@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
+
+#include "support/fixture.h"
 
 namespace qz {
 namespace {
@@ -94,6 +97,30 @@ TEST(AmountInWords, RupeesAndPaiseForms) {
     EXPECT_EQ(AmountInWords(c.amount), c.rupees) << "amount=" << c.amount;
     EXPECT_EQ(AmountInWordsPlain(c.amount), c.plain) << "amount=" << c.amount;
   }
+}
+
+// Where the grouping would say "Crore" twice, the words are the number itself, traced; a value
+// from the database such as 1e300 reaches this.
+TEST(NumberToWords, BeyondTheGroupingPrintsTheNumberWithATraceLine) {
+  test::TempHome home;
+  const WordsCase cases[] = {
+      {99999999999999, " Ninety Nine Lakh Ninety Nine Thousand Nine Hundred Ninety Nine Crore "
+                       "Ninety Nine Lakh Ninety Nine Thousand Nine Hundred Ninety Nine"},
+      {100000000000000, " 100000000000000"},
+      {123456789012345.6, " 123456789012345"},
+      {1e20, " 1E+20"},
+      {1e300, " 1E+300"},
+      {1.7976931348623157e308, " 1.79769313486232E+308"},
+  };
+  for (const WordsCase& c : cases) EXPECT_EQ(NumberToWords(c.n), c.words) << "n=" << c.n;
+  EXPECT_EQ(AmountInWords(1e300), "Rupees  1E+300 Only.");
+  EXPECT_EQ(AmountInWords(-1e20), "Rupees  Minus 1E+20 Only.");
+  EXPECT_EQ(AmountInWordsPlain(1e20), " 1E+20");
+  const std::string trace = test::ReadFile(home.file("quzprtwn_trace.txt"));
+  EXPECT_NE(trace.find("| Amount in words: 1E+300 is beyond what the Indian grouping words; the "
+                       "number itself is printed.\r\n"),
+            std::string::npos)
+      << trace;
 }
 
 }  // namespace
