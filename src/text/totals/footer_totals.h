@@ -115,8 +115,8 @@ struct FooterKeyword {
   LineSource lines;
   LineValue value;
   TotalForm form;
-  uint8_t callers;             // FooterCaller bits
-  PlanSumSettings plan = {};   // LineValue::PlanSum only
+  uint8_t callers;            // FooterCaller bits
+  PlanSumSettings plan = {};  // LineValue::PlanSum only
 };
 
 // Every footer keyword, one entry each.

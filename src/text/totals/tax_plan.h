@@ -30,9 +30,9 @@ struct PlanLine {
   double rate = 0;
   double mrp = 0;
   double quantity = 0;
-  double free = 0;          // the free quantity
-  float discountPer = 0;    // the line's discount percent
-  std::string taxName;      // the line's `taxper`, as stored
+  double free = 0;        // the free quantity
+  float discountPer = 0;  // the line's discount percent
+  std::string taxName;    // the line's `taxper`, as stored
 };
 
 // The plan rows of a tax name for this job (blanks at both ends ignored; "" has none). A plan
