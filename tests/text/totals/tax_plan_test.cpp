@@ -19,11 +19,10 @@ constexpr double kNone = -999999;  // stands for "no result" in the tables below
 
 double Or(const std::optional<double>& v) { return v ? *v : kNone; }
 
-// A plan named "P" made of the given rows, numbered in order.
+// A plan (named "P" unless a row says otherwise) made of the given rows, numbered in order.
 void StorePlan(TotalsDb& db, std::vector<PlanSpec> rows) {
   int order = 1;
   for (PlanSpec& r : rows) {
-    if (r.name.empty()) r.name = "P";
     r.order = order++;
     db.plan(r);
   }

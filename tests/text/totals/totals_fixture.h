@@ -15,7 +15,7 @@ std::string Quote(std::string_view text);
 
 // One taxplan row; texts are SQL literals ("NULL" allowed). taxonfree: -1 True, 0 False.
 struct PlanSpec {
-  std::string name;
+  std::string name = "P";
   int order = 1;
   std::string percent = "5";
   std::string account = "101";
@@ -32,7 +32,7 @@ struct PlanSpec {
 
 // One document line; texts are SQL literals. A table without a column leaves it out.
 struct LineSpec {
-  std::string invno;  // the document's number as a literal ("'S1'", or 12 for the numeric keys)
+  std::string invno = "NULL";  // the document's number as a literal ("'S1'", or 12 for the numeric keys)
   int pos = 1;
   int pno1 = 1;
   std::string batch = "'B1'";
