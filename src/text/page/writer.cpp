@@ -1,5 +1,6 @@
 #include "text/page/writer.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -21,6 +22,7 @@ bool TextWriter::open(const std::string& path) {
   buf_.clear();
   column_ = 1;
   written_ = 0;
+  lineFeeds_ = 0;
   failed_ = false;
   error_.clear();
   path_ = path;
@@ -58,6 +60,7 @@ void TextWriter::put(std::string_view bytes) {
   buf_.append(bytes);
   column_ += static_cast<int64_t>(bytes.size());
   written_ += bytes.size();
+  lineFeeds_ += static_cast<uint64_t>(std::count(bytes.begin(), bytes.end(), '\n'));
   if (buf_.size() >= kFlushAt) flush();
 }
 
@@ -110,6 +113,7 @@ void TextWriter::value(const Value& v) {
 void TextWriter::lineEnd() {
   buf_.append("\r\n");
   written_ += 2;
+  ++lineFeeds_;
   column_ = 1;
   if (buf_.size() >= kFlushAt) flush();
 }

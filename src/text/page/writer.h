@@ -68,6 +68,9 @@ class TextWriter {
   const std::string& contents() const { return buf_; }
   // Total bytes written since open.
   uint64_t bytesWritten() const { return written_; }
+  // Line feeds written since open: every line end, every line a move to the left ends, and every
+  // LF byte inside a text (a routine that must count the lines it occupied takes the difference).
+  uint64_t lineFeeds() const { return lineFeeds_; }
 
  private:
   void put(std::string_view bytes);
@@ -80,6 +83,7 @@ class TextWriter {
   std::string buf_;
   int64_t column_ = 1;
   uint64_t written_ = 0;
+  uint64_t lineFeeds_ = 0;
   bool failed_ = false;
   std::string error_;
 };

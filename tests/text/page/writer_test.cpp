@@ -105,6 +105,17 @@ TEST(TextWriter, AFileThatCannotBeCreatedIsReportedNotThrown) {
   EXPECT_FALSE(w.close());
 }
 
+TEST(TextWriter, CountsEveryLineFeed) {
+  TextWriter w;
+  w.text("a");
+  w.lineEnd();       // 1
+  w.textAt(10, "b");
+  w.moveTo(3);       // 2: a move to the left ends the line
+  w.text("\nc\n");   // 4: bare line feeds inside a text
+  w.byte('\r');      // a CR alone is no line feed
+  EXPECT_EQ(w.lineFeeds(), 4u);
+}
+
 TEST(TextWriter, AFullDeviceIsAFailureAtClose) {
   TextWriter w;
   if (!w.open("/dev/full")) GTEST_SKIP() << "no /dev/full";
