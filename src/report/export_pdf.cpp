@@ -1,4 +1,5 @@
 // PDF export through QPdfWriter: every page at its own paper size, painted as on the printer.
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -28,7 +29,11 @@ void WritePdf(const Document& doc, const std::string& path, const ExportOptions&
     last = std::min(last, options.pdfLastPage - 1);
   }
   if (first > last) throw Error(ErrorKind::InvalidArgument, "PDF export of no page");
-  QPdfWriter writer(QString::fromStdString(path));
+  // The PDF is made in memory and written by WriteWholeFile: the writer itself reports no
+  // failure of its file (a full disk left a cut PDF behind as a success).
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  QPdfWriter writer(&buffer);
   writer.setResolution(1440);  // one device unit is one twip
   writer.setCreator("quzprtwn");
   writer.setPageLayout(LayoutOf(doc.page(first)));
@@ -43,6 +48,8 @@ void WritePdf(const Document& doc, const std::string& path, const ExportOptions&
     doc.paintPage(i, painter, QRectF(0, 0, p.width, p.height));
   }
   if (!painter.end()) throw Error(ErrorKind::FileIo, "PDF file \"" + path + "\" could not be completed");
+  const QByteArray& bytes = buffer.data();
+  WriteWholeFile(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), "PDF file");
 }
 
 }  // namespace qz::report

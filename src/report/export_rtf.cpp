@@ -1,7 +1,6 @@
 // Word-processor export as RTF: every row of text items is a paragraph at its distance from the
 // previous one, each item after a tab stop at its position (right-aligned items on a right tab,
 // centred ones on a centre tab), with its font size and weight; a page break between pages.
-#include <QFile>
 #include <QString>
 
 #include <algorithm>
@@ -94,11 +93,7 @@ void WriteRtf(const Document& doc, const std::string& path, const ExportOptions&
     }
   }
   out += "}\n";
-  QFile f(QString::fromStdString(path));
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-      f.write(out.data(), static_cast<qint64>(out.size())) != static_cast<qint64>(out.size()))
-    throw Error(ErrorKind::FileIo, "Word-processor file \"" + path + "\" cannot be written");
-  f.close();
+  WriteWholeFile(path, out, "Word-processor file");
 }
 
 }  // namespace qz::report

@@ -1,6 +1,5 @@
 // Text export: the pages as a character grid. A column is 1/cpi inch, a line 1/lines of the
 // page's height; each text item starts (or, aligned right, ends) at the cell of its position.
-#include <QFile>
 #include <QString>
 #include <QStringList>
 
@@ -66,13 +65,7 @@ std::string TextGrid(const Document& doc, const ExportOptions& options) {
 }
 
 void WriteText(const Document& doc, const std::string& path, const ExportOptions& options) {
-  std::string text = TextGrid(doc, options);
-  QFile f(QString::fromStdString(path));
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-      f.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()))
-    throw Error(ErrorKind::FileIo, "Text file \"" + path + "\" cannot be written");
-  f.close();
-  if (f.error() != QFileDevice::NoError) throw Error(ErrorKind::FileIo, "Text file \"" + path + "\" could not be completed");
+  WriteWholeFile(path, TextGrid(doc, options), "Text file");
 }
 
 }  // namespace qz::report

@@ -1,6 +1,7 @@
 // Pieces of the report engine that its own files share; not for callers outside src/report.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,6 +35,17 @@ void WritePdf(const Document& doc, const std::string& path, const ExportOptions&
 void WriteXlsx(const Document& doc, const std::string& path, const ExportOptions& options);
 void WriteRtf(const Document& doc, const std::string& path, const ExportOptions& options);
 void WriteText(const Document& doc, const std::string& path, const ExportOptions& options);
+// Export files are written whole or not at all (export_file.cpp). The bytes go to a temporary
+// file beside `path`, which is flushed and closed, every step checked, and then renamed to `path`.
+// A failure throws FileIo naming `what` ("PDF file"), the path and the reason, and leaves no
+// temporary file behind. WriteThroughTemporary is the form for a library that writes a file by
+// name itself: `write` writes the temporary path it is given, or throws.
+void WriteWholeFile(const std::string& path, std::string_view bytes, std::string_view what);
+void WriteThroughTemporary(const std::string& path, std::string_view what,
+                           const std::function<void(const std::string& temporary)>& write);
+// After a failed export: the file under the export's name, if any, is removed, so that an older
+// file cannot pass for this export (a folder is left alone).
+void RemoveFailedExport(const std::string& path);
 // The text of the character grid (the text export writes it as UTF-8).
 std::string TextGrid(const Document& doc, const ExportOptions& options);
 

@@ -381,16 +381,24 @@ void Report::exportReport(bool /*promptUser*/) {
   if (exportOptions_.destinationType != 1)
     throw EngineError("Export destination " + std::to_string(exportOptions_.destinationType) + " is not supported");
   if (Trim(exportOptions_.diskFileName).empty()) throw EngineError("Export without a file name");
-  auto doc = render();
   const std::string& path = exportOptions_.diskFileName;
+  using Writer = void (*)(const Document&, const std::string&, const ExportOptions&);
+  Writer write = nullptr;
   switch (exportOptions_.format) {
-    case ExportFormat::Pdf: WritePdf(*doc, path, exportOptions_); break;
-    case ExportFormat::Excel: WriteXlsx(*doc, path, exportOptions_); break;
-    case ExportFormat::Word: WriteRtf(*doc, path, exportOptions_); break;
-    case ExportFormat::Text: WriteText(*doc, path, exportOptions_); break;
-    default:
-      throw EngineError("Export format " + std::to_string(static_cast<int>(exportOptions_.format)) +
-                        " is not supported");
+    case ExportFormat::Pdf: write = WritePdf; break;
+    case ExportFormat::Excel: write = WriteXlsx; break;
+    case ExportFormat::Word: write = WriteRtf; break;
+    case ExportFormat::Text: write = WriteText; break;
+  }
+  if (!write)
+    throw EngineError("Export format " + std::to_string(static_cast<int>(exportOptions_.format)) +
+                      " is not supported");
+  // Written whole or not at all; after a failure no file is left under the export's name.
+  try {
+    write(*render(), path, exportOptions_);
+  } catch (...) {
+    RemoveFailedExport(path);
+    throw;
   }
   QFileInfo fi(QString::fromStdString(path));
   if (!fi.exists() || fi.size() == 0)

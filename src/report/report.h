@@ -21,7 +21,9 @@
 // - Units: lengths are twips (1/1440 inch), the report units of the page settings; paper codes
 //   are the platform paper numbers (9 A4, 1 Letter, 256 user-defined, 0 keep the layout's paper).
 // - An export or a print that produced nothing throws: a caller never sees a failure as success.
-//   After exportTo returns, the file exists and is not empty.
+//   After exportTo returns, the file exists and is not empty. An export is written whole or not
+//   at all (a temporary file renamed when complete): after a failure (a full disk included) no
+//   file is left under the export's name, not even an older one.
 // - Not thread-safe; one report is used by one thread.
 #pragma once
 
