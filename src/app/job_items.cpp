@@ -41,21 +41,6 @@ std::string TraceJobText(std::string_view command) {
   }
 }
 
-std::vector<std::string> SplitNumberList(std::string_view list, std::string_view proc) {
-  std::vector<std::string> out;
-  for (std::string& item : Split(list, ",")) {
-    if (Trim(item).empty()) continue;
-    if (static_cast<size_t>(CharacterCount(item)) > kDocumentNumberLimit) {
-      Trace(std::string(proc) + ": the document number " + TraceItem(item, 40) +
-            " is longer than any document number (" + std::to_string(kDocumentNumberLimit) +
-            " characters); it is left out.");
-      continue;
-    }
-    out.push_back(std::move(item));
-  }
-  return out;
-}
-
 std::vector<std::string> SplitJob(std::string_view text, std::string_view separator) {
   return Split(text, separator);
 }

@@ -15,9 +15,6 @@ inline constexpr std::string_view kFieldSeparator = "@";
 // Bytes of a parameter file read as a job. A job of sixteen items is a few hundred bytes; its
 // longest items (a batch of thousands of numbers, a day book's statements) stay below 100 KB.
 inline constexpr size_t kParameterFileLimit = 4 * 1024 * 1024;
-// Characters of the longest document number: the longest text a document-number column of the
-// calling application holds (real numbers have under twenty).
-inline constexpr size_t kDocumentNumberLimit = 255;
 
 // The raw command line: the arguments after the program name joined by one blank.
 std::string CommandLineOf(int argc, char** argv);
@@ -26,12 +23,6 @@ long CharacterCount(std::string_view text);
 // The job text as the trace shows it: every item shortened by TraceItem (base/trace.h), so that
 // one runaway item neither floods the trace nor hides the items after it.
 std::string TraceJobText(std::string_view command);
-
-// The document numbers of a number list from the job: cut at ",", every item kept exactly as
-// received (blanks too); an empty or blank item is skipped, and so is a number longer than
-// kDocumentNumberLimit, which no document can have: one trace line, "<proc>: ..." names it (its
-// start and length). A list with no item left gives no number.
-std::vector<std::string> SplitNumberList(std::string_view list, std::string_view proc);
 
 // Items or fields: cut exactly at the separator, empty pieces kept; "" gives no piece.
 std::vector<std::string> SplitJob(std::string_view text, std::string_view separator);
