@@ -2,11 +2,11 @@
 // Every expected text is worked out by hand from the rows written below.
 #include "text/totals/footer_totals.h"
 
+#include <gtest/gtest.h>
+
 #include <set>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "totals_fixture.h"
 
@@ -62,9 +62,9 @@ TEST(FooterKeywords, MatchedUpperCasedExactlyForEachCaller) {
 }
 
 // Products, groups, makers, batch stock and three tax plans:
-//   "GST 5%"  two rows, CGST 2.5 and SGST 2.5 on rate x quantity after discount, free goods untaxed;
-//   "MRP 18"  one row, 18 percent inside the MRP;
-//   "IGST 12" one row on rate x quantity after discount, free goods taxed.
+//   "GST 5%"  two rows, CGST 2.5 and SGST 2.5 on rate x quantity after discount, free goods
+//   untaxed; "MRP 18"  one row, 18 percent inside the MRP; "IGST 12" one row on rate x quantity
+//   after discount, free goods taxed.
 void Masters(TotalsDb& db) {
   db.exec(
       "insert into party(pcode,pname,prefby) values (501,'Acme Pharmaceuticals Ltd','ACMEPHARMA'),"
@@ -76,11 +76,8 @@ void Masters(TotalsDb& db) {
       "insert into stock(pno1,batchno,traderate) values (1,'B1',80),(2,'B2',40);");
   db.plan({.name = "GST 5%", .order = 1, .percent = "2.5", .account = "101"});
   db.plan({.name = "GST 5%", .order = 2, .percent = "2.5", .account = "102"});
-  db.plan({.name = "MRP 18",
-           .percent = "18",
-           .account = "103",
-           .taxonrate = "3",
-           .afterbefore = "0"});
+  db.plan(
+      {.name = "MRP 18", .percent = "18", .account = "103", .taxonrate = "3", .afterbefore = "0"});
   db.plan({.name = "IGST 12", .percent = "12", .account = "103", .taxonfree = "-1"});
 }
 
@@ -94,17 +91,55 @@ void Masters(TotalsDb& db) {
 //      discounts not filled in.
 std::vector<LineSpec> ThreeLines(const std::string& number) {
   return {
-      {.invno = number, .pos = 1, .pno1 = 1, .batch = "'B1'", .qty = "24", .free = "2",
-       .rep = "1", .rate = "100", .mrp = "150", .orgmrp = "0", .discountper = "5",
-       .discount = "135", .discountrs = "10", .disfornet = "5", .amount = "2400", .tax = "114",
+      {.invno = number,
+       .pos = 1,
+       .pno1 = 1,
+       .batch = "'B1'",
+       .qty = "24",
+       .free = "2",
+       .rep = "1",
+       .rate = "100",
+       .mrp = "150",
+       .orgmrp = "0",
+       .discountper = "5",
+       .discount = "135",
+       .discountrs = "10",
+       .disfornet = "5",
+       .amount = "2400",
+       .tax = "114",
        .taxper = "'GST 5%'"},
-      {.invno = number, .pos = 2, .pno1 = 2, .batch = "'B2'", .qty = "3", .free = "1",
-       .rep = "0", .rate = "50", .mrp = "118", .orgmrp = "0", .discountper = "0",
-       .discount = "0", .amount = "150", .tax = "54", .taxper = "'MRP 18'"},
-      {.invno = number, .pos = 3, .pno1 = 3, .batch = "'B3'", .qty = "10", .free = "5",
-       .rep = "NULL", .rate = "20", .mrp = "25", .orgmrp = "0", .discountper = "10",
-       .discount = "20", .discountrs = "NULL", .disfornet = "NULL", .amount = "200",
-       .tax = "32.40", .taxper = "'IGST 12'"},
+      {.invno = number,
+       .pos = 2,
+       .pno1 = 2,
+       .batch = "'B2'",
+       .qty = "3",
+       .free = "1",
+       .rep = "0",
+       .rate = "50",
+       .mrp = "118",
+       .orgmrp = "0",
+       .discountper = "0",
+       .discount = "0",
+       .amount = "150",
+       .tax = "54",
+       .taxper = "'MRP 18'"},
+      {.invno = number,
+       .pos = 3,
+       .pno1 = 3,
+       .batch = "'B3'",
+       .qty = "10",
+       .free = "5",
+       .rep = "NULL",
+       .rate = "20",
+       .mrp = "25",
+       .orgmrp = "0",
+       .discountper = "10",
+       .discount = "20",
+       .discountrs = "NULL",
+       .disfornet = "NULL",
+       .amount = "200",
+       .tax = "32.40",
+       .taxper = "'IGST 12'"},
   };
 }
 
@@ -135,11 +170,16 @@ class FamilyDocuments : public ::testing::Test {
 
   TextRow header(DocKind kind) {
     switch (kind) {
-      case DocKind::TransferOut: return db.header("transferout", "invno", "'T1'");
-      case DocKind::Pack: return db.header("pack", "invno", "'P1'");
-      case DocKind::ReplaceIn: return db.header("replacein", "creditno", "12");
-      case DocKind::ReplaceOut: return db.header("replaceout", "invno", "7");
-      default: return db.header("sale", "invno", "'S1'");
+      case DocKind::TransferOut:
+        return db.header("transferout", "invno", "'T1'");
+      case DocKind::Pack:
+        return db.header("pack", "invno", "'P1'");
+      case DocKind::ReplaceIn:
+        return db.header("replacein", "creditno", "12");
+      case DocKind::ReplaceOut:
+        return db.header("replaceout", "invno", "7");
+      default:
+        return db.header("sale", "invno", "'S1'");
     }
   }
 
@@ -152,14 +192,14 @@ TEST_F(FamilyDocuments, EveryFooterKeyword) {
     const char* expected;
   } const cases[] = {
       // Column sums of the sale.
-      {"SALEMRPTOTAL", "4204.00"},                // 150x24 + 118x3 + 25x10
-      {"SALEMRPTOTALFREE", "543.00"},             // 150x2 + 118x1 + 25x5
-      {"SALEMRPTOTALWITHFREE", "4747.00"},        // 150x26 + 118x4 + 25x15
-      {"SALERPLTOTAL", "100.00"},                 // 100x1; an empty repqty counts 0
-      {"SALERPLTOTALMRP", "150.00"},              // 150x1
+      {"SALEMRPTOTAL", "4204.00"},          // 150x24 + 118x3 + 25x10
+      {"SALEMRPTOTALFREE", "543.00"},       // 150x2 + 118x1 + 25x5
+      {"SALEMRPTOTALWITHFREE", "4747.00"},  // 150x26 + 118x4 + 25x15
+      {"SALERPLTOTAL", "100.00"},           // 100x1; an empty repqty counts 0
+      {"SALERPLTOTALMRP", "150.00"},        // 150x1
       {"SALEPRINTMRPTOTALFREE", "    543.00"},
-      {"SALEPRINTSALETOTALFREE", "    350.00"},   // 100x2 + 50x1 + 20x5
-      {"SALEPRINTDISCOUNTTOTAL", "    140.00"},   // (135-10-5) + 0 + 20
+      {"SALEPRINTSALETOTALFREE", "    350.00"},  // 100x2 + 50x1 + 20x5
+      {"SALEPRINTDISCOUNTTOTAL", "    140.00"},  // (135-10-5) + 0 + 20
       {"SALEPRINTDISFORNETTOTAL", "      5.00"},
       {"SALEPRINTDISCOUNTRSTOTAL", "     10.00"},
       // Trade rates of the batches; batch B3 has no stock row.
@@ -178,10 +218,10 @@ TEST_F(FamilyDocuments, EveryFooterKeyword) {
       {"SALEPRINTCOMPAMTWTAX", "  ACMEPHAR : 2265.00  ZED : 150.00"},
       // Tax-plan sums. On-amounts: 2280 per GST row (twice), 300, 180.
       {"SALEONAMTTOTAL", "5040.00"},
-      {"SALEONAMTTOTALTAX", "189.60"},   // 57 + 57 + 54 + 21.60
-      {"SALEONAMTTOTALFREE", "500.00"},  // 200 per GST row on the free goods, 20x5
-      {"SALEFREEONAMT", "4900.00"},      // untaxed free goods: the GST rows take 2400 each; 20x5
-      {"SALEDISTOTALFREE", "10.00"},     // 20x5 at 10 % under the free-taxing IGST row
+      {"SALEONAMTTOTALTAX", "189.60"},     // 57 + 57 + 54 + 21.60
+      {"SALEONAMTTOTALFREE", "500.00"},    // 200 per GST row on the free goods, 20x5
+      {"SALEFREEONAMT", "4900.00"},        // untaxed free goods: the GST rows take 2400 each; 20x5
+      {"SALEDISTOTALFREE", "10.00"},       // 20x5 at 10 % under the free-taxing IGST row
       {"SALEONAMTTOTALTAXFREE", "10.80"},  // 12 % of (100 - 10)
       // The transfer-out, stored in another order: the same figures.
       {"TRANSFEROUTMRPTOTAL", "4204.00"},
@@ -278,24 +318,36 @@ TEST(FooterColumnSums, EdgeCases) {
       {"a sale without lines, groups", {}, "SALEPRINTGROUPAMT", ""},
       {"a sale without lines, tax plan", {}, "SALEONAMTTOTALTAX", "0.00"},
       {"an empty free quantity counts 0, the sold quantity still counts",
-       {{.qty = "2", .free = "NULL", .mrp = "10"}}, "SALEMRPTOTALWITHFREE", "20.00"},
-      {"an empty MRP adds nothing", {{.qty = "2", .mrp = "NULL"}, {.pos = 2, .qty = "3",
-        .mrp = "12.5"}}, "SALEMRPTOTAL", "37.50"},
+       {{.qty = "2", .free = "NULL", .mrp = "10"}},
+       "SALEMRPTOTALWITHFREE",
+       "20.00"},
+      {"an empty MRP adds nothing",
+       {{.qty = "2", .mrp = "NULL"}, {.pos = 2, .qty = "3", .mrp = "12.5"}},
+       "SALEMRPTOTAL",
+       "37.50"},
       {"a discount total below zero",
-       {{.discount = "5", .discountrs = "10", .disfornet = "7.5"}}, "SALEPRINTDISCOUNTTOTAL",
+       {{.discount = "5", .discountrs = "10", .disfornet = "7.5"}},
+       "SALEPRINTDISCOUNTTOTAL",
        "    -12.50"},
-      {"all digits of a plain total", {{.qty = "10", .mrp = "1234567.891"}}, "SALEMRPTOTAL",
+      {"all digits of a plain total",
+       {{.qty = "10", .mrp = "1234567.891"}},
+       "SALEMRPTOTAL",
        "12345678.91"},
       {"a ten total too long for its field is never cut",
-       {{.qty = "0", .free = "10", .mrp = "1234567.891"}}, "SALEPRINTMRPTOTALFREE",
+       {{.qty = "0", .free = "10", .mrp = "1234567.891"}},
+       "SALEPRINTMRPTOTALFREE",
        "##########"},
-      {"a ten total of exactly ten characters", {{.free = "10", .mrp = "123456.78"}},
-       "SALEPRINTMRPTOTALFREE", "1234567.80"},
+      {"a ten total of exactly ten characters",
+       {{.free = "10", .mrp = "123456.78"}},
+       "SALEPRINTMRPTOTALFREE",
+       "1234567.80"},
       {"an empty discount percent counts 0 in the MRP total with tax",
        {{.qty = "10", .rate = "100", .discountper = "NULL", .taxper = "'GST 5%'"}},
-       "SALEPRINTMRPTOTAL", "   1000.00"},
+       "SALEPRINTMRPTOTAL",
+       "   1000.00"},
       {"a line whose tax name has no plan adds nothing",
-       {{.qty = "10", .rate = "100", .taxper = "'NO PLAN'"}}, "SALEPRINTMRPTOTAL",
+       {{.qty = "10", .rate = "100", .taxper = "'NO PLAN'"}},
+       "SALEPRINTMRPTOTAL",
        "      0.00"},
   };
   for (const auto& c : cases) {
@@ -351,8 +403,10 @@ TEST(FooterCaseTotals, WholeCasesPerLine) {
       {"2.126 units of a product counting 1 case each", {{.pno1 = 5, .qty = "2.126"}}, "2.13"},
       {"half a case", {{.pno1 = 6, .qty = "1"}}, "0.5"},
       {"no product row, no case size, case size 0: nothing from those lines",
-       {{.pno1 = 99, .qty = "30"}, {.pos = 2, .pno1 = 3, .qty = "30"},
-        {.pos = 3, .pno1 = 7, .qty = "30"}, {.pos = 4, .qty = "NULL", .free = "24"}},
+       {{.pno1 = 99, .qty = "30"},
+        {.pos = 2, .pno1 = 3, .qty = "30"},
+        {.pos = 3, .pno1 = 7, .qty = "30"},
+        {.pos = 4, .qty = "NULL", .free = "24"}},
        "2"},
   };
   for (const auto& c : cases) {
@@ -373,8 +427,7 @@ TEST(FooterGroupAmounts, Entries) {
       "insert into party(pcode,pname,prefby) values (503,'No Label Traders',NULL);"
       "insert into product(pno1,groupname,company) values (8,' LOOSE',503),"
       "(9,'SURGICALS AND DRESSINGS',502)");
-  EXPECT_EQ(s.total("SALEPRINTGROUPAMT"),
-            "  TABLETS : 1296.23   LOOSE : 90.00  SURGICAL : -20.00");
+  EXPECT_EQ(s.total("SALEPRINTGROUPAMT"), "  TABLETS : 1296.23   LOOSE : 90.00  SURGICAL : -20.00");
   EXPECT_EQ(s.total("SALEPRINTGROUPAMTWTAX"),
             "  TABLETS : 1234.50   LOOSE : 90.00  SURGICAL : -20.00");
   EXPECT_EQ(s.total("SALEPRINTCOMPAMT"), "  ACMEPHAR : 1296.23  ZED : -20.00   : 90.00");
