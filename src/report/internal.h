@@ -9,6 +9,8 @@
 #include "report/document.h"
 #include "report/report.h"
 
+class QImage;
+
 namespace qz::report {
 
 // Layout XML (layout_io.cpp).
@@ -63,6 +65,14 @@ std::vector<TextRow> TextRows(const Page& page);
 std::string UnifyLineBreaks(std::string_view text);
 // The lines of a text item (one more than its '\n'); an empty text is one line.
 int LineCount(std::string_view text);
+
+// Picture files (picture_file.cpp). Only a regular file of at most kPictureFileLimit bytes is
+// read (a scanned logo or signature is far below); a FIFO, a device or a folder is never opened
+// for reading in a way that could block. ReadPictureFile gives "" and the bytes, or why the file
+// is refused or unreadable (and no bytes); LoadPicture gives the image, or a null one.
+inline constexpr unsigned long long kPictureFileLimit = 32ull * 1024 * 1024;
+std::string ReadPictureFile(const std::string& path, std::string& bytes);
+QImage LoadPicture(const std::string& path);
 
 // Code 128 (set B) bar widths of `data`, in modules: bar, space, bar, ... with the quiet zones
 // left out. Characters outside set B are left out.

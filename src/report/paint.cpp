@@ -106,7 +106,7 @@ void Document::paintPage(int index0, QPainter& painter, const QRectF& target) co
         break;
       case PlacedItem::Kind::Picture: {
         auto f = pictures.find(it.text);
-        if (f == pictures.end()) f = pictures.emplace(it.text, QImage(QString::fromStdString(it.text))).first;
+        if (f == pictures.end()) f = pictures.emplace(it.text, LoadPicture(it.text)).first;
         if (!f->second.isNull()) painter.drawImage(r, f->second);
         break;
       }

@@ -1,0 +1,51 @@
+// Picture files of layouts: read only when they are regular files of a sane size, so that a path
+// naming a FIFO, a device or a folder can never block or flood a job.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QImage>
+
+#include <cerrno>
+#include <cstring>
+
+#include "report/internal.h"
+
+namespace qz::report {
+
+std::string ReadPictureFile(const std::string& path, std::string& bytes) {
+  bytes.clear();
+  // Not blocking: opening a FIFO for reading would otherwise wait for a writer for ever.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::strerror(errno);
+  struct stat st {};
+  std::string problem;
+  if (::fstat(fd, &st) != 0) {
+    problem = std::strerror(errno);
+  } else if (!S_ISREG(st.st_mode)) {
+    problem = "not a regular file";
+  } else if (static_cast<unsigned long long>(st.st_size) > kPictureFileLimit) {
+    problem = "larger than " + std::to_string(kPictureFileLimit) + " bytes";
+  } else {
+    bytes.resize(static_cast<size_t>(st.st_size));
+    size_t done = 0;
+    while (done < bytes.size()) {
+      ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      done += static_cast<size_t>(n);
+    }
+    bytes.resize(done);
+  }
+  ::close(fd);
+  if (!problem.empty()) bytes.clear();
+  return problem;
+}
+
+QImage LoadPicture(const std::string& path) {
+  std::string bytes;
+  if (!ReadPictureFile(path, bytes).empty() || bytes.empty()) return QImage();
+  return QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()));
+}
+
+}  // namespace qz::report
