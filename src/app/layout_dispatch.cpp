@@ -366,8 +366,8 @@ void WindowsPrintingCustom(Job& job, const std::string& item0, const std::string
              "; PdfFileName=" + pdfFileName + "; PdfFileLocation=" + pdfFileLocation);
 
   db::ConnectionPtr conn;
-  steps.run(0, [&] { conn = db::Connection::open(job.CompanyConnString); });
-  WriteTrace("WindowsPrintingCustom DB opened.");
+  if (steps.run(0, [&] { conn = db::Connection::open(job.CompanyConnString); }))
+    WriteTrace("WindowsPrintingCustom DB opened.");
 
   LayoutCall c{job, steps, Value(), recno, PageValues{}, 1, LayoutValues{}, transferOutText,
                0,   "",    "",      false, false};
