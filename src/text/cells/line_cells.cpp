@@ -278,14 +278,6 @@ void ExciseCell(LineCellJob& job, const db::Recordset& row, LineCells& cells,
   AddLineCell(job, row, cells, "EXCISE", Value(""));
 }
 
-double TaxEntryRate(std::string_view slot) {
-  if (slot.empty()) return 0;
-  std::vector<std::string> parts = Split(slot, "|QUZ|");
-  if (parts.size() < 3)
-    throw Error(ErrorKind::InvalidArgument, "Tax slot without a percent: " + std::string(slot));
-  return Val(std::string_view(parts[2]));
-}
-
 std::vector<std::string> ProductUnitNames(LineCellJob& job, const Value& productNumber) {
   if (productNumber.isMissing()) return {};
   std::optional<double> key = TryCDbl(productNumber);

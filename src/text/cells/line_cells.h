@@ -130,8 +130,4 @@ std::string QtyPlusFreeText(double quantity, double free, std::string_view unitN
 // them; Null names left out). A Null or unknown product number gives none.
 std::vector<std::string> ProductUnitNames(LineCellJob& job, const Value& productNumber);
 
-// The percent (third number) of a tax slot "on-amount|QUZ|tax|QUZ|percent"; "" gives 0.
-// Throws qz::Error when a non-empty slot has no third part.
-double TaxEntryRate(std::string_view slot);
-
 }  // namespace qz::text
