@@ -1,0 +1,276 @@
+#include "text/documents/frame.h"
+
+#include <algorithm>
+
+#include "base/convert.h"
+#include "base/error.h"
+#include "base/number_list.h"
+#include "base/text.h"
+#include "base/trace.h"
+#include "text/keywords/resolver.h"
+#include "text/page/tear_off.h"
+#include "text/totals/keyword_figures.h"
+
+namespace qz::text {
+
+namespace {
+
+// The catalogue entry of a job's table when the printer accepts it.
+const DocumentTable* Accepted(std::span<const std::string_view> accepted, std::string_view name,
+                              TableRole role) {
+  const DocumentTable* t = FindDocumentTable(name, role);
+  if (!t) return nullptr;
+  for (std::string_view a : accepted)
+    if (EqualsNoCase(a, t->name)) return t;
+  return nullptr;
+}
+
+std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+
+std::string JoinQuoted(const std::vector<std::string>& items) {
+  std::string s;
+  for (const std::string& i : items) {
+    if (!s.empty()) s += ", ";
+    s += Quoted(i);
+  }
+  return s;
+}
+
+void InstallResolver(TextContext& ctx) {
+  auto resolver = std::make_shared<TemplateKeywordResolver>();
+  resolver->services.figures = std::make_shared<TotalsKeywordFigures>();
+  ctx.resolver = std::move(resolver);
+}
+
+// Opens the master rows of the job's numbers; returns the numbers that found no document.
+std::vector<std::string> OpenMaster(TextFrame& f, const PrinterTables& t) {
+  db::Params params;
+  std::vector<std::string> bound;
+  for (const std::string& n : f.numbers) {
+    if (t.master.numericNumbers) {
+      if (!IsNumeric(Value(n))) {
+        Trace(std::string(t.name) + ": document number " + Quoted(n) +
+              " is not a number; the document is left out");
+        continue;
+      }
+      double number = Val(n);
+      params.emplace_back(number);
+    } else {
+      params.emplace_back(n);
+    }
+    bound.push_back(n);
+  }
+  if (params.empty()) return {};
+  f.master.open(*f.ctx.company, MasterStatement(*f.header, t.master, params.size()), params,
+                std::string(t.name) + " master");
+  std::vector<std::string> found;
+  if (f.master.isOpen()) {
+    db::Recordset& rs = f.master.recordset();
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+      found.push_back(rs.fieldOr(f.header->numberColumn, Value("")).textOrEmpty());
+    if (rs.recordCount() > 0) rs.moveFirst();
+  }
+  std::vector<std::string> missing;
+  for (const std::string& n : bound) {
+    bool hit = std::any_of(found.begin(), found.end(), [&](const std::string& x) {
+      return t.master.numericNumbers ? Val(x) == Val(n) : EqualsNoCase(x, n);
+    });
+    if (!hit) missing.push_back(n);
+  }
+  return missing;
+}
+
+// Sets the document state for the master row the frame stands on.
+void StartDocument(TextFrame& f, const PrinterTables& t) {
+  f.doc = DocumentState{};
+  f.doc.number = f.master.fieldOr(f.header->numberColumn, Value::null());
+  f.doc.numberText = f.doc.number.textOrEmpty();
+  f.lines.close();
+  f.cells.clear();
+  if (t.partyRowPerDocument) f.ctx.openPartyRow(f.master.fieldOr("pcode", Value::null()));
+  f.taxAccounts.zeroAmounts();
+}
+
+// One document: the page loop until the document end.
+void PrintDocument(TextFrame& f, DocumentPrinter& printer, const PrinterTables& t) {
+  StartDocument(f, t);
+  printer.startDocument(f);
+  PageStep step = PageStep::NewPage;
+  bool lineSincePageStart = true;  // lets the first page open
+  while (true) {
+    if ((step == PageStep::NewPage || step == PageStep::Band) && !lineSincePageStart &&
+        !f.linesAtEnd()) {
+      Trace(std::string(t.name) + ": document " + Quoted(f.doc.numberText) +
+            " opens a page without printing a line; its document end follows");
+      step = PageStep::DocumentEnd;
+    }
+    switch (step) {
+      case PageStep::NewPage:
+        ++f.doc.pagesOpened;
+        lineSincePageStart = false;
+        step = printer.newPage(f);
+        break;
+      case PageStep::Band:
+        lineSincePageStart = false;
+        step = printer.band(f);
+        break;
+      case PageStep::Lines: {
+        if (f.linesAtEnd()) {
+          step = PageStep::DocumentEnd;
+          break;
+        }
+        long before = f.lines.recordset().position();
+        step = printer.printLine(f);
+        lineSincePageStart = true;
+        if (f.lines.hasRow() && f.lines.recordset().position() == before) {
+          Trace(std::string(t.name) + ": a product line did not move on; the next one follows");
+          f.lines.recordset().moveNext();
+        }
+        break;
+      }
+      case PageStep::DocumentEnd:
+        printer.documentEnd(f);
+        return;
+    }
+  }
+}
+
+}  // namespace
+
+TextFrame::TextFrame(app::Job& j, const TextJobArgs& a)
+    : job(j), args(a), ctx(j.CompanyConnection) {
+  ctx.settings.sectorMode = j.SectorMode.empty() ? "QUZW" : j.SectorMode;
+  ctx.settings.programFolder = j.ProgramFolder;
+  ctx.settings.reportFolder = j.ReportFolder;
+  ctx.settings.textFolder = j.OutputFolder;
+  ctx.settings.userName = j.UserName;
+  ctx.settings.printerName = j.PrinterName;
+  InstallResolver(ctx);
+}
+
+ColumnTable DocumentPrinter::buildColumns(TextFrame& f) { return BuildProductColumns(f.ctx, 0); }
+
+std::string TextOutputPath(std::string_view folder, std::string_view name) {
+  std::string n = Replace(name, "\\", "/");
+  std::string kept;
+  size_t start = 0;
+  while (start <= n.size()) {
+    size_t slash = n.find('/', start);
+    std::string part = n.substr(start, slash == std::string::npos ? std::string::npos
+                                                                   : slash - start);
+    bool last = slash == std::string::npos;
+    if (part == ".." || part == ".") {
+      Trace("Text output name " + Quoted(name) + ": the part " + Quoted(part) + " is left out");
+    } else {
+      kept += part;
+      if (!last) kept += '/';
+    }
+    if (last) break;
+    start = slash + 1;
+  }
+  return std::string(folder) + kept;
+}
+
+std::vector<std::string> LoadTaxAccountCodes(TextContext& ctx) {
+  std::vector<std::string> codes;
+  if (!ctx.company) return codes;
+  try {
+    db::Recordset rs = ctx.company->query(
+        "select party.pcode from party left join groupaccount on "
+        "party.accounttype=groupaccount.groupaccno where groupaccount.groupaccno=20 or "
+        "groupaccount.groupunder=20 order  by party.accountorder, party.pname");
+    for (; !rs.eof(); rs.moveNext()) codes.push_back(LTrim(rs.field("pcode").textOrEmpty()));
+  } catch (const std::exception& e) {
+    Trace(errorTraceText("Tax accounts", e, 7));
+  }
+  return codes;
+}
+
+std::string MasterStatement(const DocumentTable& header, const MasterQuery& q, size_t count) {
+  const std::string h(header.name);
+  std::string list;
+  for (size_t i = 0; i < count; ++i) list += i ? ",?" : "?";
+  std::string s = "select " + h + ".*";
+  if (q.partyName) s += ",party.pname as party_nm";
+  s += " from " + h;
+  if (q.partyName) s += " left join party on " + h + ".pcode=party.pcode";
+  s += " where " + h + "." + std::string(header.numberColumn) + " in (" + list + ")";
+  if (!q.orderBy.empty()) s += " order by " + std::string(q.orderBy);
+  return s;
+}
+
+std::string RunDocumentPrinter(app::Job& job, DocumentPrinter& printer, const TextJobArgs& args) {
+  const PrinterTables& t = printer.tables();
+  const std::string name(t.name);
+  TextFrame f(job, args);
+  const std::string path = TextOutputPath(job.OutputFolder, args.outputName);
+
+  f.header = Accepted(t.headers, args.headerTable, TableRole::Header);
+  f.detail = Accepted(t.details, args.detailTable, TableRole::Detail);
+  bool documents = true;
+  if (!f.header) {
+    Trace(name + ": " + Quoted(args.headerTable) +
+          " is not a header table of this printer; no document is printed");
+    documents = false;
+  }
+  if (!f.detail) {
+    Trace(name + ": " + Quoted(args.detailTable) +
+          " is not a detail table of this printer; no document is printed");
+    documents = false;
+  }
+  f.numbers = SplitNumberList(args.numbers, name);
+  const std::vector<std::string> items = Split(args.numbers, ",");
+  if (std::any_of(items.begin(), items.end(), [](const std::string& i) { return Trim(i).empty(); }))
+    Trace(name + ": empty items of the number list " + Quoted(args.numbers) + " are left out");
+  if (f.numbers.empty()) {
+    Trace(name + ": the number list " + Quoted(args.numbers) + " holds no number");
+    documents = false;
+  }
+
+  // Run-wide rows: company and parameter, the master rows, the layout rows.
+  f.ctx.closeRunRows();
+  f.ctx.partyRow.close();
+  f.ctx.openCompanyAndParameter();
+  if (f.ctx.parameterRow.isOpen()) job.ParameterRow = f.ctx.parameterRow.recordset();
+  std::vector<std::string> missing;
+  if (documents && f.ctx.company) missing = OpenMaster(f, t);
+  f.ctx.openLayoutRows(args.recordName);
+  if (!f.ctx.layoutRow.hasRow()) {
+    Trace(name + ": layout record " + Quoted(args.recordName) +
+          " not found; no document is printed");
+    documents = false;
+  }
+  if (documents && !missing.empty())
+    Trace(name + ": no " + std::string(f.header->name) + " document for " + JoinQuoted(missing));
+  if (documents) {
+    f.columns = printer.buildColumns(f);
+    f.taxAccounts.setCodes(LoadTaxAccountCodes(f.ctx));
+  }
+
+  // The output file.
+  if (!f.ctx.out.open(path)) {
+    Trace(name + ": cannot create the output file " + Quoted(path) + ": " + f.ctx.out.error());
+    job.FailTextOutput(f.ctx.out.error());
+    return path;
+  }
+  ReverseTearOffSpace(f.ctx);
+  if (documents && f.master.isOpen()) {
+    for (f.copy = 1; f.copy <= args.copies; ++f.copy) {
+      db::Recordset& rs = f.master.recordset();
+      if (rs.recordCount() > 0) rs.moveFirst();
+      for (; !rs.eof(); rs.moveNext()) {
+        PrintDocument(f, printer, t);
+        if (f.ctx.out.failed()) break;
+      }
+      if (f.ctx.out.failed()) break;
+    }
+  }
+  PrintTearOffSpace(f.ctx);
+  if (!f.ctx.out.close()) {
+    Trace(name + ": the output file " + Quoted(path) + " failed: " + f.ctx.out.error());
+    job.FailTextOutput(f.ctx.out.error());
+  }
+  return path;
+}
+
+}  // namespace qz::text

@@ -1,0 +1,184 @@
+// The frame every text document printer runs on (sale-like, purchase, note, account, replace-out,
+// order and stock documents): the job's output file, the number list, the run-wide rows, the
+// master rows, the column table, the tax accounts, the copy and document loops, the page loop
+// and the per-document state, with the output steps the printers share.
+//
+// How a printer is written on it
+// ------------------------------
+// A printer is a class derived from DocumentPrinter, made per call, and one entry function:
+//
+//   std::string PrintXxxDocumentText(app::Job& job, ... the six "DOSP_PREVIEW" fields ...) {
+//     XxxPrinter printer;
+//     return RunDocumentPrinter(job, printer, TextJobArgs{numbers, recordName, copies,
+//                                                         headerTable, detailTable, outputName});
+//   }
+//
+// 1. Its tables, as data (`tables()`): the procedure name for trace lines, the header and detail
+//    tables it accepts (names of document_tables.h), how its master rows are read (number column,
+//    order, party name, numbers bound as text or as whole numbers). The frame refuses any other
+//    table with a trace line and prints no document.
+// 2. Its steps, by overriding the hooks below. The frame calls them in this order, for every copy
+//    (outermost) and every master row in the master query's order:
+//      startDocument            per document: after the frame has reset `doc`, opened the party
+//                               row, zeroed the tax sums. Prepare what the document needs (print
+//                               counters, tax pre-pass, temp4, the product lines into `lines`).
+//      newPage -> band -> (printLine)* -> documentEnd
+//    `newPage` prints the page header and returns the next step (normally Band); `band` prints the
+//    column band and returns Lines (or DocumentEnd for a layout without a grid). While `lines` has
+//    a row the frame calls `printLine`, which composes, prints and counts one product (all its
+//    printed lines), moves `lines` on and, when its page-full test closes the page, runs the page
+//    end and returns where the next page begins (NewPage or Band); otherwise Lines. When `lines`
+//    is at its end (or closed: a query that could not be opened has no lines) the frame calls
+//    `documentEnd`, which prints everything after the lines; a page break it needs there (a
+//    block that does not fit) it makes itself, calling its own newPage/band steps.
+// 3. Shared output steps, below and in grid_output.h: printing a composed line at the column
+//    table with bars and the side copy, the product end codes, rules, continuation lines, blank
+//    lines, the grid fill, the totals row, the last-page padding and the extra lines, and the
+//    page tests "at or past". Use them instead of writing the steps again; where a printer
+//    really differs (another continuation column, another fill form), pass it as an argument.
+//
+// State a printer reads and writes lives in TextFrame: `ctx` (writer, rows, connection), the run
+// (`columns`, `taxAccounts`, `master`, `lineEndColumn`), the document (`doc`, reset by the frame
+// before every document of every copy) and the lines (`lines`, `cells`). What only one printer
+// needs stays in its own class. Nothing is global.
+//
+// Contract:
+// - Values from the job reach statements bound: each number of the list is a parameter; table
+//   names only from the catalogue. The list is split by SplitNumberList (base/number_list.h):
+//   items as received, empty and blank items skipped; numbers that find no document are named
+//   in one trace line; an empty list prints no document.
+// - The output file is the text folder followed directly by the output name (a "\" in the name
+//   is a folder separator; ".." never leads out of the folder). It is created even when no
+//   document prints (it then holds the tear-off feeds only). When it cannot be created, written
+//   or closed the frame traces the error and calls Job::FailTextOutput (exit status 3).
+// - A record name without a layout row prints no document, with a trace line.
+// - Counters are 64-bit; nothing is dropped at a count.
+// - The page loop always ends: a printLine that does not move `lines` on is traced and the frame
+//   moves it; a page is opened at most once more than the document has lines.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/job.h"
+#include "base/value.h"
+#include "text/cells/line_cells.h"
+#include "text/columns/product_columns.h"
+#include "text/documents/document_tables.h"
+#include "text/page/context.h"
+#include "text/page/text_row.h"
+#include "text/totals/tax_plan.h"
+
+namespace qz::text {
+
+// The six "DOSP_PREVIEW" fields a text printer is called with.
+struct TextJobArgs {
+  std::string numbers;      // document numbers, a comma list
+  std::string recordName;   // layout record name
+  int16_t copies = 1;       // below 1: no document
+  std::string headerTable;  // the job's header table name
+  std::string detailTable;  // the job's detail table name
+  std::string outputName;   // appended to the text folder without a separator
+};
+
+// How a printer reads its master rows: "select H.*[,party.pname as party_nm] from H [left join
+// party on H.pcode=party.pcode] where H.<numberColumn> in (?,...) order by <orderBy>".
+struct MasterQuery {
+  std::string_view orderBy;       // e.g. "invdate,invno"
+  bool partyName = true;          // joins party for party_nm
+  bool numericNumbers = false;    // the numbers are whole numbers (an item that is not is left out)
+};
+
+struct PrinterTables {
+  std::string_view name;                       // procedure name, for trace lines
+  std::span<const std::string_view> headers;   // accepted header tables (catalogue names)
+  std::span<const std::string_view> details;   // accepted detail tables
+  MasterQuery master;
+  bool partyRowPerDocument = true;             // PartyRow opened for every document
+};
+
+// Per-document state: the frame resets all of it before every document of every copy.
+struct DocumentState {
+  Value number;              // the master row's number column, as read
+  std::string numberText;    // the same as text
+  std::string kindWord;      // the document kind word the printer hands the footer and returns
+  int64_t pageLength = 0;    // the layout's pagelength, read per document
+  int64_t pageNumber = 0;
+  int64_t lineCounter = 0;   // lines counted on the current page
+  bool pageBreakFlag = false;
+  bool noGrid = false;       // the layout prints no product grid
+  int64_t productSerial = 0; // products printed in the document
+  double carriedTotal = 0;   // the running page total
+  double netTotal = 0;
+  double schemeDiscountTotal = 0;
+  double tradeDiscountTotal = 0;
+  double casesTotal = 0;
+  double quantityTotal = 0;
+  double freeTotal = 0;
+  bool returnsPrinted = false;  // the returns block ran in this document
+  int64_t pagesOpened = 0;      // counted by the frame, for its loop guard
+};
+
+// Everything the steps of a printer share for one call.
+struct TextFrame {
+  TextFrame(app::Job& job, const TextJobArgs& args);
+  TextFrame(const TextFrame&) = delete;
+  TextFrame& operator=(const TextFrame&) = delete;
+
+  app::Job& job;
+  TextJobArgs args;
+  TextContext ctx;                         // output file, run-wide rows, connection, resolver
+  const DocumentTable* header = nullptr;   // the job's tables, from the catalogue
+  const DocumentTable* detail = nullptr;
+  std::vector<std::string> numbers;        // the number list, items as received
+  TextRow master;                          // the master rows, standing on the current document
+  ColumnTable columns;                     // the product column table of the job
+  TaxAccountTable taxAccounts;             // codes per job, amounts per document
+  int64_t lineEndColumn = 0;               // column after the last printed cell; kept all run
+  int copy = 0;                            // the current copy, from 1
+  DocumentState doc;
+  TextRow lines;                           // the product lines of the document
+  LineCells cells;                         // the cells of the line being composed / last printed
+
+  // The product lines are done: closed, never opened, or past their last row.
+  bool linesAtEnd() const { return !lines.hasRow(); }
+  // The column table as the heading bands take it.
+  std::vector<int16_t> columnPositions() const { return ColumnPositionsOf(columns); }
+  std::vector<std::string> columnCaptions() const { return ColumnCaptionsOf(columns); }
+};
+
+enum class PageStep { NewPage, Band, Lines, DocumentEnd };
+
+class DocumentPrinter {
+ public:
+  virtual ~DocumentPrinter() = default;
+  virtual const PrinterTables& tables() const = 0;
+  // The column table; by default the product column table of the layout rows (style 0).
+  virtual ColumnTable buildColumns(TextFrame& f);
+  virtual void startDocument(TextFrame& f) = 0;
+  virtual PageStep newPage(TextFrame& f) = 0;
+  virtual PageStep band(TextFrame& f) = 0;
+  virtual PageStep printLine(TextFrame& f) = 0;
+  virtual void documentEnd(TextFrame& f) = 0;
+};
+
+// Runs the printer over the job and returns the output file path (folder & name).
+std::string RunDocumentPrinter(app::Job& job, DocumentPrinter& printer, const TextJobArgs& args);
+
+// ---- Pieces of the frame, usable on their own --------------------------------------------------
+
+// The output path: folder & name without a separator; "\" in the name becomes "/"; ".." and "."
+// components of the name are dropped (traced), so the name never climbs out of the folder.
+std::string TextOutputPath(std::string_view folder, std::string_view name);
+
+// The tax accounts of the company: the parties of account group 20 and of the groups directly
+// under it, in accountorder, pname order (codes as text). A failing query gives none, traced.
+std::vector<std::string> LoadTaxAccountCodes(TextContext& ctx);
+
+// The master statement of a printer's tables for `count` numbers.
+std::string MasterStatement(const DocumentTable& header, const MasterQuery& q, size_t count);
+
+}  // namespace qz::text

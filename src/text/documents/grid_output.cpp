@@ -1,0 +1,239 @@
+#include "text/documents/grid_output.h"
+
+#include <cmath>
+#include <utility>
+
+#include "base/convert.h"
+#include "base/text.h"
+#include "text/footer/footer.h"
+#include "text/page/align.h"
+#include "text/page/escp.h"
+#include "text/page/print_mode.h"
+#include "text/page/settings.h"
+#include "text/page/utilities.h"
+
+namespace qz::text {
+
+namespace {
+
+using namespace std::string_view_literals;
+constexpr std::string_view kEndCodes = "\x1B!\x00\x1B-0"sv;  // plain mode, underline off
+
+bool Bars(const TextRow& s) { return FlagIsNotFalse(s, "hline"); }
+
+// The cells at the columns of the table, `offset` columns further right.
+void PlaceCells(TextFrame& f, const LineCells& cells, int64_t offset, bool bars) {
+  for (const ColumnEntry& column : f.columns) {
+    for (const LineCell& cell : cells) {
+      if (cell.position != column.position) continue;
+      f.ctx.out.moveTo(column.position + offset);
+      if (bars) f.ctx.out.text("|");
+      f.ctx.out.text(cell.text);
+      f.lineEndColumn = column.position + offset + static_cast<int64_t>(cell.text.size()) + 1;
+      break;
+    }
+  }
+  if (bars) {
+    f.ctx.out.moveTo(f.lineEndColumn);
+    f.ctx.out.text("|");
+  }
+}
+
+// A number that must stand whole in a field of `width`: right- or left-set, or all "#" when its
+// text is longer.
+std::string NumberField(const std::string& text, int64_t width, bool left) {
+  if (static_cast<int64_t>(text.size()) > width) return std::string(static_cast<size_t>(width), '#');
+  return left ? LeftSet(text, width) : RightSet(text, width);
+}
+
+// A quantity total by `qtyalign`: "L" left in 10, "C" as it is (centred in its own length),
+// anything else right in 10.
+std::string QuantityText(const TextRow& s, double quantity) {
+  std::string text = Trim(CStr(quantity));
+  std::string align = UCase(Trim(s.textOr("qtyalign")));
+  if (align == "C") return AlignCenter(text, static_cast<int64_t>(text.size()));
+  return NumberField(text, 10, align == "L");
+}
+
+}  // namespace
+
+void SortCellsForPrint(LineCells& cells) {
+  for (size_t i = 1; i < cells.size(); ++i)
+    for (size_t j = 0; j < i; ++j)
+      if (cells[i].position < cells[j].position) std::swap(cells[i], cells[j]);
+}
+
+void PrintGridLine(TextFrame& f, LineCells& cells, const GridLineOptions& options) {
+  const TextRow& s = f.ctx.layoutRow;
+  SortCellsForPrint(cells);
+  PrintMiddleStyle(f.ctx);
+  bool bars = Bars(s);
+  PlaceCells(f, cells, 0, bars);
+  if (options.sideCopy && FlagIsTrue(s, "page2"))
+    PlaceCells(f, cells, ColumnSettingOr(s, "page2pos", 0), bars);
+  ++f.doc.lineCounter;
+}
+
+void PrintLineEndCodes(TextFrame& f) { f.ctx.out.text(kEndCodes); }
+
+bool PrintProductRule(TextFrame& f, int64_t productCount) {
+  const TextRow& s = f.ctx.layoutRow;
+  if (!FlagIsTrue(s, "vline")) return false;
+  int64_t every = WholeSettingOr(s, "vlinesize", 0);
+  if (every != 0 && productCount % every != 0) return false;
+  int64_t length = std::max<int64_t>(0, ColumnSettingOr(s, "prodlinesize", 0));
+  f.ctx.out.moveTo(1);
+  f.ctx.out.text(std::string(static_cast<size_t>(length), '-'));
+  f.ctx.out.lineEnd();
+  ++f.doc.lineCounter;
+  return true;
+}
+
+void PrintActualRate(TextFrame& f, const Value& rate, const Value& scheme) {
+  if (!(rate.numberOr(0) > 0)) return;
+  const TextRow& s = f.ctx.layoutRow;
+  std::optional<int64_t> form = WholeSetting(s, "actualratescheme");
+  if (form != 1 && form != 2) return;
+  std::string text = "Actual Rate =" + FormatByDecimalUpto(f.ctx, Value(rate.numberOr(0)));
+  if (form == 1) text += " [Scheme=" + Trim(scheme.textOrEmpty()) + "]";
+  f.ctx.out.textAt(ColumnSettingOr(s, "actualratecol", 0), text);
+  ++f.doc.lineCounter;
+}
+
+void PrintContinuationLine(TextFrame& f, int64_t column) {
+  TextWriter& out = f.ctx.out;
+  out.textAt(column, "Pg: ");
+  out.number(static_cast<double>(f.doc.pageNumber));
+  out.text(" Cont.. on Pg: ");
+  out.number(static_cast<double>(f.doc.pageNumber + 1));
+  out.lineEnd();
+  ++f.doc.lineCounter;
+}
+
+void PrintClosingBlankLine(TextFrame& f, int64_t column) {
+  f.ctx.out.textAt(column, "  ");
+  f.ctx.out.lineEnd();
+  ++f.doc.lineCounter;
+}
+
+void PrintBlankLines(TextFrame& f, int64_t count, BlankLineForm form, bool counted) {
+  TextWriter& out = f.ctx.out;
+  for (int64_t i = 0; i < count; ++i) {
+    out.moveTo(1);
+    if (form == BlankLineForm::ZoneBlank) out.moveTo((out.column() - 1) / 14 * 14 + 15);
+    out.text(" ");
+    out.lineEnd();
+    if (counted) ++f.doc.lineCounter;
+  }
+}
+
+void PrintGridFill(TextFrame& f, int64_t count) {
+  const TextRow& s = f.ctx.layoutRow;
+  TextWriter& out = f.ctx.out;
+  bool bars = Bars(s);
+  bool drawn = bars && WholeSetting(s, "hlinestyle") == 1;
+  bool side = FlagIsTrue(s, "page2");
+  int64_t closing = 0;  // kept across the lines of one fill
+  auto content = [&](int64_t offset) {
+    if (!bars) {
+      out.text(" ");
+      return;
+    }
+    if (!drawn) return;
+    for (const ColumnEntry& column : f.columns)
+      for (const LineCell& cell : f.cells)
+        if (cell.position == column.position) {
+          out.textAt(column.position + offset, "|");
+          closing = column.position + static_cast<int64_t>(cell.text.size()) + 1;
+          break;
+        }
+    out.textAt(closing + offset, "|");
+  };
+  for (int64_t i = 0; i < count; ++i) {
+    // Every fill line starts a line of its own, also when the body print mode writes nothing.
+    out.moveTo(1);
+    PrintMiddleStyle(f.ctx);
+    content(0);
+    if (side) content(ColumnSettingOr(s, "page2pos", 0));
+    out.text(kEndCodes);
+    ++f.doc.lineCounter;
+  }
+}
+
+LineCells BuildTotalsCells(TextFrame& f) {
+  const TextRow& s = f.ctx.layoutRow;
+  const DocumentState& d = f.doc;
+  LineCells cells;
+  auto column = [&](std::string_view name) {
+    return static_cast<int16_t>(ColumnSettingOr(s, name, 0));
+  };
+  if (FlagIsTrue(s, "privatemark") && !Trim(s.textOr("privatemarkprint")).empty())
+    AddOwnCell(cells, column("privatemarkcol"),
+               s.textOr("privatemarkprint") + Trim(f.master.textOr("privatemark")));
+  if (!s.fieldOr("noofitemprint").isMissing()) {
+    Value items = f.master.fieldOr("noitem");
+    std::string count = items.isMissing() ? "" : LTrim(CStr(items.numberOr(0)));
+    AddOwnCell(cells, column("noofitemcol"), s.textOr("noofitemprint") + " " + count);
+  }
+  if (FlagIsTrue(s, "totalcases"))
+    AddOwnCell(cells, column("casescol"), NumberField(Trim(CStr(d.casesTotal)), 5, false));
+  bool quantity = FlagIsTrue(s, "totalqty");
+  bool free = FlagIsTrue(s, "totalfree");
+  // The free total joins the quantity total in the quantity cell, or stands there alone.
+  if (quantity || free)
+    AddOwnCell(cells, column("qtycol"),
+               QuantityText(s, (quantity ? d.quantityTotal : 0) + (free ? d.freeTotal : 0)));
+  if (FlagIsTrue(s, "nettotal"))
+    AddOwnCell(cells, column("netsaleamountcol"),
+               NumberField(Format(std::nearbyint(d.netTotal), "######0.00"), 10, false));
+  return cells;
+}
+
+void PrintTotalsRow(TextFrame& f, LineCells cells) {
+  for (size_t i = 0; i < cells.size(); ++i)
+    for (size_t j = 0; j + 1 < cells.size(); ++j)
+      if (cells[j].position > cells[j + 1].position) std::swap(cells[j], cells[j + 1]);
+  TextWriter& out = f.ctx.out;
+  PrintMiddleStyle(f.ctx);
+  for (const LineCell& cell : cells) out.textAt(cell.position, cell.text);
+  out.text(kEndCodes);
+  out.moveTo(1);
+  out.text(std::string(1, escp::kDC2));
+  ++f.doc.lineCounter;
+  out.text(std::string(1, escp::kDC2));
+}
+
+int64_t PrintDocumentFooter(TextFrame& f, std::string_view documentType, int64_t callerLines) {
+  // The footer's per-account spans leave slot 0 unused.
+  const TaxAccountTable& t = f.taxAccounts;
+  std::vector<std::string> codes(1);
+  std::vector<double> onAmounts(1, 0.0), taxes(1, 0.0);
+  codes.insert(codes.end(), t.codes.begin(), t.codes.end());
+  onAmounts.insert(onAmounts.end(), t.onAmounts.begin(), t.onAmounts.end());
+  taxes.insert(taxes.end(), t.taxes.begin(), t.taxes.end());
+  FooterCall call;
+  call.taxAccounts = FooterTaxAccounts{codes, onAmounts, taxes};
+  call.schemeDiscountTotal = f.doc.schemeDiscountTotal;
+  call.tradeDiscountTotal = f.doc.tradeDiscountTotal;
+  call.callerLines = callerLines;
+  call.resolveKeywords = true;
+  call.documentType = std::string(documentType);
+  int64_t lines = PrintFooterText(f.ctx, f.master, call);
+  f.doc.lineCounter += lines;
+  return lines;
+}
+
+void PadLastPage(TextFrame& f) {
+  if (f.doc.pageLength > 0 && f.doc.lineCounter < f.doc.pageLength)
+    PrintBlankLines(f, f.doc.pageLength - f.doc.lineCounter);
+}
+
+void PrintExtraLines(TextFrame& f) {
+  PrintBlankLines(f, WholeSettingOr(f.ctx.layoutRow, "extralines", 0));
+}
+
+bool PageReached(const DocumentState& d, int64_t reserve) {
+  return d.pageLength > 0 && d.lineCounter + reserve >= d.pageLength;
+}
+
+}  // namespace qz::text

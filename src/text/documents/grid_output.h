@@ -1,0 +1,104 @@
+// The output steps the text document printers share: a composed product line printed at the
+// column table, the codes and rules after a product, continuation and blank lines, the grid fill,
+// the totals row, and the lines that complete a document's last page. Each writes into
+// f.ctx.out, reads LayoutRow (f.ctx.layoutRow) and counts what it says into
+// f.doc.lineCounter.
+//
+// Contract:
+// - Layout flags: "is True" flags count only True; `hline` counts whenever it is set and not
+//   False (Null is off). Columns and widths are 16-bit settings (settings.h): a value that is not
+//   a number or lies beyond 16 bits counts as not set.
+// - Every printed line is counted where the step says so, continuation lines included, so that
+//   the page tests see the lines the paper sees.
+// - The page tests are "at or past": a product whose lines carry the count beyond the break
+//   point still closes the page.
+#pragma once
+
+#include <cstdint>
+
+#include "text/cells/line_cells.h"
+#include "text/documents/frame.h"
+
+namespace qz::text {
+
+// ---- One composed line ------------------------------------------------------------------------
+
+// Orders the cells by position with the printers' exchange sort: for i from the second cell on,
+// each earlier cell j whose position is greater than cell i's changes place with it. Of cells at
+// one position, the one this order puts first is the one printed (layouts count on it).
+void SortCellsForPrint(LineCells& cells);
+
+struct GridLineOptions {
+  bool sideCopy = true;  // `page2`: print the cells again `page2pos` columns to the right
+};
+
+// Sorts the cells, starts the line with the body print mode, writes for each column of the
+// table the first cell at its position ("|" before it when `hline`), the closing bar, the side
+// copy; sets f.lineEndColumn; counts one line. A cell at a position no column holds prints
+// nowhere.
+void PrintGridLine(TextFrame& f, LineCells& cells, const GridLineOptions& options = {});
+
+// ESC "!" NUL ESC "-" "0": plain mode and underline off, after a product's lines.
+void PrintLineEndCodes(TextFrame& f);
+
+// After the product numbered `productCount` of the document: when `vline` is True and the count
+// is a multiple of `vlinesize` (every product when `vlinesize` is 0), a rule of `prodlinesize`
+// "-" from column 1 with a line end; counted. Returns whether it printed.
+bool PrintProductRule(TextFrame& f, int64_t productCount);
+
+// "Actual Rate =" and the rate by the decimal setting (`actualratescheme` 1: then " [Scheme=",
+// the trimmed scheme, "]"; 2: the rate alone; other values nothing) at `actualratecol`, without a
+// line end; counted when printed. Only for a rate above 0.
+void PrintActualRate(TextFrame& f, const Value& rate, const Value& scheme);
+
+// ---- Page lines -------------------------------------------------------------------------------
+
+// "Pg: " n " Cont.. on Pg: " n+1 (the numbers written as values) at `column`, line end; counted.
+void PrintContinuationLine(TextFrame& f, int64_t column);
+// Two blanks at `column`, line end; counted.
+void PrintClosingBlankLine(TextFrame& f, int64_t column);
+
+enum class BlankLineForm {
+  Blank,      // column 1, one blank, line end
+  ZoneBlank,  // column 1, the next 14-column print zone, one blank, line end
+};
+// `count` blank lines (none for 0 or less); counted when `counted`.
+void PrintBlankLines(TextFrame& f, int64_t count, BlankLineForm form = BlankLineForm::Blank,
+                     bool counted = true);
+
+// The grid fill of a document end: `count` empty grid lines, each the body print mode, then a
+// blank (no `hline`) or, with `hline` and `hlinestyle` 1, a bar at every column that holds a
+// cell of the last printed line and the closing bar (the same again `page2pos` to the right with
+// `page2`), then the plain-mode codes. Counted. Lines end with the next line's move.
+void PrintGridFill(TextFrame& f, int64_t count);
+
+// ---- Totals row -------------------------------------------------------------------------------
+
+// The totals row of a document from its totals and master row, by the layout: the private mark,
+// the number of items, the cases, the quantity (with the free total added when `totalfree`; a
+// free total without the quantity cell stands at `qtycol` alone) and the rounded net total.
+LineCells BuildTotalsCells(TextFrame& f);
+// Sorts the cells by position and prints them all on one line after the body print mode, then
+// the plain-mode codes, column 1 and DC2; counted; then one more DC2.
+void PrintTotalsRow(TextFrame& f, LineCells cells);
+
+// ---- Document end ----------------------------------------------------------------------------
+
+// The footer template of the document (PrintFooterText) with the frame's tax accounts, no
+// discount levels, the document's scheme and trade discount totals, the master row, the lines
+// the caller counts on the page (`callerLines`, 0 for printers that pass none) and the document
+// type word. Adds the footer's lines to the line counter and returns them.
+int64_t PrintDocumentFooter(TextFrame& f, std::string_view documentType, int64_t callerLines);
+
+// The blank lines that fill the last page: pagelength - lineCounter lines when pagelength is
+// above 0 and the count is below it.
+void PadLastPage(TextFrame& f);
+// `extralines` blank lines when above 0.
+void PrintExtraLines(TextFrame& f);
+
+// ---- Page tests ("at or past") -----------------------------------------------------------------
+
+// The page length is above 0 and the lines counted plus `reserve` reach it or pass it.
+bool PageReached(const DocumentState& d, int64_t reserve);
+
+}  // namespace qz::text

@@ -1,0 +1,322 @@
+// The sale document printer: the frame steps of distribution, transfer-out, sample,
+// packing-slip and quotation documents.
+#include <cmath>
+
+#include "app/routines.h"
+#include "base/convert.h"
+#include "base/error.h"
+#include "base/text.h"
+#include "base/trace.h"
+#include "figures/tax_lines.h"
+#include "text/documents/grid_output.h"
+#include "text/documents/sale_printer.h"
+#include "text/page/column_bands.h"
+#include "text/page/company_header.h"
+#include "text/page/header_template.h"
+#include "text/page/page_break.h"
+#include "text/page/product_lookups.h"
+#include "text/page/settings.h"
+
+namespace qz::text {
+
+namespace {
+
+constexpr std::string_view kProc = "PrintSaleDocumentText";
+constexpr std::string_view kHeaders[] = {"sale", "transferout", "pack", "quotation", "Sample"};
+constexpr std::string_view kDetails[] = {"saledetail", "transferoutdetail", "packdetail",
+                                         "Quotationdetail", "sampledetail"};
+const PrinterTables kTables = {
+    .name = kProc,
+    .headers = kHeaders,
+    .details = kDetails,
+    .master = {.orderBy = "invdate,invno", .partyName = true, .numericNumbers = false},
+    .partyRowPerDocument = true,
+};
+
+// `pagewithoutheader`: nullopt when not set (it then acts as none of the named modes).
+std::optional<int64_t> PageMode(const TextFrame& f) {
+  return WholeSetting(f.ctx.layoutRow, "pagewithoutheader");
+}
+bool IsFalse(const TextRow& row, std::string_view flag) { return !FlagIsNotFalse(row, flag); }
+std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+
+// A number of the current line; Null or unreadable is 0.
+double LineNumber(const TextFrame& f, std::string_view field) {
+  return f.lines.numberOr(field, 0);
+}
+
+void PrepassLine(TextFrame& f, const db::Recordset& rs) {
+  auto num = [&](std::string_view field) { return rs.fieldOr(field, Value()).numberOr(0); };
+  double mrp = Val(rs.fieldOr("orgmrp", Value())) != 0 ? num("orgmrp") : num("mrp");
+  PlanLine line{.rate = num("rate"),
+                .mrp = mrp,
+                .quantity = num("quantity"),
+                .free = num("freequantity"),
+                .discountPer = static_cast<float>(num("discountper")),
+                .taxName = ToTextMode(rs.fieldOr("taxper", Value())).textOrEmpty()};
+  PrePassArgs args{.discountAmount = 0,
+                   .extraDiscount = num("discountrs") + num("disfornet"),
+                   .schemeRate = num("orgrate")};
+  TaxByTaxPlanAccounts(f.ctx, line, args, f.taxAccounts);
+}
+
+}  // namespace
+
+SalePrinter::SalePrinter() = default;
+SalePrinter::~SalePrinter() = default;
+
+const PrinterTables& SalePrinter::tables() const { return kTables; }
+
+ColumnTable SalePrinter::buildColumns(TextFrame& f) {
+  kind = FindSaleDocumentKind(f.header->name);
+  productDosStyle = static_cast<int16_t>(IsProductDosStyle(f.ctx));
+  LineDocument document = LineDocument::Sale;
+  struct KindDocument {
+    std::string_view header;
+    LineDocument document;
+  };
+  static constexpr KindDocument kDocuments[] = {
+      {"SALE", LineDocument::Sale},          {"TRANSFEROUT", LineDocument::TransferOut},
+      {"PACK", LineDocument::PackingSlip},   {"QUOTATION", LineDocument::Quotation},
+      {"SAMPLE", LineDocument::Sample}};
+  for (const KindDocument& k : kDocuments)
+    if (kind && k.header == kind->headerTable) document = k.document;
+  cellJob = std::make_unique<LineCellJob>(
+      f.ctx, LineSource{.document = document, .detailTable = std::string(f.detail->name)});
+  return BuildProductColumns(f.ctx, productDosStyle);
+}
+
+void SalePrinter::startDocument(TextFrame& f) {
+  TextContext& ctx = f.ctx;
+  db::Connection& conn = *ctx.company;
+  const std::string header(f.header->name), detail(f.detail->name);
+  f.doc.kindWord = std::string(kind->kindWord);
+  for (auto& previous : headingPrevious) previous = std::string();
+  framedLines = 0;
+  framedPage = false;
+  if (documentTransaction) documentTransaction->commit();
+  documentTransaction.reset();
+  documentTransaction.emplace(conn);
+
+  // The print counter of the document and copy (a counter never printed counts from 0).
+  try {
+    conn.execute("update " + header +
+                     " set printcopy=IIF(printcopy IS NULL,0,printcopy)+1 where invno=?",
+                 {f.doc.number});
+  } catch (const std::exception& e) {
+    TraceStepError(kProc, e, 10);
+  }
+
+  // Tax pre-pass: the document's tax per tax account.
+  try {
+    db::Recordset rs = conn.query("select " + detail + ".* from " + detail + " where invno =? " +
+                                      "order by " + std::string(f.detail->positionColumn),
+                                  {Value(LTrim(f.doc.numberText))});
+    for (; !rs.eof(); rs.moveNext()) PrepassLine(f, rs);
+  } catch (const std::exception& e) {
+    TraceStepError(kProc, e, 11);
+  }
+
+  // Tax lines of the document into temp4, for every ProductOrder.
+  figures::ZR_PrepareTaxCalProductWise(conn, "'" + f.doc.numberText + "'", kind->taxLineType, 0,
+                                       "", ctx.taxPlans.get());
+
+  // The product lines.
+  std::optional<int64_t> order = WholeSetting(ctx.layoutRow, "ProductOrder");
+  if (order && (*order < INT16_MIN || *order > INT16_MAX)) order.reset();
+  ProductLineQuery q = BuildProductLineQuery(
+      ProductLineQueryInput{.kind = kind,
+                            .detailTable = f.detail->name,
+                            .positionColumn = f.detail->positionColumn,
+                            .sectorMode = ctx.settings.sectorMode,
+                            .productOrder = order},
+      f.doc.number);
+  if (q.sql.empty())
+    Trace(std::string(kProc) + ": ProductOrder " +
+          ctx.layoutRow.fieldOr("ProductOrder", Value()).debugString() + " of layout " +
+          Quoted(ctx.settings.recordName) + " orders no product lines of " + header + " " +
+          f.doc.numberText);
+  else
+    f.lines.open(conn, q.sql, q.params, std::string(kProc) + " product lines");
+  if (f.lines.isOpen() && f.lines.recordset().recordCount() > 0) f.lines.recordset().moveFirst();
+
+  f.doc.pageLength = WholeSettingOr(ctx.layoutRow, "pagelength", 0);
+  breakColumn = ColumnSettingOr(ctx.layoutRow, "pagebreakline", 0);
+  if (breakColumn == 0) breakColumn = 50;
+}
+
+void SalePrinter::printPageHeader(TextFrame& f) {
+  const TextRow& s = f.ctx.layoutRow;
+  if (!FlagIsTrue(s, "companyhead")) return;
+  int64_t lines = IsFalse(s, "customhead") ? PrintCompanyHeaderFixed(f.ctx)
+                                           : PrintHeaderTemplate(f.ctx, f.master, 0);
+  f.doc.lineCounter += lines;
+}
+
+PageStep SalePrinter::newPage(TextFrame& f) {
+  // A page-break frame at the top of this page has already raised the page number and
+  // printed its lines here.
+  if (!framedPage) ++f.doc.pageNumber;
+  f.doc.lineCounter = framedLines;
+  framedLines = 0;
+  framedPage = false;
+  printPageHeader(f);
+  return PageStep::Band;
+}
+
+PageStep SalePrinter::band(TextFrame& f) {
+  const TextRow& s = f.ctx.layoutRow;
+  if (IsFalse(s, "productheader")) {
+    f.doc.noGrid = true;
+    return PageStep::DocumentEnd;
+  }
+  f.doc.noGrid = false;
+  std::optional<int64_t> type = WholeSetting(s, "pheadertype");
+  std::vector<int16_t> positions = f.columnPositions();
+  std::vector<std::string> captions = f.columnCaptions();
+  int64_t lines = 0;
+  if (type == 1) {
+    lines = PrintColumnHeaderStyled(f.ctx, positions, captions);
+    if (f.doc.pageNumber > 1 && PageMode(f) == 5) {
+      f.ctx.out.moveTo(1);
+      f.ctx.out.moveTo(2);
+      f.ctx.out.text("Cont.. from Pg: ");
+      f.ctx.out.number(static_cast<double>(f.doc.pageNumber - 1));
+      f.ctx.out.lineEnd();
+      ++lines;
+    }
+  } else if (type == 2) {
+    lines = PrintColumnHeaderBox(f.ctx, positions, captions);
+  }
+  f.doc.lineCounter += lines;
+  return PageStep::Lines;
+}
+
+PageStep SalePrinter::printLine(TextFrame& f) {
+  DocumentState& d = f.doc;
+  d.schemeDiscountTotal += LineNumber(f, "discount1Amt");
+  d.tradeDiscountTotal += LineNumber(f, "discount2Amt");
+  // The document's quantity, free and case totals.
+  double quantity = LineNumber(f, "quantity"), free = LineNumber(f, "freequantity");
+  d.quantityTotal += quantity;
+  d.freeTotal += free;
+  double perCase = LineNumber(f, "noofcase");
+  if (perCase != 0)
+    d.casesTotal += RoundHalfAway((quantity + free + LineNumber(f, "repqty")) / perCase, 2);
+
+  composeLine(f);
+  PrintGridLine(f, f.cells);
+  while (nextWrappedPiece(f)) PrintGridLine(f, f.cells);
+
+  // Product end.
+  ++d.productSerial;
+  PrintActualRate(f, f.lines.fieldOr("orgrate", Value()), f.lines.fieldOr("scheme", Value()));
+  PrintLineEndCodes(f);
+  PrintProductRule(f, d.productSerial);
+  f.lines.recordset().moveNext();
+
+  if (auto next = pageTest(f, true)) return *next;
+  int64_t space = WholeSettingOr(f.ctx.layoutRow, "prodlinespace", 0);
+  for (int64_t i = 0; i < space; ++i) {
+    f.ctx.out.moveTo(1);
+    f.ctx.out.lineEnd();
+    ++d.lineCounter;
+  }
+  if (auto next = pageTest(f, false)) return *next;
+  return PageStep::Lines;
+}
+
+std::optional<PageStep> SalePrinter::pageTest(TextFrame& f, bool first) {
+  // After the document's last product the document end follows on this page; it breaks the
+  // page itself where a block does not fit.
+  if (f.linesAtEnd()) return std::nullopt;
+  DocumentState& d = f.doc;
+  const int64_t footer = WholeSettingOr(f.ctx.layoutRow, "footersize", 0);
+  std::optional<int64_t> mode = PageMode(f);
+  if (mode == 0) {
+    if (!PageReached(d, footer + 1)) return std::nullopt;
+    PrintContinuationLine(f, breakColumn);
+    return pageEnd(f);
+  }
+  if (d.pageLength <= 0) return std::nullopt;
+  const bool intimation = Trim(f.ctx.layoutRow.textOr("IntimationPrintName")) == "1";
+  if (first && intimation && PageReached(d, footer + 1)) {
+    d.pageBreakFlag = false;
+    return pageEnd(f);
+  }
+  if (PageReached(d, 2)) {
+    PrintContinuationLine(f, breakColumn);
+    PrintClosingBlankLine(f, breakColumn);
+    d.pageBreakFlag = true;
+    return pageEnd(f);
+  }
+  return std::nullopt;
+}
+
+void SalePrinter::pageBreakStep(TextFrame& f, bool atEnd) {
+  DocumentState& d = f.doc;
+  if (!d.pageBreakFlag) return;
+  std::optional<int64_t> mode = PageMode(f);
+  if (mode && (*mode == 6 || (*mode >= 1 && *mode < 5))) {
+    // The frame between two pages; in mode 6 with the running total, rounded to rupees.
+    bool carried = *mode == 6;
+    int64_t lines = PrintPageBreak(f.ctx, f.doc.number, Value(static_cast<double>(d.pageNumber)),
+                                   f.master.fieldOr("invdate", Value()),
+                                   carried ? std::nearbyint(d.carriedTotal) : 0.0,
+                                   carried ? f.master.textOr("party_nm") : std::string());
+    d.lineCounter = lines;
+    ++d.pageNumber;
+    framedLines = lines;
+    framedPage = true;
+  } else if (atEnd && (mode == 5 || mode == 0)) {
+    // The last page of a document whose footer moved to it starts with the page header.
+    d.lineCounter = 0;
+    ++d.pageNumber;
+    printPageHeader(f);
+  }
+}
+
+PageStep SalePrinter::pageEnd(TextFrame& f) {
+  DocumentState& d = f.doc;
+  pageBreakStep(f, false);
+  std::optional<int64_t> mode = PageMode(f);
+  if (mode == 0) printFooter(f);
+  const bool headerModes = mode == 0 || mode == 1 || mode == 5;
+  if (Trim(f.ctx.layoutRow.textOr("IntimationPrintName")) == "1") {
+    if (!headerModes) return PageStep::Band;
+    if (mode == 5) {
+      int64_t remaining = d.pageLength - (d.lineCounter + 1);
+      for (int64_t i = 0; i < remaining; ++i) {
+        if (d.lineCounter + 2 >= d.pageLength) {
+          PrintContinuationLine(f, breakColumn);
+          break;
+        }
+        PrintBlankLines(f, 1);
+      }
+    }
+    return PageStep::NewPage;
+  }
+  if (!headerModes) return PageStep::Band;
+  if (mode == 5) PrintBlankLines(f, d.pageLength - d.lineCounter, BlankLineForm::Blank, false);
+  return PageStep::NewPage;
+}
+
+}  // namespace qz::text
+
+namespace qz::app {
+
+std::string PrintSaleDocumentText(Job& job, const std::string& numbers,
+                                  const std::string& recordName, int16_t copies,
+                                  const std::string& headerTable, const std::string& detailTable,
+                                  const std::string& outputFileName) {
+  text::SalePrinter printer;
+  return text::RunDocumentPrinter(job, printer,
+                                  text::TextJobArgs{.numbers = numbers,
+                                                    .recordName = recordName,
+                                                    .copies = copies,
+                                                    .headerTable = headerTable,
+                                                    .detailTable = detailTable,
+                                                    .outputName = outputFileName});
+}
+
+}  // namespace qz::app

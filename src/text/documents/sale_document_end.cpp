@@ -1,0 +1,131 @@
+// The sale document end: what follows a document's last product line (returns block, grid fill,
+// totals row, footer, early-payment schedule, the lines that fill the page) and the footer of a
+// page that ends inside the document.
+#include "base/error.h"
+#include "base/text.h"
+#include "base/trace.h"
+#include "text/documents/grid_output.h"
+#include "text/documents/sale_printer.h"
+#include "text/footer/after_footer.h"
+#include "text/page/escp.h"
+#include "text/page/grid_filler.h"
+#include "text/page/settings.h"
+#include "text/returns/returns.h"
+
+namespace qz::text {
+
+namespace {
+
+bool IsFalse(const TextRow& row, std::string_view flag) { return !FlagIsNotFalse(row, flag); }
+
+int64_t FooterSize(const TextFrame& f) { return WholeSettingOr(f.ctx.layoutRow, "footersize", 0); }
+
+// Empty grid lines with FillGridLines, bars after the cells of the last product line.
+int64_t FillGrid(TextFrame& f, int64_t count) {
+  std::vector<int16_t> positions = f.columnPositions(), cellPositions;
+  std::vector<std::string> cellTexts;
+  for (const LineCell& c : f.cells) {
+    cellPositions.push_back(c.position);
+    cellTexts.push_back(c.text);
+  }
+  int64_t lines = FillGridLines(f.ctx, count, positions, cellPositions, cellTexts,
+                                static_cast<int64_t>(positions.size()),
+                                static_cast<int64_t>(cellPositions.size()));
+  f.doc.lineCounter += lines;
+  return lines;
+}
+
+}  // namespace
+
+void SalePrinter::printReturnsBlock(TextFrame& f) {
+  TextContext& ctx = f.ctx;
+  DocumentState& d = f.doc;
+  d.returnsPrinted = true;
+  std::string layoutName = Trim(ctx.layoutRow.textOr("recordname")) + "_return";
+  bool configured = false;
+  try {
+    db::Recordset rs = ctx.company->query(
+        "select recordname from distributionparameter where ucase(recordname) =?",
+        {Value(UCase(layoutName))});
+    configured = rs.recordCount() > 0;
+  } catch (const std::exception& e) {
+    TraceStepError("PrintSaleDocumentText", e, 21);
+  }
+  Value pcode = f.master.fieldOr("pcode", Value::null());
+  Value date = f.master.fieldOr("invdate", Value::null());
+  if (configured) {
+    int64_t page = d.pageNumber;  // the configured block gets a copy
+    PrintReturnsCustom(ctx, d.numberText, page, pcode, date, d.lineCounter, layoutName, f.master,
+                       d.kindWord);
+  } else {
+    PrintReturnsFixed(ctx, d.numberText, d.pageNumber, pcode, date, d.lineCounter, d.kindWord);
+  }
+}
+
+void SalePrinter::printFooter(TextFrame& f) {
+  DocumentState& d = f.doc;
+  const int64_t footer = FooterSize(f);
+  if (WholeSetting(f.ctx.layoutRow, "pageend") == 0) {
+    FillGrid(f, d.pageLength - (d.lineCounter + footer));
+    PrintDocumentFooter(f, d.kindWord, d.lineCounter);
+  } else {
+    PrintDocumentFooter(f, d.kindWord, d.lineCounter);
+    FillGrid(f, d.pageLength - d.lineCounter);
+  }
+}
+
+void SalePrinter::closePageForFooter(TextFrame& f) {
+  DocumentState& d = f.doc;
+  d.pageBreakFlag = false;
+  if (d.pageLength <= 0 || d.lineCounter + FooterSize(f) <= d.pageLength) return;
+  // The footer does not fit: the page ends here and the footer goes to the next one.
+  if (WholeSetting(f.ctx.layoutRow, "pagewithoutheader") != 0) {
+    PrintBlankLines(f, d.pageLength - (d.lineCounter + 2));
+    PrintContinuationLine(f, breakColumn);
+    PrintClosingBlankLine(f, breakColumn);
+  } else {
+    PrintContinuationLine(f, breakColumn);
+  }
+  d.pageBreakFlag = true;
+}
+
+void SalePrinter::documentEnd(TextFrame& f) {
+  TextContext& ctx = f.ctx;
+  const TextRow& s = ctx.layoutRow;
+  DocumentState& d = f.doc;
+  if (d.noGrid)  // the rows a layout without a grid does not print
+    while (f.lines.hasRow()) f.lines.recordset().moveNext();
+  const bool returns = IsFalse(s, "e&oe");
+  if (WholeSetting(s, "pageend") == 0) {
+    if (returns) printReturnsBlock(f);
+    PrintGridFill(f, d.pageLength - (d.lineCounter + FooterSize(f) + 1));
+    ctx.out.moveTo(1);
+    ctx.out.text(std::string(1, escp::kDC2));
+  }
+  PrintTotalsRow(f, BuildTotalsCells(f));
+  d.carriedTotal = 0;
+
+  // The page end of the last page: a page break only where the footer does not fit.
+  closePageForFooter(f);
+  pageBreakStep(f, true);
+  if (returns && !d.returnsPrinted) printReturnsBlock(f);
+  printFooter(f);
+
+  // The early-payment schedule and its line feeds, counted with the page.
+  if (FlagIsTrue(s, "interestdiscountbillprint")) {
+    int64_t lines = PrintInterestDiscountBill(ctx, f.master.fieldOr("pcode", Value::null()),
+                                              f.master.fieldOr("invdate", Value::null()),
+                                              f.master.fieldOr("gross", Value::null()));
+    if (lines > 0) {
+      int64_t feeds = WholeSettingOr(s, "lastlinesapace", 0);
+      for (int64_t i = 0; i < feeds; ++i) ctx.out.byte(escp::kLF);
+      d.lineCounter += lines + std::max<int64_t>(0, feeds);
+    }
+  }
+  PadLastPage(f);
+  PrintExtraLines(f);
+  if (documentTransaction) documentTransaction->commit();
+  documentTransaction.reset();
+}
+
+}  // namespace qz::text
