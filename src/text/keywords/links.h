@@ -1,12 +1,13 @@
 // What the first link of the keyword resolver hands on or asks of other parts of the text
-// printers. Each interface has a default that stands until its implementation exists.
+// printers.
 //
 // Contract:
-// - NextKeywordLink receives every keyword the catalogue does not answer, exactly as the caller
+// - NextKeywordLink receives every keyword the first link does not answer, exactly as the caller
 //   wrote it (case and blanks kept), with the same width and document row; its answer is
-//   returned unchanged. The default answers the keyword itself, as written, so plain text in a
-//   template prints itself. A failure inside a later link (qz::Error) makes the whole lookup
-//   give Empty.
+//   returned unchanged. The real next link is LaterKeywordLinks (resolver.h), which answers the
+//   later families and gives any other keyword back as written; the base class answers every
+//   keyword with itself (a stand-in for tests). A failure inside a later link (qz::Error) makes
+//   the whole lookup give Empty.
 // - KeywordFigures gives the figures that the footer totals and the footer template printer
 //   compute over a document's lines. The defaults give Empty (nothing to print).
 #pragma once

@@ -23,6 +23,15 @@ Value ApplyTreatment(ValueTreatment treatment, const Value& value, std::string_v
       return value.isNull() ? Value() : Value(Format(Val(CStr(value)), mask));
     case ValueTreatment::FormatValue:
       return Value(Format(value, mask));
+    case ValueTreatment::LeftTrimText:
+      return value.isNull() ? Value() : Value(LTrim(CStr(value)));
+    case ValueTreatment::Mask:
+      return value.isNull() ? value : Value(Format(value, mask));
+    case ValueTreatment::TrimOrBlank: {
+      if (value.isNull()) return Value();
+      std::string text = CStr(value);
+      return text.empty() ? Value(" ") : Value(Trim(text));
+    }
   }
   return Value();
 }

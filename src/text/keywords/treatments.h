@@ -9,6 +9,12 @@
 //   value has nothing to print); Empty counts as "" (TrimNumber "0", FormatNumber the mask of 0).
 // - FormatValue: the mask applied to the value itself (Format): Null gives "", a text that reads
 //   as a number is formatted as that number, any other text comes back unchanged.
+// - LeftTrimText: CStr, then blanks off the left end (a Null gives Empty): how the account
+//   documents print their dates.
+// - Mask: as FormatValue, except that a Null stays Null (nothing to print, and no value for a
+//   calculation either).
+// - TrimOrBlank: CStr, then a single blank " " when that text is empty, else the text trimmed;
+//   a Null gives Empty (a name looked up that must print at least a blank).
 // - Only blanks (code 32) are trimmed.
 #pragma once
 
@@ -28,6 +34,9 @@ enum class ValueTreatment : uint8_t {
   TrimNumber,
   FormatNumber,
   FormatValue,
+  LeftTrimText,
+  Mask,
+  TrimOrBlank,
 };
 
 Value ApplyTreatment(ValueTreatment treatment, const Value& value, std::string_view mask = {});

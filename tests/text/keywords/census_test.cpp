@@ -1,5 +1,6 @@
-// The catalogue against the keyword lists of the company, rule, sale, transfer-out and
-// packing-slip families, kept here as suffix lists the way the families are documented.
+// The first link's catalogue against the keyword lists of the company, rule, sale,
+// transfer-out and packing-slip families, kept here as suffix lists the way the families are
+// documented.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -136,9 +137,11 @@ TEST(KeywordCensus, EachFamilyHoldsExactlyItsListedKeywords) {
   EXPECT_EQ(total, 377u);
 }
 
-class KeywordsNotInTheCatalogue : public KeywordFixture {};
+class KeywordsNotInTheFirstLink : public KeywordFixture {};
 
-TEST_F(KeywordsNotInTheCatalogue, GoOnToTheNextLinkUnchanged) {
+// Suffixes that another family of the first link has: no keyword of the first link; they go on
+// to the next link as written (the packing slip's excise keywords are answered there).
+TEST_F(KeywordsNotInTheFirstLink, GoOnToTheNextLinkUnchanged) {
   Names absent = Join({Prefixed("TRANSFEROUT->", kSaleOnlyColumns),
                        Prefixed("TRANSFEROUT->", kPartyDetail), Prefixed("TRANSFEROUT->", kExcise),
                        Prefixed("PACKINGSLIP->", kSaleAndTransferOutColumns),
@@ -151,7 +154,8 @@ TEST_F(KeywordsNotInTheCatalogue, GoOnToTheNextLinkUnchanged) {
                                                   "SLEGRUPAMT", "SALEPRINTMRPTOTAL"}),
                        {"SALE->REPQTY", "SALE->FREIGHT", "COMPANY->NAME ", "INWORDS(SALE->TOTAL)"}});
   for (const auto& k : absent) {
-    EXPECT_EQ(FindKeyword(k), nullptr) << k;
+    const KeywordEntry* e = FindKeyword(k);
+    EXPECT_TRUE(e == nullptr || !InFirstLink(*e)) << k;
     EXPECT_EQ(Show(Resolve(k)), Show(Value(k))) << k;
   }
   EXPECT_EQ(link->asked, absent);

@@ -61,12 +61,13 @@ TEST_F(LineLookups, MissingRowsAndNullKeys) {
       {"SALE->DISCOUNTRS", Value("0.00")},
       {"SALE->DISCOUNTAMT", Value("0.00")},
   });
+  // No doctor: nothing is looked up and the doctor prints as one without a row, a blank.
   Sale("S3", Null(), Value(5));  // no doctor, no copy 5
   Open("sale", "S3");
-  ExpectCases({{"SALE->DOCTORNO", Value()}, {"SALE->COPYCOUNT", Value()}});
-  // A blank doctor number names no doctor either: nothing is looked up.
+  ExpectCases({{"SALE->DOCTORNO", Value(" ")}, {"SALE->COPYCOUNT", Value()}});
+  // A blank doctor number names no doctor either.
   doc = TextRow(db::Recordset({"Doctorno"}, {{Value("  ")}}));
-  ExpectCases({{"SALE->DOCTORNO", Value()}, {"TRANSFEROUT->DOCTORCITY", Value()}});
+  ExpectCases({{"SALE->DOCTORNO", Value(" ")}, {"TRANSFEROUT->DOCTORCITY", Value(" ")}});
   // No current row: nothing is looked up, not even an empty document number.
   Open("sale", "none");
   ExpectCases({{"SALE->QTY", Value()}, {"SALE->DISCOUNTRS", Value()}, {"SALE->DOCTORNO", Value()}});

@@ -54,8 +54,8 @@ TEST_F(PartyLookups, NamesByCodeAndByKind) {
   });
   Open("sale", "S2");
   EXPECT_EQ(Show(Resolve("TRANSFEROUT->SALESPERSON")), Show(Value(" ")));
-  Open("sale", "S3");
-  EXPECT_EQ(Show(Resolve("SALE->SALESPERSON")), Show(Value()));
+  Open("sale", "S3");  // no salesperson: nothing is looked up, a blank as for a code without a row
+  EXPECT_EQ(Show(Resolve("SALE->SALESPERSON")), Show(Value(" ")));
 }
 
 TEST_F(PartyLookups, PrintNameLicenceAndFoodLicence) {

@@ -53,7 +53,23 @@ TEST(ValueTreatments, EachTreatmentOnTextNumberDateNullAndEmpty) {
       {T::FormatValue, Value::date(DateSerial(2024, 1, 1) + TimeSerial(17, 5, 0)), "MEDIUM TIME",
        Value("05:05 PM")},
       {T::FormatValue, Date(2026, 3, 5), "dd/MM/yy", Value("05/03/26")},
+      {T::FormatValue, Date(2024, 3, 5), "dd/MM/yyyy", Value("05/03/2024")},
+      {T::FormatValue, Date(2021, 3, 5), "dd-MM-yyyy", Value("05-03-2021")},
       {T::None, Value(" x "), "", Value(" x ")},
+      // Dates of the account documents: the text of the value, blanks off the left only.
+      {T::LeftTrimText, date, "", Value("31/12/2023")},
+      {T::LeftTrimText, Value("  5 Mar  "), "", Value("5 Mar  ")},
+      {T::LeftTrimText, Null(), "", Value()},
+      // A mask that keeps Null: nothing to print and nothing to count.
+      {T::Mask, Value(1500.0), "########0.00", Value("1500.00")},
+      {T::Mask, Value(-12.5), "########0.00", Value("-12.50")},
+      {T::Mask, Null(), "########0.00", Null()},
+      {T::Mask, Date(2024, 3, 5), "dd/MM/yyyy", Value("05/03/2024")},
+      // A looked-up name that prints at least a blank.
+      {T::TrimOrBlank, Value(" Anil "), "", Value("Anil")},
+      {T::TrimOrBlank, Value(""), "", Value(" ")},
+      {T::TrimOrBlank, Value("   "), "", Value("")},
+      {T::TrimOrBlank, Null(), "", Value()},
   };
   for (const auto& c : cases)
     EXPECT_EQ(Show(ApplyTreatment(c.treatment, c.input, c.mask)), Show(c.expected))
