@@ -66,13 +66,14 @@ std::string CasesText(CellLookups& lookups, const Value& productNumber, const Va
   }
   // The packing given: up to three parts joined by "-", not trimmed.
   std::string k = TextOf(packing);
-  std::string a = k, b, c;
+  // A packing without "-" has no parts; the second and third parts arise only with a second
+  // "-" ("0-3" has a first part alone).
+  std::string a, b, c;
   if (size_t first = k.find('-'); first != std::string::npos) {
     a = k.substr(0, first);
-    b = k.substr(first + 1);
-    if (size_t second = b.find('-'); second != std::string::npos) {
-      c = b.substr(second + 1);
-      b = b.substr(0, second);
+    if (size_t second = k.find('-', first + 1); second != std::string::npos) {
+      b = k.substr(first + 1, second - first - 1);
+      c = k.substr(second + 1);
     }
   }
   if (Val(a) > 0) return a + " " + l3;
