@@ -1,8 +1,6 @@
 // The figures the sale invoice reports write before they open their data sets: the summary rows
-// of temp3 (with the batch product rows), the size row positions, the company and group totals,
-// the sales targets, the manufacturer lookup and the product composition refresh.
-#include <map>
-#include <tuple>
+// of temp3 (with the batch product rows), the company and group totals, the sales targets, the
+// manufacturer lookup and the product composition refresh.
 
 #include "base/convert.h"
 #include "base/dates.h"
@@ -20,57 +18,9 @@ namespace {
 
 constexpr const char* kAmount = "########0.00";
 
-// An amount column as text: the mask, or "0.00" when Null or empty.
-std::string AmountOrZero(const Value& v) {
-  return v.isMissing() || (v.isText() && v.text().empty()) ? "0.00" : Format(Val(v), kAmount);
-}
-
-std::string TextOrBlank(const Value& v) {
-  const std::string t = v.textOrEmpty();
-  return t.empty() ? "BLANK" : t;
-}
-
-void AppendLine(std::string& list, std::string_view line) {
-  if (!list.empty()) list += '\r';
-  list += line;
-}
-
-// One row of a table written with bound values, columns in the order they were set.
-struct RowValues {
-  std::vector<std::pair<std::string, Value>> cols;
-  void set(std::string name, Value v) { cols.emplace_back(std::move(name), std::move(v)); }
-  void insertInto(db::Connection& conn, std::string_view table) const {
-    std::string names, marks;
-    db::Params params;
-    for (const auto& [name, v] : cols) {
-      names += (names.empty() ? "" : ",") + name;
-      marks += marks.empty() ? "?" : ",?";
-      params.push_back(v);
-    }
-    conn.execute("insert into " + std::string(table) + "(" + names + ") values(" + marks + ")",
-                 params);
-  }
-};
-
 Value NullIfEmpty(const std::string& text) { return text.empty() ? Value::null() : Value(text); }
 
 }  // namespace
-
-TaxAccountLists ReadTaxAccounts(db::Connection& conn, const std::string& number, int type) {
-  TaxAccountLists out;
-  db::Recordset rs = conn.query("Select * From Invtaxdetail Where Invno = ? And Val(Type) = ?",
-                                {Value(number), Value(type)});
-  for (; !rs.eof(); rs.moveNext()) {
-    const std::string on = AmountOrZero(rs.field("TaxOnAmt"));
-    const std::string tax = AmountOrZero(rs.field("TaxAmt"));
-    AppendLine(out.names, TextOrBlank(rs.field("Accountname")));
-    AppendLine(out.onAmounts, on);
-    AppendLine(out.taxes, tax);
-    out.totalOn += Val(on);
-    out.totalTax += Val(tax);
-  }
-  return out;
-}
 
 namespace {
 
@@ -244,42 +194,6 @@ LastInvoice FillSaleSummaryRows(db::Connection& conn, const std::vector<std::str
     log.stamp("6-12. Start: ");
   }
   return last;
-}
-
-void SetSizeRowPositions(db::Connection& conn, std::string_view recordof,
-                         std::string_view detailTable, const std::vector<std::string>& numbers) {
-  Sql sizes("Select * From Sizedata Where recordof = ");
-  sizes.bind(Value(std::string(recordof))) << " And Rno IN( ";
-  sizes.in(numbers) << ") Order By Rno,Pno1,Batchno,Autono";
-  db::Recordset rows = conn.query(sizes.text, sizes.params);
-  if (rows.eof()) return;
-  Sql lineSql("Select Invno,Pno1,Batchno,Recpos From ");
-  lineSql << detailTable << " Where Invno IN( ";
-  lineSql.in(numbers) << ") Order By Invno,Pno1,Batchno,Recpos";
-  db::Recordset lines = conn.query(lineSql.text, lineSql.params);
-  using Key = std::tuple<std::string, std::string, std::string>;
-  auto keyOf = [](const Value& no, const Value& pno1, const Value& batch) {
-    return Key{UCase(no.textOrEmpty()), pno1.isMissing() ? "" : CStr(pno1.numberOr(0)),
-               UCase(batch.textOrEmpty())};
-  };
-  std::map<Key, std::vector<Value>> positions;
-  for (; !lines.eof(); lines.moveNext())
-    positions[keyOf(lines.field("Invno"), lines.field("Pno1"), lines.field("Batchno"))]
-        .push_back(lines.field("Recpos"));
-  std::map<Key, size_t> used;
-  for (; !rows.eof(); rows.moveNext()) {
-    const Key key = keyOf(rows.field("Rno"), rows.field("Pno1"), rows.field("Batchno"));
-    const size_t k = used[key]++;
-    auto it = positions.find(key);
-    if (it == positions.end() || k >= it->second.size()) {
-      Trace("Size row " + rows.field("Autono").textOrEmpty() + " of document " +
-            rows.field("Rno").textOrEmpty() + " has no line of its product and batch; its " +
-            "position is left as stored");
-      continue;
-    }
-    rows.setField("RecPos", it->second[k]);
-    rows.update();
-  }
 }
 
 namespace {

@@ -1,17 +1,11 @@
 // The sale invoice reports (the GST tax invoice of both sector modes and the transfer-out of the
-// "QUZR" mode) and their helpers: the report summary table `temp3`, the batch product rows, the
-// variety pivot, the data sets, the company and group totals, the sales targets, the manufacturer
-// lookup, the product composition refresh and the size row positions.
+// "QUZR" mode): their switches, the summary rows of temp3 with the batch product rows, the data
+// sets, the company and group totals, the sales targets, the manufacturer lookup and the product
+// composition refresh. The steps they share with every report routine are in reports/frame.h,
+// the variety pivot in reports/pivot.h.
 //
-// Contract:
-// - Every value that comes from the job or the database goes into a statement as a bound "?"
-//   parameter; a data set is a statement with its parameters, never a text that is split again.
-// - Document numbers: the job's comma list split at ",", each item kept exactly as received
-//   (blanks inside kept); empty and blank items are skipped. Texts made from the list (temp3.InvNo,
-//   export and mail names) use the items as received.
-// - The scratch tables (`temp1`, `temp3`, `temp4`, `Invtaxdetail`) are refilled and read back
-//   inside one transaction of the routine's own connection, committed before any window shows.
-// - The routines never throw to the dispatcher; each traces its failures by its own rule.
+// Contract: as reports/frame.h (bound values, the number list as received, the scratch tables
+// refilled and read back in one transaction); the routines never throw to the dispatcher.
 #pragma once
 
 #include <cstdint>
@@ -24,75 +18,10 @@
 #include "db/connection.h"
 #include "db/recordset.h"
 #include "report/report.h"
+#include "reports/frame.h"
+#include "reports/pivot.h"
 
 namespace qz::reports {
-
-// A statement with its bound values, built piece by piece.
-struct Sql {
-  std::string text;
-  db::Params params;
-
-  Sql() = default;
-  explicit Sql(std::string_view t) : text(t) {}
-  Sql& operator<<(std::string_view piece) {
-    text += piece;
-    return *this;
-  }
-  Sql& operator<<(const Sql& other);
-  // "?" with the value bound to it.
-  Sql& bind(const Value& v);
-  // "?,?,?" for the items (texts); "NULL" for no item, so that an IN list matches nothing.
-  Sql& in(const std::vector<std::string>& items);
-  Sql& in(const std::vector<Value>& items);
-};
-
-// ---------------------------------------------------------------------------------------------
-// Lists and small texts.
-
-// The job's number list as items (see the contract).
-std::vector<std::string> SplitNumbers(std::string_view list);
-// 'A1','A2' for display, names and the tax-line services (which take the quotes off again).
-std::string QuotedList(const std::vector<std::string>& numbers);
-// The copy numbers 1..n; copies 0 or less give {1}.
-std::vector<Value> CopyNumbers(int copies);
-// '1','2','3' as the copy list is written.
-std::string CopyListText(int copies);
-// A ledger balance as text: "1234.50 Dr." / "1234.50 Cr.".
-std::string BalanceText(double balance);
-
-// The step log of one call: "1. Start: <time>", then CR LF, label and time for every stamp.
-class StepLog {
- public:
-  void start(std::string_view label);
-  void stamp(std::string_view label);
-  std::string& text() { return text_; }
-  // Writes "crtesttime.txt" in the program folder (no line end added); failures are traced.
-  void write() const;
-  static std::string Now();  // "dd/mm/yy hh:nn:ss am/pm"
-
- private:
-  std::string text_;
-};
-
-// ---------------------------------------------------------------------------------------------
-// Variety pivot: the derived table of the variety quantities per line, joined as AA.
-
-struct PivotSpec {
-  std::string table;          // saleDetailVariety, InDetailVariety, OutDetailVariety, ...
-  bool entType = false;       // the table carries ENTTYPE
-  int branchEntType = 0;      // two-slot form: entry type tested in every branch (0: none)
-  std::string lines;          // the lines table as the join names it
-  std::string lineNumber;     // INVNO or Creditno
-};
-// Fifteen slots: UV1..UV15, FUV1..FUV15, RUV1..RUV15. A row with a Null QFR counts as Q.
-Sql VarietyPivot15(const PivotSpec& spec, const std::vector<std::string>& numbers);
-// Two slots: QuantityStrip, QuantityTab, QTYFREESTRIP, QTYFREETAB, RPLQTYSTRIP, RPLQTYTAB.
-Sql VarietyPivot2(const PivotSpec& spec, const std::vector<std::string>& numbers);
-// "AA.UV1 As UV1, ..." (45 columns) and the six two-slot columns.
-std::string PivotColumns15();
-std::string PivotColumns2();
-// The returns table of a header table name ("sale" -> Salesreturndetail).
-std::string ReturnsTableOf(std::string_view headerTable);
 
 // ---------------------------------------------------------------------------------------------
 // Switches and settings of the QUZW sale invoice.
@@ -124,18 +53,6 @@ struct LastInvoice {
 // sale.printcopy by 1 per number.
 LastInvoice FillSaleSummaryRows(db::Connection& conn, const std::vector<std::string>& numbers,
                                 const SummaryFlags& flags, StepLog& log);
-// Tax per account lists of an invoice's Invtaxdetail rows of `type` (names, on-amounts, taxes).
-struct TaxAccountLists {
-  std::string names, onAmounts, taxes;
-  double totalOn = 0, totalTax = 0;
-};
-TaxAccountLists ReadTaxAccounts(db::Connection& conn, const std::string& number, int type);
-
-// Size row positions of `recordof` rows: each (number, product, batch) group of size rows takes
-// the positions of the same group's lines, k-th to k-th.
-void SetSizeRowPositions(db::Connection& conn, std::string_view recordof,
-                         std::string_view detailTable, const std::vector<std::string>& numbers);
-
 // Company and group totals: the eight literal columns (bound values) and temp3.String9.
 Sql CompanyGroupColumns(db::Connection& conn, const std::vector<std::string>& numbers,
                         bool totals, StepLog& log);
@@ -157,24 +74,5 @@ std::vector<Sql> SaleInvoiceDataSets(db::Connection& conn, const std::vector<std
 std::vector<Sql> SaleInvoiceDataSetsQuzr(const std::vector<std::string>& numbers, int copies);
 std::vector<Sql> TransferOutDataSetsQuzr(const std::vector<std::string>& numbers, int copies,
                                          std::string_view packInfo, bool doctorSet);
-
-// ---------------------------------------------------------------------------------------------
-// Report frame shared by the three routines.
-
-// Opens the data sets in order; a statement that fails leaves its set closed (traced).
-std::vector<db::Recordset> OpenDataSets(db::Connection& conn, const std::vector<Sql>& statements,
-                                        std::string_view proc);
-// Opens the report file of the report folder; a file that is not a layout of ours is replaced by
-// the routine's stock layout of the same folder (traced). Throws when neither opens.
-report::ReportPtr OpenReportLayout(app::Job& job, const std::string& reportFile,
-                                   std::string_view routine);
-// Table j of the report and of every subreport gets data set j; tables beyond the data sets stay
-// unbound (traced). With `location` each table's location is set too.
-void BindDataSets(report::Report& report, const std::vector<db::Recordset>& sets,
-                  const std::string& location, std::string_view proc);
-// Paper, user paper (a size beyond the 16-bit range is skipped, traced), orientation, margins
-// (top, bottom, left, right), the job's printer, and printer set-up when asked.
-void ApplyPageSettings(app::Job& job, const report::ReportPtr& report, const app::PageValues& page,
-                       std::string_view proc);
 
 }  // namespace qz::reports

@@ -1,0 +1,491 @@
+// The report-routine frame: statements with bound values, the number and copy lists, the step
+// log, the shared summary rows and write-backs, and the steps from the data sets to the output.
+#include "reports/frame.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <tuple>
+
+#include "app/output.h"
+#include "app/routines.h"
+#include "base/convert.h"
+#include "base/dates.h"
+#include "base/error.h"
+#include "base/paths.h"
+#include "base/text.h"
+#include "base/trace.h"
+
+namespace qz::reports {
+
+// ---------------------------------------------------------------------------------------------
+// Statements.
+
+Sql& Sql::operator<<(const Sql& other) {
+  text += other.text;
+  params.insert(params.end(), other.params.begin(), other.params.end());
+  return *this;
+}
+
+Sql& Sql::bind(const Value& v) {
+  text += "?";
+  params.push_back(v);
+  return *this;
+}
+
+Sql& Sql::in(const std::vector<std::string>& items) {
+  if (items.empty()) return *this << "NULL";
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (i) text += ",";
+    bind(Value(items[i]));
+  }
+  return *this;
+}
+
+Sql& Sql::in(const std::vector<Value>& items) {
+  if (items.empty()) return *this << "NULL";
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (i) text += ",";
+    bind(items[i]);
+  }
+  return *this;
+}
+
+void RowValues::insertInto(db::Connection& conn, std::string_view table) const {
+  std::string names, marks;
+  db::Params params;
+  for (const auto& [name, v] : cols) {
+    names += (names.empty() ? "" : ",") + name;
+    marks += marks.empty() ? "?" : ",?";
+    params.push_back(v);
+  }
+  conn.execute("insert into " + std::string(table) + "(" + names + ") values(" + marks + ")",
+               params);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Numbers, copies and small texts.
+
+std::vector<std::string> SplitNumbers(std::string_view list) {
+  std::vector<std::string> out;
+  for (std::string& item : Split(list, ","))
+    if (!Trim(item).empty()) out.push_back(std::move(item));
+  return out;
+}
+
+std::vector<Value> NumericItems(const std::vector<std::string>& numbers, std::string_view proc) {
+  std::vector<Value> out;
+  for (const std::string& n : numbers) {
+    if (std::optional<double> d = TryCDbl(Value(n))) {
+      out.emplace_back(*d);
+      continue;
+    }
+    Trace(std::string(proc) + ": the document number \"" + n +
+          "\" is not a number; that document is not printed");
+  }
+  return out;
+}
+
+std::string QuotedList(const std::vector<std::string>& numbers) {
+  std::string out;
+  for (size_t i = 0; i < numbers.size(); ++i) out += (i ? ",'" : "'") + numbers[i] + "'";
+  return out;
+}
+
+std::vector<Value> CopyNumbers(int copies) {
+  std::vector<Value> out;
+  for (int c = 1; c <= std::max(copies, 1); ++c) out.emplace_back(c);
+  return out;
+}
+
+std::string CopyListText(int copies) {
+  std::string out;
+  for (const Value& c : CopyNumbers(copies)) out += (out.empty() ? "'" : ",'") + c.toText() + "'";
+  return out;
+}
+
+std::string BalanceText(double balance) {
+  if (balance >= 0) return Format(balance, "#######0.00") + " Dr.";
+  return Format(-balance, "######0.00") + " Cr.";
+}
+
+std::string ReturnsTableOf(std::string_view headerTable) {
+  static const std::pair<std::string_view, std::string_view> kReturns[] = {
+      {"SALE", "Salesreturndetail"},         {"PACK", "Packreturndetail"},
+      {"TRANSFEROUT", "Toutreturndetail"},   {"TRANSFERIN", "Tinreturndetail"},
+      {"PURCHASE", "Purreturndetail"},
+  };
+  const std::string key = UCase(Trim(headerTable));
+  for (const auto& [name, table] : kReturns)
+    if (key == name) return std::string(table);
+  return "";
+}
+
+std::string StepLog::Now() { return Format(Value::date(qz::Now()), "dd/mm/yy hh:nn:ss am/pm"); }
+
+void StepLog::start(std::string_view label) { text_ = std::string(label) + Now(); }
+
+void StepLog::stamp(std::string_view label) { text_ += "\r\n" + std::string(label) + Now(); }
+
+void StepLog::write() const {
+  const std::string path = JoinPath(ProgramFolder(), "crtesttime.txt");
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text_;
+  if (!out) Trace("crtesttime.txt could not be written: " + path);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Summary rows and write-backs.
+
+std::string AmountOrZero(const Value& v) {
+  return v.isMissing() || (v.isText() && v.text().empty()) ? "0.00"
+                                                            : Format(Val(v), "########0.00");
+}
+
+std::string TextOrBlank(const Value& v) {
+  const std::string t = v.textOrEmpty();
+  return t.empty() ? "BLANK" : t;
+}
+
+void AppendLine(std::string& list, std::string_view line) {
+  if (!list.empty()) list += '\r';
+  list += line;
+}
+
+TaxAccountLists ReadTaxAccounts(db::Connection& conn, const std::string& number, int type) {
+  TaxAccountLists out;
+  db::Recordset rs = conn.query("Select * From Invtaxdetail Where Invno = ? And Val(Type) = ?",
+                                {Value(number), Value(type)});
+  for (; !rs.eof(); rs.moveNext()) {
+    const std::string on = AmountOrZero(rs.field("TaxOnAmt"));
+    const std::string tax = AmountOrZero(rs.field("TaxAmt"));
+    AppendLine(out.names, TextOrBlank(rs.field("Accountname")));
+    AppendLine(out.onAmounts, on);
+    AppendLine(out.taxes, tax);
+    out.totalOn += Val(on);
+    out.totalTax += Val(tax);
+  }
+  return out;
+}
+
+void SetSizeRowPositions(db::Connection& conn, std::string_view recordof,
+                         std::string_view detailTable, const std::vector<std::string>& numbers) {
+  Sql sizes("Select * From Sizedata Where recordof = ");
+  sizes.bind(Value(std::string(recordof))) << " And Rno IN( ";
+  sizes.in(numbers) << ") Order By Rno,Pno1,Batchno,Autono";
+  db::Recordset rows = conn.query(sizes.text, sizes.params);
+  if (rows.eof()) return;
+  Sql lineSql("Select Invno,Pno1,Batchno,Recpos From ");
+  lineSql << detailTable << " Where Invno IN( ";
+  lineSql.in(numbers) << ") Order By Invno,Pno1,Batchno,Recpos";
+  db::Recordset lines = conn.query(lineSql.text, lineSql.params);
+  using Key = std::tuple<std::string, std::string, std::string>;
+  auto keyOf = [](const Value& no, const Value& pno1, const Value& batch) {
+    return Key{UCase(no.textOrEmpty()), pno1.isMissing() ? "" : CStr(pno1.numberOr(0)),
+               UCase(batch.textOrEmpty())};
+  };
+  std::map<Key, std::vector<Value>> positions;
+  for (; !lines.eof(); lines.moveNext())
+    positions[keyOf(lines.field("Invno"), lines.field("Pno1"), lines.field("Batchno"))]
+        .push_back(lines.field("Recpos"));
+  std::map<Key, size_t> used;
+  for (; !rows.eof(); rows.moveNext()) {
+    const Key key = keyOf(rows.field("Rno"), rows.field("Pno1"), rows.field("Batchno"));
+    const size_t k = used[key]++;
+    auto it = positions.find(key);
+    if (it == positions.end() || k >= it->second.size()) {
+      Trace("Size row " + rows.field("Autono").textOrEmpty() + " of document " +
+            rows.field("Rno").textOrEmpty() + " has no line of its product and batch; its " +
+            "position is left as stored");
+      continue;
+    }
+    rows.setField("RecPos", it->second[k]);
+    rows.update();
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The steps.
+
+std::vector<db::Recordset> OpenDataSets(db::Connection& conn, const std::vector<Sql>& statements,
+                                        std::string_view proc) {
+  std::vector<db::Recordset> sets(statements.size());
+  for (size_t i = 0; i < statements.size(); ++i) {
+    try {
+      sets[i] = conn.query(statements[i].text, statements[i].params);
+    } catch (const std::exception& e) {
+      Trace(std::string(proc) + ": data set " + std::to_string(i + 1) +
+            " could not be opened. Desc=" + e.what());
+    }
+  }
+  return sets;
+}
+
+std::vector<db::Recordset> ScratchDataSets(db::Connection& conn, std::string_view proc,
+                                           bool emptySummary,
+                                           const std::function<std::vector<Sql>()>& fill) {
+  db::Transaction tx(conn);
+  if (emptySummary) conn.execute("delete from temp3");
+  std::vector<db::Recordset> sets = OpenDataSets(conn, fill(), proc);
+  tx.commit();
+  return sets;
+}
+
+void TraceMissingDocuments(const db::Recordset& header, const std::vector<std::string>& numbers,
+                           std::string_view proc, std::string_view keyField) {
+  if (numbers.empty()) {
+    Trace(std::string(proc) + ": the number list names no document; the report is empty");
+    return;
+  }
+  if (!header.isOpen()) return;
+  db::Recordset rows = header;
+  std::string missing;
+  for (const std::string& n : numbers) {
+    bool found = false;
+    for (rows.moveFirst(); !rows.eof() && !found; rows.moveNext())
+      found = EqualsNoCase(rows.fieldOr(keyField).textOrEmpty(), n);
+    if (!found) missing += (missing.empty() ? "" : ",") + n;
+  }
+  if (!missing.empty()) Trace(std::string(proc) + ": no document found for " + missing);
+}
+
+report::ReportPtr OpenReportLayout(app::Job& job, const std::string& reportFile,
+                                   std::string_view routine) {
+  std::optional<std::string> path = ResolveOutsidePath(reportFile, job.ReportFolder);
+  if (!path) throw Error(ErrorKind::FileNotFound, "Report file not found: " + reportFile);
+  try {
+    return report::Report::open(*path, 1);
+  } catch (const Error& e) {
+    if (e.kind() != ErrorKind::ReportEngine) throw;
+    const std::string stock = JoinPath(job.ReportFolder, std::string(routine) + ".rpt");
+    Trace(std::string(routine) + ": " + reportFile +
+          " is not a layout of this system; the stock layout " + stock + " is used");
+    return report::Report::open(stock, 1);
+  }
+}
+
+namespace {
+
+void BindTables(report::Report& r, const std::vector<db::Recordset>& sets,
+                const std::string& location, std::string_view proc, std::string_view what) {
+  for (int j = 1; j <= r.tableCount(); ++j) {
+    report::Table& t = r.table(j);
+    if (static_cast<size_t>(j) > sets.size()) {
+      Trace(std::string(proc) + ": table " + std::to_string(j) + " (" + t.name() + ") of " +
+            std::string(what) + " has no data set and stays empty");
+      continue;
+    }
+    t.setDataSource(sets[j - 1]);
+    if (!location.empty()) t.setLocation(location);
+  }
+}
+
+}  // namespace
+
+void BindDataSets(report::Report& report, const std::vector<db::Recordset>& sets,
+                  const std::string& location, std::string_view proc, Binding binding,
+                  const std::string& connString) {
+  if (binding == Binding::Tables && report.tableCount() > 0) {
+    report::Table& first = report.table(1);
+    first.setDllName("crdb_ado.dll");
+    first.clearConnectionProperties();
+    first.addConnectionProperty("Connectionstring", connString);
+  }
+  BindTables(report, sets, location, proc, "the report");
+  if (binding != Binding::ListWithSubreports) return;
+  for (const std::string& name : report.subreportNames())
+    BindTables(report.openSubreport(name), sets, location, proc, "subreport " + name);
+}
+
+namespace {
+
+// Runs one page setting; a failure skips it, traced.
+template <class F>
+void PageStep(std::string_view proc, F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    Trace(std::string(proc) + ": page setting skipped. Desc=" + e.what());
+  }
+}
+
+}  // namespace
+
+void ApplyPageSettings(app::Job& job, const report::ReportPtr& report, const app::PageValues& page,
+                       std::string_view proc, bool printerSetup) {
+  report->discardSavedData();
+  PageStep(proc, [&] { report->setPaperSize(page.bottomlinestyle); });
+  if (page.bottomlinestyle == 256) {
+    const double length = app::ToReportUnits(Value(page.line10)).numberOr(0);
+    const double width = app::ToReportUnits(Value(page.line11)).numberOr(0);
+    // A size beyond the 16-bit range of the report units is applied all the same, traced.
+    if (length > 32767 || width > 32767)
+      Trace(std::string(proc) + ": user paper " + std::to_string(page.line10) + " x " +
+            std::to_string(page.line11) + " is beyond the 16-bit report units; it is applied");
+    PageStep(proc,
+             [&] { report->setUserPaperSize(static_cast<long>(length), static_cast<long>(width)); });
+  }
+  if (page.pheadertype == 1 || page.pheadertype == 2)
+    PageStep(proc, [&] { report->setOrientation(page.pheadertype); });
+  const int32_t margins[4] = {page.line12, page.line13, page.line14, page.line15};
+  void (report::Report::*setters[4])(long) = {
+      &report::Report::setTopMargin, &report::Report::setBottomMargin,
+      &report::Report::setLeftMargin, &report::Report::setRightMargin};
+  for (int i = 0; i < 4; ++i)
+    if (margins[i] > 0)
+      PageStep(proc, [&] {
+        ((*report).*setters[i])(static_cast<long>(app::ToReportUnits(Value(margins[i])).numberOr(0)));
+      });
+  PageStep(proc, [&] { app::QO_PrintButtonClicked(job, report); });
+  if (printerSetup && page.productheader > 0)
+    PageStep(proc, [&] {
+      desktop::PrinterChoice choice;
+      choice.printerName = report->printerName();
+      choice.orientation = report->orientation();
+      choice.paperSize = report->paperSize();
+      if (job.Desktop().PrinterSetup(choice)) {
+        if (!choice.printerName.empty()) report->selectPrinter(choice.printerName);
+        report->setOrientation(choice.orientation);
+      }
+    });
+}
+
+void ApplyA4Page(app::Job& job, const report::ReportPtr& report, std::string_view proc) {
+  PageStep(proc, [&] { app::QO_PrintButtonClicked(job, report); });
+  report->discardSavedData();
+  PageStep(proc, [&] { report->setPaperSize(9); });
+  PageStep(proc, [&] { report->setRightMargin(report->leftMargin()); });
+}
+
+std::string MailPdfName(std::string_view prefix, const std::vector<std::string>& numbers,
+                        std::string_view proc) {
+  // One file of the mail folder: no separator of either kind survives.
+  auto oneName = [](std::string text) {
+    std::erase(text, '\'');
+    for (char& c : text)
+      if (c == '/' || c == '\\') c = '_';
+    return text;
+  };
+  std::string name = oneName(std::string(prefix) + Join(numbers, ",")) + ".pdf";
+  constexpr size_t kLongestName = 255;  // bytes of a file name on the usual Linux file systems
+  if (name.size() <= kLongestName || numbers.empty()) return name;
+  auto cut = [](const std::string& s) { return s.substr(0, 60); };
+  std::string shortName = oneName(std::string(prefix).substr(0, 60) + cut(numbers.front()) +
+                                  "_to_" + cut(numbers.back()) + "_" +
+                                  std::to_string(numbers.size()) + "_documents") +
+                          ".pdf";
+  Trace(std::string(proc) + ": the mail PDF name of " + std::to_string(numbers.size()) +
+        " documents is too long for a file name; it is written as " + shortName);
+  return shortName;
+}
+
+std::string MailFolder() { return JoinPath(JoinPath(ProgramFolder(), "OPERATION"), "MAILDOC"); }
+
+bool ExportMailPdf(const report::ReportPtr& report, const std::string& path, std::string_view proc) {
+  try {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    report->exportTo(report::ExportFormat::Pdf, path);
+    return true;
+  } catch (const std::exception& e) {
+    Trace(errorTraceText(proc, e, 0));
+    return false;
+  }
+}
+
+void OutputAndOpen(app::Job& job, const report::ReportPtr& report, int32_t kind, std::string name) {
+  Value baseName(std::move(name));
+  Value written = app::OutputReport(job, report, kind, baseName);
+  if (!Trim(written.textOrEmpty()).empty())
+    job.Desktop().OpenFile(app::ExportFilePath(written.text()));
+}
+
+void SaveBack(app::Job& job, const std::string& reportFile) {
+  try {
+    std::optional<std::string> path = ResolveOutsidePath(reportFile, job.ReportFolder);
+    if (path) desktop::CopyBackDesignerLayout(job.Desktop(), *path);
+  } catch (const std::exception& e) {
+    Trace("Save-back of the designer's layout failed. Desc=" + std::string(e.what()));
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// A routine on the frame.
+
+namespace {
+
+std::string ExportName(const RoutineSpec& spec, const std::vector<std::string>& numbers) {
+  switch (spec.exportNumbers) {
+    case ExportNumbers::AsReceived:
+      return std::string(spec.exportPrefix) + Join(numbers, ",");
+    case ExportNumbers::SafeQuoted:
+      return std::string(spec.exportPrefix) + app::SafeFileName(QuotedList(numbers));
+    case ExportNumbers::Quoted:
+      break;
+  }
+  return std::string(spec.exportPrefix) + QuotedList(numbers);
+}
+
+}  // namespace
+
+std::string RunReportRoutine(app::Job& job, const RoutineSpec& spec, const RoutineCall& call,
+                             const RoutineSteps& steps) {
+  auto stage = [&](Stage s) {
+    if (steps.onStage) steps.onStage(s);
+  };
+  try {
+    stage(Stage::Connect);
+    db::ConnectionPtr conn = db::Connection::open(job.CompanyConnString);
+    RoutineRun run{job, spec, call, *conn};
+
+    stage(Stage::DataSets);
+    const std::vector<db::Recordset> sets =
+        ScratchDataSets(*conn, spec.name, spec.emptySummary, [&] {
+          return steps.dataSets ? steps.dataSets(run) : std::vector<Sql>{};
+        });
+    if (!spec.headerKey.empty() && !sets.empty())
+      TraceMissingDocuments(sets[0], call.numbers, spec.name, spec.headerKey);
+
+    stage(Stage::Layout);
+    report::ReportPtr report = OpenReportLayout(job, call.reportFile, spec.name);
+    if (steps.formulas) steps.formulas(report);
+    BindDataSets(*report, sets, spec.location ? conn->file() : std::string(), spec.name,
+                 spec.binding, job.CompanyConnString);
+
+    stage(Stage::PageSetup);
+    switch (spec.page) {
+      case PageForm::Full:
+        ApplyPageSettings(job, report, call.page, spec.name, spec.printerSetup);
+        break;
+      case PageForm::A4:
+        ApplyA4Page(job, report, spec.name);
+        break;
+      case PageForm::None:
+        break;
+    }
+
+    stage(Stage::Output);
+    if (call.mail && !spec.mailPrefix.empty()) {
+      const std::string path = steps.mailPath
+                                   ? steps.mailPath(run)
+                                   : JoinPath(MailFolder(), MailPdfName(spec.mailPrefix,
+                                                                        call.numbers, spec.name));
+      const bool made = ExportMailPdf(report, path, spec.name);
+      stage(Stage::Mailed);
+      return made ? std::filesystem::path(path).filename().string() : std::string();
+    }
+    if (call.page.kind != app::kPreview) {
+      stage(Stage::Export);
+      OutputAndOpen(job, report, call.page.kind, ExportName(spec, call.numbers));
+      stage(Stage::Exported);
+    } else {
+      stage(Stage::Preview);
+      desktop::PreviewReport(job.Desktop(), report, spec.preview);
+    }
+    SaveBack(job, call.reportFile);
+  } catch (const std::exception& e) {
+    app::WriteTrace(errorTraceText(spec.name, e, 0));
+  }
+  return "";
+}
+
+}  // namespace qz::reports
