@@ -23,6 +23,7 @@ class FooterFixture : public PageFixture {
  protected:
   FooterFixture() {
     resolver = std::make_shared<MapResolver>();
+    ctx.resolver = resolver;
     call.documentType = "SALE";
   }
 
