@@ -10,6 +10,7 @@
 
 #include "base/dates.h"
 #include "base/error.h"
+#include "base/trace.h"
 #include "text/keywords/resolver.h"
 #include "text/page/page_fixture.h"
 
@@ -67,6 +68,25 @@ class KeywordFixture : public PageFixture {
   TextRow doc;
   KeywordServices services;
   std::shared_ptr<RecordingLink> link;
+};
+
+// The resolver with its real later links, for the keywords of the later families.
+class LaterLinksFixture : public KeywordFixture {
+ protected:
+  LaterLinksFixture() { services.next = std::make_shared<LaterKeywordLinks>(); }
+
+  // A document row held in memory, with these columns (the printer's header row).
+  void Record(const Columns& columns) {
+    std::vector<std::string> names;
+    std::vector<Value> values;
+    for (const auto& [name, value] : columns) {
+      names.push_back(name);
+      values.push_back(value);
+    }
+    doc = TextRow(db::Recordset(names, {values}));
+  }
+  // What the trace file holds so far.
+  static std::string TraceText() { return test::ReadFile(TraceFilePath()); }
 };
 
 inline Value Null() { return Value::null(); }
