@@ -95,7 +95,8 @@ ReturnLineTexts ReadReturnLine(TextContext& ctx, const TextRow& line, std::strin
   const double free = line.numberOr("quantityfree", 0);
   if (free != 0) t.free = NumberAsText(free);
   if (!quantity.isMissing()) {
-    t.quantity = NumberAsText(quantity.numberOr(0));
+    t.quantityOnly = NumberAsText(quantity.numberOr(0));
+    t.quantity = t.quantityOnly;
     if (free != 0) t.quantity += "+" + t.free;
   }
 

@@ -56,6 +56,7 @@ struct ReturnLineTexts {
   std::string productName;  // pname without trailing blanks, its first 18 characters
   std::string packing;      // "10STRIP", "15BOTTL", "10x10TAB"; "" without a product row
   std::string quantity;     // quantity, "+" and the free quantity when not 0; "" when Null
+  std::string quantityOnly;  // the quantity alone; "" when Null
   std::string free;         // the free quantity alone; "" when 0 or Null
   std::string batch;        // first 9 characters of batchno
   std::string expiry;       // expdate as "mm/YY"; "" when Null

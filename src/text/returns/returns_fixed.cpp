@@ -50,6 +50,14 @@ constexpr std::array<FixedColumn, kCellCount> kColumns = {{
 
 std::string Condensed(std::string_view text) { return std::string(1, escp::kSI) + std::string(text); }
 
+// From column 1: condensed, underlined, the text.
+void StartUnderlinedLine(TextWriter& out, std::string_view text) {
+  out.moveTo(1);
+  out.byte(escp::kSI);
+  out.text(escp::kUnderlineOnChar);
+  out.text(text);
+}
+
 void PrintCaptionLine(TextWriter& out) {
   for (const FixedColumn& c : kColumns) {
     std::string caption = c.captionWidth ? RightSet(c.caption, c.captionWidth)
@@ -96,10 +104,7 @@ int64_t PrintFixedBlock(TextContext& ctx, const ReturnsSource& source, std::stri
   page.check();
 
   // The title line stays open: the caption line's first move ends it.
-  out.moveTo(1);
-  out.byte(escp::kSI);
-  out.text(escp::kUnderlineOnChar);
-  out.text(kTitle);
+  StartUnderlinedLine(out, kTitle);
   out.text(escp::kUnderlineOffChar);
   page.count();
   page.check();
@@ -128,10 +133,7 @@ int64_t PrintFixedBlock(TextContext& ctx, const ReturnsSource& source, std::stri
   }
 
   // The closing line stays open: what the caller prints next continues it.
-  out.moveTo(1);
-  out.byte(escp::kSI);
-  out.text(escp::kUnderlineOnChar);
-  out.text(kReturnsLegend);
+  StartUnderlinedLine(out, kReturnsLegend);
   out.text(" Total:=");
   out.textAt(kTotalColumn, NumberCell(Format(total, "#######0.00"), kTotalWidth));
   out.text(escp::kUnderlineOffChar);
