@@ -24,7 +24,8 @@ enum class DocKind {
   MoneyReceipt, Voucher, ManualJournal,
 };
 
-// One kind of document: header and lines, and the line columns by meaning ("" = none).
+// One kind of document: header and lines, and the line columns by meaning ("" = none, the
+// default: a table row names only the columns its kind has).
 struct DocTables {
   DocKind kind;
   std::string_view name;        // for trace lines
@@ -33,14 +34,14 @@ struct DocTables {
   std::string_view lines;       // line table
   std::string_view lineKey;     // the header's key as the lines carry it
   bool numericKey;              // the key is a whole number (compared bare by the callers)
-  std::string_view position;    // line position
-  std::string_view quantity, free, rate, taxName, mrp, orgMrp;
-  std::string_view discount;    // discount amount of the line
-  std::string_view discountRs;  // rupee discount per line
-  std::string_view disForNet;   // further discount on the net amount
-  std::string_view orgRate;     // second rate, taxed by scheme-wise plans
-  std::string_view rate2, status, scheme;  // price-difference and free-goods scheme of notes
-  std::string_view invType;     // value of the lines' invtype that marks this kind
+  std::string_view position{};  // line position
+  std::string_view quantity{}, free{}, rate{}, taxName{}, mrp{}, orgMrp{};
+  std::string_view discount{};    // discount amount of the line
+  std::string_view discountRs{};  // rupee discount per line
+  std::string_view disForNet{};   // further discount on the net amount
+  std::string_view orgRate{};     // second rate, taxed by scheme-wise plans
+  std::string_view rate2{}, status{}, scheme{};  // price difference, free-goods scheme (notes)
+  std::string_view invType{};  // value of the lines' invtype that marks this kind
 };
 
 const DocTables& Tables(DocKind kind);
