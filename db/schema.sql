@@ -2511,3 +2511,9 @@ CREATE TABLE "bankcopy" ("Sno" INTEGER PRIMARY KEY, "itemS" INTEGER, "CASES" INT
   "LRDATE" DATE, "GROSS" REAL, "REMARKS" TEXT COLLATE NOCASE, "TRANSPORT" TEXT COLLATE NOCASE,
   "PARTYBANK" TEXT COLLATE NOCASE, "ADD1" TEXT COLLATE NOCASE, "ADD2" TEXT COLLATE NOCASE,
   "BANKCITY" TEXT COLLATE NOCASE, "LRNO" TEXT COLLATE NOCASE);
+-- The document keys of the line tables that the printers read per document.
+CREATE INDEX "saledetail_invno" ON "saledetail" ("invno", "recpos");
+CREATE INDEX "transferoutdetail_invno" ON "transferoutdetail" ("invno");
+CREATE INDEX "packdetail_invno" ON "packdetail" ("invno");
+CREATE INDEX "replaceindetail_creditno" ON "replaceindetail" ("creditno");
+CREATE INDEX "replaceoutdetail_invno" ON "replaceoutdetail" ("invno");
