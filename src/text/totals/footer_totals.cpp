@@ -1,6 +1,7 @@
 #include "text/totals/footer_totals.h"
 
 #include <array>
+#include <utility>
 
 #include "base/convert.h"
 #include "base/error.h"
@@ -115,83 +116,57 @@ struct Run {
   db::Recordset open(const std::string& sql) const { return ctx.company->query(sql, {key}); }
 };
 
-double ColumnSum(const Run& r) {
-  const LineTable& t = r.t;
-  db::Recordset rs;
-  switch (r.k.value) {
-    case LineValue::MrpQuantity:
-      rs = r.open(LineSelect(t, {"mrp", "quantity"}));
-      break;
-    case LineValue::MrpFree:
-      rs = r.open(LineSelect(t, {"mrp", "free"}));
-      break;
-    case LineValue::MrpQuantityWithFree:
-      rs = r.open(LineSelect(t, {"mrp", "quantity", "free"}));
-      break;
-    case LineValue::RateReplaced:
-      rs = r.open(LineSelect(t, {"rate", "repqty"}));
-      break;
-    case LineValue::MrpReplaced:
-      rs = r.open(LineSelect(t, {"mrp", "repqty"}));
-      break;
-    case LineValue::RateFree:
-      rs = r.open(LineSelect(t, {"rate", "free"}));
-      break;
-    case LineValue::DiscountLessRsAndNet:
-      rs = r.open(LineSelect(t, {"discount", "discountrs", "disfornet"}));
-      break;
-    case LineValue::DisForNet:
-      rs = r.open(LineSelect(t, {"disfornet"}));
-      break;
-    case LineValue::DiscountRs:
-      rs = r.open(LineSelect(t, {"discountrs"}));
-      break;
-    default:
-      return 0;
-  }
-  double total = 0;
-  for (; !rs.eof(); rs.moveNext()) {
-    switch (r.k.value) {
-      case LineValue::MrpQuantityWithFree:
-        total += Num(rs, 0) * (Num(rs, 1) + Num(rs, 2));
-        break;
-      case LineValue::DiscountLessRsAndNet:
-        total += (Num(rs, 0) - Num(rs, 1)) - Num(rs, 2);
-        break;
-      case LineValue::DisForNet:
-      case LineValue::DiscountRs:
-        total += Num(rs, 0);
-        break;
-      default:
-        total += Num(rs, 0) * Num(rs, 1);
-        break;
+// What a column total adds per line, over the line's columns ({column}; {free} is the table's
+// free quantity, {traderate} the trade rate of the line's batch). A Null column counts as 0.
+constexpr std::array<std::pair<LineValue, std::string_view>, 12> kLineValues = {{
+    {LineValue::MrpQuantity, "{mrp} * {quantity}"},
+    {LineValue::MrpFree, "{mrp} * {free}"},
+    {LineValue::MrpQuantityWithFree, "{mrp} * ({quantity} + {free})"},
+    {LineValue::RateReplaced, "{rate} * {repqty}"},
+    {LineValue::MrpReplaced, "{mrp} * {repqty}"},
+    {LineValue::RateFree, "{rate} * {free}"},
+    {LineValue::DiscountLessRsAndNet, "({discount} - {discountrs}) - {disfornet}"},
+    {LineValue::DisForNet, "{disfornet}"},
+    {LineValue::DiscountRs, "{discountrs}"},
+    {LineValue::TradeRateQuantity, "{traderate} * {quantity}"},
+    {LineValue::TradeRateFree, "{traderate} * {free}"},
+    {LineValue::TradeRateQuantityWithFree, "{traderate} * ({quantity} + {free})"},
+}};
+
+// The line value of `v` as an expression over the table's columns.
+std::string LineExpression(const LineTable& t, LineValue v) {
+  std::string_view pattern;
+  for (const auto& [value, text] : kLineValues)
+    if (value == v) pattern = text;
+  std::string out;
+  for (size_t i = 0; i < pattern.size(); ++i) {
+    if (pattern[i] != '{') {
+      out += pattern[i];
+      continue;
     }
+    const size_t close = pattern.find('}', i);
+    const std::string_view meaning = pattern.substr(i + 1, close - i - 1);
+    out += "Nz(" + (meaning == "traderate" ? std::string("stock.traderate") : Column(t, meaning)) +
+           ", 0)";
+    i = close;
   }
-  return total;
+  return out;
 }
 
-// The trade rate of each line's batch: the stock row of the line's product and batch (at most
-// one: the batch stock is keyed by both), joined rather than looked up line by line.
-double TradeRateSum(const Run& r) {
-  const std::string join = "left join stock on (" + Column(r.t, "pno1") + " = stock.pno1) and (" +
-                           Column(r.t, "batchno") + " = stock.batchno)";
-  db::Recordset rs = r.open(LineSelect(r.t, {"quantity", "free"}, "stock.traderate", join));
-  double total = 0;
-  for (; !rs.eof(); rs.moveNext()) {
-    const double q = Num(rs, 0), f = Num(rs, 1), rate = Num(rs, 2);
-    switch (r.k.value) {
-      case LineValue::TradeRateQuantity:
-        total += rate * q;
-        break;
-      case LineValue::TradeRateFree:
-        total += rate * f;
-        break;
-      default:
-        total += rate * (q + f);
-        break;
-    }
-  }
-  return total;
+// A column total, summed by the database over the document's lines. The trade rate of each
+// line's batch is the stock row of the line's product and batch (at most one: the batch stock is
+// keyed by both), joined.
+double ColumnSum(const Run& r) {
+  const LineTable& t = r.t;
+  std::string sql = "select sum(" + LineExpression(t, r.k.value) + ") as total from " +
+                    std::string(t.table);
+  if (r.k.value == LineValue::TradeRateQuantity || r.k.value == LineValue::TradeRateFree ||
+      r.k.value == LineValue::TradeRateQuantityWithFree)
+    sql += " left join stock on (" + Column(t, "pno1") + " = stock.pno1) and (" +
+           Column(t, "batchno") + " = stock.batchno)";
+  sql += " where " + Column(t, t.key) + " = ?";
+  db::Recordset rs = r.open(sql);
+  return rs.eof() ? 0 : Num(rs, 0);  // no line: a sum of nothing
 }
 
 double PlanTaxableSum(const Run& r) {
@@ -331,10 +306,6 @@ std::string RunFooterTotal(const FooterKeyword& k, const TextRow& header, TextCo
   Run r{k, t, ctx, *key};
   try {
     switch (k.value) {
-      case LineValue::TradeRateQuantity:
-      case LineValue::TradeRateFree:
-      case LineValue::TradeRateQuantityWithFree:
-        return Finish(k.form, TradeRateSum(r));
       case LineValue::PlanTaxable:
         return Finish(k.form, PlanTaxableSum(r));
       case LineValue::Cases:
