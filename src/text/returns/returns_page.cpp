@@ -1,8 +1,8 @@
 #include "text/returns/returns_page.h"
 
-#include "base/convert.h"
 #include "text/page/escp.h"
 #include "text/page/page_break.h"
+#include "text/page/settings.h"
 
 namespace qz::text {
 
@@ -11,10 +11,12 @@ namespace {
 constexpr int64_t kContinuationColumn = 50;
 constexpr int64_t kClosingBlankColumn = 60;
 
+// A page setting: a 16-bit whole number; anything else (Null, not a number, beyond 16 bits) is
+// not set, so a stray layout value never fills millions of lines.
 std::optional<double> SettingNumber(const TextRow& layout, std::string_view name) {
-  const Value v = layout.fieldOr(name);
-  if (v.isMissing()) return std::nullopt;
-  return TryCDbl(v);
+  const std::optional<int64_t> v = ColumnSetting(layout, name);
+  if (!v) return std::nullopt;
+  return static_cast<double>(*v);
 }
 
 }  // namespace

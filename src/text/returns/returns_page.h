@@ -17,8 +17,8 @@ namespace qz::text {
 
 class ReturnsPage {
  public:
-  // Reads pagelength and footersize of ctx.layoutRow once; either missing (or not a number)
-  // means no page breaks. The counters are the caller's and are updated in place.
+  // Reads pagelength and footersize of ctx.layoutRow once, as 16-bit whole numbers; either not
+  // set (Null, not a number, beyond 16 bits) means no page breaks. The counters are the caller's and are updated in place.
   ReturnsPage(TextContext& ctx, std::string_view documentNumber, const Value& documentDate,
               int64_t& pageNumber, int64_t& lineCounter);
 

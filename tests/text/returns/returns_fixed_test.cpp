@@ -246,6 +246,7 @@ TEST_F(FixedReturns, PageBreakCases) {
       {"pagelength 0 never breaks", Value(0), Value(3), 500, 509, 1, 0},
       {"Null pagelength never breaks", Value::null(), Value(3), 55, 64, 1, 0},
       {"Null footersize never breaks", Value(60), Value::null(), 55, 64, 1, 0},
+      {"a page length beyond 16 bits is not set", Value(1000000), Value(999990), 5, 14, 1, 0},
       // 55 + opening = 56, 56 + 3 + 2 >= 60: 2 fill lines, then the title on page 2.
       {"the worked example", Value(60), Value(3), 55, 4 + 8, 2, 2},
   };
