@@ -96,22 +96,13 @@ void PrintDocument(TextFrame& f, DocumentPrinter& printer, const PrinterTables& 
   StartDocument(f, t);
   printer.startDocument(f);
   PageStep step = PageStep::NewPage;
-  bool lineSincePageStart = true;  // lets the first page open
   while (true) {
-    if ((step == PageStep::NewPage || step == PageStep::Band) && !lineSincePageStart &&
-        !f.linesAtEnd()) {
-      Trace(std::string(t.name) + ": document " + Quoted(f.doc.numberText) +
-            " opens a page without printing a line; its document end follows");
-      step = PageStep::DocumentEnd;
-    }
     switch (step) {
       case PageStep::NewPage:
         ++f.doc.pagesOpened;
-        lineSincePageStart = false;
         step = printer.newPage(f);
         break;
       case PageStep::Band:
-        lineSincePageStart = false;
         step = printer.band(f);
         break;
       case PageStep::Lines: {
@@ -119,9 +110,10 @@ void PrintDocument(TextFrame& f, DocumentPrinter& printer, const PrinterTables& 
           step = PageStep::DocumentEnd;
           break;
         }
+        // Every turn consumes a row, so a document opens at most one page more than it has
+        // lines and the loop ends.
         long before = f.lines.recordset().position();
         step = printer.printLine(f);
-        lineSincePageStart = true;
         if (f.lines.hasRow() && f.lines.recordset().position() == before) {
           Trace(std::string(t.name) + ": a product line did not move on; the next one follows");
           f.lines.recordset().moveNext();

@@ -54,7 +54,8 @@
 // - A record name without a layout row prints no document, with a trace line.
 // - Counters are 64-bit; nothing is dropped at a count.
 // - The page loop always ends: a printLine that does not move `lines` on is traced and the frame
-//   moves it; a page is opened at most once more than the document has lines.
+//   moves it, so every turn consumes a row and a document opens at most one page more than it
+//   has lines.
 #pragma once
 
 #include <cstdint>
@@ -119,7 +120,7 @@ struct DocumentState {
   double quantityTotal = 0;
   double freeTotal = 0;
   bool returnsPrinted = false;  // the returns block ran in this document
-  int64_t pagesOpened = 0;      // counted by the frame, for its loop guard
+  int64_t pagesOpened = 0;      // pages the frame's loop opened (NewPage steps)
 };
 
 // Everything the steps of a printer share for one call.

@@ -158,6 +158,7 @@ void PrintGridFill(TextFrame& f, int64_t count) {
     out.text(kEndCodes);
     ++f.doc.lineCounter;
   }
+  out.text(std::string(1, escp::kDC2));
 }
 
 LineCells BuildTotalsCells(TextFrame& f) {
@@ -197,10 +198,10 @@ void PrintTotalsRow(TextFrame& f, LineCells cells) {
   PrintMiddleStyle(f.ctx);
   for (const LineCell& cell : cells) out.textAt(cell.position, cell.text);
   out.text(kEndCodes);
-  out.moveTo(1);
-  out.text(std::string(1, escp::kDC2));
+  // Condensed print off twice, at the end of the row: on a line of their own the two codes
+  // would feed the paper a line that no count holds.
+  out.text(std::string(2, escp::kDC2));
   ++f.doc.lineCounter;
-  out.text(std::string(1, escp::kDC2));
 }
 
 int64_t PrintDocumentFooter(TextFrame& f, std::string_view documentType, int64_t callerLines) {

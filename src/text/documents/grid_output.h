@@ -69,7 +69,8 @@ void PrintBlankLines(TextFrame& f, int64_t count, BlankLineForm form = BlankLine
 // The grid fill of a document end: `count` empty grid lines, each the body print mode, then a
 // blank (no `hline`) or, with `hline` and `hlinestyle` 1, a bar at every column that holds a
 // cell of the last printed line and the closing bar (the same again `page2pos` to the right with
-// `page2`), then the plain-mode codes. Counted. Lines end with the next line's move.
+// `page2`), then the plain-mode codes. Counted. Lines end with the next line's move; after the
+// last one, DC2 (condensed off) on the same line.
 void PrintGridFill(TextFrame& f, int64_t count);
 
 // ---- Totals row -------------------------------------------------------------------------------
@@ -79,7 +80,7 @@ void PrintGridFill(TextFrame& f, int64_t count);
 // free total without the quantity cell stands at `qtycol` alone) and the rounded net total.
 LineCells BuildTotalsCells(TextFrame& f);
 // Sorts the cells by position and prints them all on one line after the body print mode, then
-// the plain-mode codes, column 1 and DC2; counted; then one more DC2.
+// the plain-mode codes and DC2 twice, on the row's line; counted.
 void PrintTotalsRow(TextFrame& f, LineCells cells);
 
 // ---- Document end ----------------------------------------------------------------------------

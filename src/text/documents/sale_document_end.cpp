@@ -99,8 +99,6 @@ void SalePrinter::documentEnd(TextFrame& f) {
   if (WholeSetting(s, "pageend") == 0) {
     if (returns) printReturnsBlock(f);
     PrintGridFill(f, d.pageLength - (d.lineCounter + FooterSize(f) + 1));
-    ctx.out.moveTo(1);
-    ctx.out.text(std::string(1, escp::kDC2));
   }
   PrintTotalsRow(f, BuildTotalsCells(f));
   d.carriedTotal = 0;

@@ -41,6 +41,8 @@ class DocumentsDb {
     }
     db_.conn().execute("insert into " + table + " (" + names + ") values (" + marks + ")", params);
   }
+  // SQLite text run as it is (dates as ISO text, as the schema stores them).
+  void Sql(const std::string& sqliteScript) { db_.exec(sqliteScript); }
   db::Connection& Db() { return db_.conn(); }
   db::ConnectionPtr DbPtr() { return db_.connPtr(); }
   const std::string& Home() const { return home_.path(); }
