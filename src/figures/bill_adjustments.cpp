@@ -21,57 +21,66 @@ struct Listed {
   const char* invno;
   const char* invdate;
   const char* billAmt;
-  const char* sno;
-  const char* sdate;
+  const char* sno = "";  // "": none
+  const char* sdate = "";
 };
 
-const Listed kCredit = {"credit", "credit.creditno", "'CDT-' + Credit.Creditno",
-                        "Credit.Creditdate", "Credit.Gross", "", ""};
-const Listed kReceiptLine = {"Moneydetail", "Moneydetail.mno", "'MRT-' + Moneydetail.Mno",
-                             "Moneydetail.mdate", "Moneydetail.cramount", "", ""};
-const Listed kJournalCredit = {"Journaldetail", "Journaldetail.mno", "'JRN-' + Journaldetail.Mno",
-                               "Journaldetail.mdate", "Journaldetail.cramount", "", ""};
-const Listed kJournalDebit = {"Journaldetail", "Journaldetail.mno", "'JRN-' + Journaldetail.Mno",
-                              "Journaldetail.mdate", "Journaldetail.dramount", "", ""};
-const Listed kSale = {"sale", "sale.invno", "'SALE-' + Sale.Invno", "Sale.Invdate", "Sale.Gross",
-                      "", ""};
-const Listed kTransferOut = {"transferout", "transferout.invno", "'TOUT-' + Transferout.Invno",
-                             "Transferout.Invdate", "Transferout.Gross", "", ""};
-const Listed kOpening = {"Openingbalance", "Openingbalance.no1", "'O-DIST-' + Openingbalance.no1",
-                         "Openingbalance.date", "Openingbalance.dramount", "", ""};
-const Listed kOtherJournal = {"Journaldetail AS Journaldetail_1", "Journaldetail_1.mno",
-                              "'JRN-' + Journaldetail_1.Mno", "Journaldetail_1.mdate",
-                              "Journaldetail_1.dramount", "", ""};
-const Listed kPurchase = {"purchase", "purchase.sno", "'PUR-' + Purchase.Sno", "Purchase.Sdate",
-                          "Purchase.Gross", "", ""};
-const Listed kTransferIn = {"transferin", "transferin.sno", "'TIN-' + Transferin.Sno",
-                            "Transferin.Sdate", "Transferin.Gross", "", ""};
-const Listed kDebit = {"debit", "debit.creditno", "'DBT-' + Debit.Creditno", "Debit.Creditdate",
-                       "Debit.Gross", "", ""};
-const Listed kVoucherLine = {"Voucherdetail", "Voucherdetail.mno", "'VHR-' + Voucherdetail.Mno",
-                             "Voucherdetail.mdate", "Voucherdetail.dramount", "", ""};
+const Listed kCredit = {.table = "credit", .key = "credit.creditno",
+    .invno = "'CDT-' + Credit.Creditno", .invdate = "Credit.Creditdate", .billAmt = "Credit.Gross"};
+const Listed kReceiptLine = {.table = "Moneydetail", .key = "Moneydetail.mno",
+    .invno = "'MRT-' + Moneydetail.Mno", .invdate = "Moneydetail.mdate",
+    .billAmt = "Moneydetail.cramount"};
+const Listed kJournalCredit = {.table = "Journaldetail", .key = "Journaldetail.mno",
+    .invno = "'JRN-' + Journaldetail.Mno", .invdate = "Journaldetail.mdate",
+    .billAmt = "Journaldetail.cramount"};
+const Listed kJournalDebit = {.table = "Journaldetail", .key = "Journaldetail.mno",
+    .invno = "'JRN-' + Journaldetail.Mno", .invdate = "Journaldetail.mdate",
+    .billAmt = "Journaldetail.dramount"};
+const Listed kSale = {.table = "sale", .key = "sale.invno", .invno = "'SALE-' + Sale.Invno",
+    .invdate = "Sale.Invdate", .billAmt = "Sale.Gross"};
+const Listed kTransferOut = {.table = "transferout", .key = "transferout.invno",
+    .invno = "'TOUT-' + Transferout.Invno", .invdate = "Transferout.Invdate",
+    .billAmt = "Transferout.Gross"};
+const Listed kOpening = {.table = "Openingbalance", .key = "Openingbalance.no1",
+    .invno = "'O-DIST-' + Openingbalance.no1", .invdate = "Openingbalance.date",
+    .billAmt = "Openingbalance.dramount"};
+const Listed kOtherJournal = {.table = "Journaldetail AS Journaldetail_1",
+    .key = "Journaldetail_1.mno", .invno = "'JRN-' + Journaldetail_1.Mno",
+    .invdate = "Journaldetail_1.mdate", .billAmt = "Journaldetail_1.dramount"};
+const Listed kPurchase = {.table = "purchase", .key = "purchase.sno",
+    .invno = "'PUR-' + Purchase.Sno", .invdate = "Purchase.Sdate", .billAmt = "Purchase.Gross"};
+const Listed kTransferIn = {.table = "transferin", .key = "transferin.sno",
+    .invno = "'TIN-' + Transferin.Sno", .invdate = "Transferin.Sdate",
+    .billAmt = "Transferin.Gross"};
+const Listed kDebit = {.table = "debit", .key = "debit.creditno",
+    .invno = "'DBT-' + Debit.Creditno", .invdate = "Debit.Creditdate", .billAmt = "Debit.Gross"};
+const Listed kVoucherLine = {.table = "Voucherdetail", .key = "Voucherdetail.mno",
+    .invno = "'VHR-' + Voucherdetail.Mno", .invdate = "Voucherdetail.mdate",
+    .billAmt = "Voucherdetail.dramount"};
 // With entry numbers: a purchase or transfer-in shows the supplier's bill in Invno/Invdate.
-const Listed kPurchaseEntry = {"purchase", "purchase.sno", "Purchase.Invno", "Purchase.Invdate",
-                               "Purchase.Gross", "'PUR-' + Purchase.Sno", "Purchase.Sdate"};
-const Listed kTransferInEntry = {"transferin", "transferin.sno", "Transferin.Invno",
-                                 "Transferin.Invdate", "Transferin.Gross",
-                                 "'TIN-' + Transferin.Sno", "Transferin.Sdate"};
-const Listed kJournalEntry = {"Journaldetail", "Journaldetail.mno", "'JRN-' + Journaldetail.Mno",
-                              "Journaldetail.mdate", "Journaldetail.cramount",
-                              "'JRN-' + Journaldetail.Mno", "Journaldetail.mdate"};
-const Listed kOpeningEntry = {"Openingbalance", "Openingbalance.no1",
-                              "'O-DIST-' + Openingbalance.no1", "Openingbalance.date",
-                              "Openingbalance.dramount", "'O-DIST-' + Openingbalance.no1",
-                              "Openingbalance.date"};
+const Listed kPurchaseEntry = {.table = "purchase", .key = "purchase.sno",
+    .invno = "Purchase.Invno", .invdate = "Purchase.Invdate", .billAmt = "Purchase.Gross",
+    .sno = "'PUR-' + Purchase.Sno", .sdate = "Purchase.Sdate"};
+const Listed kTransferInEntry = {.table = "transferin", .key = "transferin.sno",
+    .invno = "Transferin.Invno", .invdate = "Transferin.Invdate", .billAmt = "Transferin.Gross",
+    .sno = "'TIN-' + Transferin.Sno", .sdate = "Transferin.Sdate"};
+const Listed kJournalEntry = {.table = "Journaldetail", .key = "Journaldetail.mno",
+    .invno = "'JRN-' + Journaldetail.Mno", .invdate = "Journaldetail.mdate",
+    .billAmt = "Journaldetail.cramount", .sno = "'JRN-' + Journaldetail.Mno",
+    .sdate = "Journaldetail.mdate"};
+const Listed kOpeningEntry = {.table = "Openingbalance", .key = "Openingbalance.no1",
+    .invno = "'O-DIST-' + Openingbalance.no1", .invdate = "Openingbalance.date",
+    .billAmt = "Openingbalance.dramount", .sno = "'O-DIST-' + Openingbalance.no1",
+    .sdate = "Openingbalance.date"};
 
 struct Source {
   const Listed* listed;
-  bool thisOnFrom;                  // the printed document is on adjustvalue.fromno
-  std::vector<int> codes;           // link codes
-  std::vector<const char*> totypes; // accepted totype values (none: any)
-  const char* condition;            // further condition with "?" for its values ("" none)
-  std::vector<const char*> values;  // the values of the condition
-  const char* gross;                // amount of the printed document (nullptr: the type's)
+  bool thisOnFrom;                     // the printed document is on adjustvalue.fromno
+  std::vector<int> codes;              // link codes
+  std::vector<const char*> totypes{};  // accepted totype values (none: any)
+  const char* condition = "";          // further condition with "?" for its values ("" none)
+  std::vector<const char*> values{};   // the values of the condition
+  const char* gross = nullptr;         // amount of the printed document (nullptr: the type's)
 };
 
 struct AdjustmentType {
@@ -88,79 +97,131 @@ struct AdjustmentType {
 constexpr const char* kOpeningDistribution = "Openingbalance.dramount > 0 And Openingbalance.Type = ?";
 
 const std::vector<AdjustmentType> kTypes = {
-    {1, "sale", "Sale.Invno", "Sale.Gross", "", false, false,
-     {{&kCredit, true, {1}, {}, "", {}, nullptr},
-      {&kCredit, false, {3}, {"Distribution"}, "", {}, nullptr},
-      {&kReceiptLine, true, {11}, {}, "Moneydetail.Cramount > 0", {}, nullptr},
-      {&kReceiptLine, false, {15}, {"Distribution"}, "Moneydetail.Cramount > 0", {}, nullptr},
-      {&kJournalCredit, false, {20}, {"Distribution"}, "Journaldetail.Cramount > 0", {}, nullptr}}},
-    {2, "transferout", "Transferout.Invno", "Transferout.Gross", "", false, false,
-     {{&kCredit, true, {31}, {}, "", {}, nullptr},
-      {&kCredit, false, {3}, {"TransferOut"}, "", {}, nullptr},
-      {&kReceiptLine, true, {32}, {}, "Moneydetail.Cramount > 0", {}, nullptr},
-      {&kReceiptLine, false, {15}, {"TransferOut"}, "Moneydetail.Cramount > 0", {}, nullptr},
-      {&kJournalCredit, false, {20}, {"TransferOut"}, "Journaldetail.Cramount > 0", {}, nullptr}}},
-    {3, "credit", "Credit.Creditno", "Credit.Gross", "", false, false,
-     {{&kSale, false, {1}, {}, "", {}, nullptr},
-      {&kSale, true, {3}, {"Distribution"}, "", {}, nullptr},
-      {&kTransferOut, false, {31}, {}, "", {}, nullptr},
-      {&kTransferOut, true, {3}, {"TransferOut"}, "", {}, nullptr},
-      {&kJournalDebit, false, {20, 21}, {"CreditNote"}, "Journaldetail.dramount > 0", {}, nullptr},
-      {&kOpening, true, {3}, {"Opening"}, kOpeningDistribution, {"Distribution"}, nullptr}}},
-    {4, "Moneydetail", "Moneydetail.mno", "Moneydetail.Cramount", "Moneydetail.Cramount > 0",
-     false, true,
-     {{&kSale, false, {11}, {}, "", {}, nullptr},
-      {&kSale, true, {15}, {"Distribution"}, "", {}, nullptr},
-      {&kTransferOut, false, {32}, {}, "", {}, nullptr},
-      {&kTransferOut, true, {15}, {"TransferOut"}, "", {}, nullptr},
-      {&kOpening, true, {15}, {"Opening"}, kOpeningDistribution, {"Distribution"}, nullptr}}},
-    {5, "Journaldetail", "Journaldetail.mno", "Journaldetail.cramount", "", false, false,
-     {{&kSale, true, {20}, {"Distribution"}, "Journaldetail.Cramount > 0", {}, nullptr},
-      {&kTransferOut, true, {20}, {"TransferOut"}, "Journaldetail.Cramount > 0", {}, nullptr},
-      {&kCredit, true, {20, 21}, {"CreditNote"}, "Journaldetail.Cramount > 0", {}, nullptr},
-      {&kOpening, true, {20, 21}, {"opening", "openingCR"}, "Journaldetail.Cramount > 0", {},
-       nullptr},
-      {&kOtherJournal, true, {20, 21}, {"Journal"},
-       "Journaldetail.Cramount > 0 And Journaldetail_1.dramount > 0", {}, nullptr},
-      {&kPurchase, true, {21}, {"Purchase"}, "Journaldetail.dramount > 0", {},
-       "Journaldetail.dramount"},
-      {&kTransferIn, true, {21}, {"TransferIn"}, "Journaldetail.dramount > 0", {},
-       "Journaldetail.dramount"},
-      {&kCredit, true, {20, 21}, {"CreditNote"}, "Journaldetail.dramount > 0", {},
-       "Journaldetail.dramount"},
-      {&kOpening, true, {20, 21}, {"opening", "openingCR"}, "Journaldetail.dramount > 0", {},
-       "Journaldetail.dramount"},
-      {&kOtherJournal, true, {20, 21}, {"Journal"},
-       "Journaldetail.dramount > 0 And Journaldetail_1.cramount > 0", {},
-       "Journaldetail.dramount"}}},
-    {6, "purchase", "Purchase.Sno", "Purchase.Gross", "", false, false,
-     {{&kDebit, true, {6}, {}, "", {}, nullptr},
-      {&kDebit, false, {11}, {"Purchase"}, "", {}, nullptr},
-      {&kVoucherLine, true, {7}, {}, "Voucherdetail.dramount > 0", {}, nullptr},
-      {&kVoucherLine, false, {4}, {"Purchase"}, "Voucherdetail.dramount > 0", {}, nullptr},
-      {&kJournalCredit, false, {21}, {"Purchase"}, "Journaldetail.dramount > 0", {}, nullptr}}},
-    {7, "transferin", "Transferin.Sno", "Transferin.Gross", "", false, false,
-     {{&kDebit, true, {8}, {}, "", {}, nullptr},
-      {&kDebit, false, {11}, {"TransferIn"}, "", {}, nullptr},
-      {&kVoucherLine, true, {9}, {}, "Voucherdetail.dramount > 0", {}, nullptr},
-      {&kVoucherLine, false, {4}, {"TransferIn"}, "Voucherdetail.dramount > 0", {}, nullptr},
-      {&kJournalCredit, false, {21}, {"TransferIn"}, "Journaldetail.dramount > 0", {}, nullptr}}},
-    {8, "debit", "Debit.Creditno", "Debit.Gross", "", true, false,
-     {{&kPurchaseEntry, false, {6}, {}, "", {}, nullptr},
-      {&kPurchaseEntry, true, {11}, {"Purchase"}, "", {}, nullptr},
-      {&kTransferInEntry, false, {8}, {}, "", {}, nullptr},
-      {&kTransferInEntry, true, {11}, {"TransferIn"}, "", {}, nullptr},
-      {&kJournalEntry, false, {20, 21}, {"DebitNote"}, "Journaldetail.cramount > 0", {},
-       nullptr}}},
-    {9, "Voucherdetail", "Voucherdetail.mno", "Voucherdetail.dramount", "", true, false,
-     {{&kPurchaseEntry, false, {7}, {}, "Voucherdetail.dramount > 0", {}, nullptr},
-      {&kPurchaseEntry, true, {4}, {"Purchase"}, "Voucherdetail.dramount > 0", {}, nullptr},
-      {&kTransferInEntry, false, {9}, {}, "Voucherdetail.dramount > 0", {}, nullptr},
-      {&kTransferInEntry, true, {4}, {"TransferIn"}, "Voucherdetail.dramount > 0", {}, nullptr},
-      {&kOpeningEntry, true, {4}, {"Opening"},
-       "Openingbalance.dramount > 0 And Openingbalance.Type = ? And Voucherdetail.dramount > 0",
-       {"Credit"}, nullptr},
-      {&kJournalEntry, true, {4}, {"Journal"}, "Journaldetail.dramount > 0", {}, nullptr}}},
+    {.type = 1, .table = "sale", .key = "Sale.Invno", .gross = "Sale.Gross", .condition = "",
+     .entries = false, .balancePerBill = false,
+     .sources = {
+         {.listed = &kCredit, .thisOnFrom = true, .codes = {1}},
+         {.listed = &kCredit, .thisOnFrom = false, .codes = {3}, .totypes = {"Distribution"}},
+         {.listed = &kReceiptLine, .thisOnFrom = true, .codes = {11},
+          .condition = "Moneydetail.Cramount > 0"},
+         {.listed = &kReceiptLine, .thisOnFrom = false, .codes = {15}, .totypes = {"Distribution"},
+          .condition = "Moneydetail.Cramount > 0"},
+         {.listed = &kJournalCredit, .thisOnFrom = false, .codes = {20},
+          .totypes = {"Distribution"}, .condition = "Journaldetail.Cramount > 0"},
+     }},
+    {.type = 2, .table = "transferout", .key = "Transferout.Invno", .gross = "Transferout.Gross",
+     .condition = "", .entries = false, .balancePerBill = false,
+     .sources = {
+         {.listed = &kCredit, .thisOnFrom = true, .codes = {31}},
+         {.listed = &kCredit, .thisOnFrom = false, .codes = {3}, .totypes = {"TransferOut"}},
+         {.listed = &kReceiptLine, .thisOnFrom = true, .codes = {32},
+          .condition = "Moneydetail.Cramount > 0"},
+         {.listed = &kReceiptLine, .thisOnFrom = false, .codes = {15}, .totypes = {"TransferOut"},
+          .condition = "Moneydetail.Cramount > 0"},
+         {.listed = &kJournalCredit, .thisOnFrom = false, .codes = {20},
+          .totypes = {"TransferOut"}, .condition = "Journaldetail.Cramount > 0"},
+     }},
+    {.type = 3, .table = "credit", .key = "Credit.Creditno", .gross = "Credit.Gross",
+     .condition = "", .entries = false, .balancePerBill = false,
+     .sources = {
+         {.listed = &kSale, .thisOnFrom = false, .codes = {1}},
+         {.listed = &kSale, .thisOnFrom = true, .codes = {3}, .totypes = {"Distribution"}},
+         {.listed = &kTransferOut, .thisOnFrom = false, .codes = {31}},
+         {.listed = &kTransferOut, .thisOnFrom = true, .codes = {3}, .totypes = {"TransferOut"}},
+         {.listed = &kJournalDebit, .thisOnFrom = false, .codes = {20, 21},
+          .totypes = {"CreditNote"}, .condition = "Journaldetail.dramount > 0"},
+         {.listed = &kOpening, .thisOnFrom = true, .codes = {3}, .totypes = {"Opening"},
+          .condition = kOpeningDistribution, .values = {"Distribution"}},
+     }},
+    {.type = 4, .table = "Moneydetail", .key = "Moneydetail.mno", .gross = "Moneydetail.Cramount",
+     .condition = "Moneydetail.Cramount > 0", .entries = false, .balancePerBill = true,
+     .sources = {
+         {.listed = &kSale, .thisOnFrom = false, .codes = {11}},
+         {.listed = &kSale, .thisOnFrom = true, .codes = {15}, .totypes = {"Distribution"}},
+         {.listed = &kTransferOut, .thisOnFrom = false, .codes = {32}},
+         {.listed = &kTransferOut, .thisOnFrom = true, .codes = {15}, .totypes = {"TransferOut"}},
+         {.listed = &kOpening, .thisOnFrom = true, .codes = {15}, .totypes = {"Opening"},
+          .condition = kOpeningDistribution, .values = {"Distribution"}},
+     }},
+    {.type = 5, .table = "Journaldetail", .key = "Journaldetail.mno",
+     .gross = "Journaldetail.cramount", .condition = "", .entries = false, .balancePerBill = false,
+     .sources = {
+         {.listed = &kSale, .thisOnFrom = true, .codes = {20}, .totypes = {"Distribution"},
+          .condition = "Journaldetail.Cramount > 0"},
+         {.listed = &kTransferOut, .thisOnFrom = true, .codes = {20}, .totypes = {"TransferOut"},
+          .condition = "Journaldetail.Cramount > 0"},
+         {.listed = &kCredit, .thisOnFrom = true, .codes = {20, 21}, .totypes = {"CreditNote"},
+          .condition = "Journaldetail.Cramount > 0"},
+         {.listed = &kOpening, .thisOnFrom = true, .codes = {20, 21},
+          .totypes = {"opening", "openingCR"}, .condition = "Journaldetail.Cramount > 0"},
+         {.listed = &kOtherJournal, .thisOnFrom = true, .codes = {20, 21}, .totypes = {"Journal"},
+          .condition = "Journaldetail.Cramount > 0 And Journaldetail_1.dramount > 0"},
+         {.listed = &kPurchase, .thisOnFrom = true, .codes = {21}, .totypes = {"Purchase"},
+          .condition = "Journaldetail.dramount > 0", .gross = "Journaldetail.dramount"},
+         {.listed = &kTransferIn, .thisOnFrom = true, .codes = {21}, .totypes = {"TransferIn"},
+          .condition = "Journaldetail.dramount > 0", .gross = "Journaldetail.dramount"},
+         {.listed = &kCredit, .thisOnFrom = true, .codes = {20, 21}, .totypes = {"CreditNote"},
+          .condition = "Journaldetail.dramount > 0", .gross = "Journaldetail.dramount"},
+         {.listed = &kOpening, .thisOnFrom = true, .codes = {20, 21},
+          .totypes = {"opening", "openingCR"}, .condition = "Journaldetail.dramount > 0",
+          .gross = "Journaldetail.dramount"},
+         {.listed = &kOtherJournal, .thisOnFrom = true, .codes = {20, 21}, .totypes = {"Journal"},
+          .condition = "Journaldetail.dramount > 0 And Journaldetail_1.cramount > 0",
+          .gross = "Journaldetail.dramount"},
+     }},
+    {.type = 6, .table = "purchase", .key = "Purchase.Sno", .gross = "Purchase.Gross",
+     .condition = "", .entries = false, .balancePerBill = false,
+     .sources = {
+         {.listed = &kDebit, .thisOnFrom = true, .codes = {6}},
+         {.listed = &kDebit, .thisOnFrom = false, .codes = {11}, .totypes = {"Purchase"}},
+         {.listed = &kVoucherLine, .thisOnFrom = true, .codes = {7},
+          .condition = "Voucherdetail.dramount > 0"},
+         {.listed = &kVoucherLine, .thisOnFrom = false, .codes = {4}, .totypes = {"Purchase"},
+          .condition = "Voucherdetail.dramount > 0"},
+         {.listed = &kJournalCredit, .thisOnFrom = false, .codes = {21}, .totypes = {"Purchase"},
+          .condition = "Journaldetail.dramount > 0"},
+     }},
+    {.type = 7, .table = "transferin", .key = "Transferin.Sno", .gross = "Transferin.Gross",
+     .condition = "", .entries = false, .balancePerBill = false,
+     .sources = {
+         {.listed = &kDebit, .thisOnFrom = true, .codes = {8}},
+         {.listed = &kDebit, .thisOnFrom = false, .codes = {11}, .totypes = {"TransferIn"}},
+         {.listed = &kVoucherLine, .thisOnFrom = true, .codes = {9},
+          .condition = "Voucherdetail.dramount > 0"},
+         {.listed = &kVoucherLine, .thisOnFrom = false, .codes = {4}, .totypes = {"TransferIn"},
+          .condition = "Voucherdetail.dramount > 0"},
+         {.listed = &kJournalCredit, .thisOnFrom = false, .codes = {21}, .totypes = {"TransferIn"},
+          .condition = "Journaldetail.dramount > 0"},
+     }},
+    {.type = 8, .table = "debit", .key = "Debit.Creditno", .gross = "Debit.Gross", .condition = "",
+     .entries = true, .balancePerBill = false,
+     .sources = {
+         {.listed = &kPurchaseEntry, .thisOnFrom = false, .codes = {6}},
+         {.listed = &kPurchaseEntry, .thisOnFrom = true, .codes = {11}, .totypes = {"Purchase"}},
+         {.listed = &kTransferInEntry, .thisOnFrom = false, .codes = {8}},
+         {.listed = &kTransferInEntry, .thisOnFrom = true, .codes = {11},
+          .totypes = {"TransferIn"}},
+         {.listed = &kJournalEntry, .thisOnFrom = false, .codes = {20, 21},
+          .totypes = {"DebitNote"}, .condition = "Journaldetail.cramount > 0"},
+     }},
+    {.type = 9, .table = "Voucherdetail", .key = "Voucherdetail.mno",
+     .gross = "Voucherdetail.dramount", .condition = "", .entries = true, .balancePerBill = false,
+     .sources = {
+         {.listed = &kPurchaseEntry, .thisOnFrom = false, .codes = {7},
+          .condition = "Voucherdetail.dramount > 0"},
+         {.listed = &kPurchaseEntry, .thisOnFrom = true, .codes = {4}, .totypes = {"Purchase"},
+          .condition = "Voucherdetail.dramount > 0"},
+         {.listed = &kTransferInEntry, .thisOnFrom = false, .codes = {9},
+          .condition = "Voucherdetail.dramount > 0"},
+         {.listed = &kTransferInEntry, .thisOnFrom = true, .codes = {4}, .totypes = {"TransferIn"},
+          .condition = "Voucherdetail.dramount > 0"},
+         {.listed = &kOpeningEntry, .thisOnFrom = true, .codes = {4}, .totypes = {"Opening"},
+          .condition = "Openingbalance.dramount > 0 And Openingbalance.Type = ? And "
+                       "Voucherdetail.dramount > 0",
+          .values = {"Credit"}},
+         {.listed = &kJournalEntry, .thisOnFrom = true, .codes = {4}, .totypes = {"Journal"},
+          .condition = "Journaldetail.dramount > 0"},
+     }},
 };
 
 std::string In(size_t n) {
