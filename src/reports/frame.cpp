@@ -322,8 +322,9 @@ void ApplyPageSettings(app::Job& job, const report::ReportPtr& report, const app
     if (length > 32767 || width > 32767)
       Trace(std::string(proc) + ": user paper " + std::to_string(page.line10) + " x " +
             std::to_string(page.line11) + " is beyond the 16-bit report units; it is applied");
-    PageStep(proc,
-             [&] { report->setUserPaperSize(static_cast<long>(length), static_cast<long>(width)); });
+    PageStep(proc, [&] {
+      report->setUserPaperSize(static_cast<long>(length), static_cast<long>(width));
+    });
   }
   if (page.pheadertype == 1 || page.pheadertype == 2)
     PageStep(proc, [&] { report->setOrientation(page.pheadertype); });
