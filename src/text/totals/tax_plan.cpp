@@ -59,6 +59,46 @@ void AddEarlierTaxes(const PlanRow& r, double& onAmount, double taxSum, double p
     onAmount += taxSum;
 }
 
+// How a rate row (taxonrate 1) works out its discount.
+enum class RateDiscount {
+  BilledQuantity,          // the percent of rate x the billed quantity (free goods bear none)
+  BilledQuantityOrAmount,  // the same, or the caller's discount amount when it is above 0
+  PrePass,                 // the pre-pass rule (PrePassDiscount) on the counted quantity
+};
+
+struct RowAmounts {
+  double on = 0;        // OnAmount
+  double discount = 0;  // DiscountAmount
+};
+
+// The row's amount and discount by taxonrate: 1 the rate, 2 the MRP, 3 the MRP with the row's
+// own percent taken out; a row of another taxonrate keeps those of the row before it.
+void FormAmounts(RowAmounts& a, const PlanRow& r, double percent, double rate, const PlanLine& line,
+                 RateDiscount rule, double discountAmount = 0, double extraDiscount = 0) {
+  const double q = CountedQuantity(r, line);
+  const double discountPer = line.discountPer;
+  if (Is(r.taxOnRate, 1)) {
+    a.on = rate * q;
+    if (rule == RateDiscount::PrePass)
+      a.discount = PrePassDiscount(rate * q, discountPer, discountAmount, extraDiscount);
+    else if (rule == RateDiscount::BilledQuantityOrAmount && discountAmount > 0)
+      a.discount = discountAmount;
+    else
+      a.discount = rate * line.quantity * discountPer / 100;
+  } else if (Is(r.taxOnRate, 2)) {
+    a.on = line.mrp * q;
+    a.discount = 0;
+  } else if (Is(r.taxOnRate, 3)) {
+    a.on = 100 / (percent + 100) * line.mrp * q;
+    a.discount = 0;
+  }
+}
+
+// A row's tax on its amount: after the discount when afterbefore is 1, else before it.
+double RowTaxOf(const PlanRow& r, double percent, double rowAmount, double discount) {
+  return Is(r.afterBefore, 1) ? (rowAmount - discount) * percent / 100 : rowAmount * percent / 100;
+}
+
 }  // namespace
 
 const std::vector<PlanRow>& LinePlan(TextContext& ctx, const std::string& taxName) {
@@ -75,24 +115,15 @@ const std::vector<PlanRow>& LinePlan(TextContext& ctx, const std::string& taxNam
 std::optional<double> TaxByTaxPlan(TextContext& ctx, const PlanLine& line) {
   const std::vector<PlanRow>& rows = LinePlan(ctx, line.taxName);
   if (!Evaluable(rows, "TaxByTaxPlan", line)) return std::nullopt;
-  const double discountPer = line.discountPer;
-  double onAmount = 0, discount = 0, taxSum = 0, carried = 0, offset = 0;
+  RowAmounts a;
+  double& onAmount = a.on;
+  const double& discount = a.discount;
+  double taxSum = 0, carried = 0, offset = 0;
   std::optional<double> taxable;
   for (const PlanRow& r : rows) {
     std::optional<double> p = Percent(r);
     if (!p) continue;
-    const double q = CountedQuantity(r, line);
-    if (Is(r.taxOnRate, 1)) {
-      onAmount = line.rate * q;
-      // The free quantity never bears the discount here.
-      discount = line.rate * line.quantity * discountPer / 100;
-    } else if (Is(r.taxOnRate, 2)) {
-      onAmount = line.mrp * q;
-      discount = 0;
-    } else if (Is(r.taxOnRate, 3)) {
-      onAmount = 100 / (*p + 100) * line.mrp * q;
-      discount = 0;
-    }
+    FormAmounts(a, r, *p, line.rate, line, RateDiscount::BilledQuantity);
     // A row that keeps the earlier amount adds the line's taxes to it again: stored plans are
     // written for that.
     if (!Is(r.calculateOn, 2)) onAmount += taxSum;
@@ -154,25 +185,17 @@ PrePassResult TaxByTaxPlanAccounts(TextContext& ctx, const PlanLine& line, const
     if (IsNumeric(code)) codes[i] = Val(code);
   }
 
-  const double rate = out.rate;
-  const double discountPer = line.discountPer;
-  double onAmount = 0, discount = 0, taxSum = 0, carried = 0, offset = 0;
+  RowAmounts a;
+  double& onAmount = a.on;
+  const double& discount = a.discount;
+  double taxSum = 0, carried = 0, offset = 0;
   double firstTaxSum = 0, priorTaxSum = 0;
   for (const PlanRow& r : rows) {
     std::optional<double> p = Percent(r);
     if (!p) continue;
-    const double q = CountedQuantity(r, line);
-    if (Is(r.taxOnRate, 1)) {
-      onAmount = rate * q;
-      // Here the free quantity bears the discount when the row taxes it.
-      discount = PrePassDiscount(rate * q, discountPer, args.discountAmount, args.extraDiscount);
-    } else if (Is(r.taxOnRate, 2)) {
-      onAmount = line.mrp * q;
-      discount = 0;
-    } else if (Is(r.taxOnRate, 3)) {
-      onAmount = 100 / (*p + 100) * line.mrp * q;
-      discount = 0;
-    }
+    // Here the free quantity bears the discount when the row taxes it.
+    FormAmounts(a, r, *p, out.rate, line, RateDiscount::PrePass, args.discountAmount,
+                args.extraDiscount);
     AddEarlierTaxes(r, onAmount, taxSum, priorTaxSum);
     if (r.lessPerOnAmt != 0) onAmount = onAmount - onAmount * r.lessPerOnAmt / 100;
     double rowAmount = onAmount;
@@ -187,7 +210,7 @@ PrePassResult TaxByTaxPlanAccounts(TextContext& ctx, const PlanLine& line, const
     if (Is(r.taxSur, 3)) {
       offset = carried - offset + (rowAmount - discount) * *p / 100;
     } else {
-      rowTax = ab1 ? (rowAmount - discount) * *p / 100 : rowAmount * *p / 100;
+      rowTax = RowTaxOf(r, *p, rowAmount, discount);
       carried = carried - offset + rowTax;
       taxSum += rowTax;
     }
@@ -221,25 +244,17 @@ std::optional<double> ForAccount(TextContext& ctx, const PlanLine& line, const A
     return std::nullopt;
   if (!Evaluable(rows, plain ? "TaxByTaxPlanForAccount" : "TaxByTaxPlanForAccountRounded", line))
     return std::nullopt;
-  const double discountPer = line.discountPer;
-  double onAmount = 0, discount = 0, taxSum = 0;
+  RowAmounts a;
+  double& onAmount = a.on;
+  const double& discount = a.discount;
+  double taxSum = 0;
   double accountTax = 0;
   std::optional<double> taxableSum, accountTaxable;
   for (const PlanRow& r : rows) {
     std::optional<double> p = Percent(r);
     if (!p) continue;
-    const double q = CountedQuantity(r, line);
-    if (Is(r.taxOnRate, 1)) {
-      onAmount = line.rate * q;
-      discount = args.discountAmount > 0 ? args.discountAmount
-                                         : line.rate * line.quantity * discountPer / 100;
-    } else if (Is(r.taxOnRate, 2)) {
-      onAmount = line.mrp * q;
-      discount = 0;
-    } else if (Is(r.taxOnRate, 3)) {
-      onAmount = 100 / (*p + 100) * line.mrp * q;
-      discount = 0;
-    }
+    FormAmounts(a, r, *p, line.rate, line, RateDiscount::BilledQuantityOrAmount,
+                args.discountAmount);
     if (!Is(r.calculateOn, 2)) onAmount += taxSum;
     if (args.perUnitAddition != 0 && (!plain || Is(r.taxOnRate, 1)))
       onAmount += args.perUnitAddition * line.quantity;
@@ -250,7 +265,7 @@ std::optional<double> ForAccount(TextContext& ctx, const PlanLine& line, const A
     const double taxable = ab1 ? rowAmount - discount : rowAmount;
     double rowTax = 0;
     if (!Is(r.taxSur, 3)) {
-      rowTax = ab1 ? (rowAmount - discount) * *p / 100 : rowAmount * *p / 100;
+      rowTax = RowTaxOf(r, *p, rowAmount, discount);
       taxSum += rowTax;
       if (!plain) {
         taxableSum = taxableSum.value_or(0) + taxable;
@@ -292,26 +307,18 @@ SchemeTaxResult TaxByTaxPlanScheme(TextContext& ctx, const PlanLine& line,
   if (!Evaluable(rows, "TaxByTaxPlanScheme", line)) return out;
   // Only a showkot of 2 adds the extra amount; an unreadable setting does not.
   const bool addsExtra = ctx.parameterRow.numberOr("showkot", 0) == 2;
-  const double rate = out.rate;
-  const double discountPer = line.discountPer;
-  double onAmount = 0, discount = 0, taxSum = 0, firstTaxSum = 0, priorTaxSum = 0;
+  RowAmounts a;
+  double& onAmount = a.on;
+  const double& discount = a.discount;
+  double taxSum = 0, firstTaxSum = 0, priorTaxSum = 0;
   double accountTax = 0;
   for (const PlanRow& r : rows) {
     std::optional<double> p = Percent(r);
     if (!p) continue;
     // A row without a tax per quantity has none (never the one of the row before).
     const double unitTax = r.taxInQty.isMissing() ? 0 : Val(r.taxInQty);
-    const double q = CountedQuantity(r, line);
-    if (Is(r.taxOnRate, 1)) {
-      onAmount = rate * q;
-      discount = PrePassDiscount(rate * q, discountPer, args.discountAmount, args.extraDiscount);
-    } else if (Is(r.taxOnRate, 2)) {
-      onAmount = line.mrp * q;
-      discount = 0;
-    } else if (Is(r.taxOnRate, 3)) {
-      onAmount = 100 / (*p + 100) * line.mrp * q;
-      discount = 0;
-    }
+    FormAmounts(a, r, *p, out.rate, line, RateDiscount::PrePass, args.discountAmount,
+                args.extraDiscount);
     AddEarlierTaxes(r, onAmount, taxSum, priorTaxSum);
     if (r.lessPerOnAmt != 0) onAmount = onAmount - onAmount * r.lessPerOnAmt / 100;
     if (Is(r.taxOnRate, 1) && args.perUnitAddition != 0)
@@ -322,7 +329,7 @@ SchemeTaxResult TaxByTaxPlanScheme(TextContext& ctx, const PlanLine& line,
     double rowTax = 0;
     if (!Is(r.taxSur, 3)) {
       if (unitTax == 0)
-        rowTax = Is(r.afterBefore, 1) ? (rowAmount - discount) * *p / 100 : rowAmount * *p / 100;
+        rowTax = RowTaxOf(r, *p, rowAmount, discount);
       else
         rowTax = unitTax * line.quantity;
       taxSum += rowTax;
