@@ -64,7 +64,7 @@ constexpr std::array<ReturnsCellKind, 13> kCellKinds = {{
     {.kind = "discountrate", .source = CellSource::Discount, .width = 6},
     {.kind = "salerate", .source = CellSource::Rate, .width = 7},
     {.kind = "amountrate", .source = CellSource::Amount, .width = 9},
-    {.kind = "taxrate", .source = CellSource::Tax, .width = 7},
+    {.kind = "taxrate", .source = CellSource::Tax},  // width and alignment by the layout
     // The leakage column of a product grid carries the scheme.
     {.kind = "leakage", .source = CellSource::Scheme, .width = 7},
 }};
@@ -81,8 +81,8 @@ bool CodeIs(const std::optional<double>& code, std::initializer_list<int> codes)
 // One configured block: the layout rows, the column table and what the cells need of them.
 class CustomBlock {
  public:
-  CustomBlock(TextContext& ctx, ReturnsLayoutRows rows, const ReturnsSource& source)
-      : ctx_(ctx), rows_(std::move(rows)), source_(source),
+  CustomBlock(TextContext& ctx, ReturnsLayoutRows rows)
+      : ctx_(ctx), rows_(std::move(rows)),
         table_(BuildProductColumnsFor(rows_, ctx.company.get())) {
     const TextRow& first = rows_.first;
     const std::optional<double> code = SizeNumber(first.fieldOr("qtyfreelot"));
@@ -188,7 +188,11 @@ class CustomBlock {
         return NumberCell(t.rate.isMissing() ? "" : FormatByDecimalUpto(ctx_, t.rate), w);
       case CellSource::Amount:
         return NumberCell(t.amountKnown ? Format(t.amount, "#######0.00") : "", w);
-      case CellSource::Tax: return source_.taxCellLeft ? LeftSet(t.tax, w) : RightSet(t.tax, w);
+      case CellSource::Tax:
+        // As the product grid's tax-rate cell: the width of taxprintsize and the letter of
+        // taxalign of the returns layout.
+        return AlignText(Value(t.tax), rows_.first.numberOr("taxprintsize", 0),
+                         rows_.first.textOr("taxalign"));
       case CellSource::Scheme: return RightSet(t.scheme, w);
     }
     return "";
@@ -196,7 +200,6 @@ class CustomBlock {
 
   TextContext& ctx_;
   ReturnsLayoutRows rows_;
-  const ReturnsSource& source_;
   ColumnTable table_;
   std::vector<std::pair<const ReturnsCellKind*, int16_t>> kinds_;  // taken kinds, positions
   bool freeColumn_ = false;  // the free quantity has a column of its own
@@ -212,7 +215,7 @@ int64_t PrintCustomBlock(TextContext& ctx, const ReturnsSource& source, std::str
   if (!lines.hasRow()) return lineCounter;
   const std::string firstCreditNo = lines.textOr("creditno");
 
-  CustomBlock block(ctx, OpenReturnsLayout(ctx, returnsLayoutName), source);
+  CustomBlock block(ctx, OpenReturnsLayout(ctx, returnsLayoutName));
   ReturnsPage page(ctx, documentNumber, documentDate, pageNumber, lineCounter);
   TextWriter& out = ctx.out;
 

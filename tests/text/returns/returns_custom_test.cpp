@@ -21,7 +21,8 @@ std::vector<std::string> Lines(const std::string& out) { return Split(out, "\r\n
 
 // A returns layout laid out for the return lines: serial, product, pack, batch, expiry, quantity
 // and free (code 2: 5 columns each), rate, amount, tax and scheme; plain print mode, no bars.
-Columns ReturnsLayout(const std::string& name, const std::string& footer) {
+Columns ReturnsLayout(const std::string& name, const std::string& footer,
+                      const std::string& taxAlign = "R") {
   return {{"recordname", Value(name)},      {"printmidstyle", Value(3)},
           {"hline", No()},                  {"prodlinesize", Value(97)},
           {"sno", Yes()},                   {"snocol", Value(4)},
@@ -40,7 +41,8 @@ Columns ReturnsLayout(const std::string& name, const std::string& footer) {
           {"amountrate", Yes()},            {"amountratecol", Value(73)},
           {"amountrateprint", Value("Amount")}, {"taxrate", Yes()},
           {"taxratecol", Value(83)},        {"taxrateprint", Value("Tax")},
-          {"taxprintsize", Value(7)},       {"leakage", Yes()},
+          {"taxprintsize", Value(7)},       {"taxalign", Value(taxAlign)},
+          {"leakage", Yes()},
           {"leakagecol", Value(91)},        {"leakageprint", Value("Scheme")},
           {"footerline", Value(footer)}};
 }
@@ -92,11 +94,11 @@ TEST_F(CustomReturns, SaleBlockWithItsFooter) {
 
   const std::vector<std::string> l = Lines(Out());
   ASSERT_EQ(l.size(), 12u);
-  // Captions: " Free" and "   Rate" as their kinds fit them.
+  // Captions: " Free", "   Rate" and "    Tax" (taxalign R) as their kinds fit them.
   const auto sp = [](int n) { return std::string(n, ' '); };
   EXPECT_EQ(l[1], kN + "No" + sp(1) + "Product" + sp(14) + "Pack" + sp(5) + "Batch" + sp(5) +
                       "Exp." + sp(2) + "  Qty" + sp(1) + " Free" + sp(1) + "   Rate" + sp(1) +
-                      "   Amount" + sp(1) + "Tax    " + sp(1) + "Scheme");
+                      "   Amount" + sp(1) + "    Tax" + sp(1) + "Scheme");
   // The first return line, cell by cell (the print mode takes columns 1 to 3).
   EXPECT_EQ(l[3], kN + "1. " + "R:PARACETAMOL 500MG " + " " + "10x10TAB " + "B2024APR0 " +
                       "03/26 " + "   10 " + "    2 " + "  12.50 " + "   118.75 " + "    G12 " +
@@ -131,8 +133,8 @@ TEST_F(CustomReturns, BlockCrossesAPageWithTheBandAgain) {
   EXPECT_GT(out.find(" Total:="), out.find("Cont.. From Pg No.:"));
 }
 
-// A purchase-kind block: the transfer-in lines ("TIN") with the tax text left-set; its document
-// row has no invno, so the other-adjustment item finds no rows and prints a blank.
+// A purchase-kind block: the transfer-in lines ("TIN"), the tax text placed by the layout's
+// letter; its document row has no invno, so the other-adjustment item prints a blank.
 TEST_F(CustomReturns, PurchaseBlockOfATransferIn) {
   Layout({{"pagelength", Value(0)}});
   ReturnLine("TinReturnDetail", {{"creditno", Value("TIN9")}, {"pno1", Value(2)},
@@ -149,7 +151,8 @@ TEST_F(CustomReturns, PurchaseBlockOfATransferIn) {
   Insert("transferin", {{"sno", Value("TIN9")}, {"pcode", Value(7)},
                         {"sdate", Value("2026-01-02")}});
   Insert("distributionparameter",
-         ReturnsLayout("TRIN_return", "Goods returned,1,NL,20~SALEOTHERADJACCOUNT,30,NL,4~~\r\n"));
+         ReturnsLayout("TRIN_return", "Goods returned,1,NL,20~SALEOTHERADJACCOUNT,30,NL,4~~\r\n",
+                       "L"));
   TextRow document;
   document.open(Db(), "select * from transferin where sno = 'TIN9'", {}, "test");
   int64_t page = 4, lines = 0;

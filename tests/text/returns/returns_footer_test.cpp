@@ -228,6 +228,19 @@ TEST_F(ReturnsFooterTest, ThreeDiscount) {
   EXPECT_EQ(fresh.out.contents(), "");
 }
 
+// Malformed templates print what they can and end: items without commas, "~~~", one or two
+// commas, widths beyond 16 bits or not numbers, a CR without LF, a lone "~".
+TEST_F(ReturnsFooterTest, MalformedTemplatesEnd) {
+  const int64_t lines = Print(
+      "~~~\r\nNOCOMMA~A,~B,2~C,3,NL~D,4,NL,99999~E,5,NL,abc~\r\r~\r\n\n,,,~F,1,NL,1R~~\r\n");
+  // Only C (column 3) and D (column 4, which starts a line) are items with a style, both cut to
+  // a width of 0 (D's 99999 keeps the width before it); E has no closing "~"; F takes the last
+  // character at column 1, on a line of its own.
+  EXPECT_EQ(test::Visible(Out()),
+            test::Visible("  " + kN + kN + "\r\n   " + kN + kN + "\r\n" + kN + "F" + kN));
+  EXPECT_EQ(lines, 3);
+}
+
 // The footer totals print the total of the document's lines, uncut.
 TEST_F(ReturnsFooterTest, FooterTotalsOfTheDocument) {
   Insert("saledetail", {{"invno", Value("INV001")}, {"recpos", Value(1)}, {"pno1", Value(1)},
