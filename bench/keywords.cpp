@@ -1,11 +1,13 @@
-// Resolving a 60-item header template of a sale whose lookups find nothing: each keyword is one
-// table look-up plus at most the statements its kind runs.
+// The template keyword resolver: one keyword is one hash look-up in the catalogue (per link),
+// plus at most the one statement its kind runs; a 60-item template of one family resolves in
+// well under a millisecond.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "base/text.h"
 #include "db/connection.h"
 #include "support/fixture.h"
 #include "text/keywords/catalogue.h"
@@ -29,49 +31,141 @@ struct Bench {
   std::string folder = BenchFolder();
   test::CompanyDb company{folder};
   text::TextContext ctx{company.connPtr()};
-  text::TextRow doc;
+  text::TextRow sale, purchase, money, sample;
   text::KeywordServices services;
-  std::vector<std::string> items;
 
   Bench() {
     db::ConnectionPtr conn = company.connPtr();
-    conn->execute("insert into company (name, yearfrom) values ('Shree', '2100-04-01')");
-    conn->execute("insert into parameter (saledefpcode) values (0)");
-    conn->execute("insert into party (pcode, pname) values (20, 'Ramesh')");
-    conn->execute("insert into sale (invno, pcode, gross, SalesPersonno, Doctorno, printcopy) "
-                  "values ('S-1', 20, 1234.56, 99, 99, 9)");
+    company.exec(
+        "insert into company (name, yearfrom) values ('Shree', '2100-04-01');"
+        "insert into parameter (saledefpcode) values (0);"
+        "insert into district (districtno, districtname) values (5, 'Thane');"
+        "insert into msr (msrno, msrname) values (3, 'Anil');"
+        "insert into party (pcode, pname, partydistrict, msrno) values (20, 'Ramesh', 5, 3);"
+        "insert into party (pcode, pname) values (30, 'Cash');"
+        "insert into partydetail (pcode, destination, ECC) values (20, 'Kalyan', 'E1');"
+        "insert into sale (invno, pcode, gross, SalesPersonno, Doctorno, printcopy) "
+        "values ('S-1', 20, 1234.56, 30, 99, 9);"
+        "insert into purchase (sno, pcode, Gross, total, adjustment) "
+        "values ('P-1', 20, 1375.75, 1250, 50);"
+        "insert into purchasedetail (sno, qtybilled, qtyfree, MRP) values ('P-1', 10, 2, 12.5);"
+        "insert into money (mno, mop, SalesPersonNo) values ('M-1', 'H', 30);"
+        "insert into moneydetail (mno, pcode, acctype, dramount, cramount, mdate) "
+        "values ('M-1', 30, 'Dr', 100, 0, '2024-06-10'), ('M-1', 20, 'Cr', 0, 100, '2024-06-10');"
+        "insert into Sample (invno, pcode, gross) values ('SM-1', 20, 1234.5);"
+        "insert into sampledetail (invno, quantity, freequantity, repqty, discount) "
+        "values ('SM-1', 10, 2, 0, 5);");
     ctx.openCompanyAndParameter();
     ctx.openPartyRow(Value(20));
-    doc.open(*conn, "select * from sale where invno=?", {Value("S-1")}, "sale");
-    // 60 items: the sale family in catalogue order, lookups among them, then plain text.
-    for (const auto& e : text::FamilyKeywords(text::KeywordFamily::Sale)) {
-      if (items.size() == 40) break;
+    sale.open(*conn, "select * from sale where invno=?", {Value("S-1")}, "sale");
+    purchase.open(*conn, "select * from purchase where sno=?", {Value("P-1")}, "purchase");
+    money.open(*conn, "select * from money where mno=?", {Value("M-1")}, "money");
+    sample.open(*conn, "select * from Sample where invno=?", {Value("SM-1")}, "sample");
+  }
+
+  // A template of `count` items: the family's keywords in catalogue order, then plain text.
+  static std::vector<std::string> Template(text::KeywordFamily family, size_t count) {
+    std::vector<std::string> items;
+    for (const auto& e : text::FamilyKeywords(family)) {
+      if (items.size() == count) break;
       items.emplace_back(e.keyword);
     }
-    for (const char* k : {"SALE->PARTYDESTINATION", "SALE->DOCTORNO", "SALE->COPYCOUNT",
-                          "SALE->QTY", "SALE->TOTALQTY", "SALE->DISCOUNTAMT", "SALE->SALESPERSON",
-                          "SALE->MSR", "SALE->PARTYRANKNAME", "SALE->MARGINTOTSTYLE1",
-                          "SALE->CURRENCYRECEIVE", "SALE->SLEGRUPAMT", "INWORDS(SALE->GROSS)",
-                          "COMPANY->NAME", "DASH", "SLINE"})
-      items.emplace_back(k);
-    while (items.size() < 60) items.emplace_back("Thank you, visit again");
+    while (items.size() < count) items.emplace_back("Thank you, visit again");
+    return items;
+  }
+
+  void Resolve(const std::vector<std::string>& items, const text::TextRow& doc) {
+    for (const auto& k : items)
+      benchmark::DoNotOptimize(text::ResolveTemplateKeyword(k, 40, doc, ctx, services));
   }
 };
 
-void BM_SixtyItemTemplateWhoseLookupsFindNothing(benchmark::State& state) {
+Bench& TheBench() {
   static Bench b;
-  for (auto _ : state)
-    for (const auto& k : b.items)
-      benchmark::DoNotOptimize(text::ResolveTemplateKeyword(k, 40, b.doc, b.ctx, b.services));
+  return b;
 }
-BENCHMARK(BM_SixtyItemTemplateWhoseLookupsFindNothing)->Unit(benchmark::kMicrosecond);
 
-void BM_OneColumnKeyword(benchmark::State& state) {
-  static Bench b;
-  for (auto _ : state)
-    benchmark::DoNotOptimize(text::ResolveTemplateKeyword("sale->gross", 40, b.doc, b.ctx, b.services));
+// The catalogue look-up alone: upper-casing and one hash look-up.
+void BM_FindKeyword(benchmark::State& state) {
+  const std::string keyword = "purchase->mrptotalvalue";
+  for (auto _ : state) benchmark::DoNotOptimize(text::FindKeyword(UCase(keyword)));
 }
-BENCHMARK(BM_OneColumnKeyword)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FindKeyword)->Unit(benchmark::kMicrosecond);
+
+// A column of the document row, answered by the first link.
+void BM_ColumnKeywordOfTheFirstLink(benchmark::State& state) {
+  Bench& b = TheBench();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(text::ResolveTemplateKeyword("sale->gross", 40, b.sale, b.ctx, b.services));
+}
+BENCHMARK(BM_ColumnKeywordOfTheFirstLink)->Unit(benchmark::kMicrosecond);
+
+// A column of the document row, answered by the later links after the first link's miss.
+void BM_ColumnKeywordOfALaterLink(benchmark::State& state) {
+  Bench& b = TheBench();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(
+        text::ResolveTemplateKeyword("purchase->gross", 40, b.purchase, b.ctx, b.services));
+}
+BENCHMARK(BM_ColumnKeywordOfALaterLink)->Unit(benchmark::kMicrosecond);
+
+// A keyword that runs its one statement (a sum over the document's lines).
+void BM_StatementKeyword(benchmark::State& state) {
+  Bench& b = TheBench();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(
+        text::ResolveTemplateKeyword("PURCHASE->MRPVALUE", 40, b.purchase, b.ctx, b.services));
+}
+BENCHMARK(BM_StatementKeyword)->Unit(benchmark::kMicrosecond);
+
+// 60-item templates of one family each: every keyword of the family in catalogue order (with
+// their statements), the rest plain text.
+void BM_SixtyItemSaleTemplate(benchmark::State& state) {
+  Bench& b = TheBench();
+  static const auto items = Bench::Template(text::KeywordFamily::Sale, 60);
+  for (auto _ : state) b.Resolve(items, b.sale);
+}
+BENCHMARK(BM_SixtyItemSaleTemplate)->Unit(benchmark::kMicrosecond);
+
+void BM_SixtyItemPurchaseTemplate(benchmark::State& state) {
+  Bench& b = TheBench();
+  static const auto items = Bench::Template(text::KeywordFamily::Purchase, 60);
+  for (auto _ : state) b.Resolve(items, b.purchase);
+}
+BENCHMARK(BM_SixtyItemPurchaseTemplate)->Unit(benchmark::kMicrosecond);
+
+void BM_SixtyItemMoneyReceiptTemplate(benchmark::State& state) {
+  Bench& b = TheBench();
+  static const auto items = Bench::Template(text::KeywordFamily::Money, 60);
+  for (auto _ : state) b.Resolve(items, b.money);
+}
+BENCHMARK(BM_SixtyItemMoneyReceiptTemplate)->Unit(benchmark::kMicrosecond);
+
+void BM_SixtyItemSampleTemplate(benchmark::State& state) {
+  Bench& b = TheBench();
+  static const auto items = Bench::Template(text::KeywordFamily::Sample, 60);
+  for (auto _ : state) b.Resolve(items, b.sample);
+}
+BENCHMARK(BM_SixtyItemSampleTemplate)->Unit(benchmark::kMicrosecond);
+
+// The same inside the transaction in which a printer refills its tax lines and prints the
+// document: SQLite then takes its file lock once, not once per statement.
+void BM_StatementKeywordInTheDocumentsTransaction(benchmark::State& state) {
+  Bench& b = TheBench();
+  db::Transaction t(*b.ctx.company);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(
+        text::ResolveTemplateKeyword("PURCHASE->MRPVALUE", 40, b.purchase, b.ctx, b.services));
+}
+BENCHMARK(BM_StatementKeywordInTheDocumentsTransaction)->Unit(benchmark::kMicrosecond);
+
+void BM_SixtyItemMoneyReceiptTemplateInTheDocumentsTransaction(benchmark::State& state) {
+  Bench& b = TheBench();
+  static const auto items = Bench::Template(text::KeywordFamily::Money, 60);
+  db::Transaction t(*b.ctx.company);
+  for (auto _ : state) b.Resolve(items, b.money);
+}
+BENCHMARK(BM_SixtyItemMoneyReceiptTemplateInTheDocumentsTransaction)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
