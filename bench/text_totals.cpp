@@ -3,7 +3,6 @@
 // The plan rows are read once for the job: the counter plan_reads stays at the number of plans.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <map>
 #include <string>
 
@@ -17,17 +16,9 @@ namespace {
 using namespace qz;
 using figures::DocKind;
 
-std::string BenchFolder() {
-  std::string folder = (std::filesystem::temp_directory_path() / "quzprtwn-bench-totals").string();
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
-  setenv("QUZPRTWN_HOME", folder.c_str(), 1);
-  return folder;
-}
-
 struct Bench {
-  std::string folder = BenchFolder();
-  test::CompanyDb company{folder};
+  test::TempHome home;
+  test::CompanyDb company{home.path()};
   text::TextContext ctx{company.connPtr()};
   // The header row of each family's document of n lines.
   std::map<std::pair<DocKind, int>, text::TextRow> headers;
