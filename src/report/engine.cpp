@@ -12,7 +12,6 @@
 
 #include "base/convert.h"
 #include "base/dates.h"
-#include "base/error.h"
 #include "base/text.h"
 #include "base/trace.h"
 #include "report/binding.h"
@@ -42,14 +41,10 @@ Special SpecialOf(std::string_view source) {
   return Special::None;
 }
 
+// A value as a field prints it: Null and Empty empty (CStr throws only for Null).
 std::string Display(const Value& v, const std::string& mask) {
   if (v.isMissing()) return "";
-  if (!mask.empty()) return Format(v, mask);
-  try {
-    return CStr(v);
-  } catch (const Error&) {
-    return "";
-  }
+  return mask.empty() ? CStr(v) : Format(v, mask);
 }
 
 QFont MakeFont(const FontSpec& f) {

@@ -9,6 +9,7 @@
 #include "base/convert.h"
 #include "base/error.h"
 #include "base/text.h"
+#include "base/trace.h"
 #include "base/words.h"
 
 namespace qz::report {
@@ -21,14 +22,8 @@ Error SyntaxError(std::string_view text, size_t pos, std::string_view what) {
                                             std::string(text) + "\"");
 }
 
-std::string TextOf(const Value& v) {
-  if (v.isMissing()) return "";
-  try {
-    return CStr(v);
-  } catch (const Error&) {
-    return "";
-  }
-}
+// CStr throws only for Null, which is empty here.
+std::string TextOf(const Value& v) { return v.isMissing() ? "" : CStr(v); }
 
 double NumberOf(const Value& v) {
   if (v.isMissing()) return 0;
@@ -550,13 +545,20 @@ std::unique_ptr<Formula> Formula::compile(std::string_view text, FormulaScope& s
   std::unique_ptr<Formula> f(new Formula());
   Parser p(text, scope);
   f->root_ = p.parseAll();
+  f->text_ = std::string(text);
   return f;
 }
 
 Value Formula::eval(FormulaScope& scope) const {
   try {
     return Eval(*root_, scope);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    if (!traced_) {
+      traced_ = true;
+      constexpr size_t kShown = 200;  // a formula's text may be long; its start names it
+      Trace("Report formula \"" + text_.substr(0, kShown) + (text_.size() > kShown ? "..." : "") +
+            "\" could not be evaluated: " + e.what() + "; it prints empty.");
+    }
     return Value::null();
   }
 }

@@ -16,7 +16,9 @@
 //
 // Contract: compile() parses once and resolves every reference through the scope (so evaluating a
 // row costs no name look-ups); it throws qz::Error(ReportEngine) with the position of a syntax
-// error. eval() never throws for data: a division by zero or a conversion that fails gives Null.
+// error. eval() never throws for data: a division by zero gives Null; a conversion that fails
+// (a number too large for a double) gives Null and one trace line per formula naming its text and
+// the error, so the report still renders and the failure is seen.
 #pragma once
 
 #include <memory>
@@ -57,6 +59,8 @@ class Formula {
  private:
   Formula();
   std::unique_ptr<Node> root_;
+  std::string text_;            // for the trace line
+  mutable bool traced_ = false;  // the failure of this formula is traced once
 };
 
 }  // namespace qz::report
