@@ -101,7 +101,9 @@ TEST(ModeDispatch, TextModeFieldsAsTheyStand) {
       {"copies too large", "DOSP_PREVIEW@SAMPLE@5@S@40000@h@d@out.txt@",
        "File Written Completed: out.txt\r\n",
        "PrintSaleDocumentText called. Args=5; S; 0; h; d; out.txt"},
-      {"missing fields stay empty", "DOSP_PREVIEW@SAMPLE@5@", "File Written Completed: \r\n",
+      // An empty output name names the text folder itself: no file can be created there, so the
+      // job ends with exit status 3 and no printconf.txt.
+      {"missing fields stay empty", "DOSP_PREVIEW@SAMPLE@5@", "",
        "PrintSaleDocumentText called. Args=5; ; 0; ; ; "},
       {"field 7 with blanks, untrimmed", "DOSP_PREVIEW@PURCHASE@ 7 @S@2@h@d@ out 1.txt @",
        "File Written Completed:  out 1.txt \r\n",
@@ -110,7 +112,7 @@ TEST(ModeDispatch, TextModeFieldsAsTheyStand) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     JobHome home;
-    EXPECT_EQ(home.runJob(c.job), 0);
+    EXPECT_EQ(home.runJob(c.job), c.printconf.empty() ? 3 : 0);
     EXPECT_EQ(home.printconf(), c.printconf);
     auto calls = Calls(home);
     ASSERT_EQ(calls.size(), 1u);
