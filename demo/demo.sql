@@ -53,8 +53,6 @@ INSERT INTO adjustvalue(fromno,tono,type,totype,amount) VALUES
 -- a grid of serial, product, pack, batch, expiry, quantity with free, discount, tax and net
 -- amount, a totals row and a footer with the totals and the bill amount in words, on a page of 66
 -- lines. Grid columns count the three bytes of the body print mode that start every line.
-INSERT INTO groupaccount(groupaccno,groupunder) VALUES (20,0),(21,20);
-UPDATE party SET accounttype=21, accountorder=pcode-200 WHERE pcode IN (201,202,203);
 INSERT INTO distributionparameter(recordname,remarksstyle,headersize,footersize,pagelength,ProductOrder,companyhead,customhead,headline10,footerline,
   productheader,pheadertype,printmidstyle,prodlinesize,pagewithoutheader,pagebreakline,pageend,"e&oe",expdateformat,qtyfreelot,
   sno,snocol,snoprint,product,productcol,productprint,productprintsize,pack,packcol,packingprint,packprintsize,
