@@ -101,7 +101,7 @@ const OwnKeyword* FindOwnKeyword(const std::string& upper) {
 }
 
 // A number cut to a field: the text when it fits, else the field's width in "#".
-std::string FitNumber(const std::string& text, int64_t width) {
+std::string CutNumber(const std::string& text, int64_t width) {
   if (width < 0) return text;
   if (static_cast<int64_t>(text.size()) <= width) return text;
   return std::string(static_cast<size_t>(width), '#');
@@ -286,7 +286,7 @@ class ReturnsFooter {
       const double tax = j < a.taxes.size() ? a.taxes[j] : 0;
       if (taxColumn) {
         ctx_.out.moveTo(*taxColumn);
-        ctx_.out.text(FormatStyledField(FitNumber(Format(tax, "#########0.00"), item.width),
+        ctx_.out.text(FormatStyledField(CutNumber(Format(tax, "#########0.00"), item.width),
                                         "NR", 12));
       }
     }
@@ -314,7 +314,7 @@ class ReturnsFooter {
       if (taxColumn) {
         ctx_.out.moveTo(*taxColumn);
         ctx_.out.text(FormatStyledField(
-            FitNumber(Format(figures_.discountAmounts[n - 1], "##########0.00"), item.width), "NR",
+            CutNumber(Format(figures_.discountAmounts[n - 1], "##########0.00"), item.width), "NR",
             12));
       }
     }
