@@ -169,9 +169,10 @@ class SaleDocuments : public DocumentsDb {
 
   // A layout row named `record` with the columns of the grid, the templates of the kind's keyword
   // family, then `extra` (which may override any of them), and the same name in
-  // distributionpara. The sale's lines carry their net amount; the other kinds' lines print
+  // distributionpara (with `second`'s columns). The sale's lines carry their net amount; the other kinds' lines print
   // their amount instead.
-  void Layout(const std::string& record, const KindTables& k, const Columns& extra) {
+  void Layout(const std::string& record, const KindTables& k, const Columns& extra,
+              const Columns& second = {}) {
     const bool sale = k.header == "sale";
     // Columns count the three bytes of the body print mode that start every grid line: column
     // 4 is the first on paper.
@@ -224,7 +225,9 @@ class SaleDocuments : public DocumentsDb {
       if (!replaced) c.push_back(kv);
     }
     Insert("distributionparameter", c);
-    Insert("distributionpara", {{"recordname", Value(record)}});
+    Columns row2 = second;
+    row2.push_back({"recordname", Value(record)});
+    Insert("distributionpara", row2);
   }
 
   struct Result {
