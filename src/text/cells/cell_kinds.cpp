@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "base/text.h"
 
 namespace qz::text::cells {
 
@@ -185,10 +184,16 @@ const std::array<CellKind, 51> kKinds = {{
 std::span<const CellKind> CellKinds() { return kKinds; }
 
 const CellKind* FindCellKind(std::string_view keyword) {
-  if (keyword.empty() || keyword.size() > 32) return nullptr;
-  std::string upper = UCase(keyword);
+  // No keyword is longer than 16 letters; the match ignores letter case only.
+  char upper[32];
+  if (keyword.empty() || keyword.size() > sizeof upper) return nullptr;
+  for (size_t i = 0; i < keyword.size(); ++i) {
+    char c = keyword[i];
+    upper[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  }
+  std::string_view u(upper, keyword.size());
   for (const CellKind& k : kKinds)
-    if (k.keyword == upper) return &k;
+    if (k.keyword.size() == u.size() && k.keyword[0] == u[0] && k.keyword == u) return &k;
   return nullptr;
 }
 

@@ -76,7 +76,7 @@ void PieceQtyCell(CellCall& call) {
   if (pack2 > 0) divisor = pack2;
   std::string label = UnitLabel(*p, call.number(S::PieceQtyStyle));
   std::optional<double> qty = call.term(call.kind().source);
-  call.append(qty ? Format(*qty / divisor, call.kind().mask) + " " + label : label);
+  call.append(qty ? FormatMask(*qty / divisor, call.kind().mask) + " " + label : label);
 }
 
 // The line's expiry in the layout's mask (trailing blanks of the mask dropped); no fixed width.

@@ -7,7 +7,6 @@
 #include "base/text.h"
 #include "text/cells/cell_call.h"
 #include "text/page/align.h"
-#include "text/page/utilities.h"
 
 namespace qz::text::cells {
 
@@ -20,31 +19,37 @@ void FixedNumberCell(CellCall& call) {
   call.append(FixedNumberText(f, k.mask, k.width));
 }
 
-// A tax slot read by its reader; a line without tax slots (Null) and an empty slot give 0, and
-// so does a slot without the part asked for (traced).
-template <typename Reader>
-double SlotFigure(CellCall& call, Reader reader) {
+// A number of a tax slot "on-amount|QUZ|tax|QUZ|percent": piece 2 the tax (TaxEntryTaxAmount),
+// piece 3 the percent (TaxEntryRate), read by Val. A line without tax slots (Null) and an empty
+// slot give 0, and so does a slot without the piece asked for (traced).
+double SlotFigure(CellCall& call, int piece) {
   const Value* slot = call.field(call.kind().source);
   if (!slot || slot->isMissing()) return 0;
-  std::string text;
-  try {
-    text = slot->toText();
-    return reader(text);
-  } catch (const std::exception& e) {
-    call.trace("The tax slot " + std::string(NameOf(call.kind().source)) + " cannot be read: " +
-               text);
-    return 0;
+  std::string held = slot->isText() ? std::string() : slot->textOrEmpty();
+  std::string_view text = slot->isText() ? std::string_view(slot->text()) : held;
+  if (text.empty()) return 0;
+  constexpr std::string_view kSeparator = "|QUZ|";
+  size_t start = 0;
+  for (int k = 1; k < piece; ++k) {
+    size_t at = text.find(kSeparator, start);
+    if (at == std::string_view::npos) {
+      call.trace("The tax slot " + std::string(NameOf(call.kind().source)) + " has no piece " +
+                 std::to_string(piece) + ": " + std::string(text));
+      return 0;
+    }
+    start = at + kSeparator.size();
   }
+  size_t end = text.find(kSeparator, start);
+  return Val(text.substr(start, end == std::string_view::npos ? end : end - start));
 }
 
 void TaxPercentCell(CellCall& call) {
-  double rate = SlotFigure(call, [](std::string_view s) { return TaxEntryRate(s); });
-  call.append(NumberField(GeneralNumber(rate), call.kind().width));
+  call.append(NumberField(GeneralNumber(SlotFigure(call, 3)), call.kind().width));
 }
 
 void TaxAmountCell(CellCall& call) {
-  double tax = SlotFigure(call, [](std::string_view s) { return TaxEntryTaxAmount(s); });
-  call.append(NumberField(Format(tax, call.kind().mask), call.kind().width));
+  double tax = SlotFigure(call, 2);
+  call.append(NumberField(FormatMask(tax, call.kind().mask), call.kind().width));
 }
 
 // The HSN code: cut to the size, the size raised to 3 afterwards (so a size of 0 to 2 has

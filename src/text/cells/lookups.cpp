@@ -2,6 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
+#include <optional>
+
+#include "base/convert.h"
 #include "base/error.h"
 #include "base/trace.h"
 #include "db/dialect.h"
@@ -20,11 +24,14 @@ class CellLookups::Prepared {
   // The rows found for the values (at most maxRows of them), their texts in text mode; false
   // when the statement could not run (traced).
   bool run(const db::Params& params, std::vector<std::vector<Value>>& rows, size_t maxRows,
-           long& runs) {
+           long& runs, long& prepared) {
     rows.clear();
     if (broken_) return false;
     try {
-      if (!st_) prepare();
+      if (!st_) {
+        prepare();
+        ++prepared;
+      }
       sqlite3_reset(st_->get());
       sqlite3_clear_bindings(st_->get());
       st_->bind(params);
@@ -107,8 +114,8 @@ CellLookups::CellLookups(db::ConnectionPtr connection) : conn_(std::move(connect
       "comp.compno WHERE prodcompdetail.pno = ? AND comp.compname <> '' ORDER BY comp.compname");
   salesmanSql_ = std::make_unique<Prepared>(
       c, "AddLineCell salesman",
-      "SELECT party.pname FROM saledetail LEFT JOIN party ON saledetail.SalesPersonNo = "
-      "party.pcode WHERE saledetail.invno = ? AND saledetail.pno1 = ?");
+      "SELECT saledetail.pno1, party.pname FROM saledetail LEFT JOIN party ON "
+      "saledetail.SalesPersonNo = party.pcode WHERE saledetail.invno = ?");
 }
 
 CellLookups::~CellLookups() = default;
@@ -118,7 +125,7 @@ const ProductFacts& CellLookups::product(double pno1) {
   if (it != products_.end()) return it->second;
   ProductFacts f;
   std::vector<std::vector<Value>> rows;
-  if (productSql_ && productSql_->run({Value(pno1)}, rows, 1, runs_) && !rows.empty()) {
+  if (productSql_ && productSql_->run({Value(pno1)}, rows, 1, runs_, prepared_) && !rows.empty()) {
     const std::vector<Value>& r = rows.front();
     f.found = true;
     f.prodpack = r[0], f.noofcase = r[1], f.weight = r[2], f.rack = r[3], f.packing = r[4];
@@ -135,7 +142,7 @@ const StockRates& CellLookups::stock(double pno1, const std::string& batch) {
   if (it != stocks_.end()) return it->second;
   StockRates s;
   std::vector<std::vector<Value>> rows;
-  if (stockSql_ && stockSql_->run({Value(pno1), Value(batch)}, rows, 1, runs_) && !rows.empty()) {
+  if (stockSql_ && stockSql_->run({Value(pno1), Value(batch)}, rows, 1, runs_, prepared_) && !rows.empty()) {
     const std::vector<Value>& r = rows.front();
     s.found = true;
     s.instrate = r[0], s.traderate = r[1], s.purchaserate = r[2], s.netrate = r[3];
@@ -148,7 +155,7 @@ const Value& CellLookups::packDate(const std::string& packNumber) {
   if (it != packs_.end()) return it->second;
   Value date = Value::null();
   std::vector<std::vector<Value>> rows;
-  if (packSql_ && packSql_->run({Value(packNumber)}, rows, 1, runs_) && !rows.empty())
+  if (packSql_ && packSql_->run({Value(packNumber)}, rows, 1, runs_, prepared_) && !rows.empty())
     date = rows.front()[0];
   return packs_.emplace(packNumber, std::move(date)).first->second;
 }
@@ -158,7 +165,7 @@ const UnitHeads& CellLookups::unitByName(const std::string& unitName) {
   if (it != units_.end()) return it->second;
   UnitHeads u;
   std::vector<std::vector<Value>> rows;
-  if (unitSql_ && unitSql_->run({Value(unitName)}, rows, 1, runs_) && !rows.empty()) {
+  if (unitSql_ && unitSql_->run({Value(unitName)}, rows, 1, runs_, prepared_) && !rows.empty()) {
     u.found = true;
     u.subhead3 = rows.front()[0], u.subhead4 = rows.front()[1], u.subhead5 = rows.front()[2];
   }
@@ -170,7 +177,7 @@ const std::vector<std::string>& CellLookups::unitNames(double pno1) {
   if (it != unitNames_.end()) return it->second;
   std::vector<std::string> names;
   std::vector<std::vector<Value>> rows;
-  if (unitNamesSql_ && unitNamesSql_->run({Value(pno1)}, rows, 1000, runs_)) {
+  if (unitNamesSql_ && unitNamesSql_->run({Value(pno1)}, rows, 1000, runs_, prepared_)) {
     for (const std::vector<Value>& r : rows)
       if (!r[0].isMissing()) names.push_back(TextOf(r[0]));
   }
@@ -182,21 +189,27 @@ const std::string& CellLookups::firstComponent(double pno1) {
   if (it != components_.end()) return it->second;
   std::string name;
   std::vector<std::vector<Value>> rows;
-  if (componentSql_ && componentSql_->run({Value(pno1)}, rows, 1, runs_) && !rows.empty())
+  if (componentSql_ && componentSql_->run({Value(pno1)}, rows, 1, runs_, prepared_) && !rows.empty())
     name = TextOf(rows.front()[0]);
   return components_.emplace(pno1, std::move(name)).first->second;
 }
 
 const std::string& CellLookups::saleSalesman(const std::string& invoice, double pno1) {
-  auto key = std::make_pair(invoice, pno1);
-  auto it = salesmen_.find(key);
-  if (it != salesmen_.end()) return it->second;
-  std::string name;
-  std::vector<std::vector<Value>> rows;
-  if (salesmanSql_ && salesmanSql_->run({Value(invoice), Value(pno1)}, rows, 1, runs_) &&
-      !rows.empty())
-    name = TextOf(rows.front()[0]);
-  return salesmen_.emplace(std::move(key), std::move(name)).first->second;
+  static const std::string kNone;
+  auto it = salesmen_.find(invoice);
+  if (it == salesmen_.end()) {
+    std::map<double, std::string> byProduct;
+    std::vector<std::vector<Value>> rows;
+    if (salesmanSql_ && salesmanSql_->run({Value(invoice)}, rows, SIZE_MAX, runs_, prepared_)) {
+      for (const std::vector<Value>& r : rows) {
+        std::optional<double> pno = r[0].isMissing() ? std::nullopt : TryCDbl(r[0]);
+        if (pno) byProduct.emplace(*pno, TextOf(r[1]));  // the first line of a product decides
+      }
+    }
+    it = salesmen_.emplace(invoice, std::move(byProduct)).first;
+  }
+  auto found = it->second.find(pno1);
+  return found == it->second.end() ? kNone : found->second;
 }
 
 }  // namespace qz::text::cells

@@ -62,11 +62,14 @@ class CellLookups {
   // The first component name of the product, by name ("" when it has none).
   const std::string& firstComponent(double pno1);
   // The name of the salesperson of the sale line of this invoice and product ("" when none or
-  // when the person has no party row); the first line of the two found decides.
+  // when the person has no party row); the invoice's first line of the product decides. The
+  // salespersons of an invoice's lines are read together, at its first lookup.
   const std::string& saleSalesman(const std::string& invoice, double pno1);
 
-  // Statements sent so far (prepared ones counted once per run): for the benchmark and tests.
+  // Statements run so far, and statements translated and prepared (at most one per kind of
+  // lookup and job): for the benchmark and the tests.
   long statementsRun() const { return runs_; }
+  long statementsPrepared() const { return prepared_; }
 
   class Prepared;
 
@@ -80,8 +83,9 @@ class CellLookups {
   std::map<std::string, UnitHeads> units_;
   std::map<double, std::vector<std::string>> unitNames_;
   std::map<double, std::string> components_;
-  std::map<std::pair<std::string, double>, std::string> salesmen_;
+  std::map<std::string, std::map<double, std::string>> salesmen_;  // by invoice, then product
   long runs_ = 0;
+  long prepared_ = 0;
 };
 
 }  // namespace qz::text::cells
