@@ -82,7 +82,7 @@ class FooterFixture : public PageFixture {
     Insert("distributionparameter", layout);
     fc.reset();
     job = std::make_unique<TextContext>(db_.connPtr());
-    job->resolver = resolver;
+    job->resolver = catalogueResolver ? catalogueResolver : resolver;
     job->openCompanyAndParameter();
     job->openLayoutRows("INV");
   }
@@ -98,6 +98,8 @@ class FooterFixture : public PageFixture {
   std::string Trace() const { return test::ReadFile(home_.file("quzprtwn_trace.txt")); }
 
   std::shared_ptr<MapResolver> resolver;
+  // When set, the jobs resolve through it instead (the system's keyword catalogue).
+  std::shared_ptr<KeywordResolver> catalogueResolver;
   TextRow document;
   FooterCall call;
   std::unique_ptr<TextContext> job;
