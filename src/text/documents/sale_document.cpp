@@ -294,6 +294,8 @@ PageStep SalePrinter::pageEnd(TextFrame& f) {
         PrintBlankLines(f, 1);
       }
     }
+    // The page closed early is filled to its length, so that the next one starts at its top.
+    PrintBlankLines(f, d.pageLength - d.lineCounter);
     return PageStep::NewPage;
   }
   if (!headerModes) return PageStep::Band;

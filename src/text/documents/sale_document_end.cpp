@@ -78,12 +78,14 @@ void SalePrinter::closePageForFooter(TextFrame& f) {
   DocumentState& d = f.doc;
   d.pageBreakFlag = false;
   if (d.pageLength <= 0 || d.lineCounter + FooterSize(f) <= d.pageLength) return;
-  // The footer does not fit: the page ends here and the footer goes to the next one.
+  // The footer does not fit: the page is filled to its continuation line and the footer goes to
+  // the next one.
   if (WholeSetting(f.ctx.layoutRow, "pagewithoutheader") != 0) {
     PrintBlankLines(f, d.pageLength - (d.lineCounter + 2));
     PrintContinuationLine(f, breakColumn);
     PrintClosingBlankLine(f, breakColumn);
   } else {
+    PrintBlankLines(f, d.pageLength - (d.lineCounter + 1));
     PrintContinuationLine(f, breakColumn);
   }
   d.pageBreakFlag = true;
