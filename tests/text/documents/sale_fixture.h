@@ -162,7 +162,8 @@ class SaleDocuments : public DocumentsDb {
                      " (invno,pcode,printcopy,total,gross,noitem) values (?,?,0,?,?,?)",
                  {Value(number), Value(pcode), Value(Paise(total)),
                   Value(Paise(total - discount + tax)), Value(static_cast<double>(lines.size()))});
-    Sql("update " + k.header + " set invdate='" + date + "' where invno='" + number + "'");
+    Sql("update " + k.header + " set invdate='" + date + "' where invno='" +
+        Replace(number, "'", "''") + "'");
     Db().execute("update " + k.header + " set prodwisediscount=?, prodwisetax=? where invno=?",
                    {Value(Paise(discount)), Value(Paise(tax)), Value(number)});
   }
