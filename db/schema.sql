@@ -2517,3 +2517,5 @@ CREATE INDEX "transferoutdetail_invno" ON "transferoutdetail" ("invno");
 CREATE INDEX "packdetail_invno" ON "packdetail" ("invno");
 CREATE INDEX "replaceindetail_creditno" ON "replaceindetail" ("creditno");
 CREATE INDEX "replaceoutdetail_invno" ON "replaceoutdetail" ("invno");
+-- The tax lines joined to the lines of the document being printed (by number and position).
+CREATE INDEX "temp4_line" ON "temp4" ("invno", "double3");
