@@ -120,33 +120,20 @@ BENCHMARK(BM_StatementKeyword)->Unit(benchmark::kMicrosecond);
 
 // 60-item templates of one family each: every keyword of the family in catalogue order (with
 // their statements), the rest plain text.
-void BM_SixtyItemSaleTemplate(benchmark::State& state) {
+void BM_SixtyItemTemplate(benchmark::State& state, text::KeywordFamily family,
+                          text::TextRow Bench::*document) {
   Bench& b = TheBench();
-  static const auto items = Bench::Template(text::KeywordFamily::Sale, 60);
-  for (auto _ : state) b.Resolve(items, b.sale);
+  const auto items = Bench::Template(family, 60);
+  for (auto _ : state) b.Resolve(items, b.*document);
 }
-BENCHMARK(BM_SixtyItemSaleTemplate)->Unit(benchmark::kMicrosecond);
-
-void BM_SixtyItemPurchaseTemplate(benchmark::State& state) {
-  Bench& b = TheBench();
-  static const auto items = Bench::Template(text::KeywordFamily::Purchase, 60);
-  for (auto _ : state) b.Resolve(items, b.purchase);
-}
-BENCHMARK(BM_SixtyItemPurchaseTemplate)->Unit(benchmark::kMicrosecond);
-
-void BM_SixtyItemMoneyReceiptTemplate(benchmark::State& state) {
-  Bench& b = TheBench();
-  static const auto items = Bench::Template(text::KeywordFamily::Money, 60);
-  for (auto _ : state) b.Resolve(items, b.money);
-}
-BENCHMARK(BM_SixtyItemMoneyReceiptTemplate)->Unit(benchmark::kMicrosecond);
-
-void BM_SixtyItemSampleTemplate(benchmark::State& state) {
-  Bench& b = TheBench();
-  static const auto items = Bench::Template(text::KeywordFamily::Sample, 60);
-  for (auto _ : state) b.Resolve(items, b.sample);
-}
-BENCHMARK(BM_SixtyItemSampleTemplate)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SixtyItemTemplate, Sale, text::KeywordFamily::Sale, &Bench::sale)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SixtyItemTemplate, Purchase, text::KeywordFamily::Purchase, &Bench::purchase)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SixtyItemTemplate, MoneyReceipt, text::KeywordFamily::Money, &Bench::money)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SixtyItemTemplate, Sample, text::KeywordFamily::Sample, &Bench::sample)
+    ->Unit(benchmark::kMicrosecond);
 
 // The same inside the transaction in which a printer refills its tax lines and prints the
 // document: SQLite then takes its file lock once, not once per statement.

@@ -11,18 +11,6 @@
 namespace qz::text::testing {
 namespace {
 
-using Names = std::vector<std::string>;
-
-Names Prefixed(const std::string& prefix, const Names& suffixes) {
-  Names out;
-  for (const auto& s : suffixes) out.push_back(prefix + s);
-  return out;
-}
-Names Join(std::initializer_list<Names> lists) {
-  Names out;
-  for (const auto& l : lists) out.insert(out.end(), l.begin(), l.end());
-  return out;
-}
 
 // Document columns shared by the three families, and those of sales and transfer-outs.
 const Names kAllColumns = {

@@ -89,6 +89,19 @@ class LaterLinksFixture : public KeywordFixture {
   static std::string TraceText() { return test::ReadFile(TraceFilePath()); }
 };
 
+// Keyword lists as the families document them: suffixes under a prefix, lists joined.
+using Names = std::vector<std::string>;
+inline Names Prefixed(const std::string& prefix, const Names& suffixes) {
+  Names out;
+  for (const auto& s : suffixes) out.push_back(prefix + s);
+  return out;
+}
+inline Names Join(std::initializer_list<Names> lists) {
+  Names out;
+  for (const auto& l : lists) out.insert(out.end(), l.begin(), l.end());
+  return out;
+}
+
 inline Value Null() { return Value::null(); }
 inline Value Date(int y, int m, int d) { return Value::date(DateSerial(y, m, d)); }
 inline Value Num(double d) { return Value(d); }
