@@ -1,5 +1,6 @@
 #include "text/keywords/catalogue.h"
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -13,14 +14,17 @@ using S = KeywordSource;
 using T = ValueTreatment;
 using F = KeywordFamily;
 
+// In the order of the links: the first link's families, then the second's to the fifth's.
 constexpr KeywordFamily kFamilies[] = {
-    F::Company,       F::Rule,          F::Sale,        F::TransferOut,    F::PackingSlip,
-    F::PackingSlipExcise, F::Money,     F::Voucher,     F::Journal,        F::Quotation,
-    F::Credit,        F::ReplaceIn,     F::ReplaceOut,  F::ManualJournal,  F::Purchase,
-    F::TransferIn,    F::StockTransfer, F::Sample,      F::CompanyOrder,   F::Debit,
-    F::LayoutRecord,  F::InwardTotals,  F::Party,       F::StockAdjustment, F::Challan,
-    F::BankCopy,      F::OrderIn,       F::BillCollection, F::ProductGst,  F::AdvanceTax,
-    F::Identity,      F::DiscountsAndTerms};
+    F::Company,         F::Rule,           F::Sale,         F::TransferOut,
+    F::PackingSlip,     F::PackingSlipExcise, F::Money,     F::Voucher,
+    F::Journal,         F::Quotation,      F::Credit,       F::ReplaceIn,
+    F::ReplaceOut,      F::ManualJournal,  F::Purchase,     F::TransferIn,
+    F::StockTransfer,   F::Sample,         F::CompanyOrder, F::Debit,
+    F::LayoutRecord,    F::InwardTotals,   F::Party,        F::StockAdjustment,
+    F::Challan,         F::BankCopy,       F::OrderIn,      F::BillCollection,
+    F::ProductGst,      F::AdvanceTax,     F::Identity,     F::DiscountsAndTerms,
+};
 
 struct Index {
   std::unordered_map<std::string_view, const KeywordEntry*> entries;
@@ -125,7 +129,15 @@ const KeywordEntry* FindKeyword(std::string_view upperKeyword) {
 
 KeywordFamily FamilyOf(const KeywordEntry& entry) { return TheIndex().families.at(&entry); }
 
-bool InFirstLink(const KeywordEntry& entry) { return LinkOf(FamilyOf(entry)) == 1; }
+bool InFirstLink(const KeywordEntry& entry) {
+  // A range test on the first link's five tables: no second hash look-up per keyword.
+  std::less<const KeywordEntry*> before;
+  for (KeywordFamily f : {F::Company, F::Rule, F::Sale, F::TransferOut, F::PackingSlip}) {
+    std::span<const KeywordEntry> table = FamilyKeywords(f);
+    if (!before(&entry, table.data()) && before(&entry, table.data() + table.size())) return true;
+  }
+  return false;
+}
 
 bool IsNumberEntry(const KeywordEntry& entry) {
   if (entry.kind != ValueKind::ByForm) return entry.kind == ValueKind::Number;
