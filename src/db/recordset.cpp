@@ -296,8 +296,10 @@ struct FilterParser {
 // ---- rows ----
 
 RowStore::RowStore(size_t width) : width_(width) {
-  // Blocks of about 120 KB: below the size the allocator maps separately.
-  constexpr size_t kValuesPerChunk = 3072;
+  // Blocks of about 20 KB: most recordsets hold a few rows, and a block this small, freed, never
+  // makes the allocator give memory back to the system only to take it again for the next
+  // recordset (a footer opens a dozen). Large recordsets take more blocks, at no measurable cost.
+  constexpr size_t kValuesPerChunk = 512;
   perChunk_ = width ? std::max<size_t>(1, kValuesPerChunk / width) : kValuesPerChunk;
 }
 
