@@ -77,6 +77,7 @@ class Value {
   // toText: CStr rules; Null throws, Empty gives "".
   std::string toText() const;
   // Like toText but Null and Empty give "": how a field prints when "Null prints as empty".
+  // Never throws.
   std::string textOrEmpty() const;
   // Like toDouble but Null, Empty and non-numeric give `fallback` (a Null term counts as 0).
   double numberOr(double fallback = 0) const;

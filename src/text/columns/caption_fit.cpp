@@ -8,14 +8,7 @@
 
 namespace qz::text {
 
-std::string CaptionText(const Value& field) {
-  if (field.isMissing()) return "";
-  try {
-    return field.textOrEmpty();
-  } catch (const std::exception&) {
-    return "";
-  }
-}
+std::string CaptionText(const Value& field) { return field.textOrEmpty(); }
 
 std::string TrimmedCaption(const Value& field) { return Trim(CaptionText(field)); }
 

@@ -59,11 +59,7 @@ std::string AlignText(const Value& value, double size, std::string_view align) {
     for (const SizeRule& r : kExact)
       if (r.size == size) w = r.width;
   }
-  std::string text;
-  try {
-    text = value.textOrEmpty();
-  } catch (const std::exception&) {
-  }
+  const std::string text = value.textOrEmpty();
   std::string field = size <= 5 ? LeftSet(Trim(text), w) : LeftSet(text, w);
   std::string letter = UCase(align);
   if (letter == "L") return LeftSet(Trim(field), w);

@@ -32,13 +32,7 @@ std::optional<Value> ProductKey(const Value& pno) {
   return Value(*d);
 }
 
-std::string BatchText(const Value& batch) {
-  try {
-    return batch.textOrEmpty();
-  } catch (const std::exception&) {
-    return "";
-  }
-}
+std::string BatchText(const Value& batch) { return batch.textOrEmpty(); }
 
 // The stock's expiry date of the product's batch, when its first stock row holds a date.
 std::optional<Value> StockExpiry(TextContext& ctx, const Value& pno, const Value& batch) {

@@ -34,12 +34,7 @@ Value TextRow::fieldOr(std::string_view name, Value fallback) const {
 }
 
 std::string TextRow::textOr(std::string_view name) const {
-  Value v = fieldOr(name, Value());
-  try {
-    return v.textOrEmpty();
-  } catch (const std::exception&) {
-    return "";
-  }
+  return fieldOr(name, Value()).textOrEmpty();
 }
 
 double TextRow::numberOr(std::string_view name, double fallback) const {
