@@ -10,8 +10,6 @@
 namespace qz::text::testing {
 namespace {
 
-std::string Blanks(size_t n) { return std::string(n, ' '); }
-std::string R(const std::string& s, size_t w) { return Blanks(w - s.size()) + s; }
 const std::string kOpen = "\x12\x0F";
 const std::string kClose = "\x0F\x12";
 

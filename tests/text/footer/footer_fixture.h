@@ -18,6 +18,9 @@ using namespace std::string_literals;
 // ESC ! 0, the plain mode every style code but VBCR ends in.
 inline const std::string kPlain = "\x1B!\x00"s;
 inline std::string NL(std::string_view s) { return kPlain + std::string(s) + kPlain; }
+inline std::string Blanks(size_t n) { return std::string(n, ' '); }
+// A text right-aligned in a field of w columns.
+inline std::string R(const std::string& s, size_t w) { return Blanks(w - s.size()) + s; }
 
 class FooterFixture : public PageFixture {
  protected:

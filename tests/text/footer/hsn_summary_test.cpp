@@ -7,9 +7,6 @@
 namespace qz::text::testing {
 namespace {
 
-std::string Blanks(size_t n) { return std::string(n, ' '); }
-// A text right-aligned in a field of w columns.
-std::string R(const std::string& s, size_t w) { return Blanks(w - s.size()) + s; }
 
 const std::string kRule = kPlain + std::string(80, '-') + kPlain;
 

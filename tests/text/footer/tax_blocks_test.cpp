@@ -9,7 +9,6 @@
 namespace qz::text::testing {
 namespace {
 
-std::string Blanks(size_t n) { return std::string(n, ' '); }
 
 class TaxBlocks : public FooterFixture {
  protected:

@@ -7,7 +7,6 @@
 namespace qz::text::testing {
 namespace {
 
-std::string Blanks(size_t n) { return std::string(n, ' '); }
 
 class ThreeDiscount : public FooterFixture {
  protected:
