@@ -1,5 +1,7 @@
 #include "text/footer/footer_values.h"
 
+#include <algorithm>
+
 #include "base/convert.h"
 #include "base/text.h"
 #include "base/trace.h"
@@ -63,7 +65,9 @@ bool ApplyCalculatorItem(FooterContext& fc, std::string& value) {
 void AdjustMidSpace(FooterContext& fc) {
   const FooterLayout& s = fc.settings;
   if (!s.pageLength || !s.footerSize) return;
-  const int64_t lines = *s.pageLength - (fc.call.callerLines + *s.footerSize);
+  // A page never needs more blank lines than it is long, whatever count the caller passed.
+  const int64_t lines =
+      std::min(*s.pageLength, *s.pageLength - (fc.call.callerLines + *s.footerSize));
   fc.state.midSpaceLines = lines;
   for (int64_t i = 0; i <= lines; ++i) {
     fc.out.textAt(1, " ");

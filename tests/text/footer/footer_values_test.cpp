@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "footer_fixture.h"
+#include "text/footer/catalogue.h"
+#include "text/totals/footer_totals.h"
 
 namespace qz::text::testing {
 namespace {
@@ -101,6 +103,12 @@ TEST_F(FooterValues, MidSpacePushesTheRestDown) {
   // writes nothing either.
   EXPECT_EQ(Print("~ADJUSTMIDSPACE,1,NL,1~~\r\n", {{"footersize", Value(0)}}), 1);
   EXPECT_EQ(Printed(), "");
+  // A count below 0 from a caller never writes more lines than the page holds.
+  call.callerLines = -1000000;
+  EXPECT_EQ(Print("~ADJUSTMIDSPACE,1,NL,1~~\r\n",
+                  {{"pagelength", Value(6)}, {"footersize", Value(0)}}),
+            1 + 6);
+  EXPECT_EQ(Printed(), " \r\n \r\n \r\n \r\n \r\n \r\n \r\n");
   call.callerLines = 70;
   EXPECT_EQ(Print("~ADJUSTMIDSPACE,1,NL,1~~\r\n",
                   {{"pagelength", Value(66)}, {"footersize", Value(0)}}),
@@ -121,6 +129,19 @@ TEST_F(FooterValues, FooterTotalsFromTheDocumentsLines) {
   EXPECT_EQ(ItemPrints("salemrptotalwithfree"), "92.50");
   // A transfer-out total on a sale's footer sums nothing: no other document's lines.
   EXPECT_EQ(ItemPrints("TRANSFEROUTMRPTOTAL"), "0.00");
+}
+
+TEST(FooterCatalogue, EveryTotalKeywordHasItsTotal) {
+  int totals = 0;
+  for (const FooterKeywordEntry& e : FooterCatalogue()) {
+    EXPECT_EQ(FindFooterCatalogueEntry(e.keyword), &e) << e.keyword;
+    if (e.arm != FooterArm::Total) continue;
+    ++totals;
+    EXPECT_NE(FindFooterKeyword(e.keyword, kFooterTemplate), nullptr) << e.keyword;
+  }
+  EXPECT_EQ(totals, 54);
+  EXPECT_EQ(FooterCatalogue().size(), 92u);
+  EXPECT_EQ(FindFooterCatalogueEntry("taxdetailhead"), nullptr);  // callers upper-case first
 }
 
 }  // namespace
