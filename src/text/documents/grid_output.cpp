@@ -225,8 +225,8 @@ int64_t PrintDocumentFooter(TextFrame& f, std::string_view documentType, int64_t
 }
 
 void PadLastPage(TextFrame& f) {
-  if (f.doc.pageLength > 0 && f.doc.lineCounter < f.doc.pageLength)
-    PrintBlankLines(f, f.doc.pageLength - f.doc.lineCounter);
+  const int64_t p = f.doc.pageLength, l = f.doc.lineCounter;
+  if (p > 0 && l % p != 0) PrintBlankLines(f, p - l % p);
 }
 
 void PrintExtraLines(TextFrame& f) {

@@ -91,8 +91,9 @@ void PrintTotalsRow(TextFrame& f, LineCells cells);
 // type word. Adds the footer's lines to the line counter and returns them.
 int64_t PrintDocumentFooter(TextFrame& f, std::string_view documentType, int64_t callerLines);
 
-// The blank lines that fill the last page: pagelength - lineCounter lines when pagelength is
-// above 0 and the count is below it.
+// The blank lines that fill the last page to its end, when pagelength is above 0: up to the
+// page length, or, when blocks after the footer (early-payment schedule) ran onto the next page,
+// up to the end of that page.
 void PadLastPage(TextFrame& f);
 // `extralines` blank lines when above 0.
 void PrintExtraLines(TextFrame& f);

@@ -98,11 +98,16 @@ void SalePrinter::startDocument(TextFrame& f) {
   documentTransaction.reset();
   documentTransaction.emplace(conn);
 
-  // The print counter of the document and copy (a counter never printed counts from 0).
+  // The print counter of the document and copy, read and written back inside the document's
+  // transaction (a counter never printed counts from 0).
   try {
-    conn.execute("update " + header +
-                     " set printcopy=IIF(printcopy IS NULL,0,printcopy)+1 where invno=?",
-                 {f.doc.number});
+    db::Recordset counter =
+        conn.query("select printcopy from " + header + " where invno=?", {f.doc.number});
+    if (!counter.eof()) {
+      double next = Val(counter.field("printcopy")) + 1;
+      conn.execute("update " + header + " set printcopy=? where invno=?",
+                   {Value(next), f.doc.number});
+    }
   } catch (const std::exception& e) {
     TraceStepError(kProc, e, 10);
   }

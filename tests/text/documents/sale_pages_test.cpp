@@ -4,6 +4,7 @@
 // totals row holds the document's own totals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "sale_fixture.h"
@@ -263,6 +264,42 @@ TEST_F(SaleTotalsRow, NullItemCountAndPrivateMark) {
                           {"privatemark", Yes()}, {"privatemarkprint", Value("PM:")},
                           {"privatemarkcol", Value(20)}})),
             "Items:          PM:");
+}
+
+}  // namespace
+}  // namespace qz::text::testing
+
+namespace qz::text::testing {
+namespace {
+
+// The blocks of the document end: the fixed returns block before the grid fill (pageend 0) and
+// the early-payment schedule after the footer, on the next page (the footer fills the first),
+// which is then filled to its end.
+TEST_F(SalePages, ReturnsBlockAndEarlyPaymentScheduleAtTheDocumentEnd) {
+  Document(kSaleTables, "S-1", 101, "2027-01-10", Lines(2));
+  Insert("salesreturndetail",
+         {{"creditno", Value("S-1")}, {"pno1", Value(2)}, {"batchno", Value("AMX2603")},
+          {"productPos", Value(1)}, {"status", Value("B")}, {"quantity", Value(3)},
+          {"quantityfree", Value(0)}, {"rate1", Value(72.00)}, {"amount", Value(216.00)},
+          {"taxtype", Value("GST 12%")}, {"mrp", Value(98.50)}});
+  Insert("interestdiscountbill", {{"pcode", Value(101)}, {"days", Value(7)}, {"discount", Value(2)}});
+  Layout("L", kSaleTables,
+         {{"pagelength", Value(40)}, {"interestdiscountbillprint", Yes()},
+          {"lastlinesapace", Value(2)}, {"InterestDiscountBillPrintName", Value("EARLY PAYMENT")}});
+  Result r = Print("S-1", "L", 1, kSaleTables);
+  const std::string& out = r.output;
+  size_t returns = out.find("Breakage/Expiry/Price Diff. & Returns");
+  size_t totals = out.find("Items: 2"), footer = out.find("Bill amount");
+  size_t schedule = out.find("EARLY PAYMENT");
+  ASSERT_NE(returns, std::string::npos) << test::Visible(out);
+  ASSERT_NE(schedule, std::string::npos) << test::Visible(out);
+  EXPECT_LT(returns, totals);
+  EXPECT_LT(footer, schedule);
+  EXPECT_EQ(Count(out, "216.00"), 2);  // the return line and the block's total
+  // Every line feed moves the paper, bare ones included: two whole pages of 40 lines.
+  int64_t feeds = std::count(out.begin(), out.end(), '\n');
+  EXPECT_EQ(feeds + (out.ends_with("\n") ? 0 : 1), 80) << test::Visible(out);
+  EXPECT_EQ(r.trace.find("PrintSaleDocumentText"), std::string::npos) << r.trace;
 }
 
 }  // namespace

@@ -1,0 +1,211 @@
+// Dot-matrix text jobs, whole process: the executable started with a "DOSP_PREVIEW" job of
+// distribution documents on a company database, per run. Wall time per run; counters: the time
+// per product line or per document, and the peak resident set of one run of the job measured by
+// /usr/bin/time (the job's own figure: a process started from this one would count this one's
+// memory from before its exec).
+//
+// - lines/50, lines/1000: one distribution document of 50 or 1,000 lines;
+// - batch/10, batch/100: a batch of 10 or 100 documents of 5 lines each;
+// - sqlite3_shell/50: the sqlite3 shell running, on the same database, the statements that the
+//   50-line job ran (captured from the job with QUZPRTWN_SQL_CAPTURE).
+//
+// bench/text_jobs.sh runs it and checks the ratios.
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/fixture.h"
+
+extern char** environ;
+
+namespace {
+
+// The company: settings, parties, products, stock, tax plans and a text layout of pages of 66.
+const char* const kSeed = R"(
+insert into company(sectorid,name,address1,city,bstno) values (1,'SHREE GANESH PHARMA','14 Market Yard','PUNE','27AABCS1234F1Z5');
+insert into parameter(decimalupto,tearoff,notearspace,Multidiscount,productprintname) values (2,0,0,0,0);
+insert into groupaccount(groupaccno,groupunder) values (20,0),(21,20);
+insert into party(pcode,pname,accounttype,accountorder,city) values (101,'Aarogya Medical Stores',1,0,'PUNE'),
+  (201,'CGST Output',21,1,NULL),(202,'SGST Output',21,2,NULL),(301,'Cipla Ltd',3,0,'MUMBAI');
+insert into unit(unitno,unitname,subhead1) values (1,'TAB','TABLET');
+insert into product(pno1,pname,pno,ProductPrintName,prodpack,company,groupname,noofcase,unit,pack1,pack2) values
+  (1,'Paracetamol 500mg Tab','P1','PARACETAMOL','3004',301,'TABLETS',50,1,10,10),
+  (2,'Amoxicillin 250mg Cap','P2','AMOXICILLIN','3004',301,'CAPSULES',40,1,10,10),
+  (3,'Cough Syrup 100ml','P3','COUGH SYRUP','3004',301,'SYRUPS',60,1,1,0),
+  (4,'Cetirizine 10mg Tab','P4','CETIRIZINE','3004',301,'TABLETS',100,1,10,10);
+insert into stock(pno1,batchno,mrp,quantity,traderate,purchaserate,netrate,mfgdate,expdate) values
+  (1,'B1',35,100,0,0,0,'2026-01-01','2028-12-31'),(2,'B2',98.5,100,0,0,0,'2026-03-01','2028-02-29'),
+  (3,'B3',115,100,0,0,0,'2026-05-01','2028-04-30'),(4,'B4',18,100,0,0,0,'2026-07-01','2029-06-30');
+insert into taxplan(taxname,orderby,percent,account,taxplanaccount,taxonrate,taxonfree,calculateon,taxsur,afterbefore,printname) values
+  ('GST 12%',1,6,201,201,1,0,2,0,1,'GST 12%'),('GST 12%',2,6,202,202,1,0,2,0,1,'GST 12%');
+insert into distributionparameter(recordname,headersize,footersize,pagelength,ProductOrder,companyhead,customhead,headline10,footerline,
+  productheader,pheadertype,printmidstyle,prodlinesize,pagewithoutheader,pageend,"e&oe",expdateformat,qtyfreelot,
+  sno,snocol,product,productcol,productprint,productprintsize,pack,packcol,packprintsize,batch,batchcol,batchprintsize,
+  expdate,expdatecol,qty,qtycol,discountrate,discountratecol,taxrate,taxratecol,taxprintsize,taxalign,
+  netsaleamount,netsaleamountcol,totalqty,totalfree,nettotal,noofitemprint,noofitemcol)
+values ('DIST',4,4,66,0,-1,-1,
+  'COMPANY->NAME,1,NL,40~GSTIN:,52,NL,7~COMPANY->BSTNO,65,NL,15~' || char(13,10) || 'DASH,1,NL,85~' || char(13,10) ||
+  'To:,1,NL,4~SALE->PARTYNAME,11,NL,30~No:,52,NL,4~SALE->INVNO,62,NL,10~' || char(13,10) ||
+  'Date:,52,NL,6~SALE->INVDATE,64,NL,10~' || char(13,10),
+  'DASH,1,NL,85~~' || char(13,10) || 'X,1,X,1~Goods total,57,NL,14~SALE->TOTAL,77,NR,12~~' || char(13,10) ||
+  'X,1,X,1~Tax,57,NL,14~SALE->PRODWISETAX,77,NR,12~~' || char(13,10) || 'X,1,X,1~Bill amount,57,NL,14~SALE->GROSS,77,NR,12~~' || char(13,10),
+  1,1,3,85,0,0,0,'mm/yy',1,
+  -1,4,-1,7,'PRODUCT',22,-1,31,7,-1,39,8,-1,48,-1,54,-1,65,-1,72,7,'L',-1,80,-1,-1,-1,'Items:',7);
+insert into distributionpara(recordname) values ('DIST');
+)";
+
+// A sale of `lines` lines of 10 x 10.00 (amount 100.00, tax 12.00, net 112.00).
+std::string SaleSql(const std::string& number, int lines) {
+  std::string s = "insert into sale(invno,pcode,invdate,printcopy,total,gross,prodwisediscount,"
+                  "prodwisetax,noitem) values ('" + number + "',101,'2027-01-10',0," +
+                  std::to_string(lines * 100) + "," + std::to_string(lines * 112) + ",0," +
+                  std::to_string(lines * 12) + "," + std::to_string(lines) + ");\n";
+  for (int i = 1; i <= lines; ++i) {
+    int p = (i - 1) % 4 + 1;
+    s += "insert into saledetail(invno,recpos,productPos,pno1,batchno,quantity,freequantity,"
+         "repqty,rate,mrp,amount,discount,discountper,taxper,tax,netamount) values ('" +
+         number + "'," + std::to_string(i) + "," + std::to_string(i) + "," + std::to_string(p) +
+         ",'B" + std::to_string(p) + "',10,0,0,10,20,100,0,0,'GST 12%',12,112);\n";
+  }
+  return s;
+}
+
+struct Company {
+  qz::test::TempHome home;
+  std::unique_ptr<qz::test::CompanyDb> db;
+  std::string captured;  // statements of the 50-line job
+  Company() {
+    db = std::make_unique<qz::test::CompanyDb>(home.path());
+    std::string script = std::string("begin;\n") + kSeed + SaleSql("L50", 50) + SaleSql("L1000", 1000);
+    for (int d = 1; d <= 100; ++d) {
+      char number[16];
+      std::snprintf(number, sizeof number, "B%03d", d);
+      script += SaleSql(number, 5);
+    }
+    db->exec(script + "commit;\n");
+  }
+};
+
+Company& TheCompany() {
+  static Company c;
+  return c;
+}
+
+std::string Numbers(const std::string& kind, int n) {
+  if (kind == "lines") return n == 50 ? "L50" : "L1000";
+  std::string list;
+  for (int d = 1; d <= n; ++d) {
+    char number[16];
+    std::snprintf(number, sizeof number, "%sB%03d", d > 1 ? "," : "", d);
+    list += number;
+  }
+  return list;
+}
+
+std::string JobText(const std::string& numbers, const std::string& connection) {
+  return "DOSP_PREVIEW@DISTRIBUTION@" + numbers + "@DIST@1@sale@saledetail@\\out.txt@" +
+         "|QUZ||QUZ||QUZ||QUZ||QUZ||QUZ||QUZ||QUZ||QUZ|OPERATOR|QUZ|" + connection +
+         "|QUZ||QUZ||QUZ|0";
+}
+
+// Runs a program to its end; its ru_maxrss, or -1 when it could not start.
+long Run(const std::vector<std::string>& args, const std::vector<std::string>& env,
+         const std::string& stdinFile = "") {
+  std::vector<char*> argv, envp;
+  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+  envp.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (!stdinFile.empty())
+    posix_spawn_file_actions_addopen(&actions, 0, stdinFile.c_str(), O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  int rc = posix_spawnp(&pid, args[0].c_str(), &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  if (rc != 0) return -1;
+  int status = 0;
+  rusage ru{};
+  wait4(pid, &status, 0, &ru);
+  return ru.ru_maxrss;
+}
+
+std::vector<std::string> JobEnv(const std::string& home, const std::string& capture = "") {
+  std::vector<std::string> env = {"QUZPRTWN_HOME=" + home, "QUZPRTWN_UNATTENDED=1",
+                                  "PATH=/usr/bin:/bin"};
+  if (!capture.empty()) env.push_back("QUZPRTWN_SQL_CAPTURE=" + capture);
+  return env;
+}
+
+const std::string& Exe() {
+  static const std::string exe = std::string(QZ_BINARY_DIR) + "/quzprtwn";
+  return exe;
+}
+
+// The peak resident set of one run of the job in kB, by /usr/bin/time; -1 without it.
+double PeakRss(const std::string& job, const std::string& home) {
+  if (!std::filesystem::exists("/usr/bin/time")) return -1;
+  const std::string out = home + "/rss.txt";
+  Run({"/usr/bin/time", "-f", "%M", "-o", out, Exe(), job}, JobEnv(home));
+  std::string text = qz::test::ReadFile(out);
+  return text.empty() ? -1 : std::stod(text);
+}
+
+void BM_TextJob(benchmark::State& state, std::string kind) {
+  Company& c = TheCompany();
+  const int n = static_cast<int>(state.range(0));
+  const std::string job = JobText(Numbers(kind, n), c.db->connectionString());
+  for (auto _ : state) {
+    if (Run({Exe(), job}, JobEnv(c.home.path())) < 0) {
+      state.SkipWithError("cannot start the executable");
+      break;
+    }
+  }
+  state.counters["peak_rss_kb"] = benchmark::Counter(PeakRss(job, c.home.path()));
+  // Seconds per line (lines/N) or per document (batch/N), from the mean time of a run. (Every row
+  // carries the same counters, as the CSV report wants.)
+  const int lines = kind == "lines" ? n : n * 5;
+  state.counters["per_unit"] = benchmark::Counter(
+      static_cast<double>(state.iterations()) * (kind == "lines" ? lines : n),
+      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK_CAPTURE(BM_TextJob, lines, std::string("lines"))
+    ->Arg(50)->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK_CAPTURE(BM_TextJob, batch, std::string("batch"))
+    ->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+
+void BM_Sqlite3Shell(benchmark::State& state) {
+  Company& c = TheCompany();
+  const std::string capture = c.home.path() + "/statements.sql";
+  std::filesystem::remove(capture);
+  Run({Exe(), JobText("L50", c.db->connectionString())}, JobEnv(c.home.path(), capture));
+  if (!std::filesystem::exists(capture) || std::filesystem::file_size(capture) == 0) {
+    state.SkipWithError("no statements captured");
+    return;
+  }
+  for (auto _ : state) {
+    if (Run({"sqlite3", c.db->file()}, {"PATH=/usr/bin:/bin"}, capture) < 0) {
+      state.SkipWithError("cannot start sqlite3");
+      break;
+    }
+  }
+  state.counters["peak_rss_kb"] = benchmark::Counter(0);
+  state.counters["per_unit"] = benchmark::Counter(
+      static_cast<double>(state.iterations()) * 50,
+      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_Sqlite3Shell)->Name("sqlite3_shell/50")->Unit(benchmark::kMillisecond)->MinTime(2.0)
+    ->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

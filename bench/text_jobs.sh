@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Dot-matrix text jobs, whole process: runs bench_text_jobs (the executable started per job on a
+# company database) and checks its figures:
+# - a 50-line distribution document within 3x of the sqlite3 shell running the statements the
+#   job ran on the same database;
+# - a 1,000-line document and a 100-document batch grow linearly: time per line and per
+#   document within 1.2x of the 50-line and 10-document figures;
+# - peak resident set of a job under 20 MB, and Qt never loaded on the text path.
+# Usage: bench/text_jobs.sh [build folder]   (default: build)
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$top/build}
+[ -x /usr/bin/time ] || { sudo -n true 2>/dev/null && sudo apt-get install -y time >/dev/null || apt-get install -y time >/dev/null; } || true
+command -v sqlite3 >/dev/null || { sudo -n true 2>/dev/null && sudo apt-get install -y sqlite3 >/dev/null || apt-get install -y sqlite3 >/dev/null; }
+cmake --build "$build" --target quzprtwn bench_text_jobs >/dev/null
+
+results=$(mktemp)
+trap 'rm -f "$results"' EXIT
+"$build/bench_text_jobs" --benchmark_format=csv 2>/dev/null > "$results"
+echo "== bench_text_jobs (real time per run, ms)"
+grep -E '^"' "$results" | awk -F, '{gsub(/"/, "", $1); printf "  %-48s %10.1f\n", $1, $3}'
+
+# name,iterations,real_time,cpu_time,time_unit,...,peak_rss_kb,per_unit
+ms() { grep -F "\"$1" "$results" | head -1 | awk -F, '{print $3}'; }
+rss() { awk -F, -v n="$1" 'NR==1{for(i=1;i<=NF;i++) if($i=="peak_rss_kb") c=i; next} index($0, n){print $c; exit}' "$results"; }
+job50=$(ms "BM_TextJob/lines/50/"); job1000=$(ms "BM_TextJob/lines/1000/")
+batch10=$(ms "BM_TextJob/batch/10/"); batch100=$(ms "BM_TextJob/batch/100/")
+shell50=$(ms "sqlite3_shell/50")
+status=0
+check() {  # label value limit
+  if awk -v v="$2" -v l="$3" 'BEGIN{exit !(v <= l)}'; then echo "  ok   $1: $2 (at most $3)";
+  else echo "  FAIL $1: $2 (at most $3)"; status=1; fi
+}
+echo "== checks"
+check "50-line job / sqlite3 shell on its statements" "$(awk -v a="$job50" -v b="$shell50" 'BEGIN{printf "%.2f", a/b}')" 3
+check "time per line, 1000 lines / 50 lines" "$(awk -v a="$job1000" -v b="$job50" 'BEGIN{printf "%.2f", (a/1000)/(b/50)}')" 1.2
+check "time per document, 100 documents / 10" "$(awk -v a="$batch100" -v b="$batch10" 'BEGIN{printf "%.2f", (a/100)/(b/10)}')" 1.2
+for n in "lines/50/" "lines/1000/" "batch/100/"; do
+  check "peak resident set of BM_TextJob/$n (kB)" "$(rss "$n")" 20480
+done
+qt=$(ldd "$build/quzprtwn" | grep -ci 'libQt' || true)
+check "Qt libraries the executable links" "$qt" 0
+exit $status
