@@ -361,9 +361,10 @@ void WindowsPrintingCustom(Job& job, const std::string& item0, const std::string
                            std::string& transferOutText, int16_t forMail, std::string& pdfFileName,
                            std::string& pdfFileLocation) {
   Steps steps(std::string(kProc), "", false);
-  WriteTrace("WindowsPrintingCustom start. RecNm=" + recNm + "; recno=" + recno.textOrEmpty() +
-             "; PrintToDevice=" + printToDevice + "; forMail=" + std::to_string(forMail) +
-             "; PdfFileName=" + pdfFileName + "; PdfFileLocation=" + pdfFileLocation);
+  WriteTrace("WindowsPrintingCustom start. RecNm=" + TraceItem(recNm) +
+             "; recno=" + TraceItem(recno.textOrEmpty()) + "; PrintToDevice=" + TraceItem(printToDevice) +
+             "; forMail=" + std::to_string(forMail) + "; PdfFileName=" + TraceItem(pdfFileName) +
+             "; PdfFileLocation=" + TraceItem(pdfFileLocation));
 
   db::ConnectionPtr conn;
   if (steps.run(0, [&] { conn = db::Connection::open(job.CompanyConnString); }))

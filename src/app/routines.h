@@ -212,7 +212,7 @@ inline std::string ArgLine(std::string_view routine, std::string_view what,
   bool first = true;
   for (const auto& a : args) {
     if (!first) line += "; ";
-    line += a;
+    line += TraceItem(a);
     first = false;
   }
   return line;
