@@ -204,7 +204,8 @@ void PrintTotalsRow(TextFrame& f, LineCells cells) {
   ++f.doc.lineCounter;
 }
 
-int64_t PrintDocumentFooter(TextFrame& f, std::string_view documentType, int64_t callerLines) {
+int64_t PrintDocumentFooter(TextFrame& f, std::string_view documentType, int64_t callerLines,
+                           std::optional<figures::DocKind> documentKind) {
   // The footer's per-account spans leave slot 0 unused.
   const TaxAccountTable& t = f.taxAccounts;
   std::vector<std::string> codes(1);
@@ -219,6 +220,7 @@ int64_t PrintDocumentFooter(TextFrame& f, std::string_view documentType, int64_t
   call.callerLines = callerLines;
   call.resolveKeywords = true;
   call.documentType = std::string(documentType);
+  call.documentKind = documentKind;
   int64_t lines = PrintFooterText(f.ctx, f.master, call);
   f.doc.lineCounter += lines;
   return lines;

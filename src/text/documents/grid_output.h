@@ -15,7 +15,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
+#include "figures/document_kinds.h"
 #include "text/cells/line_cells.h"
 #include "text/documents/frame.h"
 
@@ -87,9 +89,11 @@ void PrintTotalsRow(TextFrame& f, LineCells cells);
 
 // The footer template of the document (PrintFooterText) with the frame's tax accounts, no
 // discount levels, the document's scheme and trade discount totals, the master row, the lines
-// the caller counts on the page (`callerLines`, 0 for printers that pass none) and the document
-// type word. Adds the footer's lines to the line counter and returns them.
-int64_t PrintDocumentFooter(TextFrame& f, std::string_view documentType, int64_t callerLines);
+// the caller counts on the page (`callerLines`, 0 for printers that pass none), the document
+// type word and the kind of the header table (so that the footer reads that kind's lines).
+// Adds the footer's lines to the line counter and returns them.
+int64_t PrintDocumentFooter(TextFrame& f, std::string_view documentType, int64_t callerLines,
+                           std::optional<figures::DocKind> documentKind);
 
 // The blank lines that fill the last page to its end, when pagelength is above 0: up to the
 // page length, or, when blocks after the footer (early-payment schedule) ran onto the next page,

@@ -54,9 +54,8 @@ void SalePrinter::printReturnsBlock(TextFrame& f) {
   Value pcode = f.master.fieldOr("pcode", Value::null());
   Value date = f.master.fieldOr("invdate", Value::null());
   if (configured) {
-    int64_t page = d.pageNumber;  // the configured block gets a copy
-    PrintReturnsCustom(ctx, d.numberText, page, pcode, date, d.lineCounter, layoutName, f.master,
-                       d.kindWord);
+    PrintReturnsCustom(ctx, d.numberText, d.pageNumber, pcode, date, d.lineCounter, layoutName,
+                       f.master, d.kindWord);
   } else {
     PrintReturnsFixed(ctx, d.numberText, d.pageNumber, pcode, date, d.lineCounter, d.kindWord);
   }
@@ -67,9 +66,9 @@ void SalePrinter::printFooter(TextFrame& f) {
   const int64_t footer = FooterSize(f);
   if (WholeSetting(f.ctx.layoutRow, "pageend") == 0) {
     FillGrid(f, d.pageLength - (d.lineCounter + footer));
-    PrintDocumentFooter(f, d.kindWord, d.lineCounter);
+    PrintDocumentFooter(f, d.kindWord, d.lineCounter, kind->document);
   } else {
-    PrintDocumentFooter(f, d.kindWord, d.lineCounter);
+    PrintDocumentFooter(f, d.kindWord, d.lineCounter, kind->document);
     FillGrid(f, d.pageLength - d.lineCounter);
   }
 }

@@ -10,11 +10,16 @@ namespace {
 
 // The sale-like kinds, in the order the statements test them.
 constexpr SaleDocumentKind kKinds[] = {
-    {.headerTable = "SALE", .kindWord = "SALE", .taxLineType = 0, .entryType = 0},
-    {.headerTable = "TRANSFEROUT", .kindWord = "TRANSFEROUT", .taxLineType = 1, .entryType = 3301},
-    {.headerTable = "PACK", .kindWord = "PACK", .taxLineType = 8, .entryType = 1201},
-    {.headerTable = "QUOTATION", .kindWord = "QUOTATION", .taxLineType = 15, .entryType = 31001},
-    {.headerTable = "SAMPLE", .kindWord = "SAMPLE", .taxLineType = 10, .entryType = 1401},
+    {.headerTable = "SALE", .kindWord = "SALE", .taxLineType = 0, .entryType = 0,
+     .document = figures::DocKind::Sale},
+    {.headerTable = "TRANSFEROUT", .kindWord = "TRANSFEROUT", .taxLineType = 1, .entryType = 3301,
+     .document = figures::DocKind::TransferOut},
+    {.headerTable = "PACK", .kindWord = "PACK", .taxLineType = 8, .entryType = 1201,
+     .document = figures::DocKind::Pack},
+    {.headerTable = "QUOTATION", .kindWord = "QUOTATION", .taxLineType = 15, .entryType = 31001,
+     .document = figures::DocKind::Quotation},
+    {.headerTable = "SAMPLE", .kindWord = "SAMPLE", .taxLineType = 10, .entryType = 1401,
+     .document = figures::DocKind::Sample},
 };
 
 bool IsSale(const SaleDocumentKind& k) { return k.entryType == 0; }

@@ -37,6 +37,7 @@
 
 #include "base/value.h"
 #include "db/connection.h"
+#include "figures/document_kinds.h"
 
 namespace qz::text {
 
@@ -46,6 +47,7 @@ struct SaleDocumentKind {
   std::string_view kindWord;     // the word handed to the footer and the returns blocks
   int taxLineType;               // the tax-line type of ZR_PrepareTaxCalProductWise
   int entryType;                 // the `EntType` of its variety rows; 0: `saleDetailVariety`
+  figures::DocKind document;     // the kind as the figures and the footer name it
 };
 
 // The kind of a header table (upper-cased, exact); nullptr for another table.
