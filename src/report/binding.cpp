@@ -263,6 +263,7 @@ std::vector<Row> BuildRows(Report& report, Evaluator& ev) {
           for (auto it = a; it != b; ++it) matches.push_back(it->second);
           // equal_range of an unordered multimap gives no order; keep the table's row order
           std::sort(matches.begin(), matches.end());
+          if (j.first && matches.size() > 1) matches.resize(1);
         }
       }
       if (matches.empty()) {

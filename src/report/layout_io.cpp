@@ -254,8 +254,9 @@ class LayoutReader {
     report.rowSource_.table = static_cast<int>(num("table", 0));
     while (nextChild()) {
       if (elementName() != "join") fail("has <" + elementName() + "> inside <rows>");
-      checkAttributes({"table", "on"});
-      report.rowSource_.joins.push_back(JoinDef{static_cast<int>(num("table", 0)), attr("on")});
+      checkAttributes({"table", "on", "first"});
+      report.rowSource_.joins.push_back(
+          JoinDef{static_cast<int>(num("table", 0)), attr("on"), flag("first", false)});
       r_.skipCurrentElement();
     }
   }
@@ -402,6 +403,7 @@ class LayoutWriter {
         w_.writeEmptyElement("join");
         w_.writeAttribute("table", QString::number(j.table));
         text("on", j.on, "");
+        flag("first", j.first, false);
       }
       w_.writeEndElement();
     }

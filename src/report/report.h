@@ -159,10 +159,12 @@ struct RunningTotal {
 // whose `on` fields match ("field=field", the left one of the joined table, the right one of a
 // table before it, "{t.f}" form or bare names of the two tables); a join without `on` repeats
 // the rows for every row of the joined table (copy titles). A joined table with no matching row
-// leaves its fields Null.
+// leaves its fields Null. A `first` join takes only the first matching row of the joined table
+// (in its row order): a look-up that never repeats the rows (a document's first debit line).
 struct JoinDef {
   int table = 0;
   std::string on;  // "" or "leftfield={table.field}"; several joined by ";"
+  bool first = false;
   bool operator==(const JoinDef&) const = default;
 };
 struct RowSource {
