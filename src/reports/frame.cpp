@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <tuple>
 
 #include "app/output.h"
@@ -15,6 +16,9 @@
 #include "base/paths.h"
 #include "base/text.h"
 #include "base/trace.h"
+#include "figures/bill_adjustments.h"
+#include "figures/party_balance.h"
+#include "figures/tax_summary.h"
 
 namespace qz::reports {
 
@@ -169,15 +173,17 @@ TaxAccountLists ReadTaxAccounts(db::Connection& conn, const std::string& number,
 }
 
 void SetSizeRowPositions(db::Connection& conn, std::string_view recordof,
-                         std::string_view detailTable, const std::vector<std::string>& numbers) {
+                         std::string_view detailTable, const std::vector<std::string>& numbers,
+                         std::string_view numberColumn, std::string_view positionColumn) {
   Sql sizes("Select * From Sizedata Where recordof = ");
   sizes.bind(Value(std::string(recordof))) << " And Rno IN( ";
   sizes.in(numbers) << ") Order By Rno,Pno1,Batchno,Autono";
   db::Recordset rows = conn.query(sizes.text, sizes.params);
   if (rows.eof()) return;
-  Sql lineSql("Select Invno,Pno1,Batchno,Recpos From ");
-  lineSql << detailTable << " Where Invno IN( ";
-  lineSql.in(numbers) << ") Order By Invno,Pno1,Batchno,Recpos";
+  Sql lineSql("Select ");
+  lineSql << numberColumn << " As Invno,Pno1,Batchno," << positionColumn << " As Recpos From "
+          << detailTable << " Where " << numberColumn << " IN( ";
+  lineSql.in(numbers) << ") Order By " << numberColumn << ",Pno1,Batchno," << positionColumn;
   db::Recordset lines = conn.query(lineSql.text, lineSql.params);
   using Key = std::tuple<std::string, std::string, std::string>;
   auto keyOf = [](const Value& no, const Value& pno1, const Value& batch) {
@@ -202,6 +208,47 @@ void SetSizeRowPositions(db::Connection& conn, std::string_view recordof,
     rows.setField("RecPos", it->second[k]);
     rows.update();
   }
+}
+
+void AddSummaryFigures(db::Connection& conn, const std::string& number, const SummaryFigures& f,
+                       RowValues& row) {
+  if (f.taxType) {
+    std::string noLog;
+    figures::PrepareInvTaxDetail(number, conn, f.taxType, f.reverseCharge, noLog);
+    const TaxAccountLists tax = ReadTaxAccounts(conn, number, f.taxType);
+    row.set("AccName", Value(tax.names));
+    row.set("AccOnAmt", Value(tax.onAmounts));
+    row.set("AccTax", Value(tax.taxes));
+    row.set("TotalOnTaxAmt", Value(Format(tax.totalOn, "########0.00##")));
+    row.set("TotalTaxAmt", Value(Format(tax.totalTax, "########0.00##")));
+  }
+  if (f.adjustmentType) {
+    figures::BillAdjustmentTexts adj;
+    figures::GetBillAdjustments(number, f.adjustmentType, conn, adj);
+    row.set("AdjBillno", Value(adj.billNumbers));
+    row.set("AdjBillDate", adj.billDates.empty() ? Value::null() : Value(adj.billDates));
+    row.set("AdjBillGross", Value(adj.billAmounts));
+    row.set("AdjAmt", Value(adj.setOffs));
+    row.set("AdjBalance", Value(adj.balances));
+    if (f.entries) {
+      row.set("AdjBillSno", Value(adj.entryNumbers));
+      row.set("AdjBillSDate", Value(adj.entryDates));
+    }
+  }
+}
+
+std::string BalanceThrough(db::Connection& conn, const Value& pcode, const Value& date, bool on) {
+  if (!on || pcode.isMissing() || date.isMissing()) return BalanceText(0);
+  std::optional<double> day;
+  try {
+    day = CDate(date) + 1;
+  } catch (const std::exception&) {
+    Trace("The balance of party " + pcode.textOrEmpty() + " is not taken: the date \"" +
+          date.textOrEmpty() + "\" is not a date");
+    return BalanceText(0);
+  }
+  return BalanceText(
+      figures::CalcPartyBalance(conn, static_cast<long>(pcode.numberOr(0)), *day));
 }
 
 // ---------------------------------------------------------------------------------------------

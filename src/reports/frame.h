@@ -138,9 +138,29 @@ TaxAccountLists ReadTaxAccounts(db::Connection& conn, const std::string& number,
 
 // Size row positions of `recordof` rows: each (number, product, batch) group of size rows takes
 // the positions of the same group's lines, k-th to k-th; a size row without a line of its group
-// keeps its position (traced).
+// keeps its position (traced). The lines carry their document's number in `numberColumn` and
+// their position in `positionColumn` (purchase-like lines: "sno" and "AutoInc").
 void SetSizeRowPositions(db::Connection& conn, std::string_view recordof,
-                         std::string_view detailTable, const std::vector<std::string>& numbers);
+                         std::string_view detailTable, const std::vector<std::string>& numbers,
+                         std::string_view numberColumn = "Invno",
+                         std::string_view positionColumn = "Recpos");
+
+// The figures of one document's summary row: its tax per account of `taxType` (Invtaxdetail
+// refreshed with `reverseCharge`, then folded: AccName, AccOnAmt, AccTax, TotalOnTaxAmt,
+// TotalTaxAmt) and its bills adjusted of `adjustmentType` (AdjBillno, AdjBillDate - Null when
+// there is none -, AdjBillGross, AdjAmt, AdjBalance, and with `entries` AdjBillSno and
+// AdjBillSDate). A type of 0 leaves its columns out of the row.
+struct SummaryFigures {
+  int taxType = 0;
+  int reverseCharge = 0;
+  int adjustmentType = 0;
+  bool entries = false;
+};
+void AddSummaryFigures(db::Connection& conn, const std::string& number, const SummaryFigures& f,
+                       RowValues& row);
+// The party's balance up to and including `date` as BalanceText; "0.00 Dr." when `on` is false
+// or the party or the date is Null.
+std::string BalanceThrough(db::Connection& conn, const Value& pcode, const Value& date, bool on);
 
 // ---------------------------------------------------------------------------------------------
 // The steps, one by one.
