@@ -6,9 +6,7 @@ namespace qz::text::testing {
 namespace {
 
 Columns On(const std::string& flag, const std::string& col, Columns more = {}) {
-  Columns c = {{flag, Yes()}, {col, Value(40)}};
-  c.insert(c.end(), more.begin(), more.end());
-  return c;
+  return FlagAt(flag, col, 40, std::move(more));
 }
 
 TEST(AmountCells, BatchRatesInTheLadder) {

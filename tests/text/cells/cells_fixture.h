@@ -52,6 +52,14 @@ inline Value Yes() { return Value(true); }
 inline Value No() { return Value(false); }
 inline Value Null() { return Value::null(); }
 
+// A layout flag switched on, its position column, and more settings.
+inline Columns FlagAt(const std::string& flag, const std::string& position, int column,
+                      Columns more = {}) {
+  Columns c = {{flag, Value(true)}, {position, Value(column)}};
+  c.insert(c.end(), more.begin(), more.end());
+  return c;
+}
+
 // The sale printer's product-line query, in the dialect: the detail line, its tax slots, the
 // product's group, pack sizes and units per case, the unit's names, and the sums of the first
 // two variety slots of each kind (strips and tabs in the "QUZR" form).

@@ -6,9 +6,7 @@ namespace qz::text::testing {
 namespace {
 
 Columns Second(const std::string& flag, const std::string& col, Columns more = {}) {
-  Columns c = {{flag, Yes()}, {col, Value(50)}};
-  c.insert(c.end(), more.begin(), more.end());
-  return c;
+  return FlagAt(flag, col, 50, std::move(more));
 }
 
 TEST(TaxCells, SlotsOfTheLine) {
