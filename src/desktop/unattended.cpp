@@ -2,12 +2,14 @@
 // traced.
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 
 #include <QApplication>
 
 #include "base/trace.h"
 #include "desktop/desktop.h"
 #include "desktop/pages.h"
+#include "report/report.h"
 
 namespace qz::desktop {
 
@@ -47,10 +49,24 @@ class UnattendedPreview : public VY_FrmReport {
       for (int p = 1; p <= pages_; ++p) RenderReportPage(report_, p, 72);
       Trace("Preview \"" + caption_ + "\": " + std::to_string(pages_) +
             " page(s) rendered, closed (unattended)");
+      KeepAsPdf();
     } catch (const std::exception& e) {
       Trace("Preview \"" + caption_ + "\": the report could not be rendered: " + e.what());
     }
     Unload();
+  }
+
+  // With QUZPRTWN_PREVIEW_PDF naming a folder, the report shown is also written there as
+  // "preview-<n>.pdf" (the first free n from 1), so that a run without a person can be checked
+  // page by page.
+  void KeepAsPdf() {
+    const char* folder = std::getenv("QUZPRTWN_PREVIEW_PDF");
+    if (!report_ || !folder || !*folder) return;
+    std::string path;
+    for (int n = 1; path.empty() || std::filesystem::exists(path); ++n)
+      path = std::string(folder) + "/preview-" + std::to_string(n) + ".pdf";
+    report_->exportTo(report::ExportFormat::Pdf, path);
+    Trace("Preview \"" + caption_ + "\": kept as " + path);
   }
 
   Desktop& desktop_;

@@ -298,6 +298,10 @@ void TraceMissingDocuments(const db::Recordset& header, const std::vector<std::s
 
 report::ReportPtr OpenReportLayout(app::Job& job, const std::string& reportFile,
                                    std::string_view routine) {
+  for (const std::string& part : Split(Replace(reportFile, "\\", "/"), "/"))
+    if (Trim(part) == "..")
+      throw Error(ErrorKind::FileNotFound,
+                  "Report file refused: " + reportFile + " names a folder above the report folder");
   std::optional<std::string> path = ResolveOutsidePath(reportFile, job.ReportFolder);
   if (!path) throw Error(ErrorKind::FileNotFound, "Report file not found: " + reportFile);
   try {
@@ -314,15 +318,18 @@ report::ReportPtr OpenReportLayout(app::Job& job, const std::string& reportFile,
 namespace {
 
 void BindTables(report::Report& r, const std::vector<db::Recordset>& sets,
-                const std::string& location, std::string_view proc, std::string_view what) {
+                const std::string& location, std::string_view proc, std::string_view subreport,
+                const SetOfTable& setOf) {
+  const std::string what = subreport.empty() ? "the report" : "subreport " + std::string(subreport);
   for (int j = 1; j <= r.tableCount(); ++j) {
     report::Table& t = r.table(j);
-    if (static_cast<size_t>(j) > sets.size()) {
+    const size_t set = setOf ? setOf(subreport, j, sets.size()) : static_cast<size_t>(j);
+    if (set == 0 || set > sets.size()) {
       Trace(std::string(proc) + ": table " + std::to_string(j) + " (" + t.name() + ") of " +
-            std::string(what) + " has no data set and stays empty");
+            what + " has no data set and stays empty");
       continue;
     }
-    t.setDataSource(sets[j - 1]);
+    t.setDataSource(sets[set - 1]);
     if (!location.empty()) t.setLocation(location);
   }
 }
@@ -331,17 +338,17 @@ void BindTables(report::Report& r, const std::vector<db::Recordset>& sets,
 
 void BindDataSets(report::Report& report, const std::vector<db::Recordset>& sets,
                   const std::string& location, std::string_view proc, Binding binding,
-                  const std::string& connString) {
+                  const std::string& connString, const SetOfTable& setOf) {
   if (binding == Binding::Tables && report.tableCount() > 0) {
     report::Table& first = report.table(1);
     first.setDllName("crdb_ado.dll");
     first.clearConnectionProperties();
     first.addConnectionProperty("Connectionstring", connString);
   }
-  BindTables(report, sets, location, proc, "the report");
+  BindTables(report, sets, location, proc, "", setOf);
   if (binding != Binding::ListWithSubreports) return;
   for (const std::string& name : report.subreportNames())
-    BindTables(report.openSubreport(name), sets, location, proc, "subreport " + name);
+    BindTables(report.openSubreport(name), sets, location, proc, name, setOf);
 }
 
 namespace {
@@ -385,17 +392,20 @@ void ApplyPageSettings(app::Job& job, const report::ReportPtr& report, const app
         ((*report).*setters[i])(static_cast<long>(app::ToReportUnits(Value(margins[i])).numberOr(0)));
       });
   PageStep(proc, [&] { app::QO_PrintButtonClicked(job, report); });
-  if (printerSetup && page.productheader > 0)
-    PageStep(proc, [&] {
-      desktop::PrinterChoice choice;
-      choice.printerName = report->printerName();
-      choice.orientation = report->orientation();
-      choice.paperSize = report->paperSize();
-      if (job.Desktop().PrinterSetup(choice)) {
-        if (!choice.printerName.empty()) report->selectPrinter(choice.printerName);
-        report->setOrientation(choice.orientation);
-      }
-    });
+  if (printerSetup && page.productheader > 0) AskPrinterSetup(job, report, proc);
+}
+
+void AskPrinterSetup(app::Job& job, const report::ReportPtr& report, std::string_view proc) {
+  PageStep(proc, [&] {
+    desktop::PrinterChoice choice;
+    choice.printerName = report->printerName();
+    choice.orientation = report->orientation();
+    choice.paperSize = report->paperSize();
+    if (job.Desktop().PrinterSetup(choice)) {
+      if (!choice.printerName.empty()) report->selectPrinter(choice.printerName);
+      report->setOrientation(choice.orientation);
+    }
+  });
 }
 
 void ApplyA4Page(app::Job& job, const report::ReportPtr& report, std::string_view proc) {
@@ -445,6 +455,14 @@ void OutputAndOpen(app::Job& job, const report::ReportPtr& report, int32_t kind,
   Value written = app::OutputReport(job, report, kind, baseName);
   if (!Trim(written.textOrEmpty()).empty())
     job.Desktop().OpenFile(app::ExportFilePath(written.text()));
+}
+
+void PrintWithDialog(app::Job& job, const report::ReportPtr& report, std::string_view proc) {
+  try {
+    report->printOut(true, 1, [&job](QPrinter& printer) { return job.Desktop().PrintDialog(printer); });
+  } catch (const std::exception& e) {
+    Trace(std::string(proc) + ": the report was not printed. Desc=" + e.what());
+  }
 }
 
 void SaveBack(app::Job& job, const std::string& reportFile) {
@@ -497,7 +515,8 @@ std::string RunReportRoutine(app::Job& job, const RoutineSpec& spec, const Routi
     report::ReportPtr report = OpenReportLayout(job, call.reportFile, spec.name);
     if (steps.formulas) steps.formulas(report);
     BindDataSets(*report, sets, spec.location ? conn->file() : std::string(), spec.name,
-                 spec.binding, job.CompanyConnString);
+                 spec.binding, job.CompanyConnString, steps.setOfTable);
+    if (steps.bound) steps.bound(report, sets);
 
     stage(Stage::PageSetup);
     switch (spec.page) {
@@ -523,7 +542,10 @@ std::string RunReportRoutine(app::Job& job, const RoutineSpec& spec, const Routi
     }
     if (call.page.kind != app::kPreview) {
       stage(Stage::Export);
-      OutputAndOpen(job, report, call.page.kind, ExportName(spec, call.numbers));
+      if (spec.printWithDialog)
+        PrintWithDialog(job, report, spec.name);
+      else
+        OutputAndOpen(job, report, call.page.kind, ExportName(spec, call.numbers));
       stage(Stage::Exported);
     } else {
       stage(Stage::Preview);

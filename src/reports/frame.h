@@ -28,11 +28,13 @@
 //   other failure ends the routine with "<name> error. Err=...; Desc=...; Erl=0" in the trace;
 //   RunReportRoutine never throws to the dispatcher.
 // - Layout: the file the layout row names, in the report folder; a file that is not a layout of
-//   ours is replaced by the routine's stock layout "<name>.rpt" of the same folder (traced).
+//   ours is replaced by the routine's stock layout "<name>.rpt" of the same folder (traced). A
+//   name with a ".." component is refused (traced): a routine reads and replaces only files it
+//   was meant to.
 // - Output, exactly one of: the mail PDF (the spec has a mail prefix and the job's mail flag is 1,
 //   whatever the output kind); the print or export of the output kind through app::OutputReport,
-//   with the exported file opened; the preview (output kind 0), which returns when the window
-//   closes. The mail PDF is written whole or not at all; its bare file name is the result, or ""
+//   with the exported file opened (or, with RoutineSpec::printWithDialog, a print through the
+//   print dialog); the preview (output kind 0), which returns when the window closes. The mail PDF is written whole or not at all; its bare file name is the result, or ""
 //   when no file was made.
 // - After a print, export or preview (never after a mail PDF), the designer's layout replaces the
 //   report file, only when the designer saved it in this process.
@@ -207,13 +209,17 @@ void TraceMissingDocuments(const db::Recordset& header, const std::vector<std::s
 // the routine's stock layout of the same folder (traced). Throws when neither opens.
 report::ReportPtr OpenReportLayout(app::Job& job, const std::string& reportFile,
                                    std::string_view routine);
-// Table j of the report (and of every subreport, by the binding) gets data set j; tables beyond
-// the data sets stay unbound (traced). A non-empty `location` is set on every bound table; the
-// Tables binding logs table 1 on with `connString`.
+// The data set (1-based) that table `table` of the main report (`subreport` empty) or of a
+// subreport takes when the routine has `sets` data sets; 0 or a number beyond the sets leaves
+// the table unbound (traced).
+using SetOfTable = std::function<size_t(std::string_view subreport, int table, size_t sets)>;
+// Table j of the report (and of every subreport, by the binding) gets data set j, or the set
+// `setOf` chooses; tables beyond the data sets stay unbound (traced). A non-empty `location` is
+// set on every bound table; the Tables binding logs table 1 on with `connString`.
 void BindDataSets(report::Report& report, const std::vector<db::Recordset>& sets,
                   const std::string& location, std::string_view proc,
                   Binding binding = Binding::ListWithSubreports,
-                  const std::string& connString = "");
+                  const std::string& connString = "", const SetOfTable& setOf = {});
 // The report kept for the print button, then paper, user paper (a size beyond the 16-bit range
 // is applied, traced), orientation, margins (top, bottom, left, right), and, with
 // `printerSetup`, the printer set-up when the layout row asks for it.
@@ -221,6 +227,9 @@ void ApplyPageSettings(app::Job& job, const report::ReportPtr& report, const app
                        std::string_view proc, bool printerSetup = true);
 // The report kept for the print button, A4 paper, the right margin as the left.
 void ApplyA4Page(app::Job& job, const report::ReportPtr& report, std::string_view proc);
+// The desktop's printer set-up for the report: the printer and orientation chosen are applied;
+// a cancelled set-up changes nothing; a failure is traced.
+void AskPrinterSetup(app::Job& job, const report::ReportPtr& report, std::string_view proc);
 // The bare file name of a mail PDF: the prefix, the numbers joined by "," without apostrophes,
 // ".pdf"; "/" and "\" become "_", so the name stays one file of the mail folder. A name longer
 // than a file name may be is shortened to the prefix, the first and last number and the count
@@ -234,6 +243,9 @@ std::string MailFolder();
 bool ExportMailPdf(const report::ReportPtr& report, const std::string& path, std::string_view proc);
 // Print or export by the output kind, then the exported file opened.
 void OutputAndOpen(app::Job& job, const report::ReportPtr& report, int32_t kind, std::string name);
+// Prints through the desktop's print dialog (a cancelled dialog prints nothing); a failure is
+// traced.
+void PrintWithDialog(app::Job& job, const report::ReportPtr& report, std::string_view proc);
 // After the preview, print or export: the designer's layout taken over the report file.
 void SaveBack(app::Job& job, const std::string& reportFile);
 
@@ -252,6 +264,8 @@ struct RoutineSpec {
   ExportNumbers exportNumbers = ExportNumbers::Quoted;
   bool emptySummary = true;       // temp3 emptied before the data-set step
   std::string_view headerKey = "invno";  // key field of data set 1; empty: no missing-number trace
+  // Any output kind but the preview prints through the print dialog: no export, no file opened.
+  bool printWithDialog = false;
   desktop::PreviewOptions preview{};
 };
 
@@ -292,6 +306,11 @@ struct RoutineSteps {
   std::function<std::vector<Sql>(RoutineRun&)> dataSets;
   // The layout open, before it is bound: formula fields set or blanked.
   std::function<void(const report::ReportPtr&)> formulas;
+  // The data set each table takes, where it is not table j to set j (see SetOfTable).
+  SetOfTable setOfTable;
+  // The layout bound, before the page settings: the routine's own set-up of the report (its
+  // title, objects laid out from the bound data).
+  std::function<void(const report::ReportPtr&, const std::vector<db::Recordset>&)> bound;
   // The mail PDF's full path, where the routine names it otherwise than
   // MailFolder()/MailPdfName(prefix, numbers).
   std::function<std::string(RoutineRun&)> mailPath;

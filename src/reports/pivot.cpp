@@ -53,7 +53,7 @@ Sql Pivot(const PivotSpec& spec, const std::vector<std::string>& numbers, int sl
     << (spec.entType ? ",ENTTYPE" : "") << ") AS AA ON (" << spec.lines
     << ".productPos=AA.productPos) AND (" << spec.lines << ".batchno=AA.batchno) AND ("
     << spec.lines << ".pno1=AA.pno1) AND (" << spec.lines << "." << spec.lineNumber
-    << "=AA.INVNO))";
+    << (spec.numericKey ? "=Val(AA.INVNO)))" : "=AA.INVNO))");
   return s;
 }
 

@@ -17,6 +17,7 @@ struct PivotSpec {
   int branchEntType = 0;      // two-slot form: entry type tested in every branch (0: none)
   std::string lines;          // the lines table as the join names it
   std::string lineNumber;     // INVNO or Creditno
+  bool numericKey = false;    // the lines' number is numeric: it is matched with Val(AA.INVNO)
 };
 // Fifteen slots: UV1..UV15, FUV1..FUV15, RUV1..RUV15. A row with a Null QFR counts as Q.
 Sql VarietyPivot15(const PivotSpec& spec, const std::vector<std::string>& numbers);
