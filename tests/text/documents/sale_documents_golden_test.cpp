@@ -34,143 +34,104 @@ std::vector<SaleLine> TwentyTwoLines() {
   return lines;
 }
 
-class SaleDocumentGolden : public SaleDocuments, public ::testing::Test {
- protected:
-  void Expect(const Result& r, const std::string& golden) {
-    EXPECT_TRUE(test::MatchesGolden("text_documents/" + golden, test::Visible(r.output)));
-    EXPECT_FALSE(r.outputError.has_value());
-  }
-  // The printer has nothing to report. (The quantity cell of the lines of other kinds than the
-  // sale asks for a scheme column their tables do not have; that line is the cells'.)
-  void ExpectNoPrinterTrace(const Result& r) {
-    EXPECT_EQ(r.trace.find("PrintSaleDocumentText"), std::string::npos) << r.trace;
-  }
-  double PrintCopy(const std::string& table, const std::string& number) {
-    return Db().query("select printcopy from " + table + " where invno=?", {Value(number)})
-        .field("printcopy")
-        .numberOr(-1);
-  }
+// One document of a case.
+struct Doc {
+  const KindTables* tables;
+  std::string number;
+  int pcode;
+  const char* date;
+  std::vector<SaleLine> lines;
 };
 
-TEST_F(SaleDocumentGolden, DistributionOnePage) {
-  Layout("DIST", kSaleTables, {});
-  Document(kSaleTables, "S-101", 101, "2027-01-10", kS101);
-  Result r = Print("S-101", "DIST", 1, kSaleTables);
-  Expect(r, "distribution_one_page.golden");
-  ExpectNoPrinterTrace(r);
-  EXPECT_EQ(PrintCopy("sale", "S-101"), 1);
+struct GoldenCase {
+  std::string golden;
+  const KindTables* tables;
+  std::string record;
+  Columns layout;  // over the grid of SaleDocuments::Layout
+  std::vector<Doc> documents;
+  std::string numbers;
+  int16_t copies;
+};
+
+const std::vector<SaleLine> kT201 = {{1, "PCM2611", 40, 0, 25.00, 35.00, 0},
+                                     {2, "AMX2603", 10, 0, 72.00, 98.50, 0},
+                                     {4, "CTZ2607", 30, 0, 12.00, 18.00, 0}};
+const std::vector<SaleLine> kQ401 = {{2, "AMX2603", 100, 0, 70.00, 98.50, 10},
+                                     {4, "CTZ2607", 200, 0, 11.50, 18.00, 0}};
+
+std::vector<GoldenCase> Cases() {
+  const Columns pages = {{"pagelength", Value(20)}, {"pagewithoutheader", Value(6)},
+                         {"pagetotal", Value(2)}};
+  const Columns noGrid = {{"productheader", Value(0)}};
+  const Columns byGroup = {{"ProductOrder", Value(11)}};
+  const KindTables* sale = &kSaleTables;
+  const KindTables* tout = &kTransferOutTables;
+  const KindTables* pack = &kPackTables;
+  const KindTables* sample = &kSampleTables;
+  const KindTables* quotation = &kQuotationTables;
+  return {
+      {"distribution_one_page.golden", sale, "DIST", {},
+       {{sale, "S-101", 101, "2027-01-10", kS101}}, "S-101", 1},
+      {"distribution_three_pages_carried_total.golden", sale, "DIST", pages,
+       {{sale, "S-105", 103, "2027-01-12", TwentyTwoLines()}}, "S-105", 1},
+      {"distribution_two_copies.golden", sale, "DIST", {},
+       {{sale, "S-101", 101, "2027-01-10", kS101}}, "S-101", 2},
+      {"distribution_batch_of_three.golden", sale, "DIST", {},
+       {{sale, "S-101", 101, "2027-01-10", kS101},
+        {sale, "S-102", 102, "2027-01-09", {{4, "CTZ2607", 50, 0, 12.00, 18.00, 0}}},
+        {sale, "S-103", 103, "2027-01-10",
+         {{2, "AMX2603", 5, 1, 72.00, 98.50, 0}, {1, "PCM2611", 30, 0, 25.00, 35.00, 0}}}},
+       "S-101,S-103,S-102", 1},
+      {"distribution_without_grid.golden", sale, "DIST", noGrid,
+       {{sale, "S-101", 101, "2027-01-10", kS101}}, "S-101", 1},
+      {"distribution_without_lines.golden", sale, "DIST", {},
+       {{sale, "S-104", 102, "2027-01-11", {}}}, "S-104", 1},
+      {"transferout_one_page_by_group.golden", tout, "TOUT", byGroup,
+       {{tout, "T-201", 102, "2027-01-10", kT201}}, "T-201", 1},
+      {"transferout_two_copies.golden", tout, "TOUT", byGroup,
+       {{tout, "T-201", 102, "2027-01-10", {kT201[0], kT201[2]}}}, "T-201", 2},
+      {"packingslip_one_page.golden", pack, "PACK", {},
+       {{pack, "P-301", 101, "2027-01-10",
+         {{3, "CSY2605", 24, 0, 84.00, 115.00, 0}, {1, "PCM2611", 60, 6, 25.00, 35.00, 0}}}},
+       "P-301", 1},
+      {"packingslip_without_lines.golden", pack, "PACK", {},
+       {{pack, "P-302", 101, "2027-01-11", {}}}, "P-302", 1},
+      {"sample_one_page.golden", sample, "SMPL", {},
+       {{sample, "SM-1", 103, "2027-01-10", {{4, "CTZ2607", 5, 0, 12.00, 18.00, 0}}}}, "SM-1", 1},
+      {"sample_batch_of_three.golden", sample, "SMPL", {},
+       {{sample, "SM-1", 103, "2027-01-10", {{4, "CTZ2607", 5, 0, 12.00, 18.00, 0}}},
+        {sample, "SM-2", 101, "2027-01-10", {{1, "PCM2611", 2, 0, 25.00, 35.00, 0}}},
+        {sample, "SM-3", 102, "2027-01-08", {{2, "AMX2603", 1, 0, 72.00, 98.50, 0}}}},
+       "SM-1,SM-2,SM-3", 1},
+      {"quotation_one_page.golden", quotation, "QTN", {},
+       {{quotation, "Q-401", 102, "2027-01-10", kQ401}}, "Q-401", 1},
+      {"quotation_without_grid.golden", quotation, "QTN", noGrid,
+       {{quotation, "Q-401", 102, "2027-01-10", {kQ401[0]}}}, "Q-401", 1},
+  };
 }
 
-TEST_F(SaleDocumentGolden, DistributionThreePagesWithCarriedTotal) {
-  Layout("DIST", kSaleTables,
-         {{"pagelength", Value(20)}, {"pagewithoutheader", Value(6)}, {"pagetotal", Value(2)}});
-  Document(kSaleTables, "S-105", 103, "2027-01-12", TwentyTwoLines());
-  Result r = Print("S-105", "DIST", 1, kSaleTables);
-  Expect(r, "distribution_three_pages_carried_total.golden");
-  ExpectNoPrinterTrace(r);
-}
-
-TEST_F(SaleDocumentGolden, DistributionTwoCopies) {
-  Layout("DIST", kSaleTables, {});
-  Document(kSaleTables, "S-101", 101, "2027-01-10", kS101);
-  Result r = Print("S-101", "DIST", 2, kSaleTables);
-  Expect(r, "distribution_two_copies.golden");
-  EXPECT_EQ(PrintCopy("sale", "S-101"), 2);
-}
-
-TEST_F(SaleDocumentGolden, DistributionBatchOfThreeInDateOrder) {
-  Layout("DIST", kSaleTables, {});
-  Document(kSaleTables, "S-101", 101, "2027-01-10", kS101);
-  Document(kSaleTables, "S-102", 102, "2027-01-09", {{4, "CTZ2607", 50, 0, 12.00, 18.00, 0}});
-  Document(kSaleTables, "S-103", 103, "2027-01-10",
-           {{2, "AMX2603", 5, 1, 72.00, 98.50, 0}, {1, "PCM2611", 30, 0, 25.00, 35.00, 0}});
-  Result r = Print("S-101,S-103,S-102", "DIST", 1, kSaleTables);
-  Expect(r, "distribution_batch_of_three.golden");
-  ExpectNoPrinterTrace(r);
-}
-
-TEST_F(SaleDocumentGolden, DistributionLayoutWithoutGrid) {
-  Layout("DIST", kSaleTables, {{"productheader", Value(0)}});
-  Document(kSaleTables, "S-101", 101, "2027-01-10", kS101);
-  Result r = Print("S-101", "DIST", 1, kSaleTables);
-  Expect(r, "distribution_without_grid.golden");
-}
-
-TEST_F(SaleDocumentGolden, DistributionWithoutLines) {
-  Layout("DIST", kSaleTables, {});
-  Document(kSaleTables, "S-104", 102, "2027-01-11", {});
-  Result r = Print("S-104", "DIST", 1, kSaleTables);
-  Expect(r, "distribution_without_lines.golden");
-}
-
-TEST_F(SaleDocumentGolden, TransferOutOnePageByGroup) {
-  Layout("TOUT", kTransferOutTables, {{"ProductOrder", Value(11)}});
-  Document(kTransferOutTables, "T-201", 102, "2027-01-10",
-           {{1, "PCM2611", 40, 0, 25.00, 35.00, 0},
-            {2, "AMX2603", 10, 0, 72.00, 98.50, 0},
-            {4, "CTZ2607", 30, 0, 12.00, 18.00, 0}});
-  Result r = Print("T-201", "TOUT", 1, kTransferOutTables);
-  Expect(r, "transferout_one_page_by_group.golden");
-  ExpectNoPrinterTrace(r);
-}
-
-TEST_F(SaleDocumentGolden, TransferOutTwoCopies) {
-  Layout("TOUT", kTransferOutTables, {{"ProductOrder", Value(11)}});
-  Document(kTransferOutTables, "T-201", 102, "2027-01-10",
-           {{1, "PCM2611", 40, 0, 25.00, 35.00, 0}, {4, "CTZ2607", 30, 0, 12.00, 18.00, 0}});
-  Result r = Print("T-201", "TOUT", 2, kTransferOutTables);
-  Expect(r, "transferout_two_copies.golden");
-  EXPECT_EQ(PrintCopy("transferout", "T-201"), 2);
-}
-
-TEST_F(SaleDocumentGolden, PackingSlipOnePage) {
-  Layout("PACK", kPackTables, {});
-  Document(kPackTables, "P-301", 101, "2027-01-10",
-           {{3, "CSY2605", 24, 0, 84.00, 115.00, 0}, {1, "PCM2611", 60, 6, 25.00, 35.00, 0}});
-  Result r = Print("P-301", "PACK", 1, kPackTables);
-  Expect(r, "packingslip_one_page.golden");
-  ExpectNoPrinterTrace(r);
-}
-
-TEST_F(SaleDocumentGolden, PackingSlipWithoutLines) {
-  Layout("PACK", kPackTables, {});
-  Document(kPackTables, "P-302", 101, "2027-01-11", {});
-  Result r = Print("P-302", "PACK", 1, kPackTables);
-  Expect(r, "packingslip_without_lines.golden");
-}
-
-TEST_F(SaleDocumentGolden, SampleOnePage) {
-  Layout("SMPL", kSampleTables, {});
-  Document(kSampleTables, "SM-1", 103, "2027-01-10", {{4, "CTZ2607", 5, 0, 12.00, 18.00, 0}});
-  Result r = Print("SM-1", "SMPL", 1, kSampleTables);
-  Expect(r, "sample_one_page.golden");
-  ExpectNoPrinterTrace(r);
-}
-
-TEST_F(SaleDocumentGolden, SampleBatchOfThree) {
-  Layout("SMPL", kSampleTables, {});
-  Document(kSampleTables, "SM-1", 103, "2027-01-10", {{4, "CTZ2607", 5, 0, 12.00, 18.00, 0}});
-  Document(kSampleTables, "SM-2", 101, "2027-01-10", {{1, "PCM2611", 2, 0, 25.00, 35.00, 0}});
-  Document(kSampleTables, "SM-3", 102, "2027-01-08", {{2, "AMX2603", 1, 0, 72.00, 98.50, 0}});
-  Result r = Print("SM-1,SM-2,SM-3", "SMPL", 1, kSampleTables);
-  Expect(r, "sample_batch_of_three.golden");
-}
-
-TEST_F(SaleDocumentGolden, QuotationOnePage) {
-  Layout("QTN", kQuotationTables, {});
-  Document(kQuotationTables, "Q-401", 102, "2027-01-10",
-           {{2, "AMX2603", 100, 0, 70.00, 98.50, 10}, {4, "CTZ2607", 200, 0, 11.50, 18.00, 0}});
-  Result r = Print("Q-401", "QTN", 1, kQuotationTables);
-  Expect(r, "quotation_one_page.golden");
-  ExpectNoPrinterTrace(r);
-}
-
-TEST_F(SaleDocumentGolden, QuotationLayoutWithoutGrid) {
-  Layout("QTN", kQuotationTables, {{"productheader", Value(0)}});
-  Document(kQuotationTables, "Q-401", 102, "2027-01-10",
-           {{2, "AMX2603", 100, 0, 70.00, 98.50, 10}});
-  Result r = Print("Q-401", "QTN", 1, kQuotationTables);
-  Expect(r, "quotation_without_grid.golden");
+// Each case on a database of its own. The printer has nothing to report (the quantity cell of
+// the lines of other kinds than the sale asks for a scheme column their tables do not have; that
+// trace line is the cells'), every listed document's print counter rises by the copies.
+TEST(SaleDocumentGolden, EachKindAndCase) {
+  for (const GoldenCase& c : Cases()) {
+    SCOPED_TRACE(c.golden);
+    SaleDocuments db;
+    db.Layout(c.record, *c.tables, c.layout);
+    for (const Doc& d : c.documents) db.Document(*d.tables, d.number, d.pcode, d.date, d.lines);
+    SaleDocuments::Result r = db.Print(c.numbers, c.record, c.copies, *c.tables);
+    EXPECT_TRUE(test::MatchesGolden("text_documents/" + c.golden, test::Visible(r.output)));
+    EXPECT_FALSE(r.outputError.has_value());
+    EXPECT_EQ(r.trace.find("PrintSaleDocumentText"), std::string::npos) << r.trace;
+    for (const Doc& d : c.documents)
+      EXPECT_EQ(db.Db()
+                    .query("select printcopy from " + d.tables->header + " where invno=?",
+                           {Value(d.number)})
+                    .field("printcopy")
+                    .numberOr(-1),
+                c.copies)
+          << d.number;
+  }
 }
 
 }  // namespace
