@@ -44,6 +44,7 @@ struct LineCellJob::State {
   // What was traced already (each failure once per job).
   std::bitset<cells::kSettingCount> settingTraced;
   std::bitset<cells::kLineFieldCount * 2> fieldTraced;
+  std::bitset<64> kindTraced;  // by keyword number
 
   void traceOnce(std::string_view message, size_t slot, bool setting);
 };
@@ -97,7 +98,8 @@ class CellCall {
   // Appends a cell at the kind's position.
   void append(std::string text) { append(kind_.position, std::move(text)); }
 
-  // Traces a failure of this kind once per job and `slot`.
+  // Traces a failure of this kind (the first one of the job; later ones of the kind are not
+  // traced again).
   void trace(std::string_view what);
 
  private:

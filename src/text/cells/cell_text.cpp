@@ -51,8 +51,10 @@ std::optional<std::string> FixedText(double d, int decimals) {
   int count = 0, point = 0;
   if (d != 0) {
     char buf[48];
-    auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(d), std::chars_format::scientific, 14);
+    auto r = std::to_chars(buf, buf + sizeof buf - 1, std::fabs(d), std::chars_format::scientific,
+                           14);
     if (r.ec != std::errc()) return std::nullopt;
+    *r.ptr = '\0';
     // buf: "d.dddddddddddddde+XX"
     digits[count++] = buf[0];
     const char* p = buf + 2;

@@ -19,8 +19,8 @@ using F = LineField;
 // bits (traced unless Null).
 std::optional<int> ByteCount(CellCall& call, S size) {
   const Value& v = call.setting(size);
-  std::optional<int> n = CountOf(v);
-  if (n && *n >= 0) return n;
+  int n = CountOf(v).value_or(-1);
+  if (n >= 0) return n;
   if (!v.isMissing())
     call.trace("The size " + std::string(NameOf(size).name) + " is unusable: " + v.debugString());
   return std::nullopt;

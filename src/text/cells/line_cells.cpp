@@ -203,6 +203,9 @@ void CellCall::append(Setting position, std::string text) {
 }
 
 void CellCall::trace(std::string_view what) {
+  size_t k = static_cast<size_t>(kind_.number);
+  if (k < job_.kindTraced.size() && job_.kindTraced.test(k)) return;
+  if (k < job_.kindTraced.size()) job_.kindTraced.set(k);
   Trace(TraceText(kind_, ErrorKind::InvalidArgument, std::string(what)));
 }
 
