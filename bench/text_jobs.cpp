@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/fixture.h"
@@ -160,6 +161,31 @@ double PeakRss(const std::string& job, const std::string& home) {
   return text.empty() ? -1 : std::stod(text);
 }
 
+// The Qt libraries one run of the job loads (the dynamic loader's own account, LD_DEBUG=libs).
+double QtLibrariesLoaded(const std::string& job, const std::string& home) {
+  const std::string prefix = home + "/ld-debug";
+  std::vector<std::string> env = JobEnv(home);
+  env.push_back("LD_DEBUG=libs");
+  env.push_back("LD_DEBUG_OUTPUT=" + prefix);
+  Run({Exe(), job}, env);
+  double qt = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(home)) {
+    if (entry.path().string().rfind(prefix, 0) != 0) continue;
+    std::string log = qz::test::ReadFile(entry.path().string());
+    for (size_t start = 0; start < log.size();) {
+      size_t end = log.find('\n', start);
+      if (end == std::string::npos) end = log.size();
+      std::string_view line(log.data() + start, end - start);
+      if (line.find("calling init:") != std::string_view::npos &&
+          line.find("libQt6") != std::string_view::npos)
+        ++qt;
+      start = end + 1;
+    }
+    std::filesystem::remove(entry.path());
+  }
+  return qt;
+}
+
 void BM_TextJob(benchmark::State& state, std::string kind) {
   Company& c = TheCompany();
   const int n = static_cast<int>(state.range(0));
@@ -171,6 +197,7 @@ void BM_TextJob(benchmark::State& state, std::string kind) {
     }
   }
   state.counters["peak_rss_kb"] = benchmark::Counter(PeakRss(job, c.home.path()));
+  state.counters["qt_libraries"] = benchmark::Counter(QtLibrariesLoaded(job, c.home.path()));
   // Seconds per line (lines/N) or per document (batch/N), from the mean time of a run. (Every row
   // carries the same counters, as the CSV report wants.)
   const int lines = kind == "lines" ? n : n * 5;
@@ -199,6 +226,7 @@ void BM_Sqlite3Shell(benchmark::State& state) {
     }
   }
   state.counters["peak_rss_kb"] = benchmark::Counter(0);
+  state.counters["qt_libraries"] = benchmark::Counter(0);
   state.counters["per_unit"] = benchmark::Counter(
       static_cast<double>(state.iterations()) * 50,
       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

@@ -12,7 +12,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$top/build}
 [ -x /usr/bin/time ] || { sudo -n true 2>/dev/null && sudo apt-get install -y time >/dev/null || apt-get install -y time >/dev/null; } || true
 command -v sqlite3 >/dev/null || { sudo -n true 2>/dev/null && sudo apt-get install -y sqlite3 >/dev/null || apt-get install -y sqlite3 >/dev/null; }
-cmake --build "$build" --target quzprtwn bench_text_jobs >/dev/null
+cmake --build "$build" --target quzprtwn quzprtwn_windows bench_text_jobs >/dev/null 2>&1
 
 results=$(mktemp)
 trap 'rm -f "$results"' EXIT
@@ -20,9 +20,12 @@ trap 'rm -f "$results"' EXIT
 echo "== bench_text_jobs (real time per run, ms)"
 grep -E '^"' "$results" | awk -F, '{gsub(/"/, "", $1); printf "  %-48s %10.1f\n", $1, $3}'
 
-# name,iterations,real_time,cpu_time,time_unit,...,peak_rss_kb,per_unit
+# name,iterations,real_time,cpu_time,time_unit,...,"peak_rss_kb","per_unit","qt_libraries"
 ms() { grep -F "\"$1" "$results" | head -1 | awk -F, '{print $3}'; }
-rss() { awk -F, -v n="$1" 'NR==1{for(i=1;i<=NF;i++) if($i=="peak_rss_kb") c=i; next} index($0, n){print $c; exit}' "$results"; }
+counter() {  # counter-name benchmark-name
+  awk -F, -v c="$1" -v n="$2" '/^name,/{for(i=1;i<=NF;i++){h=$i; gsub(/"/,"",h); if(h==c) k=i}; next}
+    index($0, n){print $k+0; exit}' "$results"
+}
 job50=$(ms "BM_TextJob/lines/50/"); job1000=$(ms "BM_TextJob/lines/1000/")
 batch10=$(ms "BM_TextJob/batch/10/"); batch100=$(ms "BM_TextJob/batch/100/")
 shell50=$(ms "sqlite3_shell/50")
@@ -36,7 +39,8 @@ check "50-line job / sqlite3 shell on its statements" "$(awk -v a="$job50" -v b=
 check "time per line, 1000 lines / 50 lines" "$(awk -v a="$job1000" -v b="$job50" 'BEGIN{printf "%.2f", (a/1000)/(b/50)}')" 1.2
 check "time per document, 100 documents / 10" "$(awk -v a="$batch100" -v b="$batch10" 'BEGIN{printf "%.2f", (a/100)/(b/10)}')" 1.2
 for n in "lines/50/" "lines/1000/" "batch/100/"; do
-  check "peak resident set of BM_TextJob/$n (kB)" "$(rss "$n")" 20480
+  check "peak resident set of BM_TextJob/$n (kB)" "$(counter peak_rss_kb "BM_TextJob/$n")" 20480
+  check "Qt libraries loaded by BM_TextJob/$n" "$(counter qt_libraries "BM_TextJob/$n")" 0
 done
 qt=$(ldd "$build/quzprtwn" | grep -ci 'libQt' || true)
 check "Qt libraries the executable links" "$qt" 0
