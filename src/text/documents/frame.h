@@ -33,9 +33,18 @@
 //    block that does not fit) it makes itself, calling its own newPage/band steps.
 // 3. Shared output steps, below and in grid_output.h: printing a composed line at the column
 //    table with bars and the side copy, the product end codes, rules, continuation lines, blank
-//    lines, the grid fill, the totals row, the last-page padding and the extra lines, and the
-//    page tests "at or past". Use them instead of writing the steps again; where a printer
-//    really differs (another continuation column, another fill form), pass it as an argument.
+//    lines, the grid fill, the totals row, the footer call, the last-page padding and the extra
+//    lines, and the page tests "at or past". Use them instead of writing the steps again; where a
+//    printer really differs (another continuation column, another fill form), pass it as an
+//    argument. Line cells come from the cells library (AddLineCell, text/cells/line_cells.h),
+//    the tax pre-pass from the totals (TaxByTaxPlanAccounts into `taxAccounts`), the returns
+//    blocks from text/returns/returns.h.
+// 4. Keep a page whole: every line the printer puts on paper is counted in doc.lineCounter
+//    (continuation lines, headings, blocks after the footer), so that the page tests and the
+//    padding see the paper's lines; a block that no longer fits goes to the next page.
+//
+// The sale document printer (sale_printer.h, sale_document*.cpp, sale_line_cells.cpp) is the
+// worked example: its steps, its tables and its page-end rules.
 //
 // State a printer reads and writes lives in TextFrame: `ctx` (writer, rows, connection), the run
 // (`columns`, `taxAccounts`, `master`, `lineEndColumn`), the document (`doc`, reset by the frame
@@ -56,6 +65,9 @@
 // - The page loop always ends: a printLine that does not move `lines` on is traced and the frame
 //   moves it, so every turn consumes a row and a document opens at most one page more than it
 //   has lines.
+// - With QUZPRTWN_SQL_CAPTURE naming a file, the statements the job runs on the company
+//   connection are appended to it with their values written in (a diagnostic; the text-job
+//   benchmark replays them in the sqlite3 shell).
 #pragma once
 
 #include <cstdint>
