@@ -237,3 +237,22 @@ TEST_F(SaleJob, TwoJobsOnOneDatabaseKeepTheirOwnTaxLines) {
 
 }  // namespace
 }  // namespace qz::text::testing
+
+namespace qz::text::testing {
+namespace {
+
+// In the "QUZR" sector mode a sale's lines carry their strip and tab quantities (variety slots 1
+// and 2), which the quantity cell prints.
+TEST_F(SaleJob, StripAndTabQuantitiesInTheQuzrMode) {
+  Insert("saleDetailVariety", {{"invno", Value("S-101")}, {"pno1", Value(1)},
+                               {"batchno", Value("PCM2611")}, {"productPos", Value(1)},
+                               {"QFR", Value("Q")}, {"1", Value(4)}, {"2", Value(2)}});
+  app::Job job = MakeJob("QUZR");
+  std::string path =
+      app::PrintSaleDocumentText(job, "S-101", "DIST", 1, "sale", "saledetail", "\\q.txt");
+  std::string out = test::ReadFile(path);
+  EXPECT_EQ(Count(out, "       4+2"), 1) << test::Visible(out);
+}
+
+}  // namespace
+}  // namespace qz::text::testing
