@@ -327,6 +327,12 @@ double Fix(double d) { return std::trunc(d); }
 
 double RoundHalfAway(double d, int decimals) {
   Decimal dec = ToDecimal(d);
+  // Decimals past the value's last digit round nothing: its digits as they are, without
+  // writing out the zeros (a count of two thousand million decimals would take gigabytes).
+  if (!dec.digits.empty() &&
+      static_cast<long>(dec.point) + decimals >= static_cast<long>(dec.digits.size()))
+    return ParseNumberText((dec.negative ? "-" : "") + dec.digits + "e" +
+                           std::to_string(dec.point - static_cast<long>(dec.digits.size())));
   std::string n = detail::RoundedDigits(dec, decimals);
   if (n.empty()) return 0;
   std::string text = (dec.negative ? "-" : "") + n + "e" + std::to_string(-decimals);
