@@ -289,8 +289,12 @@ void TraceMissingDocuments(const db::Recordset& header, const std::vector<std::s
   std::string missing;
   for (const std::string& n : numbers) {
     bool found = false;
-    for (rows.moveFirst(); !rows.eof() && !found; rows.moveNext())
-      found = EqualsNoCase(rows.fieldOr(keyField).textOrEmpty(), n);
+    const std::optional<double> number = TryCDbl(Value(n));
+    for (rows.moveFirst(); !rows.eof() && !found; rows.moveNext()) {
+      const Value key = rows.fieldOr(keyField);
+      found = EqualsNoCase(key.textOrEmpty(), n) ||
+              (number && key.isNumber() && key.numberOr(0) == *number);
+    }
     if (!found) missing += (missing.empty() ? "" : ",") + n;
   }
   if (!missing.empty()) Trace(std::string(proc) + ": no document found for " + missing);

@@ -202,7 +202,8 @@ std::vector<db::Recordset> ScratchDataSets(db::Connection& conn, std::string_vie
                                            bool emptySummary,
                                            const std::function<std::vector<Sql>()>& fill);
 // The number list as received, each item traced when no row of the header data set has it in
-// `keyField` (compared without regard to letter case); an empty list is traced as such.
+// `keyField` (compared without regard to letter case; a numeric key equal to the item read as a
+// number, " 12" included); an empty list is traced as such.
 void TraceMissingDocuments(const db::Recordset& header, const std::vector<std::string>& numbers,
                            std::string_view proc, std::string_view keyField = "invno");
 // Opens the report file of the report folder; a file that is not a layout of ours is replaced by

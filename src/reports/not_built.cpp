@@ -188,42 +188,4 @@ void JournalPreview(Job& job, const Value& reportFile, Value& recno, PageValues&
                                    std::to_string(copies), std::to_string(balanceSwitch)});
 }
 
-// Stock document reports.
-
-void ShortagePreview(Job& job, const Value& reportFile, Value& recno, const Value& headerTable,
-                     const Value& detailTable, PageValues& page, int16_t& copies) {
-  TraceNotBuilt("ShortagePreview", {ArgText(reportFile), ArgText(recno), ArgText(headerTable),
-                                    ArgText(detailTable), ArgText(page), std::to_string(copies)});
-}
-
-void SurplusPreview(Job& job, const Value& reportFile, Value& recno, const Value& headerTable,
-                    const Value& detailTable, PageValues& page, int16_t& copies) {
-  TraceNotBuilt("SurplusPreview", {ArgText(reportFile), ArgText(recno), ArgText(headerTable),
-                                   ArgText(detailTable), ArgText(page), std::to_string(copies)});
-}
-
-void BreakagePreview(Job& job, const Value& reportFile, Value& recno, const Value& headerTable,
-                     const Value& detailTable, PageValues& page, int16_t& copies) {
-  TraceNotBuilt("BreakagePreview", {ArgText(reportFile), ArgText(recno), ArgText(headerTable),
-                                    ArgText(detailTable), ArgText(page), std::to_string(copies)});
-}
-
-void HoldPreview(Job& job, const Value& reportFile, Value& recno, const Value& headerTable,
-                 const Value& detailTable, PageValues& page, int16_t& copies) {
-  TraceNotBuilt("HoldPreview", {ArgText(reportFile), ArgText(recno), ArgText(headerTable),
-                                ArgText(detailTable), ArgText(page), std::to_string(copies)});
-}
-
-void ReleasePreview(Job& job, const Value& reportFile, Value& recno, const Value& headerTable,
-                    const Value& detailTable, PageValues& page, int16_t& copies) {
-  TraceNotBuilt("ReleasePreview", {ArgText(reportFile), ArgText(recno), ArgText(headerTable),
-                                   ArgText(detailTable), ArgText(page), std::to_string(copies)});
-}
-
-void StockTransferPreview(Job& job, const Value& reportFile, Value& recno, const Value& headerTable,
-                          PageValues& page, int16_t& copies) {
-  TraceNotBuilt("StockTransferPreview", {ArgText(reportFile), ArgText(recno), ArgText(headerTable),
-                                         ArgText(page), std::to_string(copies)});
-}
-
 }  // namespace qz::app

@@ -434,8 +434,9 @@ void RefreshProductComposition(db::Connection& conn, std::string_view detailTabl
     return;
   }
   Sql q(
-      "select distinct product.pno1 from product inner join prodcompdetail on product.pno1 = "
-      "prodcompdetail.pno where product.pno1 in (select pno1 from ");
+      "select distinct product.pno1 from product inner join (prodcompdetail inner join [comp] on "
+      "prodcompdetail.compno = [comp].compno) on product.pno1 = prodcompdetail.pno where "
+      "product.pno1 in (select pno1 from ");
   q << detailTable << " where invno in (";
   q.in(numbers) << "))";
   if (!returnsTable.empty()) {
