@@ -150,19 +150,40 @@ CREATE TABLE "challandetail" (
   "salerate" REAL,
   "godownname" TEXT COLLATE NOCASE
 );
+-- Claims and commissions: beyond their keys, the columns the stock layouts print.
 CREATE TABLE "Claim" (
   "Claimno" INTEGER,
+  "claimdate" DATE,
+  "pcode" INTEGER,
+  "remarks" TEXT COLLATE NOCASE,
+  "total" REAL,
   PRIMARY KEY ("Claimno")
 );
 CREATE TABLE "Claimdetail" (
-  "Claimno" INTEGER
+  "Claimno" INTEGER,
+  "pno1" INTEGER,
+  "batchno" TEXT COLLATE NOCASE,
+  "expdate" DATE,
+  "quantity" REAL,
+  "rate" REAL,
+  "amount" REAL,
+  "reason" TEXT COLLATE NOCASE
 );
 CREATE TABLE "Commission" (
   "sno" INTEGER,
+  "cdate" DATE,
+  "pcode" INTEGER,
+  "fromdate" DATE,
+  "todate" DATE,
+  "remarks" TEXT COLLATE NOCASE,
   PRIMARY KEY ("sno")
 );
 CREATE TABLE "Commissiondetail" (
-  "sno" INTEGER
+  "sno" INTEGER,
+  "groupname" TEXT COLLATE NOCASE,
+  "salesamount" REAL,
+  "commissionper" REAL,
+  "amount" REAL
 );
 CREATE TABLE "comp" (
   "compno" INTEGER,
