@@ -39,6 +39,7 @@ Evaluator::Evaluator(Report& report) : report_(report) {
   formulaCache_.resize(report.formulaCount());
   formulas_.resize(report.formulaCount());
   compiling_.assign(report.formulaCount(), false);
+  tracedDeep_.assign(report.formulaCount(), false);
   for (const auto& rt : report.runningTotals()) {
     totals_.push_back(TotalState{});
     totalExpr_.push_back(compileQuiet(rt.field, "running total " + rt.name));
@@ -127,8 +128,29 @@ Value Evaluator::formulaValue(int i) {
     formulas_[i].compiled = true;
     formulas_[i].formula = compileQuiet(report_.formula(i + 1).text(), "formula {@" + report_.formula(i + 1).name() + "}");
   }
+  // A field's value goes through a few frames more than its own levels.
+  const int levels = formulas_[i].formula ? formulas_[i].formula->depth() + 4 : 0;
+  if (depth_ + levels > kMaxEvaluationDepth) {
+    compiling_[i] = false;
+    chainCut_ = true;
+    if (!tracedDeep_[i]) {
+      tracedDeep_[i] = true;
+      Trace("Report formula {@" + report_.formula(i + 1).name() +
+            "}: the formula fields it refers to nest deeper than " +
+            std::to_string(kMaxEvaluationDepth) + " levels; it prints empty there.");
+    }
+    return Value::null();
+  }
+  depth_ += levels;
   Value v = formulas_[i].formula ? formulas_[i].formula->eval(*this) : Value::null();
+  depth_ -= levels;
   compiling_[i] = false;
+  // A chain that was cut gives no partial value: the formula that started it is Null, and no
+  // formula on the way keeps what it computed from the cut (a shorter chain may reach it later).
+  if (chainCut_) {
+    if (depth_ == 0) chainCut_ = false;
+    return Value::null();
+  }
   c.value = v;
   c.generation = generation_;
   return v;
@@ -202,7 +224,12 @@ std::vector<Row> BuildRows(Report& report, Evaluator& ev) {
   for (const auto& j : src.joins)
     if (j.table >= 1 && j.table <= report.tableCount()) joined.insert(j.table - 1);
   Row base = ev.baseRow(joined);
+  bool cut = false;
   for (const auto& r : report.table(drive).rows()) {
+    if (rows.size() >= kMaxReportRows) {
+      cut = true;
+      break;
+    }
     base[drive - 1] = &r;
     rows.push_back(base);
   }
@@ -266,19 +293,30 @@ std::vector<Row> BuildRows(Report& report, Evaluator& ev) {
           if (j.first && matches.size() > 1) matches.resize(1);
         }
       }
+      // Rows beyond the bound are left out (and the join stops).
+      auto keep = [&](Row r) {
+        if (out.size() >= kMaxReportRows) return !(cut = true);
+        out.push_back(std::move(r));
+        return true;
+      };
       if (matches.empty()) {
         if (cross) continue;  // a repeat over no rows prints nothing
         row[j.table - 1] = nullptr;
-        out.push_back(row);
+        if (!keep(row)) break;
       }
+      bool full = false;
       for (const auto* m : matches) {
         Row r = row;
         r[j.table - 1] = m;
-        out.push_back(std::move(r));
+        if ((full = !keep(std::move(r)))) break;
       }
+      if (full) break;
     }
     rows = std::move(out);
   }
+  if (cut)
+    Trace("Report rows: the record source and its joins give more than " +
+          std::to_string(kMaxReportRows) + " rows; the rows after them are left out.");
   return rows;
 }
 

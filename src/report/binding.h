@@ -10,6 +10,11 @@
 // - A formula that does not compile, or a table, field, formula or total that cannot be found, is
 //   traced when it is first compiled or resolved and gives Null from then on; a formula that
 //   refers to itself is traced and gives Null. Evaluation never throws.
+// - Formula fields that refer to one another are evaluated to a bounded depth: a chain deeper
+//   than kMaxEvaluationDepth levels (the formulas' own levels counted) gives Null for every formula
+//   on it, traced once per formula where it is cut, so no layout can exhaust the stack.
+// - The rows of the record source are at most kMaxReportRows: joins that multiply past it (joins
+//   without a condition repeat the rows for each row of their table) are cut there, traced.
 // - Values are cached per row: setRow, resetTotals, addRow and restoreTotals start a new
 //   generation, so a formula is evaluated at most once per row and state.
 #pragma once
@@ -28,6 +33,12 @@
 namespace qz::report {
 
 using Row = std::vector<const std::vector<Value>*>;  // one row pointer per table (or nullptr)
+
+// Levels of evaluation of formula fields that refer to one another: a real chain has a few
+// links of a few levels each; one formula alone may take up to 2,000 levels.
+inline constexpr int kMaxEvaluationDepth = 3000;
+// Rows of a report: a batch of a thousand invoices of thirty lines in three copies is 90,000.
+inline constexpr size_t kMaxReportRows = 500000;
 
 // The key of a value for joins and links: Null has none; numbers and numeric texts compare as
 // numbers; texts ignore letter case.
@@ -97,6 +108,9 @@ class Evaluator : public FormulaScope {
   std::vector<Cached> formulaCache_;
   std::vector<Compiled> formulas_;
   std::vector<bool> compiling_;
+  std::vector<bool> tracedDeep_;  // a chain through the formula was cut (traced once)
+  int depth_ = 0;                 // levels of the formula fields being evaluated
+  bool chainCut_ = false;         // the chain being evaluated went past the bound
   std::vector<TotalState> totals_;
   std::vector<std::unique_ptr<Formula>> totalExpr_;
   long generation_ = 0;

@@ -420,43 +420,90 @@ class Parser {
   int nest_ = 0;
 };
 
-Value Eval(const Node& n, FormulaScope& s);
+// What one evaluation carries down: whether a text result was cut.
+struct EvalState {
+  bool cut = false;
+};
 
-bool Truth(const Node& n, FormulaScope& s) {
-  Value v = Eval(n, s);
+Value Eval(const Node& n, FormulaScope& s, EvalState& st);
+
+bool Truth(const Node& n, FormulaScope& s, EvalState& st) {
+  Value v = Eval(n, s, st);
   return v.truthy();
 }
 
-Value Call(const Node& n, FormulaScope& s) {
+// A text result cut to the limit (never through a UTF-8 character).
+Value Bounded(std::string text, EvalState& st) {
+  if (text.size() <= kMaxFormulaText) return Value(std::move(text));
+  size_t cut = kMaxFormulaText;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  text.resize(cut);
+  st.cut = true;
+  return Value(std::move(text));
+}
+
+// A count or position argument as a whole number a text function can take: NaN is 0, and
+// anything beyond the longest text is clamped (a double beyond the range of long has no value
+// as one).
+long Whole(double d) {
+  if (std::isnan(d)) return 0;
+  constexpr double kBeyond = 1e15;
+  return static_cast<long>(std::clamp(d, -kBeyond, kBeyond));
+}
+
+// Decimals of Round: a double holds no digit below 10^-330 nor above 10^310, so rounding to more
+// decimals (or to fewer than -330) changes nothing more.
+int Decimals(double d) {
+  if (std::isnan(d)) return 0;
+  return static_cast<int>(std::clamp(d, -330.0, 330.0));
+}
+
+// Replace that stops building at the limit: nested Replace calls could otherwise multiply a text
+// past any memory.
+Value ReplaceBounded(const std::string& s, const std::string& find, const std::string& with,
+                     EvalState& st) {
+  if (find.empty()) return Bounded(s, st);
+  std::string out;
+  size_t at = 0;
+  for (;;) {
+    size_t hit = s.find(find, at);
+    out.append(s, at, hit == std::string::npos ? std::string::npos : hit - at);
+    if (hit == std::string::npos || out.size() > kMaxFormulaText) break;
+    out += with;
+    at = hit + find.size();
+    if (out.size() > kMaxFormulaText) break;
+  }
+  return Bounded(std::move(out), st);
+}
+
+Value Call(const Node& n, FormulaScope& s, EvalState& st) {
   std::vector<Value> a;
   a.reserve(n.kids.size());
-  for (const auto& k : n.kids) a.push_back(Eval(*k, s));
+  for (const auto& k : n.kids) a.push_back(Eval(*k, s, st));
   const std::string& f = n.fn;
   if (f == "AMOUNTINWORDS") return Value(AmountInWords(NumberOf(a[0])));
   if (f == "NUMBERTOWORDS") return Value(NumberToWords(NumberOf(a[0])));
   if (f == "TOTEXT" || f == "FORMAT") {
     if (a.size() == 1) return Value(TextOf(a[0]));
-    return Value(Format(a[0], TextOf(a[1])));
+    return Bounded(Format(a[0], TextOf(a[1])), st);
   }
   if (f == "TRIM") return Value(Trim(TextOf(a[0])));
   if (f == "UPPERCASE") return Value(UCase(TextOf(a[0])));
   if (f == "LOWERCASE") return Value(LCase(TextOf(a[0])));
-  if (f == "LEFT") return Value(Left(TextOf(a[0]), static_cast<long>(NumberOf(a[1]))));
-  if (f == "RIGHT") return Value(Right(TextOf(a[0]), static_cast<long>(NumberOf(a[1]))));
+  if (f == "LEFT") return Value(Left(TextOf(a[0]), Whole(NumberOf(a[1]))));
+  if (f == "RIGHT") return Value(Right(TextOf(a[0]), Whole(NumberOf(a[1]))));
   if (f == "MID")
-    return Value(Mid(TextOf(a[0]), static_cast<long>(NumberOf(a[1])),
-                     a.size() > 2 ? static_cast<long>(NumberOf(a[2])) : -1));
+    return Value(Mid(TextOf(a[0]), Whole(NumberOf(a[1])), a.size() > 2 ? Whole(NumberOf(a[2])) : -1));
   if (f == "LEN") return Value(static_cast<long>(TextOf(a[0]).size()));
   if (f == "VAL") return Value(Val(TextOf(a[0])));
   if (f == "TONUMBER") return Value(NumberOf(a[0]));
   if (f == "ISNULL") return Value(a[0].isMissing());
-  if (f == "ROUND")
-    return Value(RoundHalfAway(NumberOf(a[0]), a.size() > 1 ? static_cast<int>(NumberOf(a[1])) : 0));
+  if (f == "ROUND") return Value(RoundHalfAway(NumberOf(a[0]), a.size() > 1 ? Decimals(NumberOf(a[1])) : 0));
   if (f == "ABS") return Value(std::fabs(NumberOf(a[0])));
   if (f == "INSTR") {
     // InStr(text, find) or InStr(start, text, find): the position of `find`, 0 when absent.
     bool from = a.size() == 3;
-    long start = from ? static_cast<long>(NumberOf(a[0])) : 1;
+    long start = from ? Whole(NumberOf(a[0])) : 1;
     if (start < 1) return Value::null();
     return Value(InStr(TextOf(a[from ? 1 : 0]), TextOf(a[from ? 2 : 1]), start));
   }
@@ -464,15 +511,15 @@ Value Call(const Node& n, FormulaScope& s) {
     // Split(text, separator, n): the n-th piece, counted from 1; beyond the pieces, empty.
     std::vector<std::string> pieces = Split(TextOf(a[0]), TextOf(a[1]));
     double n = NumberOf(a[2]);
-    if (n < 1 || n > static_cast<double>(pieces.size())) return Value(std::string());
+    if (!(n >= 1) || n > static_cast<double>(pieces.size())) return Value(std::string());
     return Value(pieces[static_cast<size_t>(n) - 1]);
   }
-  if (f == "REPLACE") return Value(Replace(TextOf(a[0]), TextOf(a[1]), TextOf(a[2])));
+  if (f == "REPLACE") return ReplaceBounded(TextOf(a[0]), TextOf(a[1]), TextOf(a[2]), st);
   return Value::null();
 }
 
-Value Eval(const Node& n, FormulaScope& s) {
-  auto k = [&](int i) { return Eval(*n.kids[i], s); };
+Value Eval(const Node& n, FormulaScope& s, EvalState& st) {
+  auto k = [&](int i) { return Eval(*n.kids[i], s, st); };
   switch (n.op) {
     case Op::Const:
       return n.value;
@@ -487,7 +534,7 @@ Value Eval(const Node& n, FormulaScope& s) {
     }
     case Op::Add: {
       Value a = k(0), b = k(1);
-      if (a.isText() || b.isText()) return Value(TextOf(a) + TextOf(b));
+      if (a.isText() || b.isText()) return Bounded(TextOf(a) + TextOf(b), st);
       if (a.isDate() && !b.isDate()) return Value::date(a.dateValue().serial + NumberOf(b));
       return Value(NumberOf(a) + NumberOf(b));
     }
@@ -504,7 +551,7 @@ Value Eval(const Node& n, FormulaScope& s) {
       return Value(NumberOf(k(0)) / d);
     }
     case Op::Concat:
-      return Value(TextOf(k(0)) + TextOf(k(1)));
+      return Bounded(TextOf(k(0)) + TextOf(k(1)), st);
     case Op::Eq: case Op::Ne: case Op::Lt: case Op::Le: case Op::Gt: case Op::Ge: {
       auto c = Compare(k(0), k(1));
       if (!c) return Value(false);
@@ -518,20 +565,20 @@ Value Eval(const Node& n, FormulaScope& s) {
       }
     }
     case Op::And:
-      return Value(Truth(*n.kids[0], s) && Truth(*n.kids[1], s));
+      return Value(Truth(*n.kids[0], s, st) && Truth(*n.kids[1], s, st));
     case Op::Or:
-      return Value(Truth(*n.kids[0], s) || Truth(*n.kids[1], s));
+      return Value(Truth(*n.kids[0], s, st) || Truth(*n.kids[1], s, st));
     case Op::If: {
       bool met = false;
       try {
-        met = Truth(*n.kids[0], s);
+        met = Truth(*n.kids[0], s, st);
       } catch (const std::exception&) {
         met = false;  // a condition that cannot be evaluated is not met
       }
-      return Eval(*n.kids[met ? 1 : 2], s);
+      return Eval(*n.kids[met ? 1 : 2], s, st);
     }
     case Op::Call:
-      return Call(n, s);
+      return Call(n, s, st);
   }
   return Value::null();
 }
@@ -549,9 +596,13 @@ std::unique_ptr<Formula> Formula::compile(std::string_view text, FormulaScope& s
   return f;
 }
 
+int Formula::depth() const { return root_->depth; }
+
 Value Formula::eval(FormulaScope& scope) const {
+  EvalState st;
+  Value v;
   try {
-    return Eval(*root_, scope);
+    v = Eval(*root_, scope, st);
   } catch (const std::exception& e) {
     if (!traced_) {
       traced_ = true;
@@ -561,6 +612,12 @@ Value Formula::eval(FormulaScope& scope) const {
     }
     return Value::null();
   }
+  if (st.cut && !cutTraced_) {
+    cutTraced_ = true;
+    Trace("Report formula \"" + TraceItem(text_, 200) + "\": a text result longer than " +
+          std::to_string(kMaxFormulaText) + " characters is cut there.");
+  }
+  return v;
 }
 
 }  // namespace qz::report

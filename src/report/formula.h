@@ -19,6 +19,11 @@
 // error. eval() never throws for data: a division by zero gives Null; a conversion that fails
 // (a number too large for a double) gives Null and one trace line per formula naming its text and
 // the error, so the report still renders and the failure is seen.
+//
+// Bounds (a layout is input): a text result is at most kMaxFormulaText bytes; a longer one is cut
+// there (never through a character), traced once per compiled formula. Numbers given as lengths,
+// positions and decimals (Left, Right, Mid, InStr, Round) are clamped to what a text or a double
+// can hold, so no argument is out of range.
 #pragma once
 
 #include <memory>
@@ -48,11 +53,16 @@ class FormulaScope {
   virtual Value get(int handle) = 0;
 };
 
+// Bytes of a formula's text result: far beyond any text a report shows in one object.
+inline constexpr size_t kMaxFormulaText = 65536;
+
 class Formula {
  public:
   static std::unique_ptr<Formula> compile(std::string_view text, FormulaScope& scope);
   ~Formula();
   Value eval(FormulaScope& scope) const;
+  // Levels of the formula's tree (1 for a literal): what evaluating it asks of the stack.
+  int depth() const;
 
   struct Node;
 
@@ -61,6 +71,7 @@ class Formula {
   std::unique_ptr<Node> root_;
   std::string text_;            // for the trace line
   mutable bool traced_ = false;  // the failure of this formula is traced once
+  mutable bool cutTraced_ = false;  // and so is a text result cut to the limit
 };
 
 }  // namespace qz::report

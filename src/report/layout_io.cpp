@@ -8,6 +8,10 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <climits>
+#include <cmath>
+#include <set>
+
 #include "base/error.h"
 #include "base/text.h"
 #include "report/report.h"
@@ -17,6 +21,11 @@ namespace qz::report {
 namespace {
 
 constexpr const char* kFormat = "quzprtwn-layout";
+// Lengths in twips: any paper, margin, band or object of a real layout is far below (2^31 twips
+// are some 23 km), and sums of such lengths can never overflow.
+constexpr long kMaxLength = 2147483647;
+// Font sizes in points (0 or less hides a text).
+constexpr double kMaxFontSize = 1000;
 
 struct KindName {
   SectionKind kind;
@@ -84,6 +93,7 @@ class LayoutReader {
     checkAttributes({"format", "version", "title"});
     report.title_ = attr("title");
     readBody(report, /*main=*/true);
+    checkRows(report);
     // Nothing but whitespace and comments may follow the root element.
     while (!r_.atEnd()) {
       r_.readNext();
@@ -137,6 +147,21 @@ class LayoutReader {
            r_.attributes().value(name).toString().toStdString() + "\" at line " +
            std::to_string(r_.lineNumber()));
     return v;
+  }
+  // A length in twips, refused beyond kMaxLength either way.
+  long length(const char* name, long def) {
+    long v = num(name, def);
+    if (v > kMaxLength || v < -kMaxLength)
+      fail("has a length beyond " + std::to_string(kMaxLength) + " twips in " + std::string(name) +
+           " at line " + std::to_string(r_.lineNumber()));
+    return v;
+  }
+  // A whole number that fits an int.
+  int whole(const char* name, int def) {
+    long v = num(name, def);
+    if (v > INT_MAX || v < INT_MIN)
+      fail("has a number out of range in " + std::string(name) + " at line " + std::to_string(r_.lineNumber()));
+    return static_cast<int>(v);
   }
   double real(const char* name, double def) {
     if (!r_.attributes().hasAttribute(name)) return def;
@@ -200,7 +225,7 @@ class LayoutReader {
         t.name = attr("name");
         t.field = attr("field");
         t.op = pick("op", kOps, "sum").op;
-        t.resetGroup = static_cast<int>(num("reset", 0));
+        t.resetGroup = whole("reset", 0);
         report.totals_.push_back(t);
         r_.skipCurrentElement();
       } else if (n == "section") readSection(report);
@@ -213,6 +238,7 @@ class LayoutReader {
         sub->path_ = report.path_;
         sub->title_ = name;
         readBody(*sub, false);
+        checkRows(*sub);
         report.subreports_.emplace_back(name, std::move(sub));
       } else {
         fail("has an unknown element <" + n + "> at line " + std::to_string(r_.lineNumber()));
@@ -220,16 +246,32 @@ class LayoutReader {
     }
   }
 
+  // Joins are checked once the tables are known: each names a table of the layout, other than
+  // the rows table, once. (A join without a condition stays: it repeats the rows for each row of
+  // its table, as copy titles need; the rows of a report are bounded where they are built.)
+  void checkRows(const Report& report) {
+    const RowSource& src = report.rowSource_;
+    const int drive = src.table > 0 ? src.table : 1;
+    std::set<int> seen;
+    for (const JoinDef& j : src.joins) {
+      const std::string t = std::to_string(j.table);
+      if (j.table < 1 || j.table > report.tableCount())
+        fail("joins table " + t + ", which it does not have");
+      if (j.table == drive) fail("joins its rows table " + t + " to itself");
+      if (!seen.insert(j.table).second) fail("joins table " + t + " twice");
+    }
+  }
+
   void readPage(Report& report) {
     checkAttributes({"paper", "orientation", "length", "width", "top", "bottom", "left", "right"});
-    report.paperSize_ = static_cast<int>(num("paper", 9));
-    report.orientation_ = static_cast<int>(num("orientation", 1));
-    report.userLength_ = num("length", 0);
-    report.userWidth_ = num("width", 0);
-    report.margins_[0] = num("top", 1440);
-    report.margins_[1] = num("bottom", 1440);
-    report.margins_[2] = num("left", 1440);
-    report.margins_[3] = num("right", 1440);
+    report.paperSize_ = whole("paper", 9);
+    report.orientation_ = whole("orientation", 1);
+    report.userLength_ = length("length", 0);
+    report.userWidth_ = length("width", 0);
+    report.margins_[0] = length("top", 1440);
+    report.margins_[1] = length("bottom", 1440);
+    report.margins_[2] = length("left", 1440);
+    report.margins_[3] = length("right", 1440);
     r_.skipCurrentElement();
   }
 
@@ -266,11 +308,11 @@ class LayoutReader {
                      "new-page-after", "reset-page-number"});
     Section s;
     s.kind = pick("kind", kSectionKinds, "details").kind;
-    s.group = static_cast<int>(num("group", 0));
+    s.group = whole("group", 0);
     if ((s.kind == SectionKind::GroupHeader || s.kind == SectionKind::GroupFooter) && s.group < 1)
       fail("has a group band without group=\"N\" at line " + std::to_string(r_.lineNumber()));
     s.name = attr("name", DefaultSectionName(s.kind, s.group));
-    s.height = num("height", 0);
+    s.height = length("height", 0);
     s.suppress = flag("suppress", false);
     s.keepTogether = flag("keep-together", true);
     s.newPageBefore = flag("new-page-before", false);
@@ -295,13 +337,16 @@ class LayoutReader {
                      "subreport"});
     ReportObject d;
     o.name = attr("name");
-    o.left = num("left", 0);
-    o.top = num("top", 0);
-    o.width = num("width", 0);
-    o.height = num("height", 0);
+    o.left = length("left", 0);
+    o.top = length("top", 0);
+    o.width = length("width", 0);
+    o.height = length("height", 0);
     o.format = attr("format");
     o.font.family = attr("font", d.font.family);
     o.font.size = real("size", d.font.size);
+    if (!(std::fabs(o.font.size) <= kMaxFontSize))
+      fail("has a font size beyond " + std::to_string(static_cast<int>(kMaxFontSize)) +
+           " points at line " + std::to_string(r_.lineNumber()));
     o.font.bold = flag("bold", false);
     o.font.italic = flag("italic", false);
     o.font.underline = flag("underline", false);
@@ -310,7 +355,7 @@ class LayoutReader {
     o.canGrow = flag("grow", false);
     o.suppressIfZero = flag("suppress-zero", false);
     o.suppress = flag("suppress", false);
-    o.lineWidth = num("line-width", d.lineWidth);
+    o.lineWidth = length("line-width", d.lineWidth);
     o.subreport = attr("subreport");
     if (o.kind == ObjectKind::Subreport) {
       if (o.subreport.empty()) fail("has a subreport object without subreport=\"name\"");

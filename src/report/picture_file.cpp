@@ -13,33 +13,55 @@
 
 namespace qz::report {
 
-std::string ReadPictureFile(const std::string& path, std::string& bytes) {
-  bytes.clear();
+namespace {
+
+// Opens a picture file for reading, or gives why it is refused (the descriptor is then -1).
+int OpenPicture(const std::string& path, struct stat& st, std::string& problem) {
   // Not blocking: opening a FIFO for reading would otherwise wait for a writer for ever.
   int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return std::strerror(errno);
-  struct stat st {};
-  std::string problem;
+  if (fd < 0) {
+    problem = std::strerror(errno);
+    return -1;
+  }
   if (::fstat(fd, &st) != 0) {
     problem = std::strerror(errno);
   } else if (!S_ISREG(st.st_mode)) {
     problem = "not a regular file";
   } else if (static_cast<unsigned long long>(st.st_size) > kPictureFileLimit) {
     problem = "larger than " + std::to_string(kPictureFileLimit) + " bytes";
-  } else {
-    bytes.resize(static_cast<size_t>(st.st_size));
-    size_t done = 0;
-    while (done < bytes.size()) {
-      ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) break;
-      done += static_cast<size_t>(n);
-    }
-    bytes.resize(done);
   }
+  if (problem.empty()) return fd;
   ::close(fd);
-  if (!problem.empty()) bytes.clear();
+  return -1;
+}
+
+}  // namespace
+
+std::string PictureFileProblem(const std::string& path) {
+  struct stat st {};
+  std::string problem;
+  int fd = OpenPicture(path, st, problem);
+  if (fd >= 0) ::close(fd);
   return problem;
+}
+
+std::string ReadPictureFile(const std::string& path, std::string& bytes) {
+  bytes.clear();
+  struct stat st {};
+  std::string problem;
+  int fd = OpenPicture(path, st, problem);
+  if (fd < 0) return problem;
+  bytes.resize(static_cast<size_t>(st.st_size));
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  bytes.resize(done);
+  ::close(fd);
+  return "";
 }
 
 QImage LoadPicture(const std::string& path) {
