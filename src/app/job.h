@@ -1,7 +1,7 @@
 // The run context of one print job: the run settings that start-up sets, the company connection
 // shared by the run, the folders, the sector mode, and the values the Windows layout dispatch hands
-// to the report routines. Every routine the dispatch calls takes it first, in place of the
-// process-wide variables of the old program.
+// to the report routines. Every routine the dispatch calls takes it first: nothing of a job lives in
+// a global.
 //
 // Contract:
 // - One Job per process, made by Main; texts start empty and numbers 0 until start-up sets them.

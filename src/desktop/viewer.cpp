@@ -198,7 +198,8 @@ void ReportViewer::exportWithDialog() {
   if (!report_) return;
   SaveDialog d;
   d.title = "Export Report";
-  d.filter = "PDF (*.pdf)|*.pdf|Excel (*.xls)|*.xls|Word (*.doc)|*.doc|Text (*.txt)|*.txt";
+  d.filter =
+      "PDF (*.pdf)|*.pdf|Spreadsheet (*.xls)|*.xls|Word processor (*.doc)|*.doc|Text (*.txt)|*.txt";
   d.defaultExtension = "pdf";
   d.fileName = "Report.pdf";
   std::optional<std::string> name = desktop_.SaveFileDialog(d);

@@ -1,5 +1,5 @@
-// The frame of the column table: flags, positions, the sort, the second-row test, growth past
-// the old fixed capacity, and layout rows that cannot be read.
+// The frame of the column table: flags, positions, the sort, the second-row test, a table that
+// grows with the layout's columns, and layout rows that cannot be read.
 #include <algorithm>
 
 #include "base/trace.h"
@@ -92,9 +92,9 @@ TEST(ColumnTableFrame, OnlyTrueSwitchesAKindOn) {
             (ColumnTable{{5, "Sr"}, {10, Blanks(4, "IGST")}}));
 }
 
-// Every switched-on column is kept: a layout of 71 columns keeps all of them, sorted, where a
-// fixed table of 30 (or 20) entries used to drop the ones walked last.
-TEST(ColumnTableFrame, GrowsPastTheOldCapacity) {
+// Every switched-on column is kept: a layout of 71 columns keeps all of them, sorted; no count
+// of entries drops the ones walked last.
+TEST(ColumnTableFrame, KeepsEveryColumnOfAWideLayout) {
   LayoutDb& db = Db();
   db.set(AllKindsFirstRow(), AllKindsSecondRow(), AllKindsSizes());
   const ColumnTable table = db.build();
