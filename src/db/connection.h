@@ -1,5 +1,5 @@
-// The company database layer: a connection, commands and static recordsets over SQLite, shaped
-// like the layer the printing routines were written against.
+// The company database layer: a connection, commands and static recordsets over SQLite, in the
+// form the printing routines use (ADO-style connection text, recordsets read whole at open).
 //
 // Contract:
 // - Statements are written in the Access dialect and translated onto SQLite (dialect.h) so that
