@@ -457,7 +457,9 @@ TEST_F(PreviewWindowTest, QtSaveDialogTakesTheExtensionOfTheTypeChosen) {
   struct Case {
     const char* type;
     std::string saved;
-  } cases[] = {{"Excel (*.xls)", "inv.xls"}, {"PDF (*.pdf)", "inv.pdf"}, {"All Files (*.*)", "inv.pdf"}};
+  } cases[] = {{"Spreadsheet (*.xls)", "inv.xls"},
+               {"PDF (*.pdf)", "inv.pdf"},
+               {"All Files (*.*)", "inv.pdf"}};
   for (const auto& c : cases) {
     QTimer::singleShot(0, [&] {
       for (QWidget* w : QApplication::topLevelWidgets())
@@ -472,7 +474,7 @@ TEST_F(PreviewWindowTest, QtSaveDialogTakesTheExtensionOfTheTypeChosen) {
     });
     SaveDialog d;
     d.title = "Export Report";
-    d.filter = "PDF (*.pdf)|*.pdf|Excel (*.xls)|*.xls|All Files (*.*)|*.*";
+    d.filter = "PDF (*.pdf)|*.pdf|Spreadsheet (*.xls)|*.xls|All Files (*.*)|*.*";
     d.defaultExtension = "pdf";
     d.fileName = home.file("Report.pdf");
     std::optional<std::string> chosen = desktop.SaveFileDialog(d);
