@@ -4,10 +4,12 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "base/convert.h"
@@ -21,6 +23,11 @@
 namespace qz::report {
 
 namespace {
+
+// Pages of one report: a batch of a thousand invoices in three copies of three pages is 9,000.
+constexpr size_t kMaxPages = 20000;
+// Bytes of the text of one object (a field, a text): far beyond what a page can show.
+constexpr size_t kMaxItemText = 65536;
 
 enum class Special { None, PageNumber, TotalPageCount, PageNofM, PrintDate, PrintTime, RecordNumber,
                      GroupNumber, ReportTitle };
@@ -56,12 +63,23 @@ QFont MakeFont(const FontSpec& f) {
   return q;
 }
 
+// Where a subreport lies in a block, with its heading (the subreport's page header), which is
+// printed again at the top of every further page the subreport runs onto.
+struct Continued {
+  long top = 0;     // the subreport's top
+  long after = 0;   // the bottom of its first heading: a break above it repeats nothing
+  long bottom = 0;  // the bottom of its last item: a break below it repeats nothing
+  long headingHeight = 0;
+  std::vector<PlacedItem> heading;  // y relative to the heading's top, x on the page
+};
+
 // A laid-out piece of flow: items relative to the block's top, x from the page's left edge.
 struct Block {
   long height = 0;
   bool keepTogether = true;
   std::vector<PlacedItem> items;
   std::vector<std::pair<size_t, Special>> specials;  // items whose text waits for page numbers
+  std::vector<Continued> continued;
 };
 
 // One report object prepared for evaluation.
@@ -167,6 +185,12 @@ class Flow {
         if (fi.isRelative() && !folder_.empty())
           fi = QFileInfo(QString::fromStdString(folder_) + "/" + QString::fromStdString(o.source));
         p.picture = fi.filePath().toStdString();
+        // Only a regular file of a sane size is ever read (a FIFO would block the job).
+        if (std::string problem = PictureFileProblem(p.picture); !problem.empty()) {
+          Trace("Report picture " + o.name + " \"" + p.picture + "\": " + problem +
+                "; it is left out.");
+          p.picture.clear();
+        }
         break;
       }
       case ObjectKind::Subreport:
@@ -180,6 +204,16 @@ class Flow {
 
   Block renderSubreport(const Prepared& p);
 
+  // A text beyond the bound is cut there (never through a character), traced once per object.
+  void cutText(PlacedItem& it, const ReportObject& o) {
+    size_t cut = kMaxItemText;
+    while (cut > 0 && (static_cast<unsigned char>(it.text[cut]) & 0xC0) == 0x80) --cut;
+    if (cutTraced_.insert(&o).second)
+      Trace("Report object " + o.name + ": a text of " + std::to_string(it.text.size()) +
+            " characters is cut to " + std::to_string(cut) + ".");
+    it.text.resize(cut);
+  }
+
   Report& report_;
   Evaluator ev_;
   std::string folder_;
@@ -190,6 +224,7 @@ class Flow {
   std::vector<Row> allRows_, rows_;
   std::map<const ReportObject*, std::unique_ptr<Flow>> subs_;
   std::set<const ReportObject*> missingSubs_;
+  std::set<const ReportObject*> cutTraced_;
 };
 
 // The height the text of an item needs at its width: its lines, each wrapped when the object
@@ -207,12 +242,17 @@ Block Flow::render(const PreparedSection& ps) {
   b.height = s.height;
   b.keepTogether = s.keepTogether;
   long left = report_.isSubreport() ? 0 : report_.leftMargin();
-  struct Growth {
-    long bottom;  // objects at or below this move down
-    long by;
+  // Each object with the items it placed and how much it grew. An object moves down by the
+  // largest "move + growth" of the objects that end at or above its top: stacked growths add
+  // up, objects side by side take the largest, and a subreport moves with its section while its
+  // own rows stay where it laid them out.
+  struct Placed {
+    long top, bottom, growth = 0;
+    size_t first, last;          // its items in b.items
+    std::optional<size_t> sub;   // its subreport's block in subBlocks
   };
-  std::vector<Growth> growths;
-  std::vector<std::pair<long, Block>> subBlocks;  // y of the subreport's top, its block
+  std::vector<Placed> placed;
+  std::vector<Block> subBlocks;
   for (const auto& p : ps.objects) {
     const ReportObject& o = *p.obj;
     if (o.suppress) continue;
@@ -279,43 +319,73 @@ Block Flow::render(const PreparedSection& ps) {
         break;
       case ObjectKind::Subreport: {
         Block sb = renderSubreport(p);
-        for (auto& si : sb.items) si.x += it.x;
-        long grow = std::max<long>(0, sb.height - o.height);
-        if (grow > 0) growths.push_back({o.top + o.height, grow});
-        subBlocks.emplace_back(o.top, std::move(sb));
+        for (auto& si : sb.items) {
+          si.x += it.x;
+          si.y += o.top;
+        }
+        for (auto& c : sb.continued) {
+          for (auto& h : c.heading) h.x += it.x;
+          c.top += o.top;
+          c.after += o.top;
+          c.bottom += o.top;
+        }
+        placed.push_back({o.top, o.top + o.height, std::max<long>(0, sb.height - o.height), 0, 0,
+                          subBlocks.size()});
+        subBlocks.push_back(std::move(sb));
         continue;
       }
     }
+    if (it.text.size() > kMaxItemText && it.kind != PlacedItem::Kind::Picture) cutText(it, o);
     if (it.kind == PlacedItem::Kind::Text) it.text = UnifyLineBreaks(it.text);
+    long growth = 0;
     if (it.kind == PlacedItem::Kind::Text && o.canGrow && !it.text.empty() &&
         (o.wrap || it.text.find('\n') != std::string::npos)) {
       long need = TextHeight(it);
       if (need > it.h) {
-        growths.push_back({o.top + o.height, need - it.h});
+        growth = need - it.h;
         it.h = need;
       }
     }
     if (special != Special::None) b.specials.emplace_back(b.items.size(), special);
+    placed.push_back({o.top, o.top + o.height, growth, b.items.size(), b.items.size() + 1, {}});
     b.items.push_back(std::move(it));
   }
-  for (auto& [top, sb] : subBlocks) {
-    for (auto& si : sb.items) {
-      si.y += top;
-      b.items.push_back(std::move(si));
-    }
+  // The subreports' items after the band's own.
+  for (Placed& pl : placed) {
+    if (!pl.sub) continue;
+    pl.first = b.items.size();
+    for (auto& si : subBlocks[*pl.sub].items) b.items.push_back(std::move(si));
+    pl.last = b.items.size();
   }
-  // Objects below a grown object move down by its growth; the band grows by the largest.
+  std::vector<size_t> order(placed.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t c) {
+    return placed[a].top != placed[c].top ? placed[a].top < placed[c].top
+                                          : placed[a].bottom < placed[c].bottom;
+  });
+  std::vector<long> moved(placed.size(), 0);
   long total = 0;
-  for (const auto& g : growths) total = std::max(total, g.by);
-  if (total > 0) {
-    for (auto& it : b.items) {
-      long by = 0;
-      for (const auto& g : growths)
-        if (it.y >= g.bottom) by = std::max(by, g.by);
-      it.y += by;
+  for (size_t k = 0; k < order.size(); ++k) {
+    const Placed& o = placed[order[k]];
+    long by = 0;
+    for (size_t j = 0; j < k; ++j) {
+      const Placed& above = placed[order[j]];
+      if (above.bottom <= o.top) by = std::max(by, moved[order[j]] + above.growth);
     }
-    b.height += total;
+    moved[order[k]] = by;
+    total = std::max(total, by + o.growth);
   }
+  for (size_t i = 0; i < placed.size(); ++i) {
+    for (size_t k = placed[i].first; k < placed[i].last; ++k) b.items[k].y += moved[i];
+    if (!placed[i].sub) continue;
+    for (Continued c : subBlocks[*placed[i].sub].continued) {
+      c.top += moved[i];
+      c.after += moved[i];
+      c.bottom += moved[i];
+      b.continued.push_back(std::move(c));
+    }
+  }
+  b.height += total;
   return b;
 }
 
@@ -349,7 +419,20 @@ void Append(Block& to, Block&& from) {
     it.y += to.height;
     to.items.push_back(std::move(it));
   }
+  for (auto& c : from.continued) {
+    c.top += to.height;
+    c.after += to.height;
+    c.bottom += to.height;
+    to.continued.push_back(std::move(c));
+  }
   to.height += from.height;
+}
+
+// The lowest bottom of a block's items (0 when it has none): below it the block is blank.
+long ContentBottom(const Block& b) {
+  long bottom = 0;
+  for (const auto& it : b.items) bottom = std::max(bottom, it.y + it.h);
+  return bottom;
 }
 
 // Walks rows and groups; `band` receives each band's block in print order.
@@ -414,10 +497,198 @@ void WalkBands(Flow& f, OnBand&& band, OnRow&& onRow) {
 Block Flow::renderAll() {
   Block all;
   all.keepTogether = false;
+  // The page header of a subreport is its heading: printed after its report header and again at
+  // the top of every further page the subreport runs onto.
+  bool headed = false;
+  Continued run;
+  auto heading = [&] {
+    headed = true;
+    Block h;
+    for (const auto& ps : prepared_)
+      if (ps.section->kind == SectionKind::PageHeader && !ps.section->suppress) Append(h, render(ps));
+    if (h.items.empty()) return;
+    run.top = all.height;
+    run.after = all.height + h.height;
+    run.headingHeight = h.height;
+    run.heading = h.items;
+    Append(all, std::move(h));
+  };
   WalkBands(
-      *this, [&](const PreparedSection& ps, long) { Append(all, render(ps)); },
+      *this,
+      [&](const PreparedSection& ps, long) {
+        if (!headed && ps.section->kind != SectionKind::ReportHeader) heading();
+        Append(all, render(ps));
+      },
       [&](size_t) { ev_.addRow([](const RunningTotal&) { return true; }); });
+  if (!headed) heading();
+  if (run.headingHeight > 0) {
+    run.bottom = ContentBottom(all);
+    all.continued.push_back(std::move(run));
+  }
   return all;
+}
+
+// The lines a text item shows: its lines, each broken at the item's width when it wraps, as
+// painting breaks them.
+std::vector<std::string> VisualLines(const PlacedItem& it) {
+  std::vector<std::string> out;
+  const QFont font = MakeFont(it.font);
+  size_t start = 0;
+  while (true) {
+    const size_t end = it.text.find('\n', start);
+    const std::string para = it.text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (!it.wrap || para.empty()) {
+      out.push_back(para);
+    } else {
+      const QString q = QString::fromStdString(para);
+      QTextLayout layout(q, font);
+      QTextOption option;
+      option.setWrapMode(QTextOption::WordWrap);
+      layout.setTextOption(option);
+      layout.beginLayout();
+      for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+        line.setLineWidth(static_cast<qreal>(std::max<long>(it.w, 1)));
+      layout.endLayout();
+      for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        out.push_back(q.mid(line.textStart(), line.textLength()).toStdString());
+      }
+    }
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return out;
+}
+
+std::string JoinLines(const std::vector<std::string>& lines, size_t from, size_t to) {
+  std::string out;
+  for (size_t i = from; i < to; ++i) out += (i > from ? "\n" : "") + lines[i];
+  return out;
+}
+
+// How many of a text item's lines fit above `cut` (the item starting above it): 0 when not even
+// the first does.
+size_t LinesAbove(const PlacedItem& it, const std::vector<std::string>& lines, long cut) {
+  auto heightOf = [&](size_t k) {
+    PlacedItem head = it;
+    head.text = JoinLines(lines, 0, k);
+    return TextHeight(head);
+  };
+  size_t lo = 0, hi = lines.size();  // the largest k whose lines fit, by halving
+  while (lo < hi) {
+    const size_t mid = (lo + hi + 1) / 2;
+    if (it.y + heightOf(mid) <= cut) lo = mid;
+    else hi = mid - 1;
+  }
+  return lo;
+}
+
+bool IsSpecial(const Block& b, size_t i, Special& kind) {
+  for (const auto& [idx, sp] : b.specials)
+    if (idx == i) {
+      kind = sp;
+      return true;
+    }
+  return false;
+}
+
+// Cuts a block that does not fit the `room` left on a page into the piece for this page and the
+// rest. The cut lies where no item crosses it, or between two lines of a text, or across a line
+// or a box (each drawn in two parts). A subreport whose rows run on past the cut repeats its
+// heading at the top of the rest. No cut is possible when the first item does not fit at all:
+// then nothing is returned, unless the page is empty (`fresh`): an item taller than a whole page
+// is then drawn past the body (`overflowed`), so that the report always goes on.
+std::optional<std::pair<Block, Block>> SplitBlock(Block& b, long room, bool fresh,
+                                                  bool& overflowed) {
+  auto splitsAt = [](const PlacedItem& it, long cut) {
+    if (it.kind == PlacedItem::Kind::Line || it.kind == PlacedItem::Kind::Box) return true;
+    if (it.kind != PlacedItem::Kind::Text || it.text.empty()) return false;
+    return LinesAbove(it, VisualLines(it), cut) > 0;
+  };
+  long cut = room;
+  for (bool lowered = true; lowered;) {
+    lowered = false;
+    for (const auto& it : b.items)
+      if (it.y < cut && it.y + it.h > cut && !splitsAt(it, cut)) {
+        cut = it.y;
+        lowered = true;
+      }
+  }
+  // The heading repeated at the top of a piece is not progress: an empty page must take more.
+  long leading = 0;
+  for (const auto& c : b.continued)
+    if (c.top == 0 && c.after > 0) leading = std::max(leading, c.after);
+  bool forced = false;
+  if (cut <= (fresh ? leading : 0)) {
+    if (!fresh) return std::nullopt;
+    cut = room;
+    forced = true;
+    overflowed = true;
+  }
+
+  Block head, tail;
+  head.height = cut;
+  head.keepTogether = tail.keepTogether = false;
+  // Headings of the subreports that run on past the cut.
+  long repeat = 0;
+  for (const auto& c : b.continued)
+    if (c.after <= cut && cut < c.bottom) {
+      repeat = std::max(repeat, c.headingHeight);
+      for (const auto& h : c.heading) tail.items.push_back(h);
+    }
+  auto toTail = [&](PlacedItem it, long y, Special sp, bool special) {
+    it.y = y + repeat;
+    if (special) tail.specials.emplace_back(tail.items.size(), sp);
+    tail.items.push_back(std::move(it));
+  };
+  for (size_t i = 0; i < b.items.size(); ++i) {
+    PlacedItem& it = b.items[i];
+    Special sp = Special::None;
+    const bool special = IsSpecial(b, i, sp);
+    if (it.y + it.h <= cut || (forced && it.y < cut && !splitsAt(it, cut))) {
+      if (special) head.specials.emplace_back(head.items.size(), sp);
+      head.items.push_back(std::move(it));
+      continue;
+    }
+    if (it.y >= cut) {
+      const long y = it.y - cut;
+      toTail(std::move(it), y, sp, special);
+      continue;
+    }
+    // Crossing the cut: drawn in two parts.
+    PlacedItem top = it, rest = it;
+    top.h = cut - it.y;
+    rest.h = it.y + it.h - cut;
+    if (it.kind == PlacedItem::Kind::Line) {
+      const double share = static_cast<double>(top.h) / it.h;
+      top.w = std::lround(it.w * share);
+      rest.x = it.x + top.w;
+      rest.w = it.w - top.w;
+    } else if (it.kind == PlacedItem::Kind::Text) {
+      const std::vector<std::string> lines = VisualLines(it);
+      const size_t k = LinesAbove(it, lines, cut);
+      top.text = JoinLines(lines, 0, k);
+      rest.text = JoinLines(lines, k, lines.size());
+      if (k >= lines.size()) rest.text.clear();  // every line fits: only the box runs on
+      rest.h = std::max(rest.h, rest.text.empty() ? 0L : TextHeight(rest));
+    }
+    head.items.push_back(std::move(top));
+    if (it.kind != PlacedItem::Kind::Text || !rest.text.empty()) toTail(std::move(rest), 0, sp, false);
+  }
+  tail.height = std::max(0L, b.height - cut) + repeat;
+  for (auto c : b.continued) {
+    if (c.bottom <= cut) continue;
+    if (c.top < cut && c.after <= cut) {  // runs on under its repeated heading
+      c.top = 0;
+      c.after = repeat;
+    } else {
+      c.top = std::max(0L, c.top - cut + repeat);
+      c.after = c.after - cut + repeat;
+    }
+    c.bottom = c.bottom - cut + repeat;
+    tail.continued.push_back(std::move(c));
+  }
+  return std::make_pair(std::move(head), std::move(tail));
 }
 
 // Pages of the main report.
@@ -445,11 +716,13 @@ class Paginator {
     WalkBands(
         flow_,
         [&](const PreparedSection& ps, long row) {
+          if (full_) return;  // the report reached its page bound: the rest is left out
           const Section& s = *ps.section;
           if (s.newPageBefore && open_ && !fresh()) closePage();
           // A page is opened by the first band that goes on it, so that its header shows that
           // band's row, and a break after the last band leaves no empty page.
           if (!open_) openPage();
+          if (full_) return;
           if (s.resetPageNumber) {
             if (fresh()) pageRuns_.back() = ++runCounter_;
             else resetPending_ = true;
@@ -462,6 +735,7 @@ class Paginator {
             ev.restoreTotals(committedPage_);
             closePage();
             openPage();
+            if (full_) return;
             ev.addRow(onlyPage);
             b = flow_.render(ps);
           }
@@ -488,6 +762,14 @@ class Paginator {
   bool fits(const Block& b) const { return y_ + b.height <= bodyBottom(); }
 
   void openPage() {
+    if (pages_.size() >= kMaxPages) {
+      if (!full_)
+        Trace("Report pages: the report reaches " + std::to_string(kMaxPages) +
+              " pages; what follows is left out.");
+      full_ = true;
+      open_ = false;
+      return;
+    }
     pages_.push_back(Page{width_, height_, {}});
     if (resetPending_ || pageRuns_.empty()) {
       if (resetPending_) ++runCounter_;
@@ -506,6 +788,7 @@ class Paginator {
   }
 
   void closePage() {
+    if (full_) return;
     open_ = false;
     y_ = bodyBottom();
     long keep = bodyTop_;
@@ -516,6 +799,7 @@ class Paginator {
 
   // Places a block at y_ on the current page.
   void put(Block&& b) {
+    if (full_) return;
     Page& page = pages_.back();
     for (auto& [idx, sp] : b.specials) specials_.push_back({pages_.size() - 1, page.items.size() + idx, sp});
     for (auto& it : b.items) {
@@ -525,54 +809,43 @@ class Paginator {
     y_ += b.height;
   }
 
+  // Places a block, continuing it on further pages where it does not fit: a keep-together band
+  // moves whole to the next page when it fits there; anything else is cut between its items or
+  // between the lines of its texts, and every piece lies inside the body of its page. Blank
+  // room at the foot of a band never takes a page of its own.
   void place(Block&& b) {
     if (fits(b)) return put(std::move(b));
-    long freshRoom = bodyBottom() - bodyTop_;
-    if (!fresh() && (b.keepTogether ? b.height <= freshRoom : false) ) {
+    if (y_ + ContentBottom(b) <= bodyBottom()) return putClipped(std::move(b));
+    if (!fresh() && b.keepTogether) {  // on a page of its own; cut there only when taller
       closePage();
       openPage();
-      return put(std::move(b));
+      if (full_) return;
     }
-    if (!fresh() && b.keepTogether) {  // taller than a page: start it on a page of its own
-      closePage();
-      openPage();
-    }
-    // Split at item boundaries: items that would cross the page end go to the next page.
-    while (!fits(b)) {
-      long room = bodyBottom() - y_;
-      if (room <= 0) {
-        if (fresh()) break;  // no room on any page: the band is drawn past the body
+    while (!full_) {
+      if (y_ + ContentBottom(b) <= bodyBottom()) return putClipped(std::move(b));
+      const long room = bodyBottom() - y_;
+      std::optional<std::pair<Block, Block>> parts;
+      if (room > 0) parts = SplitBlock(b, room, fresh(), overflowed_);
+      if (!parts) {
+        if (fresh()) {  // the page headers and footers leave no room at all
+          Trace("Report pages: the page header and footer leave no room for the body; a band is "
+                "drawn past it.");
+          return put(std::move(b));
+        }
         closePage();
         openPage();
         continue;
       }
-      long cut = room;
-      for (const auto& it : b.items)
-        if (it.y < cut && it.y + it.h > cut && it.y > 0) cut = std::min(cut, it.y);
-      Block head, tail;
-      head.height = cut;
-      tail.height = b.height - cut;
-      tail.keepTogether = false;
-      for (size_t i = 0; i < b.items.size(); ++i) {
-        bool isSpecial = false;
-        Special sp = Special::None;
-        for (auto& [idx, s] : b.specials)
-          if (idx == i) {
-            isSpecial = true;
-            sp = s;
-          }
-        auto& it = b.items[i];
-        Block& to = it.y < cut ? head : tail;
-        if (&to == &tail) it.y -= cut;
-        if (isSpecial) to.specials.emplace_back(to.items.size(), sp);
-        to.items.push_back(std::move(it));
-      }
-      put(std::move(head));
+      put(std::move(parts->first));
       closePage();
       openPage();
-      b = std::move(tail);
-      if (b.items.empty()) b.height = std::min(b.height, bodyBottom() - y_);
+      b = std::move(parts->second);
+      if (b.items.empty()) return;  // the rest of the band is blank
     }
+  }
+
+  void putClipped(Block&& b) {
+    b.height = std::min(b.height, std::max(0L, bodyBottom() - y_));
     put(std::move(b));
   }
 
@@ -619,6 +892,8 @@ class Paginator {
   int runCounter_ = 0;
   bool resetPending_ = false;
   bool open_ = false;
+  bool full_ = false;  // kMaxPages reached
+  bool overflowed_ = false;  // a piece taller than a page was drawn past the body (traced once)
   long y_ = 0, bodyTop_ = 0;
   bool hasPageTotals_ = false;
   std::vector<Evaluator::TotalState> committedPage_;

@@ -1,0 +1,246 @@
+// Bands that grow and bands that do not fit: growths stacked in a band add up, a subreport moves
+// with its section while it grows, and whatever does not fit a page goes on on the next one
+// (a subreport under its repeated heading, a list line by line) without a row lost, printed
+// twice, or drawn over the page footer.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "base/text.h"
+#include "db/recordset.h"
+#include "report/document.h"
+#include "report/report.h"
+#include "support/fixture.h"
+
+namespace qz::report {
+namespace {
+
+// A4 portrait, half-inch margins, a page footer of 300 twips: the body ends 720 + 300 twips
+// above the paper's foot.
+constexpr long kBodyBottom = 16838 - 720 - 300;
+
+std::string PageHead(const std::string& sections, const std::string& subreports = "") {
+  return R"(<report format="quzprtwn-layout" version="1">
+  <page paper="9" orientation="1" top="720" bottom="720" left="720" right="720"/>
+  <table name="doc">
+    <field name="no"/>
+    <field name="a"/>
+    <field name="b"/>
+  </table>
+)" + sections + R"(  <section kind="page-footer" height="300">
+    <field name="PageNo" left="0" top="0" width="3000" height="250" size="8">PageNofM</field>
+  </section>
+)" + subreports + "</report>";
+}
+
+// The rows of one table, column names first.
+db::Recordset Rows(const std::vector<std::string>& names, const std::vector<std::vector<Value>>& rows) {
+  return db::Recordset(names, rows);
+}
+
+std::string Lines(const std::string& prefix, int n) {
+  std::string out;
+  for (int i = 1; i <= n; ++i) out += (i > 1 ? "\r" : "") + prefix + std::to_string(i);
+  return out;
+}
+
+const PlacedItem& Item(const Page& page, const std::string& start) {
+  for (const auto& it : page.items)
+    if (it.kind == PlacedItem::Kind::Text && it.text.rfind(start, 0) == 0) return it;
+  throw std::runtime_error("no item starting with " + start);
+}
+
+// Every text line of every page with the page it is on, in reading order.
+std::vector<std::pair<int, std::string>> AllLines(const Document& doc) {
+  std::vector<std::pair<int, std::string>> out;
+  for (int p = 0; p < doc.pageCount(); ++p)
+    for (const std::string& line : Split(doc.pageText(p), "\n"))
+      for (const std::string& piece : Split(line, " "))
+        if (!piece.empty()) out.emplace_back(p, piece);
+  return out;
+}
+
+// No item of the body reaches into the page footer or below it.
+void ExpectInsideTheBody(const Document& doc) {
+  for (int p = 0; p < doc.pageCount(); ++p)
+    for (const auto& it : doc.page(p).items) {
+      if (it.band == static_cast<int>(SectionKind::PageFooter)) continue;
+      EXPECT_LE(it.y + it.h, kBodyBottom) << "page " << p + 1 << " item \"" << it.text << "\"";
+    }
+}
+
+TEST(PageFlow, StackedGrowthsAddUpAndSideBySideTakeTheLargest) {
+  test::TempHome home;
+  auto r = Report::fromXml(PageHead(R"(  <section kind="details" height="900">
+    <field name="A" left="0" top="0" width="3000" height="250" grow="1">{doc.a}</field>
+    <field name="Beside" left="3000" top="0" width="3000" height="250" grow="1">{doc.b}</field>
+    <field name="B" left="0" top="300" width="3000" height="250" grow="1">{doc.b}</field>
+    <text name="C" left="0" top="600" width="3000" height="250">Below</text>
+  </section>
+)"), "stacked.rpt");
+  r->table(1).bind(Rows({"no", "a", "b"}, {{Value(1), Value(Lines("a", 4)), Value(Lines("b", 3))}}));
+  auto doc = r->render();
+  const Page& page = doc->page(0);
+  const PlacedItem &a = Item(page, "a1"), &beside = Item(page, "b1\nb2\nb3"), &c = Item(page, "Below");
+  // B starts under A, which grew; C under B, which grew too: both growths count.
+  const PlacedItem* b = nullptr;
+  for (const auto& it : page.items)
+    if (it.text == "b1\nb2\nb3" && it.x == a.x) b = &it;
+  ASSERT_NE(b, nullptr);
+  EXPECT_GE(b->y, a.y + a.h);
+  EXPECT_GE(c.y, b->y + b->h);
+  EXPECT_EQ(c.y - a.y, 600 + (a.h - 250) + (b->h - 250));
+  // The object beside A grew less than A; what is below follows A, the larger.
+  EXPECT_LT(beside.h, a.h);
+  EXPECT_EQ(b->y - a.y, 300 + (a.h - 250));
+}
+
+TEST(PageFlow, SubreportGrowsWhileItsSectionMovesDown) {
+  test::TempHome home;
+  auto r = Report::fromXml(
+      PageHead(R"(  <section kind="details" height="1000">
+    <field name="List" left="0" top="0" width="3000" height="250" grow="1">{doc.a}</field>
+    <subreport name="Rows" left="0" top="300" width="4000" height="250" subreport="rows">
+      <link field="{item.no}" value="{doc.no}"/>
+    </subreport>
+    <text name="After" left="0" top="700" width="3000" height="250">After</text>
+  </section>
+)",
+               R"(  <subreport name="rows">
+    <table name="item">
+      <field name="no"/>
+      <field name="name"/>
+    </table>
+    <section kind="details" height="250">
+      <field name="Name" left="0" top="0" width="3000" height="250">{item.name}</field>
+    </section>
+  </subreport>
+)"),
+      "sub.rpt");
+  r->table(1).bind(Rows({"no", "a", "b"}, {{Value(1), Value(Lines("line", 5)), Value("")}}));
+  std::vector<std::vector<Value>> items;
+  for (int i = 1; i <= 6; ++i) items.push_back({Value(1), Value("row" + std::to_string(i))});
+  r->openSubreport("rows").table(1).bind(Rows({"no", "name"}, items));
+  auto doc = r->render();
+  const Page& page = doc->page(0);
+  const PlacedItem& list = Item(page, "line1");
+  const PlacedItem& first = Item(page, "row1");
+  const PlacedItem& last = Item(page, "row6");
+  const PlacedItem& after = Item(page, "After");
+  const long listGrowth = list.h - 250;
+  EXPECT_EQ(first.y - list.y, 300 + listGrowth);  // the subreport moved down with its section
+  EXPECT_EQ(last.y - first.y, 5 * 250);           // its rows keep their places
+  // What is below the subreport moves by the list's growth and the subreport's own.
+  EXPECT_EQ(after.y - list.y, 700 + listGrowth + (6 * 250 - 250));
+}
+
+TEST(PageFlow, SubreportRunsOnUnderItsRepeatedHeading) {
+  test::TempHome home;
+  auto r = Report::fromXml(
+      PageHead(R"(  <section kind="report-header" height="3000">
+    <text name="Title" left="0" top="0" width="5000" height="300">Summary</text>
+  </section>
+  <section kind="details" height="800" keep-together="0">
+    <subreport name="Rows" left="0" top="0" width="6000" height="500" subreport="rows">
+      <link field="{item.no}" value="{doc.no}"/>
+    </subreport>
+    <text name="Sign" left="6500" top="100" width="3000" height="250">Signed</text>
+  </section>
+  <section kind="report-footer" height="300">
+    <text name="End" left="0" top="0" width="3000" height="250">End</text>
+  </section>
+)",
+               R"(  <subreport name="rows">
+    <table name="item">
+      <field name="no"/>
+      <field name="name"/>
+    </table>
+    <section kind="report-header" height="250">
+      <text name="Caption" left="0" top="0" width="4000" height="250">Rows of the document</text>
+    </section>
+    <section kind="page-header" height="250">
+      <text name="HName" left="0" top="0" width="3000" height="250">Heading</text>
+    </section>
+    <section kind="details" height="250">
+      <field name="Name" left="0" top="0" width="3000" height="250">{item.name}</field>
+    </section>
+  </subreport>
+)"),
+      "runs.rpt");
+  r->table(1).bind(Rows({"no", "a", "b"}, {{Value(1), Value(""), Value("")}}));
+  std::vector<std::vector<Value>> items;
+  for (int i = 1; i <= 150; ++i) items.push_back({Value(1), Value("r" + std::to_string(i))});
+  r->openSubreport("rows").table(1).bind(Rows({"no", "name"}, items));
+  auto doc = r->render();
+  ASSERT_GE(doc->pageCount(), 3);
+  ExpectInsideTheBody(*doc);
+  // Each row once, in order; the heading on every page the rows are on, above them.
+  int next = 1;
+  for (const auto& [page, word] : AllLines(*doc)) {
+    if (word.size() < 2 || word[0] != 'r' || !std::isdigit(static_cast<unsigned char>(word[1])))
+      continue;
+    EXPECT_EQ(word, "r" + std::to_string(next)) << "page " << page + 1;
+    next = std::stoi(word.substr(1)) + 1;
+  }
+  EXPECT_EQ(next, 151);
+  for (int p = 0; p < doc->pageCount(); ++p) {
+    const std::string text = doc->pageText(p);
+    EXPECT_EQ(text.find("Heading"), text.find("\nHeading") + 1) << text;
+    EXPECT_LT(text.find("Heading"), text.find("\nr")) << "page " << p + 1 << text;
+    EXPECT_NE(text.find("Page " + std::to_string(p + 1) + " of "), std::string::npos);
+  }
+  EXPECT_EQ(Split(doc->pageText(0), "Rows of the document").size(), 2u);  // the caption once
+  EXPECT_NE(doc->pageText(doc->pageCount() - 1).find("End"), std::string::npos);
+}
+
+TEST(PageFlow, ListTallerThanAPageGoesOnLineByLine) {
+  test::TempHome home;
+  auto r = Report::fromXml(PageHead(R"(  <section kind="details" height="600">
+    <field name="Names" left="0" top="0" width="3000" height="250" grow="1">{doc.a}</field>
+    <field name="Sums" left="3000" top="0" width="2000" height="250" align="right" grow="1">{doc.b}</field>
+    <text name="Below" left="0" top="300" width="3000" height="250">Below</text>
+  </section>
+)"), "list.rpt");
+  r->table(1).bind(
+      Rows({"no", "a", "b"}, {{Value(1), Value(Lines("n", 180)), Value(Lines("s", 180))}}));
+  auto doc = r->render();
+  ASSERT_GE(doc->pageCount(), 3);
+  ExpectInsideTheBody(*doc);
+  std::map<std::string, int> seen, pageOf;
+  std::vector<std::string> order;
+  for (const auto& [page, word] : AllLines(*doc)) {
+    ++seen[word];
+    pageOf[word] = page;
+    if (word[0] == 'n') order.push_back(word);
+  }
+  ASSERT_EQ(order.size(), 180u);
+  for (int i = 1; i <= 180; ++i) {
+    const std::string n = std::to_string(i);
+    EXPECT_EQ(order[i - 1], "n" + n);
+    EXPECT_EQ(seen["s" + n], 1) << i;
+    EXPECT_EQ(pageOf["s" + n], pageOf["n" + n]) << i;  // the two lists stay side by side
+  }
+  EXPECT_EQ(seen["Below"], 1);
+}
+
+TEST(PageFlow, BlankFootOfABandTakesNoPageOfItsOwn) {
+  test::TempHome home;
+  // Thirty rows of a band whose text is at its top but whose height runs past a page.
+  auto r = Report::fromXml(PageHead(R"(  <section kind="details" height="20000">
+    <field name="No" left="0" top="0" width="3000" height="250">{doc.no}</field>
+  </section>
+)"), "blank.rpt");
+  std::vector<std::vector<Value>> rows;
+  for (int i = 1; i <= 3; ++i) rows.push_back({Value(i), Value(""), Value("")});
+  r->table(1).bind(Rows({"no", "a", "b"}, rows));
+  auto doc = r->render();
+  ASSERT_EQ(doc->pageCount(), 3);
+  for (int p = 0; p < 3; ++p)
+    EXPECT_NE(doc->pageText(p).find(std::to_string(p + 1) + "\n"), std::string::npos) << p;
+}
+
+}  // namespace
+}  // namespace qz::report
