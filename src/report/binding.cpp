@@ -300,7 +300,8 @@ std::vector<Row> BuildRows(Report& report, Evaluator& ev) {
         return true;
       };
       if (matches.empty()) {
-        if (cross) continue;  // a repeat over no rows prints nothing
+        // No match, or a repeat over a table without rows (no copy titles): the row stays once,
+        // with that table's fields empty.
         row[j.table - 1] = nullptr;
         if (!keep(row)) break;
       }
