@@ -2,6 +2,7 @@
 // data, the composition rewrite of their products, their statements and the stock transfer's.
 #include "reports/stock_reports.h"
 
+#include <functional>
 #include <string_view>
 
 #include "app/routines.h"
@@ -133,26 +134,40 @@ namespace qz::app {
 
 namespace {
 
+using reports::RoutineCall;
+using reports::RoutineRun;
+using reports::Sql;
+
+// One stock report: the start traced, the call made of the job's values (copies as the caller
+// made them, the number list split), `sets` giving the statements inside the report's
+// transaction, the frame doing the rest.
+void RunStockReport(Job& job, const reports::RoutineSpec& spec, std::string_view numberName,
+                    const Value& reportFile, const Value& recno, const PageValues& page,
+                    int16_t copies,
+                    const std::function<std::vector<Sql>(RoutineRun&, const RoutineCall&)>& sets) {
+  WriteTrace(std::string(spec.name) + " start. Report=" + TraceItem(reportFile.textOrEmpty()) +
+             "; " + std::string(numberName) + "=" + TraceItem(recno.textOrEmpty()) +
+             "; P_Type=" + std::to_string(page.kind) + "; Copies=" + std::to_string(copies));
+  const RoutineCall call = reports::DocumentCall(reportFile, recno, copies, page, false);
+  reports::RoutineSteps steps;
+  steps.dataSets = [&](RoutineRun& run) { return sets(run, call); };
+  steps.onStage = reports::NoMailPdf(spec.name, page);
+  reports::RunReportRoutine(job, spec, call, steps);
+}
+
 void StockAdjustmentPreview(Job& job, reports::StockAdjustment which, const Value& reportFile,
                             const Value& recno, const Value& headerTable,
                             const Value& detailTable, const PageValues& page, int16_t copies) {
-  using namespace reports;
-  const StockAdjustmentKind& kind = StockAdjustmentKindOf(which);
-  const std::string_view proc = kind.spec.name;
-  WriteTrace(std::string(proc) + " start. Report=" + TraceItem(reportFile.textOrEmpty()) +
-             "; InvNo=" + TraceItem(recno.textOrEmpty()) + "; P_Type=" +
-             std::to_string(page.kind) + "; Copies=" + std::to_string(copies));
-  CheckTableWord(proc, headerTable, kind.document.header);
-  CheckTableWord(proc, detailTable, kind.document.detail);
-  const RoutineCall call = DocumentCall(reportFile, recno, copies, page, false);
-  RoutineSteps steps;
-  steps.dataSets = [&](RoutineRun& run) {
-    const std::vector<Value> keys = DocumentKeys(kind.document, call.numbers);
-    RewriteStockComposition(run.conn, kind.document, keys);
-    return StockAdjustmentDataSets(kind, keys, call.copies);
-  };
-  steps.onStage = NoMailPdf(proc, page);
-  RunReportRoutine(job, kind.spec, call, steps);
+  const reports::StockAdjustmentKind& kind = reports::StockAdjustmentKindOf(which);
+  reports::CheckTableWord(kind.spec.name, headerTable, kind.document.header);
+  reports::CheckTableWord(kind.spec.name, detailTable, kind.document.detail);
+  RunStockReport(job, kind.spec, "InvNo", reportFile, recno, page, copies,
+                 [&](RoutineRun& run, const RoutineCall& call) {
+                   const std::vector<Value> keys =
+                       reports::DocumentKeys(kind.document, call.numbers);
+                   reports::RewriteStockComposition(run.conn, kind.document, keys);
+                   return reports::StockAdjustmentDataSets(kind, keys, call.copies);
+                 });
 }
 
 }  // namespace
@@ -189,19 +204,13 @@ void ReleasePreview(Job& job, const Value& reportFile, Value& recno, const Value
 
 void StockTransferPreview(Job& job, const Value& reportFile, Value& recno, const Value& headerTable,
                           PageValues& page, int16_t& copies) {
-  using namespace reports;
-  const RoutineSpec& spec = StockTransferSpec();
-  WriteTrace(std::string(spec.name) + " start. Report=" + TraceItem(reportFile.textOrEmpty()) +
-             "; TransferNo=" + TraceItem(recno.textOrEmpty()) + "; P_Type=" +
-             std::to_string(page.kind) + "; Copies=" + std::to_string(copies));
-  CheckTableWord(spec.name, headerTable, "StockTransfer");
-  const RoutineCall call = DocumentCall(reportFile, recno, copies, page, false);
-  RoutineSteps steps;
-  steps.dataSets = [&](RoutineRun&) {
-    return StockTransferDataSets(NumericItems(call.numbers, spec.name), call.copies);
-  };
-  steps.onStage = NoMailPdf(spec.name, page);
-  RunReportRoutine(job, spec, call, steps);
+  const reports::RoutineSpec& spec = reports::StockTransferSpec();
+  reports::CheckTableWord(spec.name, headerTable, "StockTransfer");
+  RunStockReport(job, spec, "TransferNo", reportFile, recno, page, copies,
+                 [&](RoutineRun&, const RoutineCall& call) {
+                   return reports::StockTransferDataSets(
+                       reports::NumericItems(call.numbers, spec.name), call.copies);
+                 });
 }
 
 }  // namespace qz::app

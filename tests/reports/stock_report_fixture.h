@@ -4,7 +4,6 @@
 // the report folder. Jobs run the executable; their PDFs are read back with pdftotext.
 #pragma once
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "invoice_job_home.h"
+#include "pdf_text.h"
 #include "support/fixture.h"
 
 namespace qz::test {
@@ -128,17 +128,6 @@ class StockJobs : public ::testing::Test {
     allEnv.insert(allEnv.end(), env.begin(), env.end());
     return RunInvoiceJob(home.path(), items, allEnv);
   }
-  // The text of a PDF, pages separated by form feeds.
-  static std::string pdfText(const std::string& file) {
-    std::string out;
-    FILE* p = popen(("pdftotext -layout '" + file + "' - 2>/dev/null").c_str(), "r");
-    if (!p) return out;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    pclose(p);
-    return out;
-  }
   std::string trace() { return ReadFile(home.file("quzprtwn_trace.txt")); }
   // Every product row as text, column by column.
   std::vector<std::string> productRows() {
@@ -157,25 +146,6 @@ class StockJobs : public ::testing::Test {
         .field("compdetail")
         .debugString();
   }
-  // Each text in order, each after the one before.
-  static ::testing::AssertionResult InOrder(const std::string& text,
-                                            const std::vector<std::string>& parts) {
-    size_t at = 0;
-    for (const std::string& p : parts) {
-      size_t found = text.find(p, at);
-      if (found == std::string::npos)
-        return ::testing::AssertionFailure() << "\"" << p << "\" not found after offset " << at
-                                             << " in:\n" << text;
-      at = found + p.size();
-    }
-    return ::testing::AssertionSuccess();
-  }
-  static size_t Count(const std::string& text, const std::string& part) {
-    size_t n = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-    return n;
-  }
-
   TempHome home;
   CompanyDb db;
 };

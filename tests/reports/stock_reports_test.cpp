@@ -13,6 +13,8 @@
 namespace qz::reports {
 namespace {
 
+using test::Count;
+using test::InOrder;
 using test::StockJobs;
 
 // --------------------------------------------------------------------------------------------
@@ -75,7 +77,7 @@ TEST_F(StockJobs, EveryKindPrintsItsDocumentToPdf) {
     ASSERT_EQ(run(c.record, c.numbers, "PDF"), 0) << trace();
     const std::string file = home.file(c.pdf);
     ASSERT_TRUE(std::filesystem::exists(file)) << trace();
-    const std::string text = pdfText(file);
+    const std::string text = test::PdfText(file);
     EXPECT_EQ(Count(text, "\f"), 1u) << text;  // one page
     EXPECT_TRUE(InOrder(text, c.inOrder));
   }
@@ -86,7 +88,7 @@ TEST_F(StockJobs, EveryKindPrintsItsDocumentToPdf) {
 
 TEST_F(StockJobs, SeveralDocumentsPrintEveryLineOfEachOncePerCopy) {
   ASSERT_EQ(run("SHORTAGE NOTE", "12,13", "PDF", "2"), 0) << trace();
-  const std::vector<std::string> pages = Split(pdfText(home.file("SHRT_12_13.pdf")), "\f");
+  const std::vector<std::string> pages = Split(test::PdfText(home.file("SHRT_12_13.pdf")), "\f");
   ASSERT_EQ(pages.size(), 5u);  // four pages and the empty rest after the last form feed
   const std::vector<std::pair<std::string, std::string>> expected = {
       {"12", "ORIGINAL"}, {"12", "DUPLICATE"}, {"13", "ORIGINAL"}, {"13", "DUPLICATE"}};
@@ -105,7 +107,7 @@ TEST_F(StockJobs, SeveralDocumentsPrintEveryLineOfEachOncePerCopy) {
 
 TEST_F(StockJobs, TransfersOfAListWithCopiesAndTheirExportName) {
   ASSERT_EQ(run("STOCK TRANSFER", "15,16", "PDF", "3"), 0) << trace();
-  const std::vector<std::string> pages = Split(pdfText(home.file("HOLD_15_16.pdf")), "\f");
+  const std::vector<std::string> pages = Split(test::PdfText(home.file("HOLD_15_16.pdf")), "\f");
   ASSERT_EQ(pages.size(), 7u);
   const char* copies[] = {"ORIGINAL", "DUPLICATE", "TRIPLICATE"};
   for (int i = 0; i < 6; ++i) {
@@ -126,11 +128,63 @@ TEST_F(StockJobs, BlanksAroundANumberReadTheSameDocumentAndStayInTheExportName) 
   ASSERT_EQ(run("STOCK TRANSFER", " 15 ", "PDF"), 0) << trace();
   const std::string file = home.file("HOLD__15_.pdf");
   ASSERT_TRUE(std::filesystem::exists(file)) << trace();
-  EXPECT_TRUE(InOrder(pdfText(file), {"Transfer No: 15", "Lines: 2", "1302.00"}));
+  EXPECT_TRUE(InOrder(test::PdfText(file), {"Transfer No: 15", "Lines: 2", "1302.00"}));
   ASSERT_EQ(run("SHORTAGE NOTE", " 12", "PDF"), 0) << trace();
   EXPECT_TRUE(
-      InOrder(pdfText(home.file("SHRT__12.pdf")), {"Shortage No: 12", "Lines: 3", "616.00"}));
+      InOrder(test::PdfText(home.file("SHRT__12.pdf")), {"Shortage No: 12", "Lines: 3", "616.00"}));
   EXPECT_EQ(trace().find("no document found"), std::string::npos) << trace();
+}
+
+TEST_F(StockJobs, NoCopiesOrANegativeCountPrintOneSet) {
+  for (const char* copies : {"0", "-2"}) {
+    SCOPED_TRACE(copies);
+    ASSERT_EQ(run("SURPLUS NOTE", "21", "PDF", copies), 0) << trace();
+    const std::string text = test::PdfText(home.file("SUR_21.pdf"));
+    EXPECT_EQ(Count(text, "\f"), 1u);
+    EXPECT_TRUE(InOrder(text, {"ORIGINAL", "Surplus No: 21", "260.00"}));
+  }
+}
+
+TEST_F(StockJobs, ALongDocumentRepeatsItsHeadOnEveryPageAndTotalsOnce) {
+  // Seventy lines: line i is i units at 10.00, so 1 + ... + 70 = 2485 units worth 24850.00.
+  std::string sql =
+      "INSERT INTO Shortage(invno,invdate,pcode,noitem,amount,total) "
+      "VALUES (14,'2026-12-11',301,70,24850,24850);";
+  for (int i = 1; i <= 70; ++i)
+    sql += "INSERT INTO Shortagedetail(invno,pno1,batchno,productPos,quantity,mrp,rate,amount,"
+           "godownname) VALUES (14,3,'CSY2605'," + std::to_string(i) + "," + std::to_string(i) +
+           ",115,10," + std::to_string(i * 10) + ",'Main Store');";
+  db.exec(sql);
+  ASSERT_EQ(run("SHORTAGE NOTE", "14", "PDF"), 0) << trace();
+  std::vector<std::string> pages = Split(test::PdfText(home.file("SHRT_14.pdf")), "\f");
+  pages.pop_back();  // the empty rest after the last form feed
+  ASSERT_GE(pages.size(), 2u);
+  const std::string of = " of " + std::to_string(pages.size());
+  for (size_t i = 0; i < pages.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(InOrder(pages[i], {"STOCK SHORTAGE NOTE", "Shortage No: 14", "Items: 70",
+                                   "Cipla Ltd", "Qty", "Amount",
+                                   "Page " + std::to_string(i + 1) + of}));
+  }
+  const std::string all = Join(pages, "\f");
+  EXPECT_EQ(Count(all, "Lines: 70"), 1u);
+  EXPECT_TRUE(InOrder(all, {"Cough Syrup 100ml", "700.00", "Lines: 70", "2485", "24850.00",
+                            "Rupees Twenty Four Thousand Eight Hundred Fifty Only",
+                            "Document total", "24850.00"}));
+}
+
+TEST_F(StockJobs, ThePageValuesOfTheLayoutRecordSetThePaper) {
+  // The stock layouts are landscape A4; a record with its own page asks for portrait.
+  db.exec(
+      "UPDATE distributionparameter SET customfooter = -1, bottomlinestyle = 9, pheadertype = 1 "
+      "WHERE recordname = 'HOLD NOTE';");
+  ASSERT_EQ(run("HOLD NOTE", "41", "PDF"), 0) << trace();
+  ASSERT_EQ(run("RELEASE NOTE", "51", "PDF"), 0) << trace();
+  auto pageSize = [&](const char* file) { return test::PdfPageSize(home.file(file)); };
+  EXPECT_NE(pageSize("HOLD_41.pdf").find("595 x 842"), std::string::npos)
+      << pageSize("HOLD_41.pdf");  // portrait
+  EXPECT_NE(pageSize("REL_51.pdf").find("842 x 595"), std::string::npos)
+      << pageSize("REL_51.pdf");  // the layout's landscape
 }
 
 // --------------------------------------------------------------------------------------------
@@ -143,7 +197,7 @@ TEST_F(StockJobs, AnItemThatIsNotANumberIsNotPrintedAndReachesNoStatement) {
   EXPECT_NE(t.find("is not a number; that document is not printed"), std::string::npos) << t;
   std::string text;
   for (const auto& e : std::filesystem::directory_iterator(home.path()))
-    if (e.path().extension() == ".pdf") text = pdfText(e.path().string());
+    if (e.path().extension() == ".pdf") text = test::PdfText(e.path().string());
   EXPECT_TRUE(InOrder(text, {"Shortage No: 13", "Amoxicillin 250mg Cap (Amoxicillin)"}));
   EXPECT_EQ(text.find("Shortage No: 12"), std::string::npos);
   // Only the printed document's product was rewritten.
@@ -162,7 +216,7 @@ TEST_F(StockJobs, AnEmptyListOrAnUnknownNumberPrintsAnEmptyReportWithATraceLine)
   EXPECT_TRUE(std::filesystem::exists(home.file("HOLD_.pdf")));
   ASSERT_EQ(run("RELEASE NOTE", "51,99", "PDF"), 0) << trace();
   EXPECT_NE(trace().find("ReleasePreview: no document found for 99"), std::string::npos);
-  EXPECT_TRUE(InOrder(pdfText(home.file("REL_51_99.pdf")), {"Release No: 51", "176.00"}));
+  EXPECT_TRUE(InOrder(test::PdfText(home.file("REL_51_99.pdf")), {"Release No: 51", "176.00"}));
 }
 
 // --------------------------------------------------------------------------------------------
@@ -180,7 +234,7 @@ TEST_F(StockJobs, MailPdfMakesNoFileAndThePreviewShowsTheDocument) {
                 {"QUZPRTWN_PREVIEW_PDF=" + home.file("shown")}),
             0)
       << trace();
-  EXPECT_TRUE(InOrder(pdfText(home.file("shown/preview-1.pdf")),
+  EXPECT_TRUE(InOrder(test::PdfText(home.file("shown/preview-1.pdf")),
                       {"STOCK BREAKAGE NOTE", "Breakage No: 31", "228.00"}));
 }
 
@@ -200,7 +254,7 @@ TEST_F(StockJobs, CompositionIsRewrittenForTheProductsOnThePrintedDocumentsOnly)
     // component link names no component) and 5 (components, on no document): byte for byte.
     for (size_t i = 1; i < after.size(); ++i) EXPECT_EQ(after[i], before[i]) << i;
   }
-  EXPECT_TRUE(InOrder(pdfText(home.file("SHRT_12.pdf")),
+  EXPECT_TRUE(InOrder(test::PdfText(home.file("SHRT_12.pdf")),
                       {"Paracetamol 500mg Tab (Aceclofenac", "Paracetamol)"}));
 }
 
@@ -221,7 +275,7 @@ TEST_F(StockJobs, AFailedRewriteLeavesEveryProductAsItWasAndStillPrints) {
   EXPECT_NE(trace().find("ShortagePreview: the products' composition was not rewritten"),
             std::string::npos)
       << trace();
-  EXPECT_TRUE(InOrder(pdfText(home.file("SHRT_12_13.pdf")),
+  EXPECT_TRUE(InOrder(test::PdfText(home.file("SHRT_12_13.pdf")),
                       {"Shortage No: 12", "Paracetamol 500mg Tab (stale text)", "616.00",
                        "Shortage No: 13", "325.00"}));
 }
