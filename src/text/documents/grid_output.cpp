@@ -46,11 +46,20 @@ std::string NumberField(const std::string& text, int64_t width, bool left) {
   return left ? LeftSet(text, width) : RightSet(text, width);
 }
 
-// A quantity total by `qtyalign`: "L" left in 10, "C" as it is (centred in its own length),
-// anything else right in 10.
-std::string QuantityText(const TextRow& s, double quantity) {
-  std::string text = Trim(CStr(quantity));
+// A case or quantity total as the totals row writes it.
+std::string TotalText(double total, const TotalsRowForm& form) {
+  return Trim(form.plainNumbers ? Str(total) : CStr(total));
+}
+
+// A quantity total by `qtyalign`: "L" left in 10, "C" centred (in the form's width, or in its
+// own length), anything else right in 10.
+std::string QuantityText(const TextRow& s, double quantity, const TotalsRowForm& form) {
+  std::string text = TotalText(quantity, form);
   std::string align = UCase(Trim(s.textOr("qtyalign")));
+  if (align == "C" && form.centredWidth > 0)
+    return static_cast<int64_t>(text.size()) > form.centredWidth
+               ? std::string(static_cast<size_t>(form.centredWidth), '#')
+               : AlignCenter(text, form.centredWidth);
   if (align == "C") return AlignCenter(text, static_cast<int64_t>(text.size()));
   return NumberField(text, 10, align == "L");
 }
@@ -161,7 +170,7 @@ void PrintGridFill(TextFrame& f, int64_t count) {
   out.text(std::string(1, escp::kDC2));
 }
 
-LineCells BuildTotalsCells(TextFrame& f) {
+LineCells BuildTotalsCells(TextFrame& f, const TotalsRowForm& form) {
   const TextRow& s = f.ctx.layoutRow;
   const DocumentState& d = f.doc;
   LineCells cells;
@@ -171,19 +180,21 @@ LineCells BuildTotalsCells(TextFrame& f) {
   if (FlagIsTrue(s, "privatemark") && !Trim(s.textOr("privatemarkprint")).empty())
     AddOwnCell(cells, column("privatemarkcol"),
                s.textOr("privatemarkprint") + Trim(f.master.textOr("privatemark")));
-  if (!s.fieldOr("noofitemprint").isMissing()) {
+  const Value caption = s.fieldOr("noofitemprint");
+  if (form.itemCaptionMustShow ? !Trim(caption.textOrEmpty()).empty() : !caption.isMissing()) {
     Value items = f.master.fieldOr("noitem");
     std::string count = items.isMissing() ? "" : LTrim(CStr(items.numberOr(0)));
     AddOwnCell(cells, column("noofitemcol"), s.textOr("noofitemprint") + " " + count);
   }
   if (FlagIsTrue(s, "totalcases"))
-    AddOwnCell(cells, column("casescol"), NumberField(Trim(CStr(d.casesTotal)), 5, false));
+    AddOwnCell(cells, column("casescol"), NumberField(TotalText(d.casesTotal, form), 5, false));
   bool quantity = FlagIsTrue(s, "totalqty");
   bool free = FlagIsTrue(s, "totalfree");
   // The free total joins the quantity total in the quantity cell, or stands there alone.
   if (quantity || free)
     AddOwnCell(cells, column("qtycol"),
-               QuantityText(s, (quantity ? d.quantityTotal : 0) + (free ? d.freeTotal : 0)));
+               QuantityText(s, (quantity ? d.quantityTotal : 0) + (free ? d.freeTotal : 0),
+                            form));
   if (FlagIsTrue(s, "nettotal"))
     AddOwnCell(cells, column("netsaleamountcol"),
                NumberField(Format(std::nearbyint(d.netTotal), "######0.00"), 10, false));

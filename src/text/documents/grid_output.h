@@ -77,10 +77,20 @@ void PrintGridFill(TextFrame& f, int64_t count);
 
 // ---- Totals row -------------------------------------------------------------------------------
 
+// Where printers write their totals row differently.
+struct TotalsRowForm {
+  // The width a quantity total is centred in when `qtyalign` is "C"; 0: its own length.
+  int64_t centredWidth = 0;
+  // The case and quantity totals without the 0 before a fraction (".5"), else with it ("0.5").
+  bool plainNumbers = false;
+  // The item count prints only under a caption that is not blank; else under any caption set.
+  bool itemCaptionMustShow = false;
+};
+
 // The totals row of a document from its totals and master row, by the layout: the private mark,
 // the number of items, the cases, the quantity (with the free total added when `totalfree`; a
 // free total without the quantity cell stands at `qtycol` alone) and the rounded net total.
-LineCells BuildTotalsCells(TextFrame& f);
+LineCells BuildTotalsCells(TextFrame& f, const TotalsRowForm& form = {});
 // Sorts the cells by position and prints them all on one line after the body print mode, then
 // the plain-mode codes and DC2 twice, on the row's line; counted.
 void PrintTotalsRow(TextFrame& f, LineCells cells);

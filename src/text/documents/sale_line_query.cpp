@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/text.h"
+#include "text/documents/variety_pivot.h"
 
 namespace qz::text {
 
@@ -50,90 +51,14 @@ std::string Sub(std::string_view text, std::string_view detail) {
   return Replace(text, "{D}", detail);
 }
 
-// "X AS p, X1 AS p2, ..." for the fifteen slots of one letter: `source(k)` gives slot k's value.
-template <typename F>
-std::string Slots(F source, std::string_view letter) {
-  std::string s;
-  for (int k = 1; k <= 15; ++k) {
-    if (k > 1) s += ", ";
-    s += source(k);
-    s += " AS ";
-    s += letter;
-    if (k > 1) s += std::to_string(k - 1);
-  }
-  return s;
-}
-std::string SlotColumns(char which) {
-  std::string s;
-  for (char letter : {'A', 'B', 'C'}) {
-    if (letter != 'A') s += ", ";
-    s += Slots(
-        [&](int k) { return letter == which ? "[" + std::to_string(k) + "]" : std::string("0"); },
-        std::string(1, letter));
-  }
-  return s;
-}
-std::string PivotSums() {
-  std::string s;
-  const std::pair<char, std::string_view> kinds[] = {{'A', "UV"}, {'B', "FUV"}, {'C', "RUV"}};
-  for (const auto& [letter, name] : kinds)
-    for (int k = 1; k <= 15; ++k) {
-      if (!s.empty()) s += ", ";
-      s += "SUM(";
-      s += letter;
-      if (k > 1) s += std::to_string(k - 1);
-      s += ") AS ";
-      s += name;
-      s += std::to_string(k);
-    }
-  return s;
-}
-std::string PivotItems() {
-  std::string s;
-  for (std::string_view name : {"UV", "FUV", "RUV"})
-    for (int k = 1; k <= 15; ++k) {
-      if (!s.empty()) s += ",";
-      std::string n = std::string(name) + std::to_string(k);
-      s += "AA." + n + " As " + n;
-    }
-  return s;
-}
-std::string PivotGroupColumns() {
-  std::string s;
-  for (std::string_view name : {"UV", "FUV", "RUV"})
-    for (int k = 1; k <= 15; ++k) {
-      if (!s.empty()) s += ",";
-      s += "AA." + std::string(name) + std::to_string(k);
-    }
-  return s;
-}
-
 // The variety table of a kind and what restricts its rows to the kind.
-struct Variety {
-  std::string table;  // "saleDetailVariety" or "OutDetailVariety"
-  std::string keys;   // the key columns of its selects
-  std::string own;    // " AND (EntType = n)" for the outward table, else ""
-};
-Variety VarietyOf(bool saleTable, const SaleDocumentKind& kind) {
-  if (saleTable) return {"saleDetailVariety", "invno, pno1, batchno, productPos", ""};
-  return {"OutDetailVariety", "invno, pno1, batchno, productPos,EntType",
-          " AND (EntType = " + std::to_string(kind.entryType) + ")"};
-}
-
-// The fifteen-slot pivot; three placeholders.
-std::string FifteenSlotPivot(const Variety& v) {
-  const std::string& t = v.table;
-  return "SELECT   " + v.keys + ", " + PivotSums() + " FROM (" + "SELECT  " + v.keys + ", " +
-         SlotColumns('A') + " From " + t + " WHERE IIF(" + t + ".QFR IS NULL,'Q'," + t +
-         ".QFR) = ('Q') AND (invno =?)" + v.own + " Union All " + "SELECT  " + v.keys + ", " +
-         SlotColumns('B') + " FROM " + t + " " + t + "_2 WHERE (QFR = 'F') AND (invno =?)" +
-         v.own + " Union All " + "SELECT  " + v.keys + ", " + SlotColumns('C') + " FROM   " + t +
-         " " + t + "_1 WHERE (QFR = 'R') AND (invno =?)" + v.own + ") derivedtbl_1 GROUP BY " +
-         v.keys;
+VarietyTable VarietyOf(bool saleTable, const SaleDocumentKind& kind) {
+  if (saleTable) return SingleKindVariety("saleDetailVariety");
+  return OwnKindVariety("OutDetailVariety", kind.entryType);
 }
 
 // The two-slot pivot of the strip form, with its own parentheses; three placeholders.
-std::string StripPivot(const Variety& v) {
+std::string StripPivot(const VarietyTable& v) {
   const std::string& t = v.table;
   return "(SELECT " + v.keys +
          ", SUM(A) AS QuantityStrip, SUM(A1) AS  QuantityTab, SUM(B) AS QTYFREESTRIP, SUM(B1) AS "
@@ -216,9 +141,10 @@ ProductLineQuery BuildProductLineQuery(const ProductLineQueryInput& in,
 
   if (rule->shape == Shape::Grouped) {
     if (!IsSale(kind)) return q;
-    Variety v = VarietyOf(true, kind);
+    VarietyTable v = VarietyOf(true, kind);
     std::string pivot = quzr ? StripPivot(v) : "(" + FifteenSlotPivot(v) + ")";
-    q.sql = Sub(kGroupedSelect, d) + " " + (quzr ? std::string(kStripItems) : PivotItems()) +
+    q.sql = Sub(kGroupedSelect, d) + " " +
+            (quzr ? std::string(kStripItems) : PivotSelectItems()) +
             " From ((Saledetail LEFT JOIN " + pivot +
             " AS AA ON (SALEDETAIL.productPos=AA.productPos)  AND "
             "(SALEDETAIL.batchno=AA.batchno) AND (SALEDETAIL.pno1=AA.pno1) AND "
@@ -233,12 +159,12 @@ ProductLineQuery BuildProductLineQuery(const ProductLineQueryInput& in,
   // The strip form for a sale or a transfer-out in the "QUZR" mode, else the line form.
   const bool strip = quzr && (IsSale(kind) || IsTransferOut(kind));
   // The fifteen-slot pivot reads the sale's own table only in the "QUZW" mode.
-  Variety v = VarietyOf(IsSale(kind) && (strip || !quzr), kind);
+  VarietyTable v = VarietyOf(IsSale(kind) && (strip || !quzr), kind);
   std::string pivot = strip ? StripPivot(v) : "(" + FifteenSlotPivot(v) + ")";
   std::string pivotSide = IsSale(kind) && rule->value <= 1 ? "SALEDETAIL" : d;
   std::string select = Sub(kLineSelectHead, d) + std::string(strip ? kStripPack : kLinePack) +
                        std::string(kLineSelectTail) +
-                       (strip ? std::string(kStripItems) : PivotItems());
+                       (strip ? std::string(kStripItems) : PivotSelectItems());
   std::string where = "where " + d + ".invno =?";
   if (!IsSale(kind)) {
     std::string e = std::to_string(kind.entryType);
