@@ -5,16 +5,6 @@
 
 namespace qz::app {
 
-std::string PrintPurchaseDocumentText(Job& job, const std::string& numbers,
-                                      const std::string& recordName, int16_t copies,
-                                      const std::string& headerTable,
-                                      const std::string& detailTable,
-                                      const std::string& outputFileName) {
-  TraceNotBuilt("PrintPurchaseDocumentText", {numbers, recordName, std::to_string(copies),
-                                              headerTable, detailTable, outputFileName});
-  return job.OutputFolder + outputFileName;
-}
-
 std::string PrintAccountDocumentText(Job& job, const std::string& numbers,
                                      const std::string& recordName, int16_t copies,
                                      const std::string& headerTable, const std::string& detailTable,

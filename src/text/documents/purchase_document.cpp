@@ -1,0 +1,233 @@
+// The purchase document printer: the frame steps of purchase, transfer-in and challan
+// documents (document start, heading, band, product line, page test and page end).
+#include "app/routines.h"
+#include "base/convert.h"
+#include "base/error.h"
+#include "base/text.h"
+#include "base/trace.h"
+#include "figures/tax_lines.h"
+#include "text/columns/size_master.h"
+#include "text/documents/grid_output.h"
+#include "text/documents/purchase_printer.h"
+#include "text/page/column_bands.h"
+#include "text/page/company_header.h"
+#include "text/page/header_template.h"
+#include "text/page/page_break.h"
+#include "text/page/settings.h"
+
+namespace qz::text {
+
+namespace {
+
+constexpr std::string_view kProc = "PrintPurchaseDocumentText";
+constexpr std::string_view kHeaders[] = {"purchase", "transferin", "challan"};
+constexpr std::string_view kDetails[] = {"purchasedetail", "transferindetail", "challandetail"};
+const PrinterTables kTables = {
+    .name = kProc,
+    .headers = kHeaders,
+    .details = kDetails,
+    .master = {.orderBy = "invdate,invno", .partyName = true, .numericNumbers = false},
+    .partyRowPerDocument = true,
+};
+
+// The footer's document word, the same for the three kinds.
+constexpr std::string_view kFooterWord = "PURCHASE";
+
+// `pagewithoutheader`: nullopt when not set (it then acts as none of the named modes).
+std::optional<int64_t> PageMode(const TextFrame& f) {
+  return WholeSetting(f.ctx.layoutRow, "pagewithoutheader");
+}
+bool IsFalse(const TextRow& row, std::string_view flag) { return !FlagIsNotFalse(row, flag); }
+
+// One detail line of the tax pre-pass: its tax per tax account into the frame's sums.
+void PrepassLine(TextFrame& f, const db::Recordset& rs) {
+  auto num = [&](std::string_view field) { return rs.fieldOr(field, Value()).numberOr(0); };
+  double mrp = num("orgmrp") != 0 ? num("orgmrp") : num("mrp");
+  PlanLine line{.rate = num("purchaserate"),
+                .mrp = mrp,
+                .quantity = num("qtybilled"),
+                .free = num("qtyfree"),
+                .discountPer = static_cast<float>(num("discountper")),
+                .taxName = ToTextMode(rs.fieldOr("taxper", Value())).textOrEmpty()};
+  TaxByTaxPlanAccounts(f.ctx, line, PrePassArgs{}, f.taxAccounts);
+}
+
+}  // namespace
+
+PurchasePrinter::PurchasePrinter() = default;
+PurchasePrinter::~PurchasePrinter() = default;
+
+const PrinterTables& PurchasePrinter::tables() const { return kTables; }
+
+ColumnTable PurchasePrinter::buildColumns(TextFrame& f) {
+  kind = FindPurchaseDocumentKind(f.header->name);
+  cellJob = std::make_unique<LineCellJob>(
+      f.ctx, LineSource{.document = kind->lineDocument,
+                        .detailTable = std::string(f.detail->name)});
+  return BuildProductColumns(f.ctx, 0);
+}
+
+void PurchasePrinter::startDocument(TextFrame& f) {
+  TextContext& ctx = f.ctx;
+  db::Connection& conn = *ctx.company;
+  DocumentState& d = f.doc;
+  const std::string detail(f.detail->name);
+  const Value key(LTrim(d.numberText));
+  d.kindWord = std::string(kFooterWord);
+  d.pageNumber = 1;
+  d.pageLength = WholeSettingOr(ctx.layoutRow, "pagelength", 0);
+  // Nothing of the previous document's last line reaches this one (its grid fill draws its
+  // bars from this document's lines only).
+  f.lineEndColumn = 0;
+  nameLines.clear();
+  nameLineIndex = 0;
+  sizeRows.clear();
+  // The tax lines and the reads that depend on them run in one transaction per document.
+  if (documentTransaction) documentTransaction->commit();
+  documentTransaction.reset();
+  documentTransaction.emplace(conn);
+
+  // Tax pre-pass: the document's tax per tax account.
+  try {
+    db::Recordset rs = conn.query("select " + detail + ".* from " + detail + " where sno =? " +
+                                      "order by " + std::string(f.detail->positionColumn),
+                                  {key});
+    for (; !rs.eof(); rs.moveNext()) PrepassLine(f, rs);
+  } catch (const std::exception& e) {
+    TraceStepError(kProc, e, 11);
+  }
+
+  // Tax lines of the document into temp4.
+  figures::ZR_PrepareTaxCalProductWise(conn, "'" + d.numberText + "'", kind->taxLineType, 0, "",
+                                       ctx.taxPlans.get());
+
+  // The product lines.
+  PurchaseLineQuery q =
+      BuildPurchaseLineQuery(*kind, f.detail->name, f.detail->positionColumn, d.number);
+  f.lines.open(conn, q.sql, q.params, std::string(kProc) + " product lines");
+  if (f.lines.isOpen() && f.lines.recordset().recordCount() > 0) f.lines.recordset().moveFirst();
+
+  // The size rows, when the layout prints sizes.
+  if (!ctx.layoutRow2.isYes("Dsize")) return;
+  try {
+    if (!sizeCount) sizeCount = ReadSizeMaster(conn).size();
+    db::Recordset rs = conn.query(std::string(PurchaseSizeRowsStatement()), {key});
+    for (; !rs.eof(); rs.moveNext()) {
+      SizeRow row{.product = rs.fieldOr("pno1", Value::null()), .quantities = {}};
+      for (size_t k = 1; k <= *sizeCount; ++k)
+        row.quantities.push_back(
+            ToTextMode(rs.fieldOr(SizeQuantityField(static_cast<int>(k)), Value::null())));
+      sizeRows.push_back(std::move(row));
+    }
+  } catch (const std::exception& e) {
+    TraceStepError(kProc, e, 14);
+  }
+}
+
+void PurchasePrinter::printPageHeading(TextFrame& f) {
+  const TextRow& s = f.ctx.layoutRow;
+  if (!FlagIsTrue(s, "companyhead")) return;
+  f.doc.lineCounter += IsFalse(s, "customhead") ? PrintCompanyHeaderFixed(f.ctx)
+                                                : PrintHeaderTemplate(f.ctx, f.master, 0);
+}
+
+PageStep PurchasePrinter::newPage(TextFrame& f) {
+  printPageHeading(f);
+  return PageStep::Band;
+}
+
+PageStep PurchasePrinter::band(TextFrame& f) {
+  const TextRow& s = f.ctx.layoutRow;
+  // Without a band the product lines still follow.
+  if (IsFalse(s, "productheader")) return PageStep::Lines;
+  std::optional<int64_t> type = WholeSetting(s, "pheadertype");
+  std::vector<int16_t> positions = f.columnPositions();
+  std::vector<std::string> captions = f.columnCaptions();
+  if (type == 1)
+    f.doc.lineCounter += PrintColumnHeader(f.ctx, positions, captions);
+  else if (type == 2)
+    f.doc.lineCounter += PrintColumnHeaderBox(f.ctx, positions, captions);
+  return PageStep::Lines;
+}
+
+PageStep PurchasePrinter::printLine(TextFrame& f) {
+  DocumentState& d = f.doc;
+  composeLine(f);
+  PrintGridLine(f, f.cells);
+  while (nextNameLine(f)) PrintGridLine(f, f.cells);
+
+  // Product end.
+  ++d.productSerial;
+  PrintActualRate(f, f.lines.fieldOr("actualrate", Value()), f.lines.fieldOr("scheme", Value()));
+  PrintLineEndCodes(f);
+  PrintProductRule(f, d.productSerial);
+  f.lines.recordset().moveNext();
+
+  if (auto next = pageTest(f)) return *next;
+  return PageStep::Lines;
+}
+
+std::optional<PageStep> PurchasePrinter::pageTest(TextFrame& f) {
+  // After the document's last product the document end follows on this page; it moves a block
+  // to the next page itself when the block does not fit.
+  if (f.linesAtEnd()) return std::nullopt;
+  DocumentState& d = f.doc;
+  if (PageMode(f) == 0) {
+    // The page ends with the continuation line and the footer.
+    if (!PageReached(d, WholeSettingOr(f.ctx.layoutRow, "footersize", 0) + 1))
+      return std::nullopt;
+    PrintContinuationLine(f, kContinuationColumn0);
+    return pageEnd(f);
+  }
+  // The page ends with the continuation line and a blank line; the footer follows the last line.
+  if (!PageReached(d, 2)) return std::nullopt;
+  PrintContinuationLine(f, kContinuationColumn);
+  PrintClosingBlankLine(f, kClosingBlankColumn);
+  d.pageBreakFlag = true;
+  return pageEnd(f);
+}
+
+void PurchasePrinter::pageBreakFrame(TextFrame& f) {
+  DocumentState& d = f.doc;
+  if (!d.pageBreakFlag) return;
+  d.lineCounter = PrintPageBreak(f.ctx, d.number, Value(static_cast<double>(d.pageNumber)),
+                                 f.master.fieldOr("sdate", Value::null()), 0.0, "");
+  ++d.pageNumber;
+  d.pageBreakFlag = false;
+}
+
+PageStep PurchasePrinter::pageEnd(TextFrame& f) {
+  DocumentState& d = f.doc;
+  pageBreakFrame(f);
+  std::optional<int64_t> mode = PageMode(f);
+  if (mode == 0) {
+    // Layout 0 has no frame: every page ends with the footer and the next one starts with the
+    // full heading, numbered here.
+    PrintDocumentFooter(f, kFooterWord, d.lineCounter, kind->document);
+    ++d.pageNumber;
+    d.lineCounter = 0;
+    return PageStep::NewPage;
+  }
+  return mode == 1 ? PageStep::NewPage : PageStep::Band;
+}
+
+}  // namespace qz::text
+
+namespace qz::app {
+
+std::string PrintPurchaseDocumentText(Job& job, const std::string& numbers,
+                                      const std::string& recordName, int16_t copies,
+                                      const std::string& headerTable,
+                                      const std::string& detailTable,
+                                      const std::string& outputFileName) {
+  text::PurchasePrinter printer;
+  return text::RunDocumentPrinter(job, printer,
+                                  text::TextJobArgs{.numbers = numbers,
+                                                    .recordName = recordName,
+                                                    .copies = copies,
+                                                    .headerTable = headerTable,
+                                                    .detailTable = detailTable,
+                                                    .outputName = outputFileName});
+}
+
+}  // namespace qz::app

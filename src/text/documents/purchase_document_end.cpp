@@ -1,0 +1,121 @@
+// The purchase document end: what follows a document's last product line (returns block, grid
+// fill, totals row, footer, outstanding bills, the lines that fill the page). A block that no
+// longer fits on the page goes to the next one, after the page's continuation lines and the
+// frame of the new page; nothing is left out because a page filled.
+#include <algorithm>
+
+#include "base/error.h"
+#include "base/text.h"
+#include "base/trace.h"
+#include "text/documents/grid_output.h"
+#include "text/documents/purchase_printer.h"
+#include "text/footer/after_footer.h"
+#include "text/page/escp.h"
+#include "text/page/settings.h"
+#include "text/returns/returns.h"
+
+namespace qz::text {
+
+namespace {
+
+constexpr std::string_view kProc = "PrintPurchaseDocumentText";
+
+// The totals row of the purchase documents: a centred quantity total stands in 10 columns, the
+// totals are written without the 0 before a fraction, and a blank caption prints no item count.
+constexpr TotalsRowForm kTotalsForm{
+    .centredWidth = 10, .plainNumbers = true, .itemCaptionMustShow = true};
+
+bool IsFalse(const TextRow& row, std::string_view flag) { return !FlagIsNotFalse(row, flag); }
+
+int64_t FooterSize(const TextFrame& f) { return WholeSettingOr(f.ctx.layoutRow, "footersize", 0); }
+
+bool Layout0(const TextFrame& f) { return WholeSetting(f.ctx.layoutRow, "pagewithoutheader") == 0; }
+
+// `lines` more lines fit on the page (always, without a page length).
+bool Fits(const TextFrame& f, int64_t lines) {
+  return f.doc.pageLength <= 0 || f.doc.lineCounter + lines <= f.doc.pageLength;
+}
+
+// The lines that close a page before the next: the continuation line, and in the layouts with
+// a page frame the blank line after it.
+int64_t ClosingLines(const TextFrame& f) { return Layout0(f) ? 1 : 2; }
+
+}  // namespace
+
+void PurchasePrinter::printReturnsBlock(TextFrame& f) {
+  TextContext& ctx = f.ctx;
+  DocumentState& d = f.doc;
+  d.returnsPrinted = true;
+  const std::string layoutName = Trim(ctx.layoutRow.textOr("recordname")) + "_return";
+  // A look-up that fails counts as no returns layout: the fixed block needs none.
+  bool configured = false;
+  try {
+    db::Recordset rs = ctx.company->query(
+        "select recordname from distributionparameter where ucase(recordname) =?",
+        {Value(UCase(layoutName))});
+    configured = rs.recordCount() > 0;
+  } catch (const std::exception& e) {
+    TraceStepError(kProc, e, 21);
+  }
+  const Value pcode = f.master.fieldOr("pcode", Value::null());
+  const Value date = f.master.fieldOr("sdate", Value::null());
+  if (configured)
+    PrintPurchaseReturnsCustom(ctx, d.numberText, d.pageNumber, pcode, date, d.lineCounter,
+                               layoutName, f.master, kind->returnsWord);
+  else
+    PrintPurchaseReturnsFixed(ctx, d.numberText, d.pageNumber, pcode, date, d.lineCounter,
+                              kind->returnsWord);
+}
+
+void PurchasePrinter::breakBeforeBlock(TextFrame& f) {
+  DocumentState& d = f.doc;
+  if (Layout0(f)) {
+    PrintBlankLines(f, d.pageLength - (d.lineCounter + 1));
+    PrintContinuationLine(f, kContinuationColumn0);
+    // The next page starts with the page heading, as every page of layout 0 does.
+    d.lineCounter = 0;
+    ++d.pageNumber;
+    printPageHeading(f);
+    return;
+  }
+  PrintBlankLines(f, d.pageLength - (d.lineCounter + 2));
+  PrintContinuationLine(f, kContinuationColumn);
+  PrintClosingBlankLine(f, kClosingBlankColumn);
+  d.pageBreakFlag = true;
+  pageBreakFrame(f);
+}
+
+void PurchasePrinter::documentEnd(TextFrame& f) {
+  TextContext& ctx = f.ctx;
+  const TextRow& s = ctx.layoutRow;
+  DocumentState& d = f.doc;
+  const int64_t footer = FooterSize(f);
+
+  if (IsFalse(s, "e&oe")) printReturnsBlock(f);
+  PrintGridFill(f, d.pageLength - (d.lineCounter + footer + 1));
+
+  // The totals row stays with the lines when the page still holds it and the lines that close
+  // the page; else it opens the next page, before the footer.
+  if (!Fits(f, 1 + footer) && !Fits(f, 1 + ClosingLines(f))) breakBeforeBlock(f);
+  PrintTotalsRow(f, BuildTotalsCells(f, kTotalsForm));
+
+  // The footer, on the next page when it does not fit.
+  if (!Fits(f, footer)) breakBeforeBlock(f);
+  PrintDocumentFooter(f, d.kindWord, d.lineCounter, kind->document);
+
+  // The party's outstanding bills and their line feeds, counted with the page.
+  if (FlagIsTrue(s, "printoutstanding")) {
+    int64_t lines = PrintOutstandingBills(ctx, f.master.fieldOr("pcode", Value::null()));
+    if (lines > 0) {
+      int64_t feeds = std::max<int64_t>(0, WholeSettingOr(s, "lastlinesapace", 0));
+      for (int64_t i = 0; i < feeds; ++i) ctx.out.byte(escp::kLF);
+      d.lineCounter += lines + feeds;
+    }
+  }
+  PadLastPage(f);
+  PrintExtraLines(f);
+  if (documentTransaction) documentTransaction->commit();
+  documentTransaction.reset();
+}
+
+}  // namespace qz::text
