@@ -3,6 +3,7 @@
 // it leaves alone, bad numbers, the export names and the output words that make no file; and the
 // data sets of the lines with their variety quantities.
 #include <filesystem>
+#include <future>
 #include <optional>
 #include <gtest/gtest.h>
 
@@ -219,6 +220,20 @@ TEST_F(StockJobs, AnEmptyListOrAnUnknownNumberPrintsAnEmptyReportWithATraceLine)
   EXPECT_TRUE(InOrder(test::PdfText(home.file("REL_51_99.pdf")), {"Release No: 51", "176.00"}));
 }
 
+TEST_F(StockJobs, ALayoutFileOfAnotherSystemIsReplacedByTheStockLayout) {
+  test::WriteFile(home.file("reports/shortage_old.rpt"),
+                  std::string("\xD0\xCF\x11\xE0 legacy", 11));
+  db.exec("UPDATE distributionparameter SET headline10 = 'shortage_old.rpt' "
+          "WHERE recordname = 'SHORTAGE NOTE';");
+  ASSERT_EQ(run("SHORTAGE NOTE", "13", "PDF"), 0) << trace();
+  EXPECT_NE(trace().find("ShortagePreview: shortage_old.rpt is not a layout of this system; the "
+                         "stock layout " + home.file("reports") + "/ShortagePreview.rpt is used"),
+            std::string::npos)
+      << trace();
+  EXPECT_TRUE(InOrder(test::PdfText(home.file("SHRT_13.pdf")),
+                      {"STOCK SHORTAGE NOTE", "Shortage No: 13", "325.00"}));
+}
+
 // --------------------------------------------------------------------------------------------
 // Output words.
 
@@ -262,6 +277,19 @@ TEST_F(StockJobs, TheStockTransferAndTheReportsLeaveTheDatabaseAsItWas) {
   const std::vector<std::string> before = productRows();
   ASSERT_EQ(run("STOCK TRANSFER", "15,16", "PDF"), 0) << trace();
   EXPECT_EQ(productRows(), before);
+}
+
+TEST_F(StockJobs, TwoJobsAtOnceJoinEachProductsComponentsOnce) {
+  // Both jobs print product 1; each rewrite runs whole before the other starts.
+  auto job = [this](const char* numbers) { return run("SHORTAGE NOTE", numbers, "MS-WORD"); };
+  std::future<int> first = std::async(std::launch::async, job, "12");
+  std::future<int> second = std::async(std::launch::async, job, "12,13");
+  ASSERT_EQ(first.get(), 0);
+  ASSERT_EQ(second.get(), 0);
+  EXPECT_EQ(compdetail(1), "Aceclofenac + Paracetamol");
+  EXPECT_EQ(compdetail(2), "Amoxicillin");
+  EXPECT_TRUE(std::filesystem::exists(home.file("SHRT-12.doc")));
+  EXPECT_TRUE(std::filesystem::exists(home.file("SHRT-12,13.doc")));
 }
 
 TEST_F(StockJobs, AFailedRewriteLeavesEveryProductAsItWasAndStillPrints) {
