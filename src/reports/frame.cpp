@@ -419,6 +419,30 @@ void ApplyA4Page(app::Job& job, const report::ReportPtr& report, std::string_vie
   PageStep(proc, [&] { report->setRightMargin(report->leftMargin()); });
 }
 
+namespace {
+
+constexpr size_t kLongestFileName = 255;  // bytes of a file name on the usual Linux file systems
+
+// A file name made of a prefix and a document list, kept as it is where it fits a file name
+// with its extension; otherwise shortened, stable and readable: the prefix, the first and the last
+// number (each as `form` writes a number, at most 60 bytes of it) and the count, traced.
+std::string FitFileName(std::string name, std::string_view extension, std::string_view prefix,
+                        const std::vector<std::string>& numbers,
+                        const std::function<std::string(const std::string&)>& form,
+                        std::string_view what, std::string_view proc) {
+  if (name.size() + extension.size() <= kLongestFileName || numbers.empty()) return name;
+  auto cut = [](const std::string& s) { return s.substr(0, 60); };
+  std::string shortName = std::string(prefix).substr(0, 60) + form(cut(numbers.front())) + "_to_" +
+                          form(cut(numbers.back())) + "_" + std::to_string(numbers.size()) +
+                          "_documents";
+  Trace(std::string(proc) + ": the " + std::string(what) + " name of " +
+        std::to_string(numbers.size()) + " documents is too long for a file name; it is written as " +
+        shortName + std::string(extension));
+  return shortName;
+}
+
+}  // namespace
+
 std::string MailPdfName(std::string_view prefix, const std::vector<std::string>& numbers,
                         std::string_view proc) {
   // One file of the mail folder: no separator of either kind survives.
@@ -428,17 +452,27 @@ std::string MailPdfName(std::string_view prefix, const std::vector<std::string>&
       if (c == '/' || c == '\\') c = '_';
     return text;
   };
-  std::string name = oneName(std::string(prefix) + Join(numbers, ",")) + ".pdf";
-  constexpr size_t kLongestName = 255;  // bytes of a file name on the usual Linux file systems
-  if (name.size() <= kLongestName || numbers.empty()) return name;
-  auto cut = [](const std::string& s) { return s.substr(0, 60); };
-  std::string shortName = oneName(std::string(prefix).substr(0, 60) + cut(numbers.front()) +
-                                  "_to_" + cut(numbers.back()) + "_" +
-                                  std::to_string(numbers.size()) + "_documents") +
-                          ".pdf";
-  Trace(std::string(proc) + ": the mail PDF name of " + std::to_string(numbers.size()) +
-        " documents is too long for a file name; it is written as " + shortName);
-  return shortName;
+  return oneName(FitFileName(oneName(std::string(prefix) + Join(numbers, ",")), ".pdf", prefix,
+                             numbers, [](const std::string& n) { return n; }, "mail PDF", proc)) +
+         ".pdf";
+}
+
+std::string ExportName(std::string_view prefix, ExportNumbers form,
+                       const std::vector<std::string>& numbers, std::string_view extension,
+                       std::string_view proc) {
+  auto written = [form](const std::vector<std::string>& list) {
+    switch (form) {
+      case ExportNumbers::AsReceived:
+        return Join(list, ",");
+      case ExportNumbers::SafeQuoted:
+        return app::SafeFileName(QuotedList(list));
+      case ExportNumbers::Quoted:
+        break;
+    }
+    return QuotedList(list);
+  };
+  return FitFileName(std::string(prefix) + written(numbers), extension, prefix, numbers,
+                     [&](const std::string& n) { return written({n}); }, "export", proc);
 }
 
 std::string MailFolder() { return JoinPath(JoinPath(ProgramFolder(), "OPERATION"), "MAILDOC"); }
@@ -483,16 +517,10 @@ void SaveBack(app::Job& job, const std::string& reportFile) {
 
 namespace {
 
-std::string ExportName(const RoutineSpec& spec, const std::vector<std::string>& numbers) {
-  switch (spec.exportNumbers) {
-    case ExportNumbers::AsReceived:
-      return std::string(spec.exportPrefix) + Join(numbers, ",");
-    case ExportNumbers::SafeQuoted:
-      return std::string(spec.exportPrefix) + app::SafeFileName(QuotedList(numbers));
-    case ExportNumbers::Quoted:
-      break;
-  }
-  return std::string(spec.exportPrefix) + QuotedList(numbers);
+// The extension the output step gives an export of the kind (none for the printer).
+std::string_view ExportExtension(int32_t kind) {
+  static constexpr std::string_view kExtensions[] = {"", "", ".xls", ".doc", ".txt", ".pdf"};
+  return kind >= 0 && kind < 6 ? kExtensions[kind] : "";
 }
 
 }  // namespace
@@ -549,7 +577,9 @@ std::string RunReportRoutine(app::Job& job, const RoutineSpec& spec, const Routi
       if (spec.printWithDialog)
         PrintWithDialog(job, report, spec.name);
       else
-        OutputAndOpen(job, report, call.page.kind, ExportName(spec, call.numbers));
+        OutputAndOpen(job, report, call.page.kind,
+                      ExportName(spec.exportPrefix, spec.exportNumbers, call.numbers,
+                                 ExportExtension(call.page.kind), spec.name));
       stage(Stage::Exported);
     } else {
       stage(Stage::Preview);

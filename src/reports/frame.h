@@ -237,6 +237,13 @@ void AskPrinterSetup(app::Job& job, const report::ReportPtr& report, std::string
 // (traced).
 std::string MailPdfName(std::string_view prefix, const std::vector<std::string>& numbers,
                         std::string_view proc);
+// The export name of a document list, before the extension the output step adds: the prefix and
+// the numbers in the routine's form. Where that name and `extension` would pass a file name's
+// limit (255 bytes) it is shortened to the prefix, the first and last number in that form and the
+// count (traced), so that a batch of any size makes its file.
+std::string ExportName(std::string_view prefix, ExportNumbers form,
+                       const std::vector<std::string>& numbers, std::string_view extension,
+                       std::string_view proc);
 // "OPERATION/MAILDOC" of the program folder.
 std::string MailFolder();
 // Writes the report as a PDF at `path`, its folders made first; false (traced) when no file was
