@@ -235,7 +235,7 @@ RowFigures EvaluatePlanRow(const PlanWalkRules& r, LineState& s, const LineFigur
     if (r.discount == DiscountStep::PercentRoundedAtTax)
       d = RoundTo(line.discountPer * b / 100, 2) + extra;
     else if (r.discount == DiscountStep::PercentOffBaseFirst && ab1)
-      b -= b * line.discountPer / 100 + extra;
+      b -= RoundTo(line.discountPer * b / 100, 2) + extra;
   } else if (Is(row.taxOnRate, 2)) {
     b = qty * m;
     d = 0;

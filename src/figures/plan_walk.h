@@ -63,7 +63,8 @@ enum class InclusiveBase { MrpShare, GuardedDivide };  // q*(m*(100/(S+100))) or
 enum class OtherTaxOnRate { KeepsLineBase, ZeroBase };  // taxonrate not 1, 2 or 3
 enum class DiscountStep {
   PercentRoundedAtTax,  // d = round2(discountper % of the base) + extra; taken off at the tax
-  PercentOffBaseFirst,  // discountper % (unrounded) + extra taken off the base before all else
+  PercentOffBaseFirst,  // discountper % (rounded to paise, as on the line) + extra taken off
+                        // the base before all else
   SumAfterLess,         // the line's discount sum taken off after the less-percent
 };
 enum class LessStep {

@@ -94,7 +94,9 @@ void AddLineTotals(const PlanWalkRules& rules, const LineFigures& line,
     PlanRow row = posting[i];
     if (!perQuantityTax) row.taxInQty = Value::null();
     const RowFigures fig = EvaluatePlanRow(rules, state, line, row);
-    totals.add(Val(row.account), names[i], fig.onAmount, fig.tax);
+    // Each line's amount is added as its tax line prints it, in paise: the taxable amount of an
+    // account is then the sum of the taxable amounts printed on the lines.
+    totals.add(Val(row.account), names[i], RoundTo(fig.onAmount, 2), fig.tax);
   }
 }
 

@@ -66,10 +66,11 @@ std::vector<SummaryCase> SaleCases() {
   c.push_back({"two-row inclusive plan divides by 118",
                {P(1, 101, "9", "3"), P(2, 102, "9", "3")}, {"1", "0", "0", "118"},
                {{101, 100, 9}, {102, 100, 9}}});
+  // The taxable amount goes into the account in paise, as the line prints it (108.26).
   c.push_back({"the same rows in a three-row plan divide by 109",
                {P(1, 101, "9", "3"), P(2, 102, "9", "3"), P(3, 104, "0", "2")},
                {"1", "0", "0", "118"},
-               {{101, 118.0 / 109 * 100, 9.74}, {102, 118.0 / 109 * 100, 9.74}, {104, 118, 0}}});
+               {{101, 108.26, 9.74}, {102, 108.26, 9.74}, {104, 118, 0}}});
   c.push_back({"tax on the first tax", {P(1, 101, "10"), P(2, 104, "1", "1", "2", "2")},
                {"1", "0", "100"}, {{101, 100, 10}, {104, 10, 0.1}}});
   {
