@@ -50,40 +50,20 @@ struct LayoutCall {
 // Table words of the documents.
 Value W(const char* word) { return Value(word); }
 
-// Argument texts of the call trace.
-std::string F(const LayoutCall& c) { return ArgText(c.reportFile); }
-std::string R(const LayoutCall& c) { return ArgText(c.recno); }
-std::string P(const LayoutCall& c) { return ArgText(c.page); }
-std::string N(long n) { return std::to_string(n); }
-std::string B(bool b) { return b ? "True" : "False"; }
-
-std::string ArgOf(const Value& v) { return ArgText(v); }
-std::string ArgOf(const PageValues& p) { return ArgText(p); }
-std::string ArgOf(const std::string& s) { return s; }
-std::string ArgOf(bool b) { return B(b); }
-std::string ArgOf(int16_t n) { return N(n); }
-std::string ArgOf(int32_t n) { return N(n); }
-
-// Traces a report routine's call with its arguments (when call tracing is on) and makes it.
-template <class F, class... A>
-void Route(std::string_view name, F WindowsRoutines::*routine, Job& job, A&&... args) {
-  if (TraceCallsEnabled()) TraceCall(name, {ArgOf(args)...});
-  CallWindows(routine, job, std::forward<A>(args)...);
-}
-
 void CallSaleInvoiceOnce(LayoutCall& c, Value& recno, int16_t copies) {
   PageValues p = c.page;
   if (c.quzr()) {
-    Route("VY_SaleInvoicePreview_QUZR", &WindowsRoutines::VY_SaleInvoicePreview_QUZR, c.job, c.reportFile, recno, W("SALE"),
-                W("sale"), W("saledetail"), p, copies);
+    RouteWindows("VY_SaleInvoicePreview_QUZR", &WindowsRoutines::VY_SaleInvoicePreview_QUZR, c.job,
+                 c.reportFile, recno, W("SALE"), W("sale"), W("saledetail"), p, copies);
     return;
   }
   LayoutValues lv = c.lv;
   int16_t forMail = c.forMail;
   std::string pdfName = c.pdfFileName, pdfLocation = c.pdfFileLocation;
-  Route("VY_SaleInvoicePreview", &WindowsRoutines::VY_SaleInvoicePreview, c.job, c.reportFile, recno, W("SALE"),
-              W("sale"), W("saledetail"), p, copies, lv.productOrder, lv.balanceSwitch,
-              lv.adjustments, lv.totals, forMail, pdfName, pdfLocation);
+  RouteWindows("VY_SaleInvoicePreview", &WindowsRoutines::VY_SaleInvoicePreview, c.job,
+               c.reportFile, recno, W("SALE"), W("sale"), W("saledetail"), p, copies,
+               lv.productOrder, lv.balanceSwitch, lv.adjustments, lv.totals, forMail, pdfName,
+               pdfLocation);
 }
 
 // Sale invoice: batch printing one document and one copy per call, or one call for the list.
@@ -126,14 +106,14 @@ void CallTransferOutOnce(LayoutCall& c, Value& recno, int16_t copies) {
   int16_t balance = c.lv.balanceSwitch;
   int16_t forMail = c.forMail;
   if (c.quzr()) {
-    Route("TransferOutPreview_QUZR", &WindowsRoutines::TransferOutPreview_QUZR, c.job, c.reportFile, recno, W("TOUT"),
-                W("Transferout"), W("Transferoutdetail"), p, copies, balance, c.transferOutText,
-                forMail, c.job.ReportHasSnoField);
+    RouteWindows("TransferOutPreview_QUZR", &WindowsRoutines::TransferOutPreview_QUZR, c.job,
+                 c.reportFile, recno, W("TOUT"), W("Transferout"), W("Transferoutdetail"), p,
+                 copies, balance, c.transferOutText, forMail, c.job.ReportHasSnoField);
     return;
   }
-  Route("TransferOutPreview", &WindowsRoutines::TransferOutPreview, c.job, c.reportFile, recno, W("TOUT"),
-              W("Transferout"), W("Transferoutdetail"), p, copies, balance, c.transferOutText,
-              forMail);
+  RouteWindows("TransferOutPreview", &WindowsRoutines::TransferOutPreview, c.job, c.reportFile,
+               recno, W("TOUT"), W("Transferout"), W("Transferoutdetail"), p, copies, balance,
+               c.transferOutText, forMail);
 }
 
 // Transfer-out: one copy per call when defaultprintset is 2 and the output is the printer.
@@ -157,8 +137,7 @@ void BillCollectionLike(LayoutCall& c, std::string_view name,
                         decltype(&::qz::app::BillCollectionPreview) WindowsRoutines::*routine) {
   std::string file = c.reportFile.textOrEmpty();
   std::string numbers = c.recno.textOrEmpty();
-  TraceCall(name, {file, numbers, N(c.page.kind), N(c.copies)});
-  CallWindows(routine, c.job, file, numbers, c.page.kind, c.copies);
+  RouteWindows(name, routine, c.job, file, numbers, c.page.kind, c.copies);
 }
 
 struct StyleRoute {
@@ -173,130 +152,131 @@ const StyleRoute kStyleRoutes[] = {
     {32001, "sale invoice", SaleInvoice},
     {11011, "sale with sizes",
      [](LayoutCall& c) {
-       Route("SizeSalePreview", &WindowsRoutines::SizeSalePreview, c.job, c.reportFile, c.recno, W("SALE"),
-                   W("sale"), W("saledetail"));
+       RouteWindows("SizeSalePreview", &WindowsRoutines::SizeSalePreview, c.job, c.reportFile,
+                    c.recno, W("SALE"), W("sale"), W("saledetail"));
      }},
     {1201, "pack",
      [](LayoutCall& c) {
-       Route("PackPreview", &WindowsRoutines::PackPreview, c.job, c.reportFile, c.recno, W("PACK"),
-                   W("packdetail"), c.page, c.copies, c.forMail);
+       RouteWindows("PackPreview", &WindowsRoutines::PackPreview, c.job, c.reportFile, c.recno,
+                    W("PACK"), W("packdetail"), c.page, c.copies, c.forMail);
      }},
     {1301, "sale order",
      [](LayoutCall& c) {
-       Route("SaleOrderPreview", &WindowsRoutines::SaleOrderPreview, c.job, c.reportFile, c.recno, W("orderin"),
-                   c.page, c.copies, c.forMail);
+       RouteWindows("SaleOrderPreview", &WindowsRoutines::SaleOrderPreview, c.job, c.reportFile,
+                    c.recno, W("orderin"), c.page, c.copies, c.forMail);
      }},
     {1401, "sample",
      [](LayoutCall& c) {
-       Route("SamplePreview", &WindowsRoutines::SamplePreview, c.job, c.reportFile, c.recno, W("Sample"),
-                   W("Sampledetail"), c.page, c.copies, c.forMail);
+       RouteWindows("SamplePreview", &WindowsRoutines::SamplePreview, c.job, c.reportFile, c.recno,
+                    W("Sample"), W("Sampledetail"), c.page, c.copies, c.forMail);
      }},
     {1501, "money receipt",
      [](LayoutCall& c) {
-       Route("MoneyReceiptPreview", &WindowsRoutines::MoneyReceiptPreview, c.job, c.reportFile, c.recno, c.page,
-                   c.copies, c.lv.balanceSwitch, c.forMail);
+       RouteWindows("MoneyReceiptPreview", &WindowsRoutines::MoneyReceiptPreview, c.job,
+                    c.reportFile, c.recno, c.page, c.copies, c.lv.balanceSwitch, c.forMail);
      }},
     {2101, "purchase",
      [](LayoutCall& c) {
-       Route("PurchasePreview", &WindowsRoutines::PurchasePreview, c.job, c.reportFile, c.recno, W("Purchase"),
-                   W("Purchasedetail"), c.page, c.copies);
+       RouteWindows("PurchasePreview", &WindowsRoutines::PurchasePreview, c.job, c.reportFile,
+                    c.recno, W("Purchase"), W("Purchasedetail"), c.page, c.copies);
      }},
     {2222, "reverse-charge purchase",
      [](LayoutCall& c) {
-       Route("RevChargePurchasePreview", &WindowsRoutines::RevChargePurchasePreview, c.job, c.reportFile, c.recno, c.page,
-                   c.copies);
+       RouteWindows("RevChargePurchasePreview", &WindowsRoutines::RevChargePurchasePreview, c.job,
+                    c.reportFile, c.recno, c.page, c.copies);
      }},
     {2201, "challan",
      [](LayoutCall& c) {
-       Route("ChallanPreview", &WindowsRoutines::ChallanPreview, c.job, c.reportFile, c.recno, W("challan"),
-                   W("challandetail"), c.page, c.copies);
+       RouteWindows("ChallanPreview", &WindowsRoutines::ChallanPreview, c.job, c.reportFile,
+                    c.recno, W("challan"), W("challandetail"), c.page, c.copies);
      }},
     {2301, nullptr, nullptr},
     {2401, "company order",
      [](LayoutCall& c) {
-       Route("CompanyOrderPreview", &WindowsRoutines::CompanyOrderPreview, c.job, c.reportFile, c.recno,
-                   W("companyOrder"), W("CompanyOrderdetail"), c.page, c.copies);
+       RouteWindows("CompanyOrderPreview", &WindowsRoutines::CompanyOrderPreview, c.job,
+                    c.reportFile, c.recno, W("companyOrder"), W("CompanyOrderdetail"), c.page,
+                    c.copies);
      }},
     {3101, "credit note",
      [](LayoutCall& c) {
-       Route("CreditNotePreview", &WindowsRoutines::CreditNotePreview, c.job, c.reportFile, c.recno, W("Credit"),
-                   W("Creditdetail"), c.page, c.copies, c.forMail);
+       RouteWindows("CreditNotePreview", &WindowsRoutines::CreditNotePreview, c.job, c.reportFile,
+                    c.recno, W("Credit"), W("Creditdetail"), c.page, c.copies, c.forMail);
      }},
     {3201, "transfer-in",
      [](LayoutCall& c) {
-       Route("TransferInPreview", &WindowsRoutines::TransferInPreview, c.job, c.reportFile, c.recno,
-                   W("Transferin"), W("Transferindetail"), c.page, c.copies);
+       RouteWindows("TransferInPreview", &WindowsRoutines::TransferInPreview, c.job, c.reportFile,
+                    c.recno, W("Transferin"), W("Transferindetail"), c.page, c.copies);
      }},
     {3301, "transfer-out", TransferOut},
     {3401, "replace-in",
      [](LayoutCall& c) {
-       Route("ReplaceInPreview", &WindowsRoutines::ReplaceInPreview, c.job, c.reportFile, c.recno, W("replacein"),
-                   c.copies);
+       RouteWindows("ReplaceInPreview", &WindowsRoutines::ReplaceInPreview, c.job, c.reportFile,
+                    c.recno, W("replacein"), c.copies);
      }},
     {3501, "replace-out",
      [](LayoutCall& c) {
-       Route("ReplaceOutPreview", &WindowsRoutines::ReplaceOutPreview, c.job, c.reportFile, c.recno,
-                   W("replaceout"), c.copies);
+       RouteWindows("ReplaceOutPreview", &WindowsRoutines::ReplaceOutPreview, c.job, c.reportFile,
+                    c.recno, W("replaceout"), c.copies);
      }},
     {3601, "shortage",
      [](LayoutCall& c) {
-       Route("ShortagePreview", &WindowsRoutines::ShortagePreview, c.job, c.reportFile, c.recno, W("Shortage"),
-                   W("Shortagedetail"), c.page, c.copies);
+       RouteWindows("ShortagePreview", &WindowsRoutines::ShortagePreview, c.job, c.reportFile,
+                    c.recno, W("Shortage"), W("Shortagedetail"), c.page, c.copies);
      }},
     {3701, "surplus",
      [](LayoutCall& c) {
-       Route("SurplusPreview", &WindowsRoutines::SurplusPreview, c.job, c.reportFile, c.recno, W("Surplus"),
-                   W("Surplusdetail"), c.page, c.copies);
+       RouteWindows("SurplusPreview", &WindowsRoutines::SurplusPreview, c.job, c.reportFile,
+                    c.recno, W("Surplus"), W("Surplusdetail"), c.page, c.copies);
      }},
     {3801, "breakage",
      [](LayoutCall& c) {
-       Route("BreakagePreview", &WindowsRoutines::BreakagePreview, c.job, c.reportFile, c.recno, W("Breakage"),
-                   W("Breakagedetail"), c.page, c.copies);
+       RouteWindows("BreakagePreview", &WindowsRoutines::BreakagePreview, c.job, c.reportFile,
+                    c.recno, W("Breakage"), W("Breakagedetail"), c.page, c.copies);
      }},
     {3901, "stock transfer",
      [](LayoutCall& c) {
-       Route("StockTransferPreview", &WindowsRoutines::StockTransferPreview, c.job, c.reportFile, c.recno,
-                   W("StockTransfer"), c.page, c.copies);
+       RouteWindows("StockTransferPreview", &WindowsRoutines::StockTransferPreview, c.job,
+                    c.reportFile, c.recno, W("StockTransfer"), c.page, c.copies);
      }},
     {31001, "quotation",
      [](LayoutCall& c) {
-       Route("QuotationPreview", &WindowsRoutines::QuotationPreview, c.job, c.reportFile, c.recno, W("Quotation"),
-                   W("Quotationdetail"), c.page, c.copies, c.forMail);
+       RouteWindows("QuotationPreview", &WindowsRoutines::QuotationPreview, c.job, c.reportFile,
+                    c.recno, W("Quotation"), W("Quotationdetail"), c.page, c.copies, c.forMail);
      }},
     {31101, "hold",
      [](LayoutCall& c) {
-       Route("HoldPreview", &WindowsRoutines::HoldPreview, c.job, c.reportFile, c.recno, W("Hold"),
-                   W("Holddetail"), c.page, c.copies);
+       RouteWindows("HoldPreview", &WindowsRoutines::HoldPreview, c.job, c.reportFile, c.recno,
+                    W("Hold"), W("Holddetail"), c.page, c.copies);
      }},
     {31201, "release",
      [](LayoutCall& c) {
-       Route("ReleasePreview", &WindowsRoutines::ReleasePreview, c.job, c.reportFile, c.recno, W("Release"),
-                   W("Releasedetail"), c.page, c.copies);
+       RouteWindows("ReleasePreview", &WindowsRoutines::ReleasePreview, c.job, c.reportFile,
+                    c.recno, W("Release"), W("Releasedetail"), c.page, c.copies);
      }},
     {31301, "debit note",
      [](LayoutCall& c) {
-       Route("DebitNotePreview", &WindowsRoutines::DebitNotePreview, c.job, c.reportFile, c.recno, W("Debit"),
-                   W("Debitdetail"), c.page, c.copies);
+       RouteWindows("DebitNotePreview", &WindowsRoutines::DebitNotePreview, c.job, c.reportFile,
+                    c.recno, W("Debit"), W("Debitdetail"), c.page, c.copies);
      }},
     {5101, "voucher",
      [](LayoutCall& c) {
-       Route("VoucherPreview", &WindowsRoutines::VoucherPreview, c.job, c.reportFile, c.recno, c.page,
-                   c.copies);
+       RouteWindows("VoucherPreview", &WindowsRoutines::VoucherPreview, c.job, c.reportFile,
+                    c.recno, c.page, c.copies);
      }},
     {5155, "reverse-charge voucher",
      [](LayoutCall& c) {
-       Route("RevChargeVoucherPreview", &WindowsRoutines::RevChargeVoucherPreview, c.job, c.reportFile, c.recno, c.page,
-                   c.copies);
+       RouteWindows("RevChargeVoucherPreview", &WindowsRoutines::RevChargeVoucherPreview, c.job,
+                    c.reportFile, c.recno, c.page, c.copies);
      }},
     {5201, "journal",
      [](LayoutCall& c) {
-       Route("JournalPreview", &WindowsRoutines::JournalPreview, c.job, c.reportFile, c.recno, c.page, c.copies,
-                   c.lv.balanceSwitch);
+       RouteWindows("JournalPreview", &WindowsRoutines::JournalPreview, c.job, c.reportFile,
+                    c.recno, c.page, c.copies, c.lv.balanceSwitch);
      }},
     {5301, "manual journal",
      [](LayoutCall& c) {
-       Route("MJournalPreview", &WindowsRoutines::MJournalPreview, c.job, c.reportFile, c.recno, c.page,
-                   c.copies);
+       RouteWindows("MJournalPreview", &WindowsRoutines::MJournalPreview, c.job, c.reportFile,
+                    c.recno, c.page, c.copies);
      }},
     {1801, "bill collection",
      [](LayoutCall& c) {
@@ -361,8 +341,8 @@ void WindowsPrintingCustom(Job& job, const std::string& item0, const std::string
                            std::string& transferOutText, int16_t forMail, std::string& pdfFileName,
                            std::string& pdfFileLocation) {
   Steps steps(std::string(kProc), "", false);
-  WriteTrace("WindowsPrintingCustom start. RecNm=" + TraceItem(recNm) +
-             "; recno=" + TraceItem(recno.textOrEmpty()) + "; PrintToDevice=" + TraceItem(printToDevice) +
+  WriteTrace("WindowsPrintingCustom start. RecNm=" + TraceItem(recNm) + "; recno=" +
+             TraceItem(recno.textOrEmpty()) + "; PrintToDevice=" + TraceItem(printToDevice) +
              "; forMail=" + std::to_string(forMail) + "; PdfFileName=" + TraceItem(pdfFileName) +
              "; PdfFileLocation=" + TraceItem(pdfFileLocation));
 

@@ -48,31 +48,30 @@ void Passbook(Job& job, CustFields& f) {
   Fields pieces = Split(f.dataSetList, "#");
   std::string p0 = Piece(pieces, 0, "piece"), p1 = Piece(pieces, 1, "piece"),
               p2 = Piece(pieces, 2, "piece");
-  TraceCall("PrintPartyPassbook", {f.reportFile, p0, p1, p2});
-  PrintPartyPassbook(job, f.reportFile, p0, p1, p2);
+  RouteCall("PrintPartyPassbook", PrintPartyPassbook, job, f.reportFile, p0, p1, p2);
 }
 
 const CustKind kCustKinds[] = {
     {"DAYBOOK", 0, 85,
      [](Job& j, CustFields& f) {
-       TraceCall("ZR_DayBookPrint", {f.reportFile, f.dataSetList});
-       CallWindows(&WindowsRoutines::ZR_DayBookPrint, j, f.reportFile, f.dataSetList);
+       RouteWindows("ZR_DayBookPrint", &WindowsRoutines::ZR_DayBookPrint, j, f.reportFile,
+                    f.dataSetList);
      }},
     {"REPORT", 0, 87,
      [](Job& j, CustFields& f) {
-       TraceCall("ZR_ShowCustomPreview", {f.reportFile, f.dataSetList, f.title});
-       CallWindows(&WindowsRoutines::ZR_ShowCustomPreview, j, f.reportFile, f.dataSetList, f.title);
+       RouteWindows("ZR_ShowCustomPreview", &WindowsRoutines::ZR_ShowCustomPreview, j, f.reportFile,
+                    f.dataSetList, f.title);
      }},
     {"PASSBOOK", 0, 90, Passbook},
     {"VANLOAD", 92, 93,
      [](Job& j, CustFields& f) {
-       TraceCall("VanLoadPreview", {f.reportFile, f.dataSetList});
-       CallWindows(&WindowsRoutines::VanLoadPreview, j, f.reportFile, f.dataSetList);
+       RouteWindows("VanLoadPreview", &WindowsRoutines::VanLoadPreview, j, f.reportFile,
+                    f.dataSetList);
      }},
     {"VANLOADQ", 95, 96,
      [](Job& j, CustFields& f) {
-       TraceCall("VanLoadQtyPreview", {f.reportFile, f.dataSetList});
-       CallWindows(&WindowsRoutines::VanLoadQtyPreview, j, f.reportFile, f.dataSetList);
+       RouteWindows("VanLoadQtyPreview", &WindowsRoutines::VanLoadQtyPreview, j, f.reportFile,
+                    f.dataSetList);
      }},
 };
 
@@ -113,15 +112,18 @@ struct TextKind {
   std::string_view word;
   const char* printer;
   int step;
-  void (*call)(Job&, DospFields&);
+  void (*call)(std::string_view printer, Job&, DospFields&);
 };
 
 template <TextPrinter P>
-void Printer(Job& job, DospFields& f) {
-  P(job, f.numbers, f.recordName, f.copies, f.headerTable, f.detailTable, f.outputFileName);
+void Printer(std::string_view printer, Job& job, DospFields& f) {
+  RouteCall(printer, P, job, f.numbers, f.recordName, f.copies, f.headerTable, f.detailTable,
+            f.outputFileName);
 }
 
-void SchemeCircular(Job& job, DospFields& f) { PrintSchemeCircular(job, f.numbers); }
+void SchemeCircular(std::string_view printer, Job& job, DospFields& f) {
+  RouteCall(printer, PrintSchemeCircular, job, f.numbers);
+}
 
 // The kinds, in the order they are tested.
 const TextKind kTextKinds[] = {
@@ -180,14 +182,8 @@ int DospPreview(Job& job, StartedJob& started, Steps& steps) {
   job.ReportFolder = job.ProgramFolder;
   job.OutputFolder = job.ProgramFolder;
 
-  if (const TextKind* k = TextKindOf(f.kind)) {
-    if (k->call == SchemeCircular)
-      TraceCall(k->printer, {f.numbers});
-    else
-      TraceCall(k->printer, {f.numbers, f.recordName, std::to_string(f.copies), f.headerTable,
-                             f.detailTable, f.outputFileName});
-    steps.run(k->step, [&] { k->call(job, f); });
-  }
+  if (const TextKind* k = TextKindOf(f.kind))
+    steps.run(k->step, [&] { k->call(k->printer, job, f); });
 
   steps.run(143, [&] { job.CompanyConnection.reset(); });
   return FinishTextJob(job, f.outputFileName, steps);
@@ -200,8 +196,7 @@ int BarcPreview(Job& job, StartedJob& started, Steps& steps) {
   steps.run(158, [&] { fields = SplitJob(started.commandLine, kFieldSeparator); });
   steps.run(159, [&] {
     std::string file = Piece(fields, 1, "field"), alternative = Piece(fields, 2, "field");
-    TraceCall("BarcodePreview", {file, alternative});
-    CallWindows(&WindowsRoutines::BarcodePreview, job, file, alternative);
+    RouteWindows("BarcodePreview", &WindowsRoutines::BarcodePreview, job, file, alternative);
   });
   return 0;
 }
@@ -211,8 +206,7 @@ int GridPreviewMode(Job& job, StartedJob& started, Steps& steps) {
   steps.run(162, [&] { fields = SplitJob(started.commandLine, kFieldSeparator); });
   steps.run(163, [&] {
     std::string file = Piece(fields, 1, "field"), title = Piece(fields, 2, "field");
-    TraceCall("GridPreview", {file, title});
-    CallWindows(&WindowsRoutines::GridPreview, job, file, title);
+    RouteWindows("GridPreview", &WindowsRoutines::GridPreview, job, file, title);
   });
   return 0;
 }

@@ -22,6 +22,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/job.h"
 #include "base/error.h"
@@ -225,5 +226,21 @@ inline void TraceNotBuilt(std::string_view routine, std::initializer_list<std::s
 // "<name> called. Args=" and the arguments as above (a diagnostic; off in normal runs).
 bool TraceCallsEnabled();
 void TraceCall(std::string_view routine, std::initializer_list<std::string> args);
+
+// The text of one argument in a call trace.
+inline std::string ArgOf(const Value& v) { return ArgText(v); }
+inline std::string ArgOf(const PageValues& p) { return ArgText(p); }
+inline std::string ArgOf(const std::string& s) { return s; }
+inline std::string ArgOf(bool b) { return b ? "True" : "False"; }
+inline std::string ArgOf(int16_t n) { return std::to_string(n); }
+inline std::string ArgOf(int32_t n) { return std::to_string(n); }
+
+// The dispatchers' one way of calling a routine: the call traced with its arguments (TraceCall),
+// then made with the same arguments; the routine's result is handed back.
+template <class Fn, class... A>
+decltype(auto) RouteCall(std::string_view name, Fn&& routine, Job& job, A&&... args) {
+  if (TraceCallsEnabled()) TraceCall(name, {ArgOf(args)...});
+  return std::forward<Fn>(routine)(job, std::forward<A>(args)...);
+}
 
 }  // namespace qz::app

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "app/job.h"
@@ -102,6 +103,15 @@ const WindowsRoutines* Windows();
 template <class F, class... A>
 void CallWindows(F WindowsRoutines::*routine, A&&... args) {
   if (const WindowsRoutines* w = Windows()) (w->*routine)(std::forward<A>(args)...);
+}
+
+// A report routine of the table called as RouteCall calls a routine: traced, then made.
+template <class F, class... A>
+void RouteWindows(std::string_view name, F WindowsRoutines::*routine, Job& job, A&&... args) {
+  RouteCall(
+      name,
+      [routine](Job& j, auto&&... a) { CallWindows(routine, j, std::forward<decltype(a)>(a)...); },
+      job, std::forward<A>(args)...);
 }
 
 }  // namespace qz::app

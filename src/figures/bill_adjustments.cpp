@@ -242,7 +242,7 @@ std::string SourceSelect(const AdjustmentType& t, const Source& s, db::Params& p
          " = adjustvalue." + (s.thisOnFrom ? "fromno" : "tono") + ") INNER JOIN " + l.table +
          " ON adjustvalue." + (s.thisOnFrom ? "tono" : "fromno") + " = " + l.key +
          " Where adjustvalue.type in " + In(s.codes.size());
-  for (int code : s.codes) params.push_back(Value(code));
+  for (int code : s.codes) params.emplace_back(code);
   if (!s.totypes.empty()) {
     sql += " And adjustvalue.totype in " + In(s.totypes.size());
     for (const char* v : s.totypes) params.push_back(Value(v));

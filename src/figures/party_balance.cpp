@@ -169,7 +169,7 @@ void AddSums(db::Connection& conn, const std::vector<Source>& sources, const Cal
       select += " and " + (s.postsTo == PostsTo::Party ? std::string(s.from) + ".pcode"
                                                           : AccountColumn(s)) +
                 " = ?";
-      params.push_back(Value(static_cast<long long>(c.code)));
+      params.emplace_back(static_cast<long long>(c.code));
     }
     if (s.posted) select += " and " + std::string(s.from) + ".postinginaccount = true";
     inner += inner.empty() ? select : " UNION ALL " + select;

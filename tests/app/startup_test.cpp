@@ -241,11 +241,13 @@ TEST(Startup, SettingsDatabaseSetsTheReportFolder) {
     if (c.localDb == 3) WriteFile(home.file("local.accdb"), "not a database");
     home.runWindows(WindowsJob{});
     EXPECT_EQ(home.traceStartingWith("VoucherPreview called.").size(), c.calls ? 1u : 0u);
-    if (!c.calls)
+    if (!c.calls) {
       EXPECT_EQ(home.traceStartingWith("Report file missing.").at(0),
                 "Report file missing. Path=" + other + "/report.rpt");
-    if (c.localDb >= 2)
+    }
+    if (c.localDb >= 2) {
       EXPECT_EQ(home.traceStartingWith("local.accdb gives no report folder").size(), 1u);
+    }
   }
 }
 

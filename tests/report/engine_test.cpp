@@ -235,7 +235,9 @@ TEST(Engine, PaperCodesGiveTheirPages) {
     const Page& p = r->render()->page(0);
     EXPECT_EQ(p.width, c.width) << c.what;
     EXPECT_EQ(p.height, c.height) << c.what;
-    if (*c.trace) EXPECT_NE(test::ReadFile(TraceFilePath()).find(c.trace), std::string::npos) << c.what;
+    if (*c.trace) {
+      EXPECT_NE(test::ReadFile(TraceFilePath()).find(c.trace), std::string::npos) << c.what;
+    }
   }
 }
 

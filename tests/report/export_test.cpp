@@ -11,13 +11,14 @@
 #include "report/report.h"
 #include "sample.h"
 #include "support/fixture.h"
+#include "support/skip.h"
 #include "tools.h"
 
 namespace qz::report {
 namespace {
 
 TEST(Export, PdfPassesQpdfAndHoldsTheValuesOnTheirPages) {
-  if (!Have("qpdf") || !Have("pdftotext")) GTEST_SKIP() << "qpdf and pdftotext (Debian qpdf, poppler-utils) are needed";
+  if (!Have("qpdf") || !Have("pdftotext")) QZ_SKIP_UNLESS_CI("qpdf and pdftotext (Debian qpdf, poppler-utils) are needed");
   test::TempHome home;
   auto r = test::BoundSample(100);
   std::string pdf = home.file("SALE_A1_A2.pdf");
@@ -39,7 +40,7 @@ TEST(Export, PdfPassesQpdfAndHoldsTheValuesOnTheirPages) {
 }
 
 TEST(Export, PdfHasThePaperOfTheReport) {
-  if (!Have("pdfinfo")) GTEST_SKIP() << "pdfinfo (Debian poppler-utils) is needed";
+  if (!Have("pdfinfo")) QZ_SKIP_UNLESS_CI("pdfinfo (Debian poppler-utils) is needed");
   test::TempHome home;
   auto r = test::BoundSample();
   r->setUserPaperSize(196 * 40, 196 * 30);  // layout values 40 and 30 through x196
@@ -68,7 +69,7 @@ int CountSharedUses(const std::string& sheet, const std::string& strings, const 
 }
 
 TEST(Export, WorkbookSheetHoldsTextsAndNumbers) {
-  if (!Have("unzip")) GTEST_SKIP() << "unzip is needed to read the workbook";
+  if (!Have("unzip")) QZ_SKIP_UNLESS_CI("unzip (Debian unzip) is needed to read the workbook");
   test::TempHome home;
   auto r = test::BoundSample(100);
   std::string xls = home.file("SHRT-5.xls");

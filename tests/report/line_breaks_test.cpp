@@ -12,6 +12,7 @@
 #include "report/internal.h"
 #include "report/report.h"
 #include "support/fixture.h"
+#include "support/skip.h"
 #include "tools.h"
 
 namespace qz::report {
@@ -125,7 +126,7 @@ TEST(LineBreaks, ExportsKeepTheLinesApart) {
   EXPECT_NE(rtf.find("2504.00\\line 2504.00"), std::string::npos) << rtf;
   EXPECT_EQ(rtf.find('\r'), std::string::npos);
 
-  if (!Have("unzip")) GTEST_SKIP() << "unzip is needed to read the workbook";
+  if (!Have("unzip")) QZ_SKIP_UNLESS_CI("unzip (Debian unzip) is needed to read the workbook");
   std::string xls = home.file("lists.xls");
   r->exportTo(ExportFormat::Excel, xls);
   std::string strings = Shell("unzip -p '" + xls + "' xl/sharedStrings.xml");

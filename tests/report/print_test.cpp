@@ -13,6 +13,7 @@
 #include "report/report.h"
 #include "sample.h"
 #include "support/fixture.h"
+#include "support/skip.h"
 #include "tools.h"
 
 namespace fs = std::filesystem;
@@ -73,7 +74,7 @@ fs::path FindPdf(const std::string& title, int seconds) {
 TEST(Print, ReportPrintsThroughACupsQueueChosenByName) {
   std::string why = EnsureCupsPdfQueue();
   if (why.rfind("FAIL", 0) == 0) FAIL() << why;
-  if (!why.empty()) GTEST_SKIP() << "CUPS print test skipped: " << why;
+  if (!why.empty()) QZ_SKIP_UNLESS_CI("CUPS print test skipped: " << why);
   test::TempHome home;
   auto r = test::BoundSample(60);
   std::string title = "quzprtwn_print_" + std::to_string(std::random_device{}());
@@ -111,7 +112,7 @@ TEST(Print, UnknownPrinterNameFallsBackToTheDefaultWithATraceLine) {
 
 TEST(Print, DialogThatIsCancelledPrintsNothing) {
   std::string why = EnsureCupsPdfQueue();
-  if (!why.empty()) GTEST_SKIP() << "CUPS print test skipped: " << why;
+  if (!why.empty()) QZ_SKIP_UNLESS_CI("CUPS print test skipped: " << why);
   test::TempHome home;
   auto r = test::BoundSample();
   std::string title = "quzprtwn_cancel_" + std::to_string(std::random_device{}());
