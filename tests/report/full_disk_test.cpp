@@ -12,6 +12,7 @@
 #include "sample.h"
 #include "support/fixture.h"
 #include "support/full_disk.h"
+#include "support/skip.h"
 #include "tools.h"
 
 namespace qz::report {
@@ -73,7 +74,7 @@ TEST(FullDisk, AnExportThatDoesNotFitLeavesNoFileAndFails) {
 }
 
 TEST(FullDisk, AnExportThatFitsIsWholeAndReplacesTheOlderFile) {
-  if (!Have("qpdf")) GTEST_SKIP() << "qpdf (Debian qpdf) is needed";
+  if (!Have("qpdf")) QZ_SKIP_UNLESS_CI("qpdf (Debian qpdf) is needed");
   test::TempHome home;
   auto report = test::BoundSample(100);
   test::FullDisk disk(home.file("small"), 1024 * 1024);
