@@ -1,0 +1,75 @@
+// The size-wise sale report: one sale invoice with its size rows, in the preview window. The
+// copies are asked for in an input box; the invoice's size rows are first linked to its lines.
+#include <algorithm>
+
+#include "app/routines.h"
+#include "base/convert.h"
+#include "base/text.h"
+#include "base/trace.h"
+#include "reports/frame.h"
+#include "reports/product_documents.h"
+
+namespace qz::app {
+
+namespace {
+
+using reports::Sql;
+
+const reports::RoutineSpec kSizeSale{.name = "SizeSalePreview",
+                                     .binding = reports::Binding::Tables,
+                                     .page = reports::PageForm::A4,
+                                     .emptySummary = false,
+                                     .preview = {.zoom = false}};
+
+// More copies than any copy-title table holds; a larger answer is cut to it, traced.
+constexpr int kMostCopies = 999;
+
+// The copies typed into the input box: the whole number the answer starts with (2.5 gives 2);
+// no number, or one not above 0, gives 1.
+int AskCopies(Job& job) {
+  const std::string answer = job.Desktop().InputBox("Enter No. Duplicate Copy", "", "");
+  const double n = Val(answer);
+  if (n > kMostCopies) {
+    Trace("SizeSalePreview: " + Trim(answer) + " copies asked; " + std::to_string(kMostCopies) +
+          " are printed");
+    return kMostCopies;
+  }
+  return n >= 1 ? static_cast<int>(n) : 1;
+}
+
+}  // namespace
+
+void SizeSalePreview(Job& job, const Value& reportFile, Value& recno, const Value& docWord,
+                     const Value& headerTable, const Value& detailTable) {
+  const int copies = AskCopies(job);
+  // The number is one document, as written: a list names no invoice.
+  const std::string number = recno.textOrEmpty();
+  reports::RoutineCall call{.reportFile = reportFile.textOrEmpty(), .copies = copies};
+  if (!Trim(number).empty()) call.numbers = {number};
+  reports::RoutineSteps steps;
+  steps.dataSets = [&](reports::RoutineRun& run) {
+    // A size link that cannot read its rows ends there; the report goes on.
+    try {
+      reports::SetSizeRowPositions(run.conn, "SALE", "saledetail", call.numbers);
+    } catch (const std::exception& e) {
+      Trace("SizeSalePreview: the size rows were not linked to the lines. Desc=" +
+            std::string(e.what()));
+    }
+    Sql header("Select * From sale Where Invno = ");
+    header.bind(Value(number)) << " And Type = ";
+    header.bind(Value("SALE"));
+    Sql lines("Select * From  saledetail Where Invno = ");
+    lines.bind(Value(number));
+    return std::vector<Sql>{header,
+                            lines,
+                            Sql("Select * From Party"),
+                            Sql("Select * From Product"),
+                            Sql("Select * From Stock"),
+                            Sql("Select * From Company"),
+                            reports::CopyTitles(call.copies),
+                            Sql("Select * From Sizedata Where recordof = 'SALE'")};
+  };
+  reports::RunReportRoutine(job, kSizeSale, call, steps);
+}
+
+}  // namespace qz::app
