@@ -8,6 +8,7 @@
 // Widths: a number that does not fit its field fills the field with "#" (it is formatted first,
 // then fitted); texts (names, batches, codes, labels) keep their leftmost characters. A line
 // figure that is Null prints as the field's blanks; in the line's arithmetic a Null counts 0.
+#include <algorithm>
 #include <cmath>
 
 #include "base/convert.h"
@@ -83,12 +84,16 @@ std::string FigureCell(const TextRow& row, std::string_view field, std::string_v
 }
 
 // A quantity text aligned in w by `qtyalign` (trimmed, upper-cased): "L" left, "C" centred
-// (the odd blank on the right), anything else right.
-std::string AlignQuantity(const std::string& text, int w, const std::string& align) {
-  if (static_cast<int64_t>(text.size()) > w) return std::string(static_cast<size_t>(w), '#');
-  if (align == "L") return LeftSet(text, w);
-  if (align == "C") return LeftSet(AlignCenter(text, w), w);
-  return RightSet(text, w);
+// (the odd blank on the right), anything else right. Its first `figures` bytes must fit (else
+// the field is all "#"); a unit name after them may be cut.
+std::string AlignQuantity(const std::string& text, int w, const std::string& align,
+                          size_t figures = std::string::npos) {
+  if (std::min(figures, text.size()) > static_cast<size_t>(w))
+    return std::string(static_cast<size_t>(w), '#');
+  const std::string fitted = Left(text, w);
+  if (align == "L") return LeftSet(fitted, w);
+  if (align == "C") return LeftSet(AlignCenter(fitted, w), w);
+  return RightSet(fitted, w);
 }
 
 // A field of w by an alignment letter (upper-cased, not trimmed): "L" the trimmed text left,
@@ -325,12 +330,19 @@ void PurchasePrinter::quantityCells(TextFrame& f) {
     if (v1.isMissing()) return Blanks(w);  // a line without variety rows
     std::string text = PlainNumber(v1.numberOr(0));
     const double v2 = row.numberOr(second, 0);
+    size_t figures = std::string::npos;
     if (!wide && v2 != 0) {
-      if (*code == 7) text += "/" + PlainNumber(v2);
-      else if (*code == 8) text += firstUnit + "," + PlainNumber(v2) + secondUnit;
-      else text += "-" + PlainNumber(v2);
+      if (*code == 7) {
+        text += "/" + PlainNumber(v2);
+      } else if (*code == 8) {
+        text += firstUnit + "," + PlainNumber(v2);
+        figures = text.size();
+        text += secondUnit;
+      } else {
+        text += "-" + PlainNumber(v2);
+      }
     }
-    return wide ? NumberField(text, w) : AlignQuantity(text, w, align);
+    return wide ? NumberField(text, w) : AlignQuantity(text, w, align, figures);
   };
   if (on("qty")) AddOwnCell(cells, Column(s, "qtycol"), varietyCell("UV1", "UV2"));
   if (on("free")) AddOwnCell(cells, Column(s, "freecol"), varietyCell("FUV1", "FUV2"));

@@ -31,6 +31,7 @@ struct PurchaseLine {
   std::string batch;
   double billed, free, rate, mrp, discountPer;
   std::string taxName = "GST 12%";
+  Columns extra = {};  // further detail columns of the line, or figures that replace the above
 };
 
 // A purchase-side kind: its tables and the template keyword family.
@@ -130,6 +131,20 @@ class PurchaseDocuments : public DocumentsDb {
   }
 
   static double Paise(double d) { return RoundHalfAway(d, 2); }
+
+  // `base` with the columns of `over` replaced or added.
+  static Columns Merged(Columns base, const Columns& over) {
+    for (const auto& kv : over) {
+      bool replaced = false;
+      for (auto& old : base)
+        if (old.first == kv.first) {
+          old.second = kv.second;
+          replaced = true;
+        }
+      if (!replaced) base.push_back(kv);
+    }
+    return base;
+  }
   static double HalfRate(const std::string& taxName) { return taxName == "GST 5%" ? 2.5 : 6; }
 
   // A document of the kind with its lines (positions 1, 2, ...), header figures from the lines.
@@ -146,7 +161,7 @@ class PurchaseDocuments : public DocumentsDb {
       total += amount;
       discount += disc;
       tax += lineTax;
-      Insert(k.detail, {{"sno", Value(LTrim(sno))}, {"AutoInc", Value(pos)},
+      Columns c = {{"sno", Value(LTrim(sno))}, {"AutoInc", Value(pos)},
                         {"productPos", Value(pos)}, {"pno1", Value(l.pno1)},
                         {"batchno", Value(l.batch)}, {"qtybilled", Value(l.billed)},
                         {"qtyfree", Value(l.free)}, {"qtyrepl", Value(0)},
@@ -158,7 +173,8 @@ class PurchaseDocuments : public DocumentsDb {
                         {"netrate", Value(Paise(l.rate * (1 - l.discountPer / 100)))},
                         {"actualrate", Value(0)}, {"scheme", Value("")},
                         {"batchtoprint", Value(l.batch)}, {"salerate", Value(l.mrp)},
-                        {"godownname", Value("MAIN STORE")}});
+                        {"godownname", Value("MAIN STORE")}};
+      Insert(k.detail, Merged(c, l.extra));
     }
     const double party = Paise(total - discount + tax);
     Db().execute("insert into " + k.header +
@@ -178,7 +194,7 @@ class PurchaseDocuments : public DocumentsDb {
               const std::optional<Columns>& second = Columns{}) {
     // Columns count the three bytes of the body print mode that start every grid line: column
     // 4 is the first on paper.
-    Columns c = {
+    const Columns c = {
         {"recordname", Value(record)},
         {"headersize", Value(5)},
         {"footersize", Value(5)},
@@ -215,28 +231,10 @@ class PurchaseDocuments : public DocumentsDb {
         {"totalqty", Yes()}, {"totalfree", Yes()}, {"nettotal", Yes()},
         {"noofitemprint", Value("Items:")}, {"noofitemcol", Value(7)},
     };
-    for (const auto& kv : extra) {
-      bool replaced = false;
-      for (auto& old : c)
-        if (old.first == kv.first) {
-          old.second = kv.second;
-          replaced = true;
-        }
-      if (!replaced) c.push_back(kv);
-    }
-    Insert("distributionparameter", c);
+    Insert("distributionparameter", Merged(c, extra));
     if (!second) return;
-    Columns row2 = {{"recordname", Value(record)}, {"SaleRateprintsize", Value(7)}};
-    for (const auto& kv : *second) {
-      bool replaced = false;
-      for (auto& old : row2)
-        if (old.first == kv.first) {
-          old.second = kv.second;
-          replaced = true;
-        }
-      if (!replaced) row2.push_back(kv);
-    }
-    Insert("distributionpara", row2);
+    Insert("distributionpara",
+           Merged({{"recordname", Value(record)}, {"SaleRateprintsize", Value(7)}}, *second));
   }
 
   struct Result {
