@@ -1,7 +1,8 @@
 // The product document and list reports to PDF, whole process: the executable started on a job
 // for one document of 200 lines (200 rows for the list reports), beside the sale invoice of 200
 // lines measured in the same run. Routines that only preview write the report they show as a PDF
-// (QUZPRTWN_PREVIEW_PDF), so every case ends in a PDF of the same size.
+// (QUZPRTWN_PREVIEW_PDF), so every case ends in a PDF of the same size. The van loading jobs
+// include the pause of one second the job makes before it calls the routine.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -102,8 +103,9 @@ struct ListHome {
     db.exec(sql + "commit;");
   }
 
-  void print(const std::string& record, const std::string& numbers) {
-    const std::vector<std::string> items = {"PRINT", record, numbers, "0", "", "1", "PDF", "",
+  void print(const std::string& record, const std::string& numbers,
+             const std::string& device = "PDF") {
+    const std::vector<std::string> items = {"PRINT", record, numbers, "0", "", "1", device, "",
                                             "", "ADMIN", db.connectionString(), "", "", "0"};
     run(items);
   }
@@ -152,7 +154,8 @@ const Case kCases[] = {
     {"ReplaceOut", [](ListHome& h) { h.print("ReplaceOutPreview", "1"); }},
     {"Quotation", [](ListHome& h) { h.print("QuotationPreview", "Q-1"); }},
     {"SizeSale", [](ListHome& h) { h.print("SizeSalePreview", "B-1"); }},
-    {"ManualJournal", [](ListHome& h) { h.print("MJournalPreview", "J-1"); }},
+    // Every output word but the preview prints through the print dialog: its PDF is the preview's.
+    {"ManualJournal", [](ListHome& h) { h.print("MJournalPreview", "J-1", "PREVIEW"); }},
     {"BillCollection", [](ListHome& h) { h.print("BillCollectionPreview", "1"); }},
     {"Commission", [](ListHome& h) { h.print("CommissionPreview", "1"); }},
     {"Claim", [](ListHome& h) { h.print("ClaimPreview", "1"); }},

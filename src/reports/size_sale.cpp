@@ -1,13 +1,26 @@
 // The size-wise sale report: one sale invoice with its size rows, in the preview window. The
 // copies are asked for in an input box; the invoice's size rows are first linked to its lines.
-#include <algorithm>
-
 #include "app/routines.h"
 #include "base/convert.h"
 #include "base/text.h"
 #include "base/trace.h"
 #include "reports/frame.h"
 #include "reports/product_documents.h"
+#include "reports/size_sale.h"
+
+namespace qz::reports {
+
+int CopiesOfAnswer(std::string_view answer) {
+  const double n = Val(answer);
+  if (n > kMostCopies) {
+    Trace("SizeSalePreview: " + Trim(answer) + " copies asked; " + std::to_string(kMostCopies) +
+          " are printed");
+    return kMostCopies;
+  }
+  return n >= 1 ? static_cast<int>(n) : 1;
+}
+
+}  // namespace qz::reports
 
 namespace qz::app {
 
@@ -21,27 +34,12 @@ const reports::RoutineSpec kSizeSale{.name = "SizeSalePreview",
                                      .emptySummary = false,
                                      .preview = {.zoom = false}};
 
-// More copies than any copy-title table holds; a larger answer is cut to it, traced.
-constexpr int kMostCopies = 999;
-
-// The copies typed into the input box: the whole number the answer starts with (2.5 gives 2);
-// no number, or one not above 0, gives 1.
-int AskCopies(Job& job) {
-  const std::string answer = job.Desktop().InputBox("Enter No. Duplicate Copy", "", "");
-  const double n = Val(answer);
-  if (n > kMostCopies) {
-    Trace("SizeSalePreview: " + Trim(answer) + " copies asked; " + std::to_string(kMostCopies) +
-          " are printed");
-    return kMostCopies;
-  }
-  return n >= 1 ? static_cast<int>(n) : 1;
-}
-
 }  // namespace
 
 void SizeSalePreview(Job& job, const Value& reportFile, Value& recno, const Value& docWord,
                      const Value& headerTable, const Value& detailTable) {
-  const int copies = AskCopies(job);
+  const int copies =
+      reports::CopiesOfAnswer(job.Desktop().InputBox("Enter No. Duplicate Copy", "", ""));
   // The number is one document, as written: a list names no invoice.
   const std::string number = recno.textOrEmpty();
   reports::RoutineCall call{.reportFile = reportFile.textOrEmpty(), .copies = copies};

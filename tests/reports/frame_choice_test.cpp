@@ -13,6 +13,7 @@
 #include "report/report.h"
 #include "reports/column_layout.h"
 #include "reports/frame.h"
+#include "reports/size_sale.h"
 #include "support/fixture.h"
 
 namespace qz::reports {
@@ -174,6 +175,17 @@ TEST(ColumnLayout, ColumnsBeyondThePageAreLeftOutAndTraced) {
   EXPECT_EQ(r->section("D").objectCount(), fit);
   EXPECT_NE(TraceText().find("Columns of data: " + std::to_string(20 - fit) +
                              " of 20 do not fit the page and are left out"),
+            std::string::npos);
+}
+
+TEST(SizeSaleCopies, TheAnswerOfTheInputBoxGivesTheCopies) {
+  test::TempHome home;
+  const std::pair<const char*, int> cases[] = {
+      {"3", 3}, {"2.5", 2}, {"0", 1}, {"-2", 1}, {"", 1}, {"abc", 1}, {"4 copies", 4},
+      {" 7", 7}, {"999", 999}, {"1000000", kMostCopies}};
+  for (const auto& [answer, copies] : cases) EXPECT_EQ(CopiesOfAnswer(answer), copies) << answer;
+  EXPECT_EQ(CopyListText(CopiesOfAnswer("2.5")), "'1','2'");
+  EXPECT_NE(TraceText().find("SizeSalePreview: 1000000 copies asked; 999 are printed"),
             std::string::npos);
 }
 
