@@ -24,6 +24,27 @@ using Columns = std::vector<std::pair<std::string, Value>>;
 inline Value Yes() { return Value(true); }
 inline Value No() { return Value(false); }
 
+// Lines on paper: every CR LF ends one, and the last line of the file need not be ended.
+inline int64_t PaperLines(const std::string& out) {
+  int64_t n = 0;
+  for (size_t p = out.find("\r\n"); p != std::string::npos; p = out.find("\r\n", p + 2)) ++n;
+  if (!out.empty() && !out.ends_with("\r\n")) ++n;
+  return n;
+}
+// Lines ended before byte `pos`.
+inline int64_t LinesBefore(const std::string& out, size_t pos) {
+  std::string head = out.substr(0, pos);
+  int64_t n = 0;
+  for (size_t p = head.find("\r\n"); p != std::string::npos; p = head.find("\r\n", p + 2)) ++n;
+  return n;
+}
+// Occurrences of `part`, overlapping ones included.
+inline int64_t Count(const std::string& out, const std::string& part) {
+  int64_t n = 0;
+  for (size_t p = out.find(part); p != std::string::npos; p = out.find(part, p + 1)) ++n;
+  return n;
+}
+
 class DocumentsDb {
  public:
   DocumentsDb() : db_(home_.path()) {

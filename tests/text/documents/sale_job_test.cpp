@@ -15,12 +15,6 @@ namespace {
 
 using namespace std::string_literals;
 
-int64_t Count(const std::string& out, const std::string& part) {
-  int64_t n = 0;
-  for (size_t p = out.find(part); p != std::string::npos; p = out.find(part, p + 1)) ++n;
-  return n;
-}
-
 TEST(TextFramePieces, OutputPathJoinsWithoutSeparatorAndNeverClimbsOut) {
   struct Case {
     std::string name, path;

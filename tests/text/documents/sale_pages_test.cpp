@@ -15,26 +15,6 @@ namespace {
 
 using namespace std::string_literals;
 
-// Lines on paper: every CR LF ends one, and the last line of the file need not be ended.
-int64_t PaperLines(const std::string& out) {
-  int64_t n = 0;
-  for (size_t p = out.find("\r\n"); p != std::string::npos; p = out.find("\r\n", p + 2)) ++n;
-  if (!out.empty() && !out.ends_with("\r\n")) ++n;
-  return n;
-}
-// Lines ended before byte `pos`.
-int64_t LinesBefore(const std::string& out, size_t pos) {
-  std::string head = out.substr(0, pos);
-  int64_t n = 0;
-  for (size_t p = head.find("\r\n"); p != std::string::npos; p = head.find("\r\n", p + 2)) ++n;
-  return n;
-}
-int64_t Count(const std::string& out, const std::string& part) {
-  int64_t n = 0;
-  for (size_t p = out.find(part); p != std::string::npos; p = out.find(part, p + 1)) ++n;
-  return n;
-}
-
 std::vector<SaleLine> Lines(int n, double rate = 10.00) {
   const char* batches[] = {"PCM2611", "AMX2603", "CSY2605", "CTZ2607"};
   std::vector<SaleLine> lines;
