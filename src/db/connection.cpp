@@ -12,6 +12,7 @@
 #include "base/text.h"
 #include "db/dialect.h"
 #include "db/statement.h"
+#include "db/statement_cache.h"
 
 namespace qz::db {
 
@@ -266,9 +267,11 @@ std::string DatabaseFileOf(std::string_view cs) {
   return {};
 }
 
-Connection::Connection(sqlite3* db, std::string file) : db_(db), file_(std::move(file)) {}
+Connection::Connection(sqlite3* db, std::string file)
+    : db_(db), file_(std::move(file)), statements_(std::make_unique<StatementCache>()) {}
 
 Connection::~Connection() {
+  statements_.reset();  // every kept statement is finalized before the handle closes
   if (db_ && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close_v2(db_);
 }
@@ -330,13 +333,51 @@ long RunJoinedUpdate(sqlite3* db, const Translation& t, std::string_view accessS
 }  // namespace
 
 long Connection::execute(std::string_view accessSql, const Params& params) {
-  Translation t = TranslateAccess(accessSql);
-  if (!t.joinedUpdate.empty()) return RunJoinedUpdate(db_, t, accessSql, params);
-  Statement st(db_, t.sql, accessSql);
-  st.bind(params);
-  while (st.step()) {
+  return WithStatement(
+      accessSql, StatementUse::Command,
+      [&] {
+        CachedStatement made;
+        made.translation = TranslateAccess(accessSql);
+        // A joined update runs as several statements of its own, made per run.
+        if (made.translation.joinedUpdate.empty())
+          made.statement = std::make_unique<Statement>(db_, made.translation.sql, accessSql);
+        return made;
+      },
+      [&](CachedStatement& c) -> long {
+        const Translation& t = c.translation;
+        if (!t.joinedUpdate.empty()) return RunJoinedUpdate(db_, t, accessSql, params);
+        Statement& st = *c.statement;
+        st.bind(params);
+        while (st.step()) {
+        }
+        return t.isSelect ? 0 : static_cast<long>(sqlite3_changes64(db_));
+      });
+}
+
+template <class Make, class Run>
+auto Connection::WithStatement(std::string_view accessSql, StatementUse use, Make make, Run run)
+    -> decltype(run(std::declval<CachedStatement&>())) {
+  CachedStatement* kept = statements_->find(accessSql, use);
+  std::optional<CachedStatement> apart;  // made for this run only: its kept twin is running
+  if (kept && kept->busy) {
+    apart.emplace(make());
+    ++prepared_;
+    kept = nullptr;
+  } else if (kept) {
+    ++reused_;
+  } else {
+    kept = &statements_->keep(accessSql, use, make());
+    ++prepared_;
   }
-  return t.isSelect ? 0 : static_cast<long>(sqlite3_changes64(db_));
+  CachedStatement& c = kept ? *kept : *apart;
+  try {
+    StatementUseGuard guard(&c);
+    return run(c);
+  } catch (...) {
+    // A statement that failed is made afresh next time (the schema may have changed under it).
+    if (kept) statements_->forget(accessSql, use);
+    throw;
+  }
 }
 
 void Connection::executeScript(std::string_view script) {
@@ -358,44 +399,82 @@ void Connection::executeScript(std::string_view script) {
   }
 }
 
-Recordset Connection::query(std::string_view accessSql, const Params& params) {
-  Translation t = TranslateAccess(accessSql);
-  bool withRowid = !t.rowidSql.empty();
-  std::unique_ptr<Statement> st;
-  if (withRowid) {
-    // The rowid of a one-table recordset, so that changed rows can be written back.
-    try {
-      st = std::make_unique<Statement>(db_, t.rowidSql, accessSql);
-    } catch (const Error&) {
-      withRowid = false;  // a view or a table without rowid: read-only
-    }
-  }
-  if (!st && !t.sqlWithoutRowidOrder.empty()) {
-    try {
-      st = std::make_unique<Statement>(db_, t.sql, accessSql);
-    } catch (const Error&) {
-      st = std::make_unique<Statement>(db_, t.sqlWithoutRowidOrder, accessSql);
-    }
-  }
-  if (!st) st = std::make_unique<Statement>(db_, t.sql, accessSql);
-  st->bind(params);
+namespace {
 
-  sqlite3_stmt* s = st->get();
-  int first = withRowid ? 1 : 0;
+// A recordset's statement: the rowid form for a one-table select, so that changed rows can be
+// written back (a view or a table without rowid falls back to the plain form), and the plain
+// form without the rowid order where the tables have none.
+CachedStatement PrepareRecordset(sqlite3* db, std::string_view accessSql) {
+  CachedStatement c;
+  c.translation = TranslateAccess(accessSql);
+  const Translation& t = c.translation;
+  c.withRowid = !t.rowidSql.empty();
+  if (c.withRowid) {
+    try {
+      c.statement = std::make_unique<Statement>(db, t.rowidSql, accessSql);
+    } catch (const Error&) {
+      c.withRowid = false;  // a view or a table without rowid: read-only
+    }
+  }
+  if (!c.statement && !t.sqlWithoutRowidOrder.empty()) {
+    try {
+      c.statement = std::make_unique<Statement>(db, t.sql, accessSql);
+    } catch (const Error&) {
+      c.statement = std::make_unique<Statement>(db, t.sqlWithoutRowidOrder, accessSql);
+    }
+  }
+  if (!c.statement) c.statement = std::make_unique<Statement>(db, t.sql, accessSql);
+  return c;
+}
+
+// The statement's columns (again after SQLite made it anew for a changed schema: "select *"
+// then names other columns).
+void ReadColumns(CachedStatement& c) {
+  sqlite3_stmt* s = c.statement->get();
+  int first = c.withRowid ? 1 : 0;
   int n = sqlite3_column_count(s);
+  StatementColumns cols;
+  for (int i = first; i < n; ++i) {
+    cols.names.emplace_back(sqlite3_column_name(s, i));
+    const char* decl = sqlite3_column_decltype(s, i);
+    cols.declTypes.emplace_back(decl ? decl : "");
+    cols.kinds.push_back(ColumnKindOf(decl));
+  }
+  c.columns = std::move(cols);
+  c.reprepared = sqlite3_stmt_status(s, SQLITE_STMTSTATUS_REPREPARE, 0);
+}
+
+}  // namespace
+
+Recordset Connection::query(std::string_view accessSql, const Params& params) {
+  return WithStatement(
+      accessSql, StatementUse::Recordset,
+      [&] {
+        CachedStatement c = PrepareRecordset(db_, accessSql);
+        ReadColumns(c);
+        return c;
+      },
+      [&](CachedStatement& c) { return read(c, params); });
+}
+
+Recordset Connection::read(CachedStatement& c, const Params& params) {
+  Statement& st = *c.statement;
+  st.bind(params);
+  sqlite3_stmt* s = st.get();
+  const bool withRowid = c.withRowid;
+  const int first = withRowid ? 1 : 0;
+  bool more = st.step();
+  if (sqlite3_stmt_status(s, SQLITE_STMTSTATUS_REPREPARE, 0) != c.reprepared) ReadColumns(c);
+
   Recordset rs;
   rs.open_ = true;
-  std::vector<ColumnKind> kinds;
-  for (int i = first; i < n; ++i) {
-    rs.names_.emplace_back(sqlite3_column_name(s, i));
-    const char* decl = sqlite3_column_decltype(s, i);
-    rs.declTypes_.emplace_back(decl ? decl : "");
-    kinds.push_back(ColumnKindOf(decl));
-  }
-  size_t width = static_cast<size_t>(n - first);
+  rs.names_ = c.columns.names;
+  rs.declTypes_ = c.columns.declTypes;
+  const std::vector<ColumnKind>& kinds = c.columns.kinds;
+  size_t width = kinds.size();
   rs.rows_ = RowStore(width);
   std::vector<DateMemo> memos(width);
-  while (st->step()) {
+  for (; more; more = st.step()) {
     Value* row = rs.rows_.beginRow();
     size_t built = 0;
     try {
@@ -408,14 +487,14 @@ Recordset Connection::query(std::string_view accessSql, const Params& params) {
     rs.rows_.endRow();
     if (withRowid) rs.rowids_.push_back(sqlite3_column_int64(s, 0));
   }
-  if (t.canonicalOrder) {
+  if (c.translation.canonicalOrder) {
     std::vector<size_t> order(rs.rows_.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
       const Value *x = rs.rows_.row(a), *y = rs.rows_.row(b);
       for (size_t i = 0; i < width; ++i) {
-        int c = CompareValues(x[i], y[i]);
-        if (c) return c < 0;
+        int cmp = CompareValues(x[i], y[i]);
+        if (cmp) return cmp < 0;
       }
       return false;
     });
@@ -429,7 +508,7 @@ Recordset Connection::query(std::string_view accessSql, const Params& params) {
   }
   if (withRowid) {
     rs.conn_ = this;
-    rs.table_ = t.singleTable;
+    rs.table_ = c.translation.singleTable;
   }
   rs.visible_.resize(rs.rows_.size());
   for (size_t i = 0; i < rs.visible_.size(); ++i) rs.visible_[i] = i;

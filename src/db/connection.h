@@ -8,11 +8,16 @@
 // - Every failure (a missing database file, a statement the engine refuses, an unknown field, no
 //   current row, a closed recordset) throws qz::Error whose text names what was wrong.
 // - A busy database makes a second job wait (busy timeout), never fail.
+// - A statement is translated and prepared once per connection: query and execute keep it by its
+//   text (values are bound, so the text alone decides the statement) and only bind and run it
+//   when it is sent again. The least recently used statements go beyond a bound number; a kept
+//   statement holds no lock between uses.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/value.h"
@@ -21,6 +26,10 @@
 struct sqlite3;
 
 namespace qz::db {
+
+class StatementCache;
+struct CachedStatement;
+enum class StatementUse;
 
 using Params = std::vector<Value>;
 
@@ -54,10 +63,22 @@ class Connection {
   const std::string& file() const { return file_; }
   sqlite3* handle() const { return db_; }
 
+  // Statements translated and prepared, and statements sent again and run from what was kept,
+  // since the connection opened (for tests and benchmarks).
+  long statementsPrepared() const { return prepared_; }
+  long statementsReused() const { return reused_; }
+
  private:
   Connection(sqlite3* db, std::string file);
+  // Runs `run` on the kept statement of the text, made by `make` when none is kept.
+  template <class Make, class Run>
+  auto WithStatement(std::string_view accessSql, StatementUse use, Make make, Run run)
+      -> decltype(run(std::declval<CachedStatement&>()));
+  Recordset read(CachedStatement& c, const Params& params);
   sqlite3* db_ = nullptr;
   std::string file_;
+  std::unique_ptr<StatementCache> statements_;
+  long prepared_ = 0, reused_ = 0;
 };
 
 using ConnectionPtr = std::shared_ptr<Connection>;

@@ -1,21 +1,18 @@
 #include "text/cells/lookups.h"
 
-#include <sqlite3.h>
-
 #include <cstdint>
 #include <optional>
 
 #include "base/convert.h"
 #include "base/error.h"
 #include "base/trace.h"
-#include "db/dialect.h"
-#include "db/statement.h"
 #include "text/page/text_row.h"
 
 namespace qz::text::cells {
 
-// One statement of the lookups: translated and prepared at its first run, then reset and bound
-// afresh for every key. A statement that cannot be prepared is traced once and finds nothing.
+// One statement of the lookups, sent through the connection for every key: the connection keeps
+// it translated and prepared, so each key only binds and runs it. A statement that fails is
+// traced once and finds nothing.
 class CellLookups::Prepared {
  public:
   Prepared(db::Connection& conn, std::string_view what, std::string accessSql)
@@ -26,49 +23,32 @@ class CellLookups::Prepared {
   bool run(const db::Params& params, std::vector<std::vector<Value>>& rows, size_t maxRows,
            long& runs, long& prepared) {
     rows.clear();
-    if (broken_) return false;
+    const long before = conn_.statementsPrepared();
     try {
-      if (!st_) {
-        prepare();
-        ++prepared;
-      }
-      sqlite3_reset(st_->get());
-      sqlite3_clear_bindings(st_->get());
-      st_->bind(params);
       ++runs;
-      while (rows.size() < maxRows && st_->step()) {
+      db::Recordset rs = conn_.query(sql_, params);
+      prepared += conn_.statementsPrepared() - before;
+      const int width = rs.fieldCount();
+      for (; rows.size() < maxRows && !rs.eof(); rs.moveNext()) {
         std::vector<Value> row;
-        row.reserve(kinds_.size());
-        for (size_t i = 0; i < kinds_.size(); ++i)
-          row.push_back(ToTextMode(db::ReadColumn(st_->get(), static_cast<int>(i), kinds_[i])));
+        row.reserve(static_cast<size_t>(width));
+        for (int i = 0; i < width; ++i) row.push_back(ToTextMode(rs.field(i)));
         rows.push_back(std::move(row));
       }
-      sqlite3_reset(st_->get());
       return true;
     } catch (const std::exception& e) {
-      if (st_) sqlite3_reset(st_->get());
+      prepared += conn_.statementsPrepared() - before;
       if (!traced_) Trace(errorTraceText(what_, e, 1));
       traced_ = true;
-      if (!st_) broken_ = true;
       rows.clear();
       return false;
     }
   }
 
  private:
-  void prepare() {
-    st_ = std::make_unique<db::Statement>(conn_.handle(), db::TranslateAccessSql(sql_), sql_);
-    int n = sqlite3_column_count(st_->get());
-    for (int i = 0; i < n; ++i)
-      kinds_.push_back(db::ColumnKindOf(sqlite3_column_decltype(st_->get(), i)));
-  }
-
   db::Connection& conn_;
   std::string what_;
   std::string sql_;
-  std::unique_ptr<db::Statement> st_;
-  std::vector<db::ColumnKind> kinds_;
-  bool broken_ = false;
   bool traced_ = false;
 };
 

@@ -1,8 +1,8 @@
 // The lookups of the line cells in the company database, kept for one print job.
 //
 // Contract:
-// - Each statement is translated and prepared once per job, on first use, and bound afresh for
-//   every key; no value is ever spliced into a statement.
+// - Each statement is sent through the connection, which keeps it translated and prepared (once
+//   per connection), and bound afresh for every key; no value is ever spliced into a statement.
 // - What a key found is kept for the job: a product or a batch that many lines share is read
 //   once. The rows are snapshots: a job does not see changes made after it read them.
 // - A statement that cannot be prepared or run is traced (once per statement) and finds nothing.
@@ -66,8 +66,8 @@ class CellLookups {
   // salespersons of an invoice's lines are read together, at its first lookup.
   const std::string& saleSalesman(const std::string& invoice, double pno1);
 
-  // Statements run so far, and statements translated and prepared (at most one per kind of
-  // lookup and job): for the benchmark and the tests.
+  // Statements run so far, and statements the connection translated and prepared for them (at
+  // most one per kind of lookup and connection): for the benchmark and the tests.
   long statementsRun() const { return runs_; }
   long statementsPrepared() const { return prepared_; }
 
