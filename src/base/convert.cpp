@@ -2,9 +2,9 @@
 // The Format masks are in format.cpp.
 #include "base/convert.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 #include "base/convert_internal.h"
@@ -42,30 +42,33 @@ double ParseNumberText(std::string_view s) {
   return d;
 }
 
+// The shortest text of d to 15 significant digits where no exponent form applies
+// (1E-4 <= |d| < 1E15, and 0), as CStr writes it: one conversion, no digit handling of ours.
+bool ShortFixedText(double d, std::string& out) {
+  double a = std::fabs(d);
+  if (!std::isfinite(d) || (a != 0 && (a < 1e-4 || a >= 1e15))) return false;
+  char buf[48];
+  auto r = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::general, 15);
+  if (r.ec != std::errc()) return false;
+  std::string_view text(buf, static_cast<size_t>(r.ptr - buf));
+  if (text.find('e') != std::string_view::npos) return false;  // rounded up to 1E15
+  out.assign(text == "-0" ? std::string_view("0") : text);
+  return true;
+}
+
 // The dialect's text of a number; `strForm` gives the Str form (sign blank, no "0" before a
 // fraction).
 std::string NumberText(double d, bool strForm) {
-  if (std::isnan(d)) return "NaN";
-  if (std::isinf(d)) return d < 0 ? "-Inf" : "Inf";
-  Decimal dec = ToDecimal(d);
-  std::string sign = dec.negative ? "-" : (strForm ? " " : "");
-  if (dec.digits.empty()) return sign + "0";
-  int exponent = dec.point - 1;
-  std::string body;
-  if (exponent >= 15 || exponent < -4) {
-    body = dec.digits.substr(0, 1);
-    if (dec.digits.size() > 1) body += "." + dec.digits.substr(1);
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-    body += buf;
-  } else if (dec.point <= 0) {
-    body = (strForm ? "." : "0.") + std::string(-dec.point, '0') + dec.digits;
-  } else if (dec.point >= static_cast<int>(dec.digits.size())) {
-    body = dec.digits + std::string(dec.point - dec.digits.size(), '0');
-  } else {
-    body = dec.digits.substr(0, dec.point) + "." + dec.digits.substr(dec.point);
+  std::string t;
+  if (!ShortFixedText(d, t)) return detail::NumberTextByDigits(d, strForm);
+  if (!strForm) return t;
+  // Str: a blank before a number that is not negative, no 0 before the point.
+  if (t[0] == '-') {
+    if (t.size() > 2 && t[1] == '0' && t[2] == '.') t.erase(1, 1);
+    return t;
   }
-  return sign + body;
+  if (t.size() > 1 && t[0] == '0' && t[1] == '.') t.erase(0, 1);
+  return " " + t;
 }
 
 double RoundHalfEven(double d) {
@@ -99,19 +102,53 @@ double RadixNumber(std::string_view s, int radix) {
 
 namespace detail {
 
-Decimal ToDecimal(double d) {
-  Decimal dec;
+ShortDecimal ToShortDecimal(double d) {
+  ShortDecimal dec;
   if (d == 0 || !std::isfinite(d)) return dec;
   dec.negative = d < 0;
+  // "d.dddddddddddddde+XX": 15 significant digits, rounded on the exact binary value.
   char buf[40];
-  std::snprintf(buf, sizeof buf, "%.14e", std::fabs(d));
-  // buf: "d.dddddddddddddde+XX"
-  std::string text(buf);
-  size_t e = text.find('e');
-  dec.digits = text.substr(0, 1) + text.substr(2, e - 2);
-  dec.point = std::atoi(text.c_str() + e + 1) + 1;
-  while (!dec.digits.empty() && dec.digits.back() == '0') dec.digits.pop_back();
+  auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(d), std::chars_format::scientific, 14);
+  const char* e = std::find(buf, r.ptr, 'e');
+  dec.digits[dec.count++] = buf[0];
+  for (const char* p = buf + 2; p < e; ++p) dec.digits[dec.count++] = *p;
+  int exponent = 0;
+  std::from_chars(e + 1 + (e[1] == '+'), r.ptr, exponent);
+  dec.point = exponent + 1;
+  while (dec.count > 0 && dec.digits[dec.count - 1] == '0') --dec.count;
   return dec;
+}
+
+Decimal ToDecimal(double d) {
+  ShortDecimal s = ToShortDecimal(d);
+  Decimal dec;
+  dec.negative = s.negative;
+  dec.digits.assign(s.digits, static_cast<size_t>(s.count));
+  dec.point = s.point;
+  return dec;
+}
+
+std::string NumberTextByDigits(double d, bool strForm) {
+  if (std::isnan(d)) return "NaN";
+  if (std::isinf(d)) return d < 0 ? "-Inf" : "Inf";
+  Decimal dec = ToDecimal(d);
+  std::string sign = dec.negative ? "-" : (strForm ? " " : "");
+  if (dec.digits.empty()) return sign + "0";
+  int exponent = dec.point - 1;
+  std::string body;
+  if (exponent >= 15 || exponent < -4) {
+    body = dec.digits.substr(0, 1);
+    if (dec.digits.size() > 1) body += "." + dec.digits.substr(1);
+    body += exponent < 0 ? "E-" : "E+";
+    body += Pad2(std::abs(exponent));
+  } else if (dec.point <= 0) {
+    body = (strForm ? "." : "0.") + std::string(-dec.point, '0') + dec.digits;
+  } else if (dec.point >= static_cast<int>(dec.digits.size())) {
+    body = dec.digits + std::string(dec.point - dec.digits.size(), '0');
+  } else {
+    body = dec.digits.substr(0, dec.point) + "." + dec.digits.substr(dec.point);
+  }
+  return sign + body;
 }
 
 std::string RoundedDigits(const Decimal& dec, int decimals) {
@@ -158,9 +195,8 @@ std::optional<double> ParseWholeNumber(std::string_view text) {
 }
 
 std::string Pad2(int n) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%02d", n);
-  return buf;
+  if (n >= 0 && n < 100) return std::string{static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
+  return std::to_string(n);
 }
 
 std::string DateText(double serial) {

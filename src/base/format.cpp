@@ -3,7 +3,7 @@
 #include "base/format.h"
 
 #include <cmath>
-#include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "base/convert.h"
@@ -208,6 +208,76 @@ std::string FormatSection(const Decimal& value, std::string_view section, bool& 
 }
 
 std::string FormatNumberMask(double d, std::string_view mask) {
+  if (std::optional<std::string> t = detail::PlainMaskText(d, mask)) return std::move(*t);
+  return detail::FormatNumberMaskByGrammar(d, mask);
+}
+
+}  // namespace
+
+namespace detail {
+
+std::optional<std::string> PlainMaskText(double d, std::string_view mask) {
+  // The mask: blanks, "#" places, one "0", then a point and 1 to 9 "0"s or nothing.
+  size_t i = 0;
+  while (i < mask.size() && mask[i] == ' ') ++i;
+  const size_t blanks = i;
+  while (i < mask.size() && mask[i] == '#') ++i;
+  if (i >= mask.size() || mask[i] != '0') return std::nullopt;
+  ++i;
+  int decimals = 0;
+  if (i < mask.size()) {
+    if (mask[i] != '.') return std::nullopt;
+    for (++i; i < mask.size(); ++i, ++decimals)
+      if (mask[i] != '0') return std::nullopt;
+    if (decimals == 0 || decimals > 9) return std::nullopt;
+  }
+  // Before a minus sign the blanks have an order of their own: the grammar places them.
+  if (!std::isfinite(d) || std::fabs(d) >= 1e15 || (blanks > 0 && d < 0)) return std::nullopt;
+
+  // The digits of |d| * 10^decimals rounded half away from zero to a whole number.
+  ShortDecimal dec = ToShortDecimal(d);
+  char rounded[48];
+  int n = 0;
+  const int keep = dec.point + decimals;
+  if (dec.count > 0 && keep >= 0) {
+    for (int k = 0; k < keep; ++k) rounded[n++] = k < dec.count ? dec.digits[k] : '0';
+    if (keep < dec.count && dec.digits[keep] >= '5') {
+      int k = n - 1;
+      while (k >= 0 && rounded[k] == '9') rounded[k--] = '0';
+      if (k >= 0) {
+        ++rounded[k];
+      } else {
+        std::memmove(rounded + 1, rounded, static_cast<size_t>(n));
+        rounded[0] = '1';
+        ++n;
+      }
+    }
+  }
+  int lead = 0;
+  while (lead < n && rounded[lead] == '0') ++lead;
+  std::string_view value(rounded + lead, static_cast<size_t>(n - lead));
+  // One whole digit at least, exactly `decimals` decimals; a value that rounds to 0 has no sign.
+  std::string out(blanks, ' ');
+  if (dec.negative && !value.empty()) out += '-';
+  const size_t places = static_cast<size_t>(decimals);
+  if (value.size() <= places) {
+    out += '0';
+    if (decimals > 0) {
+      out += '.';
+      out.append(places - value.size(), '0');
+      out += value;
+    }
+  } else {
+    out += value.substr(0, value.size() - places);
+    if (decimals > 0) {
+      out += '.';
+      out += value.substr(value.size() - places);
+    }
+  }
+  return out;
+}
+
+std::string FormatNumberMaskByGrammar(double d, std::string_view mask) {
   std::vector<std::string> sections = MaskSections(mask);
   Decimal dec = ToDecimal(d);
   bool isZero = false;
@@ -222,6 +292,10 @@ std::string FormatNumberMask(double d, std::string_view mask) {
   // A value that rounds to nothing prints without a sign.
   return dec.negative && !isZero ? "-" + body : body;
 }
+
+}  // namespace detail
+
+namespace {
 
 // ---- Date masks ---------------------------------------------------------------------------
 
@@ -479,6 +553,10 @@ std::optional<double> DateForMask(const Value& v) {
 
 std::string Format(const Value& v, std::string_view mask) {
   if (v.isNull()) return "";
+  // The amount masks take the short road without being classified.
+  if ((v.kind() == Value::Kind::Double || v.kind() == Value::Kind::Integer) && !mask.empty() &&
+      (mask.back() == '0'))
+    if (std::optional<std::string> t = detail::PlainMaskText(v.toDouble(), mask)) return std::move(*t);
   std::string_view m = mask;
   switch (KindOfMask(m)) {
     case MaskKind::General:

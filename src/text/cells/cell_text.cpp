@@ -1,10 +1,6 @@
 #include "text/cells/cell_text.h"
 
 #include <array>
-#include <charconv>
-#include <cmath>
-#include <cstdlib>
-#include <cstring>
 
 #include "base/convert.h"
 #include "base/text.h"
@@ -13,115 +9,7 @@
 
 namespace qz::text::cells {
 
-namespace {
-
-// The shortest text of |d| to 15 significant digits, as CStr writes it ("0.25", "18"), for
-// 1E-4 <= |d| < 1E15 and 0; nullopt outside, where the exponent form applies.
-std::optional<std::string> ShortFixed(double d) {
-  double a = std::fabs(d);
-  if (!std::isfinite(d) || (a != 0 && (a < 1e-4 || a >= 1e15))) return std::nullopt;
-  char buf[48];
-  auto r = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::general, 15);
-  if (r.ec != std::errc()) return std::nullopt;
-  std::string_view text(buf, static_cast<size_t>(r.ptr - buf));
-  if (text.find('e') != std::string_view::npos) return std::nullopt;
-  return std::string(text == "-0" ? "0" : text);
-}
-
-// The decimals of a mask made of "#" places, one "0" and a point followed by "0"s only
-// ("######0.00" gives 2); nullopt for any other mask.
-std::optional<int> FixedDecimals(std::string_view mask) {
-  size_t i = 0;
-  while (i < mask.size() && mask[i] == '#') ++i;
-  if (i >= mask.size() || mask[i] != '0') return std::nullopt;
-  ++i;
-  if (i >= mask.size() || mask[i] != '.') return std::nullopt;
-  int decimals = 0;
-  for (++i; i < mask.size(); ++i, ++decimals)
-    if (mask[i] != '0') return std::nullopt;
-  if (decimals == 0 || decimals > 9) return std::nullopt;
-  return decimals;
-}
-
-// d rounded half away from zero on its decimal value to 15 significant digits, with one whole
-// digit at least and `decimals` decimals; a value that rounds to 0 has no sign.
-std::optional<std::string> FixedText(double d, int decimals) {
-  if (!std::isfinite(d) || std::fabs(d) >= 1e15) return std::nullopt;
-  char digits[24];
-  int count = 0, point = 0;
-  if (d != 0) {
-    char buf[48];
-    auto r = std::to_chars(buf, buf + sizeof buf - 1, std::fabs(d), std::chars_format::scientific,
-                           14);
-    if (r.ec != std::errc()) return std::nullopt;
-    *r.ptr = '\0';
-    // buf: "d.dddddddddddddde+XX"
-    digits[count++] = buf[0];
-    const char* p = buf + 2;
-    while (*p != 'e') digits[count++] = *p++;
-    point = std::atoi(p + 1) + 1;
-    while (count > 0 && digits[count - 1] == '0') --count;
-  }
-  // The digits of |d| * 10^decimals rounded to a whole number.
-  char rounded[48];
-  int n = 0;
-  long keep = point + decimals;
-  if (count > 0 && keep >= 0) {
-    for (long k = 0; k < keep; ++k) rounded[n++] = k < count ? digits[k] : '0';
-    if (keep < count && digits[keep] >= '5') {
-      int k = n - 1;
-      while (k >= 0 && rounded[k] == '9') rounded[k--] = '0';
-      if (k >= 0) {
-        ++rounded[k];
-      } else {
-        std::memmove(rounded + 1, rounded, static_cast<size_t>(n));
-        rounded[0] = '1';
-        ++n;
-      }
-    }
-  }
-  int lead = 0;
-  while (lead < n && rounded[lead] == '0') ++lead;
-  std::string_view value(rounded + lead, static_cast<size_t>(n - lead));
-  std::string out;
-  if (d < 0 && !value.empty()) out += '-';
-  if (static_cast<int>(value.size()) <= decimals) {
-    out += "0.";
-    out.append(static_cast<size_t>(decimals) - value.size(), '0');
-    out += value;
-  } else {
-    out += value.substr(0, value.size() - static_cast<size_t>(decimals));
-    out += '.';
-    out += value.substr(value.size() - static_cast<size_t>(decimals));
-  }
-  return out;
-}
-
-}  // namespace
-
-std::string PlainNumber(double d) {
-  if (std::optional<std::string> t = ShortFixed(d)) {
-    // Without the 0 before the point: "0.5" gives ".5", "-0.5" gives "-.5".
-    if (t->starts_with("0.")) t->erase(0, 1);
-    else if (t->starts_with("-0.")) t->erase(1, 1);
-    return *t;
-  }
-  return LTrim(Str(d));
-}
-
-std::string GeneralNumber(double d) {
-  if (std::optional<std::string> t = ShortFixed(d)) return *t;
-  return CStr(d);
-}
-
-std::string FormatMask(double d, std::string_view mask) {
-  // A leading blank is a literal before the digits (the taxable amount's mask); before a minus
-  // sign the dialect has its own order, so negative values take the long road.
-  bool blank = !mask.empty() && mask[0] == ' ' && d >= 0;
-  if (std::optional<int> decimals = FixedDecimals(blank ? mask.substr(1) : mask))
-    if (std::optional<std::string> t = FixedText(d, *decimals)) return blank ? " " + *t : *t;
-  return Format(d, mask);
-}
+std::string PlainNumber(double d) { return LTrim(Str(d)); }
 
 std::string NumberField(std::string_view text, int width, Place place) {
   std::string trimmed = Trim(text);

@@ -21,15 +21,9 @@
 namespace qz::text::cells {
 
 // The plain number text: the shortest decimal form without the 0 before the point
-// (0.5 gives ".5", -0.5 gives "-.5", 10 gives "10"); Str without its sign blank.
+// (0.5 gives ".5", -0.5 gives "-.5", 10 gives "10"); Str without its sign blank. The general
+// text is CStr, a number in a mask Format (both base/convert.h).
 std::string PlainNumber(double d);
-// The general number text: the shortest decimal form with the 0 before the point ("0.25");
-// CStr.
-std::string GeneralNumber(double d);
-// A number in a mask: Format of the dialect. The cells' own masks ("######0.00" and the like:
-// optional digits, one required whole digit, required decimals) take a shorter road to the
-// same text; every other mask goes to Format.
-std::string FormatMask(double d, std::string_view mask);
 
 enum class Place : uint8_t { Right, Left };
 

@@ -62,7 +62,7 @@ std::optional<double> LadderFigure(CellCall& call) {
 void LadderCell(CellCall& call) {
   std::optional<double> amount = LadderFigure(call);
   FieldWidth w = Choose(*call.kind().ladder, call.number(call.kind().size));
-  call.append(amount ? NumberField(FormatMask(*amount, w.mask), w.width)
+  call.append(amount ? NumberField(Format(*amount, w.mask), w.width)
                      : std::string(static_cast<size_t>(w.width), ' '));
 }
 
@@ -101,7 +101,7 @@ void MarginCell(CellCall& call) {
   }
   if (margin && k.margin == MarginOf::Line) margin = Times(margin, call.term(F::quantity));
   FieldWidth w = Choose(*k.ladder, call.number(k.size));
-  call.append(margin ? NumberField(FormatMask(*margin, call.job().amountMask), w.width)
+  call.append(margin ? NumberField(Format(*margin, call.job().amountMask), w.width)
                      : std::string(static_cast<size_t>(w.width), ' '));
 }
 

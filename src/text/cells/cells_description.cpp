@@ -76,7 +76,7 @@ void PieceQtyCell(CellCall& call) {
   if (pack2 > 0) divisor = pack2;
   std::string label = UnitLabel(*p, call.number(S::PieceQtyStyle));
   std::optional<double> qty = call.term(call.kind().source);
-  call.append(qty ? FormatMask(*qty / divisor, call.kind().mask) + " " + label : label);
+  call.append(qty ? Format(*qty / divisor, call.kind().mask) + " " + label : label);
 }
 
 // The line's expiry in the layout's mask (trailing blanks of the mask dropped); no fixed width.
@@ -128,7 +128,7 @@ void NameCell(CellCall& call) {
 void DiscountPercentCell(CellCall& call) {
   Figure f = call.figure(call.kind().source);
   FieldWidth w = Choose(*call.kind().ladder, call.number(call.kind().size));
-  std::string text = f.ok() ? GeneralNumber(f.value) : std::string();
+  std::string text = f.ok() ? CStr(f.value) : std::string();
   call.append(w.width > 0 ? (f.ok() ? NumberField(text, w.width, Place::Left)
                                     : std::string(static_cast<size_t>(w.width), ' '))
                           : text);

@@ -36,7 +36,7 @@ double NumberOr0(const Value& v) { return TermOf(v).value_or(0); }
 
 std::string TextOf(const Value& v) {
   if (v.isMissing()) return "";
-  if (v.isNumber() && !v.isBool()) return GeneralNumber(v.toDouble());
+  if (v.isNumber() && !v.isBool()) return CStr(v.toDouble());
   try {
     return v.toText();
   } catch (const std::exception&) {

@@ -96,7 +96,7 @@ Composed QtyPlusFree(double quantity, double free, std::string_view unitName,
 // The mask text of a figure: the figure in the mask when the mask is not empty and the figure
 // not 0, else its plain number text.
 std::string MaskText(double v, const std::string& mask) {
-  if (!mask.empty() && v != 0) return Trim(FormatMask(v, mask));
+  if (!mask.empty() && v != 0) return Trim(Format(v, mask));
   return PlainNumber(v);
 }
 

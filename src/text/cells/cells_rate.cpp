@@ -30,7 +30,7 @@ PlanLine PlanOf(CellCall& call) {
 }
 
 // A rate in the decimals of the parameter decimalupto.
-std::string Rate(CellCall& call, double x) { return FormatMask(x, call.job().amountMask); }
+std::string Rate(CellCall& call, double x) { return Format(x, call.job().amountMask); }
 
 // The case rate: the product's units per case times the line's rate, MRP or net rate by
 // CaseRateStyle; appended only when the product has a row.
@@ -80,7 +80,7 @@ void NetSaleRateCell(CellCall& call) {
     if (net.ok()) value = net.value;
   }
   const int width = call.kind().width;
-  call.append(value ? NumberField(FormatMask(Val(Rate(call, *value)), call.kind().mask), width)
+  call.append(value ? NumberField(Format(Val(Rate(call, *value)), call.kind().mask), width)
                     : std::string(static_cast<size_t>(width), ' '));
 }
 
@@ -98,7 +98,7 @@ void MrpCell(CellCall& call) {
     }
     if (mrp < stockRate) shown = stockRate;
   }
-  call.append(NumberField(FormatMask(shown, call.kind().mask), call.kind().width));
+  call.append(NumberField(Format(shown, call.kind().mask), call.kind().width));
 }
 
 // The trade and sale rates share their fit: a width of 5 to 9 right-set, or 11 placed by the
@@ -198,7 +198,7 @@ void SaleRateCell(CellCall& call) {
     double part = i < parts.size() ? Val(std::string_view(parts[i])) : 0;
     // A part that is 0 or missing shows the line's rate as its plain number text.
     if (part != 0) text = Rate(call, part);
-    else if (rate.ok()) text = GeneralNumber(rate.value);
+    else if (rate.ok()) text = CStr(rate.value);
   } else if (base) {
     text = Rate(call, *base);
   }

@@ -44,12 +44,12 @@ double SlotFigure(CellCall& call, int piece) {
 }
 
 void TaxPercentCell(CellCall& call) {
-  call.append(NumberField(GeneralNumber(SlotFigure(call, 3)), call.kind().width));
+  call.append(NumberField(CStr(SlotFigure(call, 3)), call.kind().width));
 }
 
 void TaxAmountCell(CellCall& call) {
   double tax = SlotFigure(call, 2);
-  call.append(NumberField(FormatMask(tax, call.kind().mask), call.kind().width));
+  call.append(NumberField(Format(tax, call.kind().mask), call.kind().width));
 }
 
 // The HSN code: cut to the size, the size raised to 3 afterwards (so a size of 0 to 2 has

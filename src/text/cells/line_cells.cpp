@@ -217,7 +217,7 @@ std::optional<double> TermOf(const Value& v) {
 
 std::string FixedNumberText(const Figure& f, std::string_view mask, int width) {
   if (!f.ok()) return std::string(static_cast<size_t>(std::max(width, 0)), ' ');
-  return NumberField(FormatMask(f.value, mask), width);
+  return NumberField(Format(f.value, mask), width);
 }
 
 }  // namespace cells

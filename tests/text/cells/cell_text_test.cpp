@@ -1,5 +1,6 @@
-// The number texts of the cells agree with the dialect's conversions (Format, CStr, Str), and
-// the fit of a number: placed when it fits, all "#" when not.
+// The plain number text of the cells (Str without its sign blank), and the fit of a number:
+// placed when it fits, all "#" when not. (The short roads of Format, CStr and Str are held to
+// their general forms in tests/base/number_roads_test.cpp.)
 #include <cmath>
 #include <cstdint>
 
@@ -12,42 +13,12 @@
 namespace qz::text::cells {
 namespace {
 
-std::vector<double> Values() {
-  std::vector<double> v = {0,       -0.0,     0.5,       -0.5,     2.675,   1.005,    0.005,
-                           0.0049,  -0.004,   -0.005,    1e-5,     1e-4,    12345.678,
-                           99.995,  0.125,    -12.5,     123456789012345.6,  999999999999999.0,
-                           1e15,    -1e15,    1e300,     7.5,      1250.29 - 1250, 0.1 + 0.2,
-                           106.4,   1276.8,   -0.25,     1.2345,   100,     2.5};
-  // A spread over many magnitudes, both signs.
-  uint64_t x = 88172645463325252ull;
-  for (int i = 0; i < 3000; ++i) {
-    x ^= x << 13, x ^= x >> 7, x ^= x << 17;
-    double mantissa = static_cast<double>(x % 100000000) / 1000.0;
-    int scale = static_cast<int>((x >> 40) % 16) - 6;
-    v.push_back(((x >> 60) & 1 ? -1 : 1) * mantissa * std::pow(10.0, scale));
-  }
-  return v;
-}
-
-TEST(CellText, MasksGiveTheTextsOfFormat) {
-  for (std::string_view mask : {"#0.00", "##0.00", "######0.00", "########0.000", "0.0",
-                                "#######0.00", "########0.000000", " ########0.00", "0.000",
-                                "#,##0.00", "0"}) {
-    for (double d : Values()) {
-      ASSERT_EQ(FormatMask(d, mask), Format(d, mask)) << d << " in " << mask;
-    }
-  }
-}
-
-TEST(CellText, NumberTextsGiveTheTextsOfCStrAndStr) {
-  for (double d : Values()) {
-    ASSERT_EQ(GeneralNumber(d), CStr(d)) << d;
-    ASSERT_EQ(PlainNumber(d), LTrim(Str(d))) << d;
-  }
-  EXPECT_EQ(GeneralNumber(0.25), "0.25");
-  EXPECT_EQ(PlainNumber(0.5), ".5");
-  EXPECT_EQ(PlainNumber(-0.5), "-.5");
-  EXPECT_EQ(PlainNumber(10), "10");
+TEST(CellText, PlainNumbersHaveNoSignBlankAndNoZeroBeforeThePoint) {
+  struct Case {
+    double d;
+    const char* text;
+  } cases[] = {{0.5, ".5"}, {-0.5, "-.5"}, {10, "10"}, {0, "0"}, {-12.25, "-12.25"}, {1e15, "1E+15"}};
+  for (const Case& c : cases) EXPECT_EQ(PlainNumber(c.d), c.text) << c.d;
 }
 
 TEST(CellText, ANumberThatDoesNotFitIsAllHashes) {
