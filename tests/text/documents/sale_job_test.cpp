@@ -90,7 +90,9 @@ TEST_F(SaleJob, NumberListsWithBlanksEmptyItemsApostrophesAndOtherKinds) {
       at = p;
     }
     EXPECT_EQ(Count(r.output, "CTZ2607"), 0);  // the transfer-out's line
-    if (!c.traced.empty()) EXPECT_NE(r.trace.find(c.traced), std::string::npos) << r.trace;
+    if (!c.traced.empty()) {
+      EXPECT_NE(r.trace.find(c.traced), std::string::npos) << r.trace;
+    }
     EXPECT_FALSE(r.outputError.has_value());
   }
 }
