@@ -184,12 +184,7 @@ TEST_F(ListJobs, BarcodeLabelsCarryACode128AScannerReadsBack) {
   // The page rendered at 200 dots per inch, read by a bar-code scanner program.
   const std::string png = h.home.file("labels");
   ASSERT_EQ(std::system(("pdftoppm -r 200 -png -f 1 -l 1 '" + shown[0] + "' '" + png + "'").c_str()), 0);
-  std::string decoded;
-  FILE* p = popen(("zbarimg --quiet --raw '" + png + "-1.png' 2>/dev/null").c_str(), "r");
-  ASSERT_NE(p, nullptr);
-  char buf[512];
-  for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) decoded.append(buf, n);
-  pclose(p);
+  const std::string decoded = CommandOutput("zbarimg --quiet --raw '" + png + "-1.png' 2>/dev/null");
   EXPECT_NE(decoded.find("8901234500017"), std::string::npos) << decoded;
   EXPECT_NE(decoded.find("HS500-2609"), std::string::npos) << decoded;
   // Field 1 alone names the file; it does not exist, so nothing is shown and the run says why.
@@ -310,12 +305,8 @@ TEST_F(ListJobs, ManualJournalOrientationFollowsItsOwnRule) {
     h.forgetShown();
     ASSERT_EQ(h.print(c.record, "MJ/12", "PREVIEW"), 0);
     ASSERT_EQ(h.shown().size(), 1u);
-    std::string info;
-    FILE* p = popen(("pdfinfo '" + h.shown()[0] + "'").c_str(), "r");
-    char buf[2048];
-    for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) info.append(buf, n);
-    pclose(p);
-    EXPECT_NE(info.find(c.landscape ? "842 x 595" : "595 x 842"), std::string::npos) << info;
+    const std::string size = PdfPageSize(h.shown()[0]);
+    EXPECT_NE(size.find(c.landscape ? "842 x 595" : "595 x 842"), std::string::npos) << size;
   }
 }
 

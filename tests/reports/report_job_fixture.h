@@ -2,10 +2,9 @@
 // company (a Pune distributor, its customers in two districts with their sales chain, tax
 // accounts, four products with their batches, GST plans, copy titles), the stock layouts in the
 // report folder, and the executable run on Windows-printing and preview-mode jobs. The PDFs the
-// jobs write are read back with pdftotext and pdfinfo.
+// jobs write are read back with pdftotext and pdfinfo (pdf_text.h).
 #pragma once
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -15,6 +14,7 @@
 
 #include "base/text.h"
 #include "invoice_job_home.h"
+#include "pdf_text.h"
 #include "support/fixture.h"
 
 namespace qz::test {
@@ -155,18 +155,6 @@ inline std::string ProbeLayout(int tables, int rows, const std::vector<std::stri
 // The probe's rows in a PDF, each as its bracketed values.
 inline std::vector<std::vector<std::string>> ProbeRows(const std::string& text);
 
-// The text of a PDF, laid out as on the page, pages separated by form feeds.
-inline std::string PdfText(const std::string& file) {
-  std::string out;
-  FILE* p = popen(("pdftotext -layout '" + file + "' - 2>/dev/null").c_str(), "r");
-  if (!p) return out;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-  pclose(p);
-  return out;
-}
-
 // With QZ_KEEP_REPORTS naming a folder, a copy of the report under `name` there, for looking at
 // the pages of the stock layouts after a run.
 inline void KeepForReview(const std::string& pdf, const std::string& name) {
@@ -179,14 +167,7 @@ inline void KeepForReview(const std::string& pdf, const std::string& name) {
 
 // The pages of a PDF (pdfinfo); 0 when it cannot be read.
 inline int PdfPages(const std::string& file) {
-  std::string out;
-  FILE* p = popen(("pdfinfo '" + file + "' 2>/dev/null").c_str(), "r");
-  if (!p) return 0;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-  pclose(p);
-  for (const std::string& line : Split(out, "\n"))
+  for (const std::string& line : Split(CommandOutput("pdfinfo '" + file + "' 2>/dev/null"), "\n"))
     if (line.rfind("Pages:", 0) == 0) return std::stoi(Trim(line.substr(6)));
   return 0;
 }
@@ -204,20 +185,6 @@ inline std::vector<std::string> Lines(const std::string& text) {
     if (!Trim(squeezed).empty()) out.push_back(Trim(squeezed));
   }
   return out;
-}
-
-// Each part found in the text, each after the one before.
-inline ::testing::AssertionResult InOrder(const std::string& text,
-                                          const std::vector<std::string>& parts) {
-  size_t at = 0;
-  for (const std::string& p : parts) {
-    const size_t found = text.find(p, at);
-    if (found == std::string::npos)
-      return ::testing::AssertionFailure() << "\"" << p << "\" not found after offset " << at
-                                           << " in:\n" << text;
-    at = found + p.size();
-  }
-  return ::testing::AssertionSuccess();
 }
 
 inline std::vector<std::vector<std::string>> ProbeRows(const std::string& text) {
