@@ -1,6 +1,7 @@
 // The account document reports: money receipts, vouchers and journals, each with the bills it
 // settled, the party balances its layout asks for and (receipts and vouchers) its advance-tax
-// line, on the report-routine frame (reports/frame.h).
+// line, on the report-routine frame (reports/frame.h). The three differ by the data of their kind
+// (AccountKind).
 #include <string>
 #include <vector>
 
@@ -21,27 +22,65 @@ using reports::RoutineSteps;
 using reports::RowValues;
 using reports::Sql;
 
-const RoutineSpec kMoneyReceipt{
-    .name = "MoneyReceiptPreview",
-    .binding = Binding::Tables,
-    .mailPrefix = "MONEY_",
-    .exportPrefix = "MRT-",
-    .exportNumbers = reports::ExportNumbers::AsReceived,
-    .headerKey = "mno",
+// A summary-row column holding the balance of the party of a document's first line of a kind.
+struct BalanceColumn {
+  std::string_view column;       // "curbal"
+  std::string_view accountType;  // "Cr" or "Dr"
 };
 
-const RoutineSpec kVoucher{
-    .name = "VoucherPreview",
-    .binding = Binding::Tables,
-    .exportPrefix = "VHR-",
-    .headerKey = "mno",
+// One kind of account document, as data.
+struct AccountKind {
+  RoutineSpec spec;
+  reports::SummaryFigures figures;       // the bills it settled
+  std::vector<BalanceColumn> balances;   // its party balances (with the layout's balance flag)
+  int taxLineType;                       // its advance-tax line (0: none)
+  std::string_view header;               // the header statement up to its condition
+  std::string_view lines;                // the line table
 };
 
-const RoutineSpec kJournal{
-    .name = "JournalPreview",
-    .binding = Binding::Tables,
-    .exportPrefix = "JRN-",
-    .headerKey = "mno",
+const AccountKind kMoneyReceipt{
+    .spec = {.name = "MoneyReceiptPreview", .binding = Binding::Tables, .mailPrefix = "MONEY_",
+             .exportPrefix = "MRT-", .exportNumbers = reports::ExportNumbers::AsReceived,
+             .headerKey = "mno"},
+    .figures = {.adjustmentType = 4},
+    .balances = {{"curbal", "Cr"}},
+    .taxLineType = 6,
+    .header = "Select [Money].*,temp3.AdjBillno As AdjBillno, temp3.AdjBillDate As "
+              "AdjBillDate,temp3.AdjBillGross As AdjBillGross,temp3.AdjAmt As AdjAmt, "
+              "temp3.AdjBalance As AdjBalance,temp3.curbal As CurBal,temp4.string1,temp4.string2,"
+              "temp4.string3, temp4.string4,temp4.string5,temp4.double1,temp4.string6 as HSNCODE "
+              "From ([Money] LEFT JOIN temp3 on [Money].mno=temp3.invno) left join temp4 on "
+              "[money].mno=temp4.invno",
+    .lines = "Moneydetail",
+};
+
+const AccountKind kVoucher{
+    .spec = {.name = "VoucherPreview", .binding = Binding::Tables, .exportPrefix = "VHR-",
+             .headerKey = "mno"},
+    .figures = {.adjustmentType = 9, .entries = true},
+    .balances = {},
+    .taxLineType = 7,
+    .header = "Select Voucher.*,temp3.AdjBillno As AdjBillno,temp3.AdjBillDate As AdjBillDate, "
+              "temp3.AdjBillGross As AdjBillGross,temp3.AdjAmt As AdjAmt,temp3.AdjBalance As "
+              "AdjBalance, temp3.AdjBillSno As AdjBillSno,temp3.AdjBillSDate As "
+              "AdjBillSDate,temp4.string1,temp4.string2,temp4.string3,temp4.string4,temp4.string5,"
+              "temp4.double1 ,temp4.string6 as HSNCODE  From (Voucher left join temp3 on "
+              "Voucher.Mno=temp3.invno) left join temp4 on Voucher.mno=temp4.invno",
+    .lines = "Voucherdetail",
+};
+
+// The debit party's balance travels in AdjBillSno; the header reads it back as DrCurBal.
+const AccountKind kJournal{
+    .spec = {.name = "JournalPreview", .binding = Binding::Tables, .exportPrefix = "JRN-",
+             .headerKey = "mno"},
+    .figures = {.adjustmentType = 5},
+    .balances = {{"curbal", "Cr"}, {"AdjBillSno", "Dr"}},
+    .taxLineType = 0,
+    .header = "Select Journal.*,temp3.AdjBillno As AdjBillno,temp3.AdjBillDate As "
+              "AdjBillDate,temp3.AdjBillGross As AdjBillGross,temp3.AdjAmt As AdjAmt,"
+              "temp3.AdjBalance As AdjBalance,temp3.curbal As CurBal,temp3.AdjBillSno as DrCurBal "
+              "From Journal left join temp3 on Journal.Mno=temp3.invno",
+    .lines = "Journaldetail",
 };
 
 // The balance text of the party of a document's first line of one kind ("Cr" or "Dr"), through
@@ -57,112 +96,62 @@ std::string FirstLineBalance(db::Connection& conn, std::string_view lineTable,
   return reports::BalanceThrough(conn, line.field("pcode"), line.field("mdate"), on);
 }
 
-// "... Where Ltrim(Rtrim(Mno)) IN (?,?)": the stored numbers trimmed, each item as received.
-Sql& TrimmedNumberIn(Sql& s, const std::vector<std::string>& numbers) {
+// "<text> Where Ltrim(Rtrim(Mno)) IN (?,?)": the stored numbers trimmed, each item as received.
+Sql TrimmedNumbersIn(std::string_view text, const std::vector<std::string>& numbers) {
+  Sql s(text);
   s << " Where Ltrim(Rtrim(Mno)) IN (";
-  return s.in(numbers) << ")";
+  s.in(numbers) << ")";
+  return s;
 }
 
-// The data sets every account document binds after its header and lines.
-void AccountMasters(std::vector<Sql>& sets, int copies) {
-  sets.emplace_back("Select * From District");
-  sets.emplace_back("Select * From Party");
-  sets.emplace_back("Select * From Company");
-  sets.push_back(reports::CopyTitles(copies));
+// Summary rows, the advance-tax lines, then six data sets: header, lines, districts, parties,
+// company, copy titles.
+void RunAccount(Job& job, const AccountKind& kind, const RoutineCall& call, bool balances) {
+  RoutineSteps steps;
+  steps.dataSets = [&](RoutineRun& run) {
+    db::Connection& conn = run.conn;
+    for (const std::string& n : call.numbers) {
+      RowValues row;
+      row.set("InvNo", Value(n));
+      reports::AddSummaryFigures(conn, n, kind.figures, row);
+      for (const BalanceColumn& b : kind.balances)
+        row.set(std::string(b.column),
+                Value(FirstLineBalance(conn, kind.lines, n, b.accountType, balances)));
+      row.insertInto(conn, "temp3");
+    }
+    if (kind.taxLineType)
+      figures::ZR_PrepareTaxCalProductWise(conn, reports::QuotedList(call.numbers),
+                                           kind.taxLineType);
+    std::vector<Sql> sets;
+    sets.push_back(TrimmedNumbersIn(kind.header, call.numbers));
+    sets.push_back(TrimmedNumbersIn("Select * From  " + std::string(kind.lines), call.numbers));
+    sets.emplace_back("Select * From District");
+    sets.emplace_back("Select * From Party");
+    sets.emplace_back("Select * From Company");
+    sets.push_back(reports::CopyTitles(call.copies));
+    return sets;
+  };
+  reports::RunReportRoutine(job, kind.spec, call, steps);
 }
 
 }  // namespace
 
 void MoneyReceiptPreview(Job& job, const Value& reportFile, Value& recno, PageValues& page,
                          int16_t& copies, int16_t& balanceSwitch, int16_t& forMail) {
-  const RoutineCall call = reports::DocumentCall(reportFile, recno, copies, page,
-                                                       forMail == 1);
-  RoutineSteps steps;
-  steps.dataSets = [&](RoutineRun& run) {
-    db::Connection& conn = run.conn;
-    for (const std::string& n : call.numbers) {
-      RowValues row;
-      row.set("InvNo", Value(n));
-      reports::AddSummaryFigures(conn, n, {.adjustmentType = 4}, row);
-      row.set("curbal", Value(FirstLineBalance(conn, "moneydetail", n, "Cr", balanceSwitch > 0)));
-      row.insertInto(conn, "temp3");
-    }
-    figures::ZR_PrepareTaxCalProductWise(conn, reports::QuotedList(call.numbers), 6);
-    Sql header(
-        "Select [Money].*,temp3.AdjBillno As AdjBillno, temp3.AdjBillDate As "
-        "AdjBillDate,temp3.AdjBillGross As AdjBillGross,temp3.AdjAmt As AdjAmt, temp3.AdjBalance "
-        "As AdjBalance,temp3.curbal As CurBal,temp4.string1,temp4.string2,temp4.string3, "
-        "temp4.string4,temp4.string5,temp4.double1,temp4.string6 as HSNCODE From ([Money] LEFT "
-        "JOIN temp3 on [Money].mno=temp3.invno) left join temp4 on [money].mno=temp4.invno");
-    Sql lines("Select * From Moneydetail");
-    std::vector<Sql> sets;
-    sets.push_back(std::move(TrimmedNumberIn(header, call.numbers)));
-    sets.push_back(std::move(TrimmedNumberIn(lines, call.numbers)));
-    AccountMasters(sets, call.copies);
-    return sets;
-  };
-  reports::RunReportRoutine(job, kMoneyReceipt, call, steps);
+  RunAccount(job, kMoneyReceipt,
+             reports::DocumentCall(reportFile, recno, copies, page, forMail == 1),
+             balanceSwitch > 0);
 }
 
 void VoucherPreview(Job& job, const Value& reportFile, Value& recno, PageValues& page,
                     int16_t& copies) {
-  const RoutineCall call = reports::DocumentCall(reportFile, recno, copies, page, false);
-  RoutineSteps steps;
-  steps.dataSets = [&](RoutineRun& run) {
-    db::Connection& conn = run.conn;
-    for (const std::string& n : call.numbers) {
-      RowValues row;
-      row.set("InvNo", Value(n));
-      reports::AddSummaryFigures(conn, n, {.adjustmentType = 9, .entries = true}, row);
-      row.insertInto(conn, "temp3");
-    }
-    figures::ZR_PrepareTaxCalProductWise(conn, reports::QuotedList(call.numbers), 7);
-    Sql header(
-        "Select Voucher.*,temp3.AdjBillno As AdjBillno,temp3.AdjBillDate As AdjBillDate, "
-        "temp3.AdjBillGross As AdjBillGross,temp3.AdjAmt As AdjAmt,temp3.AdjBalance As "
-        "AdjBalance, temp3.AdjBillSno As AdjBillSno,temp3.AdjBillSDate As "
-        "AdjBillSDate,temp4.string1,temp4.string2,temp4.string3,temp4.string4,temp4.string5,"
-        "temp4.double1 ,temp4.string6 as HSNCODE  From (Voucher left join temp3 on "
-        "Voucher.Mno=temp3.invno) left join temp4 on Voucher.mno=temp4.invno");
-    Sql lines("Select * From  Voucherdetail");
-    std::vector<Sql> sets;
-    sets.push_back(std::move(TrimmedNumberIn(header, call.numbers)));
-    sets.push_back(std::move(TrimmedNumberIn(lines, call.numbers)));
-    AccountMasters(sets, call.copies);
-    return sets;
-  };
-  reports::RunReportRoutine(job, kVoucher, call, steps);
+  RunAccount(job, kVoucher, reports::DocumentCall(reportFile, recno, copies, page, false), false);
 }
 
 void JournalPreview(Job& job, const Value& reportFile, Value& recno, PageValues& page,
                     int16_t& copies, int16_t& balanceSwitch) {
-  const RoutineCall call = reports::DocumentCall(reportFile, recno, copies, page, false);
-  RoutineSteps steps;
-  steps.dataSets = [&](RoutineRun& run) {
-    db::Connection& conn = run.conn;
-    const bool balances = balanceSwitch > 0;
-    for (const std::string& n : call.numbers) {
-      RowValues row;
-      row.set("InvNo", Value(n));
-      reports::AddSummaryFigures(conn, n, {.adjustmentType = 5}, row);
-      row.set("curbal", Value(FirstLineBalance(conn, "Journaldetail", n, "Cr", balances)));
-      // The debit party's balance travels in AdjBillSno; the header reads it as DrCurBal.
-      row.set("AdjBillSno", Value(FirstLineBalance(conn, "Journaldetail", n, "Dr", balances)));
-      row.insertInto(conn, "temp3");
-    }
-    Sql header(
-        "Select Journal.*,temp3.AdjBillno As AdjBillno,temp3.AdjBillDate As "
-        "AdjBillDate,temp3.AdjBillGross As AdjBillGross,temp3.AdjAmt As AdjAmt,temp3.AdjBalance "
-        "As AdjBalance,temp3.curbal As CurBal,temp3.AdjBillSno as DrCurBal From Journal left "
-        "join temp3 on Journal.Mno=temp3.invno");
-    Sql lines("Select * From  Journaldetail");
-    std::vector<Sql> sets;
-    sets.push_back(std::move(TrimmedNumberIn(header, call.numbers)));
-    sets.push_back(std::move(TrimmedNumberIn(lines, call.numbers)));
-    AccountMasters(sets, call.copies);
-    return sets;
-  };
-  reports::RunReportRoutine(job, kJournal, call, steps);
+  RunAccount(job, kJournal, reports::DocumentCall(reportFile, recno, copies, page, false),
+             balanceSwitch > 0);
 }
 
 }  // namespace qz::app

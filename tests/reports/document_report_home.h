@@ -3,7 +3,6 @@
 // PDF they write read back as text.
 #pragma once
 
-#include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -12,6 +11,7 @@
 #include "base/text.h"
 #include "document_report_fixture.h"
 #include "invoice_job_home.h"
+#include "pdf_text.h"
 #include "support/fixture.h"
 
 namespace qz::test {
@@ -37,18 +37,6 @@ class DocumentJobs : public ::testing::Test {
     return RunInvoiceJob(home.path(), items,
                          {"QUZPRTWN_NOW=2026-12-21 10:00:00", "PATH=/usr/bin:/bin"});
   }
-  // The text of a PDF, pages separated by form feeds ("" when the file is missing).
-  static std::string PdfText(const std::string& file) {
-    std::string out;
-    if (!std::filesystem::exists(file)) return out;
-    FILE* p = popen(("pdftotext -layout '" + file + "' - 2>/dev/null").c_str(), "r");
-    if (!p) return out;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    pclose(p);
-    return out;
-  }
   std::string pdf(const std::string& name) { return PdfText(home.file(name)); }
   std::vector<std::string> pages(const std::string& name) {
     std::vector<std::string> out = Split(pdf(name), "\f");
@@ -56,26 +44,6 @@ class DocumentJobs : public ::testing::Test {
     return out;
   }
   std::string trace() { return ReadFile(home.file("quzprtwn_trace.txt")); }
-  // Each text in order, each after the one before.
-  static ::testing::AssertionResult InOrder(const std::string& text,
-                                            const std::vector<std::string>& parts) {
-    size_t at = 0;
-    for (const std::string& p : parts) {
-      size_t found = text.find(p, at);
-      if (found == std::string::npos)
-        return ::testing::AssertionFailure()
-               << "\"" << p << "\" not found after offset " << at << " in:\n"
-               << text;
-      at = found + p.size();
-    }
-    return ::testing::AssertionSuccess();
-  }
-  static size_t Count(const std::string& text, const std::string& what) {
-    size_t n = 0;
-    for (size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
-    return n;
-  }
-
   TempHome home;
   CompanyDb db;
 };
