@@ -24,6 +24,7 @@ bool Bars(const TextRow& s) { return FlagIsNotFalse(s, "hline"); }
 // The cells at the columns of the table, `offset` columns further right.
 void PlaceCells(TextFrame& f, const LineCells& cells, int64_t offset, bool bars) {
   for (const ColumnEntry& column : f.columns) {
+    if (column.position <= 0) continue;  // a column without a position prints nowhere
     for (const LineCell& cell : cells) {
       if (cell.position != column.position) continue;
       f.ctx.out.moveTo(column.position + offset);
@@ -151,12 +152,14 @@ void PrintGridFill(TextFrame& f, int64_t count) {
     if (!drawn) return;
     for (const ColumnEntry& column : f.columns)
       for (const LineCell& cell : f.cells)
-        if (cell.position == column.position) {
+        if (column.position > 0 && cell.position == column.position) {
           out.textAt(column.position + offset, "|");
           closing = column.position + static_cast<int64_t>(cell.text.size()) + 1;
           break;
         }
-    out.textAt(closing + offset, "|");
+    // Without a bar there is no closing bar either: a bar at column 0 would move to column 1
+    // and start a line of its own.
+    if (closing > 0) out.textAt(closing + offset, "|");
   };
   for (int64_t i = 0; i < count; ++i) {
     // Every fill line starts a line of its own, also when the body print mode writes nothing.

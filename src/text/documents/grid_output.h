@@ -37,7 +37,7 @@ struct GridLineOptions {
 // Sorts the cells, starts the line with the body print mode, writes for each column of the
 // table the first cell at its position ("|" before it when `hline`), the closing bar, the side
 // copy; sets f.lineEndColumn; counts one line. A cell at a position no column holds prints
-// nowhere.
+// nowhere, and so does a cell at position 0 or below (a column without a position).
 void PrintGridLine(TextFrame& f, LineCells& cells, const GridLineOptions& options = {});
 
 // ESC "!" NUL ESC "-" "0": plain mode and underline off, after a product's lines.
@@ -70,7 +70,8 @@ void PrintBlankLines(TextFrame& f, int64_t count, BlankLineForm form = BlankLine
 
 // The grid fill of a document end: `count` empty grid lines, each the body print mode, then a
 // blank (no `hline`) or, with `hline` and `hlinestyle` 1, a bar at every column that holds a
-// cell of the last printed line and the closing bar (the same again `page2pos` to the right with
+// cell of the last printed line and the closing bar (none when no cell stands at a column of the
+// table; the same again `page2pos` to the right with
 // `page2`), then the plain-mode codes. Counted. Lines end with the next line's move; after the
 // last one, DC2 (condensed off) on the same line.
 void PrintGridFill(TextFrame& f, int64_t count);
