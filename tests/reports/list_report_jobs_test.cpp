@@ -247,6 +247,13 @@ TEST_F(ListJobs, SizeSaleLinksEachSizeRowToALineOfItsOwnProduct) {
   h.forgetShown();
   ASSERT_EQ(h.print("SIZES", "S-9,S-1", "PREVIEW"), 0);
   EXPECT_NE(h.trace().find("SizeSalePreview: no document found for S-9,S-1"), std::string::npos);
+  // Size rows that cannot be read end the link at once; the invoice is shown all the same.
+  h.db.exec("DROP TABLE Sizedata;");
+  h.forgetShown();
+  ASSERT_EQ(h.print("SIZES", "S-9", "PREVIEW"), 0);
+  EXPECT_NE(h.trace().find("SizeSalePreview: the size rows were not linked to the lines."),
+            std::string::npos);
+  EXPECT_TRUE(InOrder(shownText(), {"Invoice No. S-9", "1 Paracetamol 500mg Tab PCM2611 12/28 12"}));
 }
 
 // Journal MJ/12: cash paid for an advance of 1000.00 on paracetamol with GST 12% (CGST 60.00 and

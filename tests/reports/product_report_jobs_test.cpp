@@ -246,6 +246,14 @@ TEST_F(ProductJobs, SaleOrdersShowEveryOrdersLinesSupplierAndSalesPerson) {
   EXPECT_TRUE(std::filesystem::exists(h.home.file("OPERATION/MAILDOC/SALEORDER_57,58.pdf")));
 }
 
+TEST_F(ProductJobs, SaleOrderLinesOfSeveralOrdersWithTheirUnitsAndVarieties) {
+  const Rows lines = probe("SORDER", "SaleOrderPreview.rpt", "57,58", 7, 2,
+                           {"sno", "autoinc", "UV1", "subhead1", "string3", "double1"});
+  EXPECT_EQ(lines, (Rows{{"57", "1", "150", "Strips", "5000.00|QUZ|300.00|QUZ|6", "5000"},
+                         {"57", "2", "", "Strips", "3600.00|QUZ|216.00|QUZ|6", "3600"},
+                         {"58", "3", "12", "Bottles", "2160.00|QUZ|54.00|QUZ|2.5", "2160"}}));
+}
+
 TEST_F(ProductJobs, OrderNumbersThatAreNoNumbersAreLeftOutAndTraced) {
   ASSERT_EQ(h.print("SORDER", "57,5x,'58, 58 ", "PDF"), 0);
   const std::string trace = h.trace();
@@ -339,6 +347,15 @@ TEST_F(ProductJobs, QuotationLinesComeInPositionOrderWithTheirDescriptions) {
   EXPECT_EQ(flat.find("Not for quotations"), std::string::npos);
   ASSERT_EQ(h.print("QUOT", "Q1,Q2", "PREVIEW", "1", "1"), 0);
   EXPECT_TRUE(std::filesystem::exists(h.home.file("OPERATION/MAILDOC/QUOTATION_Q1,Q2.pdf")));
+  // The output word MAILPDF without the job's mail flag makes nothing and shows nothing.
+  h.forgetShown();
+  ASSERT_EQ(h.print("QUOT", "Q2", "MAILPDF"), 0);
+  EXPECT_TRUE(h.shown().empty());
+  EXPECT_FALSE(std::filesystem::exists(h.home.file("OPERATION/MAILDOC/QUOTATION_Q2.pdf")));
+  for (const auto& e : std::filesystem::directory_iterator(h.home.path())) {
+    const std::string name = e.path().filename().string();
+    EXPECT_FALSE(name.rfind("QUOT-'Q2'", 0) == 0 || name.rfind("QUOT_Q2", 0) == 0) << name;
+  }
 }
 
 TEST_F(ProductJobs, BadNumbersAndLayoutsAreTracedAndWriteNothingOutside) {
