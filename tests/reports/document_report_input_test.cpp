@@ -88,6 +88,22 @@ TEST_F(Input, TransferOutOfAnotherKindCountsItsPrintButIsNotShown) {
   EXPECT_EQ(number("select count(*) from temp3 where invno='O-9'"), 1);
 }
 
+TEST_F(Input, TheBalanceTakesTheFirstCreditLineEntered) {
+  // J-32 (05/04/26): 100.00 credited to Kaveri, then 50.00 to Cipla, 150.00 debited to the bank.
+  // Kaveri through 05/04/26: -1300.50 - 200 (J-31) - 100 = 1600.50 Cr.; the second credit line's
+  // party (Cipla: 200 - 50 = 150.00 Dr.) is not the one shown.
+  db.exec(
+      "INSERT INTO journal(Mno,mdate,autoinc) VALUES ('J-32','2026-04-05',2);"
+      "INSERT INTO Journaldetail(mno,pcode,acctype,dramount,cramount,mdate) VALUES "
+      "('J-32',102,'Cr',0,100.00,'2026-04-05'),('J-32',401,'Cr',0,50.00,'2026-04-05'),"
+      "('J-32',503,'Dr',150.00,0,'2026-04-05');");
+  ASSERT_EQ(run("JOURNAL", "J-32", "PDF"), 0) << trace();
+  EXPECT_EQ(text("select curbal from temp3 where invno='J-32'"), "1600.50 Cr.");
+  // The bank's balance: this journal's 150.00 debit.
+  EXPECT_EQ(text("select AdjBillSno from temp3 where invno='J-32'"), "150.00 Dr.");
+  EXPECT_TRUE(InOrder(pdf("JRN_J_32.pdf"), {"J-32", "1600.50 Cr.", "150.00 Dr."}));
+}
+
 // The stock layout of `routine` as the home holds it, edited.
 std::string& ReplaceOnce(std::string& s, const std::string& from, const std::string& to) {
   const size_t at = s.find(from);
