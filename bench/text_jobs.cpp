@@ -6,8 +6,10 @@
 //
 // - lines/50, lines/1000: one distribution document of 50 or 1,000 lines;
 // - batch/10, batch/100: a batch of 10 or 100 documents of 5 lines each;
-// - sqlite3_shell/50: the sqlite3 shell running, on the same database, the statements that the
-//   50-line job ran (captured from the job with QUZPRTWN_SQL_CAPTURE).
+// - purchase/50, purchase/1000: one purchase of 50 or 1,000 lines;
+// - sqlite3_shell/50, sqlite3_shell_purchase/50: the sqlite3 shell running, on the same
+//   database, the statements that the 50-line distribution or purchase job ran (captured from
+//   the job with QUZPRTWN_SQL_CAPTURE).
 //
 // bench/text_jobs.sh runs it and checks the ratios.
 #include <benchmark/benchmark.h>
@@ -61,6 +63,21 @@ values ('DIST',4,4,66,0,-1,-1,
   1,1,3,85,0,0,0,'mm/yy',1,
   -1,4,-1,7,'PRODUCT',22,-1,31,7,-1,39,8,-1,48,-1,54,-1,65,-1,72,7,'L',-1,80,-1,-1,-1,'Items:',7);
 insert into distributionpara(recordname) values ('DIST');
+insert into taxplanstructure(AccountNo,GSTTYPE,StructureName) values (201,2,'CGST'),(202,0,'SGST');
+insert into distributionparameter(recordname,headersize,footersize,pagelength,companyhead,customhead,headline10,footerline,
+  productheader,pheadertype,printmidstyle,prodlinesize,pagewithoutheader,"e&oe",expdateformat,qtyfreelot,
+  sno,snocol,product,productcol,productprint,productprintsize,pack,packcol,packprintsize,batch,batchcol,batchprintsize,
+  expdate,expdatecol,qty,qtycol,qtyprint,free,freeprint,salerate,saleratecol,discountrate,discountratecol,taxrate,taxratecol,
+  taxprintsize,taxalign,netsaleamount,netsaleamountcol,totalqty,totalfree,nettotal,noofitemprint,noofitemcol)
+values ('PUR',4,4,66,-1,-1,
+  'COMPANY->NAME,1,NL,40~GSTIN:,52,NL,7~COMPANY->BSTNO,65,NL,15~' || char(13,10) || 'DASH,1,NL,95~' || char(13,10) ||
+  'From:,1,NL,5~PURCHASE->PARTYNAME,12,NL,30~No:,52,NL,4~PURCHASE->SNO,62,NL,10~' || char(13,10) ||
+  'Date:,52,NL,6~PURCHASE->SDATE,64,NL,10~' || char(13,10),
+  'DASH,1,NL,95~~' || char(13,10) || 'X,1,X,1~Goods total,62,NL,14~PURCHASE->TOTAL,82,NR,12~~' || char(13,10) ||
+  'X,1,X,1~GST,62,NL,14~PURCHASE->PRODTAX,82,NR,12~~' || char(13,10) || 'X,1,X,1~Bill amount,62,NL,14~PURCHASE->INVAMT,82,NR,12~~' || char(13,10),
+  -1,1,3,95,1,0,'mm/YY',1,
+  -1,4,-1,7,'PRODUCT',22,-1,30,7,-1,38,8,-1,47,-1,53,'QTY',-1,'+FREE',-1,64,-1,72,-1,79,7,'L',-1,87,-1,-1,-1,'Items:',7);
+insert into distributionpara(recordname,SaleRateprintsize,CGST_TAX,CGST_TAX_COL,SGST_TAX,SGST_TAX_COL) values ('PUR',7,-1,97,-1,106);
 )";
 
 // A sale of `lines` lines of 10 x 10.00 (amount 100.00, tax 12.00, net 112.00).
@@ -79,13 +96,33 @@ std::string SaleSql(const std::string& number, int lines) {
   return s;
 }
 
+// A purchase of `lines` lines of 10 x 10.00 (total 100.00, tax 6.00 + 6.00, net 112.00).
+std::string PurchaseSql(const std::string& number, int lines) {
+  std::string s = "insert into purchase(sno,pcode,sdate,invdate,invno,noitem,total,proddis,prodtax,"
+                  "invamt,gross) values ('" + number + "',301,'2027-01-10','2027-01-10','B-" +
+                  number + "'," + std::to_string(lines) + "," + std::to_string(lines * 100) +
+                  ",0," + std::to_string(lines * 12) + "," + std::to_string(lines * 112) + "," +
+                  std::to_string(lines * 112) + ");\n";
+  for (int i = 1; i <= lines; ++i) {
+    int p = (i - 1) % 4 + 1;
+    s += "insert into purchasedetail(sno,AutoInc,productPos,pno1,batchno,qtybilled,qtyfree,"
+         "qtyrepl,purchaserate,mrp,orgmrp,total,discountamount,discount,discountper,taxper,tax,"
+         "NetAmount,netrate) values ('" + number + "'," + std::to_string(i) + "," +
+         std::to_string(i) + "," + std::to_string(p) + ",'B" + std::to_string(p) +
+         "',10,0,0,10,20,0,100,0,0,0,'GST 12%',12,112,10);\n";
+  }
+  return s;
+}
+
 struct Company {
   qz::test::TempHome home;
   std::unique_ptr<qz::test::CompanyDb> db;
   std::string captured;  // statements of the 50-line job
   Company() {
     db = std::make_unique<qz::test::CompanyDb>(home.path());
-    std::string script = std::string("begin;\n") + kSeed + SaleSql("L50", 50) + SaleSql("L1000", 1000);
+    std::string script = std::string("begin;\n") + kSeed + SaleSql("L50", 50) +
+                         SaleSql("L1000", 1000) + PurchaseSql("P50", 50) +
+                         PurchaseSql("P1000", 1000);
     for (int d = 1; d <= 100; ++d) {
       char number[16];
       std::snprintf(number, sizeof number, "B%03d", d);
@@ -102,6 +139,7 @@ Company& TheCompany() {
 
 std::string Numbers(const std::string& kind, int n) {
   if (kind == "lines") return n == 50 ? "L50" : "L1000";
+  if (kind == "purchase") return n == 50 ? "P50" : "P1000";
   std::string list;
   for (int d = 1; d <= n; ++d) {
     char number[16];
@@ -111,8 +149,13 @@ std::string Numbers(const std::string& kind, int n) {
   return list;
 }
 
-std::string JobText(const std::string& numbers, const std::string& connection) {
-  return "DOSP_PREVIEW@DISTRIBUTION@" + numbers + "@DIST@1@sale@saledetail@\\out.txt@" +
+std::string JobText(const std::string& numbers, const std::string& connection,
+                    const std::string& kind = "lines") {
+  const std::string head = kind == "purchase" ? "DOSP_PREVIEW@PURCHASE@" + numbers +
+                                                    "@PUR@1@purchase@purchasedetail@\\out.txt@"
+                                              : "DOSP_PREVIEW@DISTRIBUTION@" + numbers +
+                                                    "@DIST@1@sale@saledetail@\\out.txt@";
+  return head +
          "|QUZ||QUZ||QUZ||QUZ||QUZ||QUZ||QUZ||QUZ||QUZ|OPERATOR|QUZ|" + connection +
          "|QUZ||QUZ||QUZ|0";
 }
@@ -189,7 +232,7 @@ double QtLibrariesLoaded(const std::string& job, const std::string& home) {
 void BM_TextJob(benchmark::State& state, std::string kind) {
   Company& c = TheCompany();
   const int n = static_cast<int>(state.range(0));
-  const std::string job = JobText(Numbers(kind, n), c.db->connectionString());
+  const std::string job = JobText(Numbers(kind, n), c.db->connectionString(), kind);
   for (auto _ : state) {
     if (Run({Exe(), job}, JobEnv(c.home.path())) < 0) {
       state.SkipWithError("cannot start the executable");
@@ -200,21 +243,25 @@ void BM_TextJob(benchmark::State& state, std::string kind) {
   state.counters["qt_libraries"] = benchmark::Counter(QtLibrariesLoaded(job, c.home.path()));
   // Seconds per line (lines/N) or per document (batch/N), from the mean time of a run. (Every row
   // carries the same counters, as the CSV report wants.)
-  const int lines = kind == "lines" ? n : n * 5;
+  const bool oneDocument = kind != "batch";
+  const int lines = oneDocument ? n : n * 5;
   state.counters["per_unit"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) * (kind == "lines" ? lines : n),
+      static_cast<double>(state.iterations()) * (oneDocument ? lines : n),
       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK_CAPTURE(BM_TextJob, lines, std::string("lines"))
     ->Arg(50)->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK_CAPTURE(BM_TextJob, batch, std::string("batch"))
     ->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK_CAPTURE(BM_TextJob, purchase, std::string("purchase"))
+    ->Arg(50)->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
-void BM_Sqlite3Shell(benchmark::State& state) {
+void BM_Sqlite3Shell(benchmark::State& state, std::string kind) {
   Company& c = TheCompany();
   const std::string capture = c.home.path() + "/statements.sql";
   std::filesystem::remove(capture);
-  Run({Exe(), JobText("L50", c.db->connectionString())}, JobEnv(c.home.path(), capture));
+  Run({Exe(), JobText(Numbers(kind, 50), c.db->connectionString(), kind)},
+      JobEnv(c.home.path(), capture));
   if (!std::filesystem::exists(capture) || std::filesystem::file_size(capture) == 0) {
     state.SkipWithError("no statements captured");
     return;
@@ -231,7 +278,10 @@ void BM_Sqlite3Shell(benchmark::State& state) {
       static_cast<double>(state.iterations()) * 50,
       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_Sqlite3Shell)->Name("sqlite3_shell/50")->Unit(benchmark::kMillisecond)->MinTime(2.0)
+BENCHMARK_CAPTURE(BM_Sqlite3Shell, lines, std::string("lines"))
+    ->Name("sqlite3_shell/50")->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Sqlite3Shell, purchase, std::string("purchase"))
+    ->Name("sqlite3_shell_purchase/50")->Unit(benchmark::kMillisecond)->MinTime(2.0)
     ->UseRealTime();
 
 }  // namespace
