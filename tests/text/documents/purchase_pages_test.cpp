@@ -67,6 +67,20 @@ TEST_F(PurchasePages, EveryModeFillsWholePages) {
   }
 }
 
+// A thousand lines: 26 on page 1, then 22 a page after the frame (4) and heading (8): 26 + 44 x
+// 22 = 994 on 45 pages, the last 6 on page 46 with the totals and footer. (The product column
+// leaves the serial room for four digits.)
+TEST_F(PurchasePages, AThousandLines) {
+  const std::string out = PrintWith({{"productcol", Value(9)}, {"productprintsize", Value(20)}},
+                                    1000);
+  EXPECT_EQ(PaperLines(out), 46 * 36);
+  EXPECT_EQ(Count(out, " Cont.. on Pg: "), 45);
+  EXPECT_EQ(Count(out, "Pg:  45  Cont.. on Pg:  46 "), 1);
+  EXPECT_EQ(Count(out, "1000. Cetirizine"), 1);
+  EXPECT_EQ(Count(out, "Items: 1000"), 1);
+  EXPECT_EQ(Count(out, "112000.00"), 2);  // net total of the totals row and the bill amount
+}
+
 TEST_F(PurchasePages, PageNumbersRunOnAcrossPages) {
   const std::string out = PrintWith({}, 60);
   EXPECT_EQ(Count(out, "Pg:  1  Cont.. on Pg:  2 "), 1);
