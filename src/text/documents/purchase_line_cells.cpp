@@ -281,7 +281,8 @@ void PurchasePrinter::quantityCells(TextFrame& f) {
   LineCells& cells = f.cells;
   DocumentState& d = f.doc;
   auto on = [&](std::string_view flag) { return FlagIsTrue(s, flag); };
-  const std::optional<int64_t> code = WholeSetting(s, "qtyfreelot");
+  // The layout code as stored: 1.5 is none of the codes.
+  const std::optional<double> code = cells::SizeOf(s.fieldOr("qtyfreelot"));
   if (!code) return;
   const bool wide = s.numberOr("qtysize", 0) == 13;
   const std::string align = UCase(Trim(s.textOr("qtyalign")));
@@ -402,7 +403,7 @@ void PurchasePrinter::rateAndAmountCells(TextFrame& f) {
       const Value& base = useActual ? row.fieldOr("actualrate") : purchaseRate;
       double value = useActual ? actual : rate;
       // The line discount is always taken off the purchase rate.
-      if (WholeSetting(ctx.layoutRow2, "saleratestyle") == 2)
+      if (cells::SizeOf(ctx.layoutRow2.fieldOr("saleratestyle")) == 2.0)
         value -= rate / 100 * row.numberOr("discountper", 0);
       const cells::FieldWidth w = Width(ctx.layoutRow2, "SaleRateprintsize", kRateLadder);
       std::string text = FormatByDecimalUpto(ctx, Value(value));
@@ -515,7 +516,7 @@ void PurchasePrinter::secondRowCells(TextFrame& f) {
   }
   if (on("FreeAmt")) {
     // The free goods at the purchase rate (type 1) or at the MRP (type 2).
-    const std::optional<int64_t> type = WholeSetting(second, "FreeAmtType");
+    const std::optional<double> type = cells::SizeOf(second.fieldOr("FreeAmtType"));
     const double amount = type == 1 ? free * rate : type == 2 ? free * mrp : 0;
     const cells::FieldWidth w = Width(second, "FreeAmtprintsize", kFreeAmountLadder);
     AddOwnCell(cells, Column(second, "FreeAmtcol"), NumberField(Format(amount, w.mask), w.width));
