@@ -8,9 +8,8 @@
 // A printer is a class derived from DocumentPrinter, made per call, and one entry function:
 //
 //   std::string PrintXxxDocumentText(app::Job& job, ... the six "DOSP_PREVIEW" fields ...) {
-//     XxxPrinter printer;
-//     return RunDocumentPrinter(job, printer, TextJobArgs{numbers, recordName, copies,
-//                                                         headerTable, detailTable, outputName});
+//     return RunTextPrinter<XxxPrinter>(job, numbers, recordName, copies, headerTable,
+//                                       detailTable, outputName);
 //   }
 //
 // 1. Its tables, as data (`tables()`): the procedure name for trace lines, the header and detail
@@ -180,6 +179,22 @@ class DocumentPrinter {
 
 // Runs the printer over the job and returns the output file path (folder & name).
 std::string RunDocumentPrinter(app::Job& job, DocumentPrinter& printer, const TextJobArgs& args);
+
+// A printer's entry point: a printer of type P made for the call, run over the six fields.
+template <typename P>
+std::string RunTextPrinter(app::Job& job, const std::string& numbers,
+                           const std::string& recordName, int16_t copies,
+                           const std::string& headerTable, const std::string& detailTable,
+                           const std::string& outputName) {
+  P printer;
+  return RunDocumentPrinter(job, printer,
+                            TextJobArgs{.numbers = numbers,
+                                        .recordName = recordName,
+                                        .copies = copies,
+                                        .headerTable = headerTable,
+                                        .detailTable = detailTable,
+                                        .outputName = outputName});
+}
 
 // ---- Pieces of the frame, usable on their own --------------------------------------------------
 

@@ -218,6 +218,20 @@ void PrintTotalsRow(TextFrame& f, LineCells cells) {
   ++f.doc.lineCounter;
 }
 
+ReturnsLayout FindReturnsLayout(TextFrame& f, std::string_view proc, int step) {
+  ReturnsLayout layout{Trim(f.ctx.layoutRow.textOr("recordname")) + "_return"};
+  if (!f.ctx.company) return layout;
+  try {
+    db::Recordset rs = f.ctx.company->query(
+        "select recordname from distributionparameter where ucase(recordname) =?",
+        {Value(UCase(layout.name))});
+    layout.exists = rs.recordCount() > 0;
+  } catch (const std::exception& e) {
+    TraceStepError(proc, e, step);
+  }
+  return layout;
+}
+
 int64_t PrintDocumentFooter(TextFrame& f, std::string_view documentType, int64_t callerLines,
                            std::optional<figures::DocKind> documentKind) {
   // The footer's per-account spans leave slot 0 unused.

@@ -98,6 +98,15 @@ void PrintTotalsRow(TextFrame& f, LineCells cells);
 
 // ---- Document end ----------------------------------------------------------------------------
 
+// The returns layout of the job's record: the record name, trimmed, followed by "_return", and
+// whether a layout row of that name exists (found without regard to case). A look-up that fails
+// is traced under `proc` and counts as none: the fixed returns block needs no layout.
+struct ReturnsLayout {
+  std::string name;
+  bool exists = false;
+};
+ReturnsLayout FindReturnsLayout(TextFrame& f, std::string_view proc, int step);
+
 // The footer template of the document (PrintFooterText) with the frame's tax accounts, no
 // discount levels, the document's scheme and trade discount totals, the master row, the lines
 // the caller counts on the page (`callerLines`, 0 for printers that pass none), the document

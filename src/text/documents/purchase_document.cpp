@@ -62,8 +62,8 @@ const PrinterTables& PurchasePrinter::tables() const { return kTables; }
 ColumnTable PurchasePrinter::buildColumns(TextFrame& f) {
   kind = FindPurchaseDocumentKind(f.header->name);
   cellJob = std::make_unique<LineCellJob>(
-      f.ctx, LineSource{.document = kind->lineDocument,
-                        .detailTable = std::string(f.detail->name)});
+      f.ctx,
+      LineSource{.document = kind->lineDocument, .detailTable = std::string(f.detail->name)});
   return BuildProductColumns(f.ctx, 0);
 }
 
@@ -174,8 +174,7 @@ std::optional<PageStep> PurchasePrinter::pageTest(TextFrame& f) {
   DocumentState& d = f.doc;
   if (PageMode(f) == 0) {
     // The page ends with the continuation line and the footer.
-    if (!PageReached(d, WholeSettingOr(f.ctx.layoutRow, "footersize", 0) + 1))
-      return std::nullopt;
+    if (!PageReached(d, WholeSettingOr(f.ctx.layoutRow, "footersize", 0) + 1)) return std::nullopt;
     PrintContinuationLine(f, kContinuationColumn0);
     return pageEnd(f);
   }
@@ -220,14 +219,8 @@ std::string PrintPurchaseDocumentText(Job& job, const std::string& numbers,
                                       const std::string& headerTable,
                                       const std::string& detailTable,
                                       const std::string& outputFileName) {
-  text::PurchasePrinter printer;
-  return text::RunDocumentPrinter(job, printer,
-                                  text::TextJobArgs{.numbers = numbers,
-                                                    .recordName = recordName,
-                                                    .copies = copies,
-                                                    .headerTable = headerTable,
-                                                    .detailTable = detailTable,
-                                                    .outputName = outputFileName});
+  return text::RunTextPrinter<text::PurchasePrinter>(job, numbers, recordName, copies, headerTable,
+                                                     detailTable, outputFileName);
 }
 
 }  // namespace qz::app

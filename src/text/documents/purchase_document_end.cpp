@@ -46,22 +46,12 @@ void PurchasePrinter::printReturnsBlock(TextFrame& f) {
   TextContext& ctx = f.ctx;
   DocumentState& d = f.doc;
   d.returnsPrinted = true;
-  const std::string layoutName = Trim(ctx.layoutRow.textOr("recordname")) + "_return";
-  // A look-up that fails counts as no returns layout: the fixed block needs none.
-  bool configured = false;
-  try {
-    db::Recordset rs = ctx.company->query(
-        "select recordname from distributionparameter where ucase(recordname) =?",
-        {Value(UCase(layoutName))});
-    configured = rs.recordCount() > 0;
-  } catch (const std::exception& e) {
-    TraceStepError(kProc, e, 21);
-  }
+  const ReturnsLayout returns = FindReturnsLayout(f, kProc, 21);
   const Value pcode = f.master.fieldOr("pcode", Value::null());
   const Value date = f.master.fieldOr("sdate", Value::null());
-  if (configured)
+  if (returns.exists)
     PrintPurchaseReturnsCustom(ctx, d.numberText, d.pageNumber, pcode, date, d.lineCounter,
-                               layoutName, f.master, kind->returnsWord);
+                               returns.name, f.master, kind->returnsWord);
   else
     PrintPurchaseReturnsFixed(ctx, d.numberText, d.pageNumber, pcode, date, d.lineCounter,
                               kind->returnsWord);

@@ -73,11 +73,12 @@ std::string CutAndPad(std::string_view text, int64_t w) {
   return AlignLeft(Left(text, static_cast<long>(w)), w);
 }
 
-std::string Blanks(int64_t w) { return std::string(static_cast<size_t>(std::max<int64_t>(0, w)), ' '); }
+std::string Blanks(int64_t w) {
+  return std::string(static_cast<size_t>(std::max<int64_t>(0, w)), ' ');
+}
 
 // A line figure in a mask, right-set in w; the blanks of the field when the figure is Null.
-std::string FigureCell(const TextRow& row, std::string_view field, std::string_view mask,
-                       int w) {
+std::string FigureCell(const TextRow& row, std::string_view field, std::string_view mask, int w) {
   Value v = row.fieldOr(field, Value::null());
   if (v.isMissing()) return Blanks(w);
   return NumberField(Format(v.numberOr(0), mask), w);
@@ -131,23 +132,7 @@ std::string DateCell(const Value& date, const std::string& mask) {
 }  // namespace
 
 std::string PurchasePrinter::mrpMarker(TextFrame& f) {
-  Value pno = f.lines.fieldOr("pno1", Value::null());
-  if (pno.isMissing() || !f.ctx.company) return " ";
-  const std::string key = pno.textOrEmpty();
-  auto hit = severalMrps.find(key);
-  if (hit == severalMrps.end()) {
-    bool several = false;
-    try {
-      db::Recordset rs = f.ctx.company->query(
-          "select distinct stock.mrp from stock where pno1 = ? and quantity > 0 ",
-          {Value(pno.numberOr(0))});
-      several = rs.recordCount() > 1;
-    } catch (const std::exception& e) {
-      TraceStepError(kProc, e, 104);
-    }
-    hit = severalMrps.emplace(key, several).first;
-  }
-  return hit->second ? "#" : " ";
+  return mrpMarks.marker(f.ctx, f.lines.fieldOr("pno1", Value::null()), kProc, 104);
 }
 
 std::string PurchasePrinter::taxPrintName(TextFrame& f, const std::string& taxName) {
@@ -176,12 +161,14 @@ void PurchasePrinter::productCell(TextFrame& f, const std::string& marker) {
   const int64_t width = ColumnSettingOr(s, "productprintsize", 0);
   auto single = [&](const std::string& name) {
     std::string text =
-        width <= 0 ? "" : AlignLeft(marker + Left(RTrim(name), static_cast<long>(width - 1)), width);
+        width <= 0 ? ""
+                   : AlignLeft(marker + Left(RTrim(name), static_cast<long>(width - 1)), width);
     AddOwnCell(f.cells, Column(s, "productcol"), text);
   };
   const std::string printName = row.textOr("ProductPrintName");
   const bool hasPrintName = !Trim(printName).empty();
-  if (!FlagIsNotFalse(ctx.parameterRow, "productprintname")) return single(row.textOr("product_nm"));
+  if (!FlagIsNotFalse(ctx.parameterRow, "productprintname"))
+    return single(row.textOr("product_nm"));
   // Without a second layout row the product prints under its print name all the same.
   if (!ctx.layoutRow2.hasRow()) return single(hasPrintName ? printName : row.textOr("product_nm"));
   if (ctx.layoutRow.textOr("recordname") != ctx.layoutRow2.textOr("recordname"))
@@ -233,18 +220,21 @@ void PurchasePrinter::firstCells(TextFrame& f) {
   const std::string marker = on("multimrp") ? mrpMarker(f) : std::string(" ");
   if (on("product")) productCell(f, marker);
   const std::string mfg = Trim(row.textOr("mfg"));
-  const std::string maker = mfg.empty() ? " " : CutAndPad(mfg, ColumnSettingOr(s, "mfgprintsize", 0));
+  const std::string maker =
+      mfg.empty() ? " " : CutAndPad(mfg, ColumnSettingOr(s, "mfgprintsize", 0));
   if (on("sno"))
-    AddOwnCell(cells, Column(s, "snocol"), LTrim(Str(static_cast<double>(f.doc.productSerial + 1))) + ".");
+    AddOwnCell(cells, Column(s, "snocol"),
+               LTrim(Str(static_cast<double>(f.doc.productSerial + 1))) + ".");
   packText = PackText(row);
   if (on("mfg")) AddOwnCell(cells, Column(s, "mfgcol"), maker);
   if (on("pack"))
-    AddOwnCell(cells, Column(s, "packcol"), CutAndPad(packText, ColumnSettingOr(s, "packprintsize", 0)));
+    AddOwnCell(cells, Column(s, "packcol"),
+               CutAndPad(packText, ColumnSettingOr(s, "packprintsize", 0)));
   if (on("cases")) {
     // Cases of the billed, free and replaced quantity; a product without its units per case
     // converts nothing (the cell is empty and the document's cases stay as they are).
-    const double units = row.numberOr("qtybilled", 0) + row.numberOr("qtyfree", 0) +
-                         row.numberOr("qtyrepl", 0);
+    const double units =
+        row.numberOr("qtybilled", 0) + row.numberOr("qtyfree", 0) + row.numberOr("qtyrepl", 0);
     const double perCase = row.numberOr("noofcase", 0);
     std::string text;
     if (perCase != 0) {
@@ -257,21 +247,26 @@ void PurchasePrinter::firstCells(TextFrame& f) {
   if (on("batch"))
     AddOwnCell(cells, Column(s, "batchcol"),
                CutAndPad(row.textOr("batchno"), ColumnSettingOr(s, "batchprintsize", 0)));
-  if (on("leakage")) AddOwnCell(cells, Column(s, "leakagecol"), RightSet(Trim(row.textOr("leakage")), 5));
+  if (on("leakage"))
+    AddOwnCell(cells, Column(s, "leakagecol"), RightSet(Trim(row.textOr("leakage")), 5));
   if (on("short")) {
     Value shortage = row.fieldOr("short", Value::null());
-    AddOwnCell(cells, Column(s, "shortcol"),
-               shortage.isMissing() ? Blanks(5) : NumberField(PlainNumber(shortage.numberOr(0)), 5));
+    AddOwnCell(
+        cells, Column(s, "shortcol"),
+        shortage.isMissing() ? Blanks(5) : NumberField(PlainNumber(shortage.numberOr(0)), 5));
   }
   const std::string mask = ExpiryMask(s);
-  if (on("expdate")) AddOwnCell(cells, Column(s, "expdatecol"), DateCell(row.fieldOr("s_expdate"), mask));
-  if (on("mfgdate")) AddOwnCell(cells, Column(s, "mfgdatecol"), DateCell(row.fieldOr("smfgdt"), mask));
+  if (on("expdate"))
+    AddOwnCell(cells, Column(s, "expdatecol"), DateCell(row.fieldOr("s_expdate"), mask));
+  if (on("mfgdate"))
+    AddOwnCell(cells, Column(s, "mfgdatecol"), DateCell(row.fieldOr("smfgdt"), mask));
   if (on("mrp")) AddOwnCell(cells, Column(s, "mrpcol"), FigureCell(row, "mrp", "######0.00", 7));
   if (on("traderate")) {
     Value rate = row.fieldOr("traderate", Value::null());
     AddOwnCell(cells, Column(s, "traderatecol"),
-               rate.isMissing() ? Blanks(7)
-                                : NumberField(FormatByDecimalUpto(ctx, Value(rate.numberOr(0))), 7));
+               rate.isMissing()
+                   ? Blanks(7)
+                   : NumberField(FormatByDecimalUpto(ctx, Value(rate.numberOr(0))), 7));
   }
 }
 
@@ -306,7 +301,8 @@ void PurchasePrinter::quantityCells(TextFrame& f) {
     return;
   }
   if (*code == 2) {
-    if (on("qty")) AddOwnCell(cells, Column(s, "qtycol"), AlignQuantity(PlainNumber(billed), 5, align));
+    if (on("qty"))
+      AddOwnCell(cells, Column(s, "qtycol"), AlignQuantity(PlainNumber(billed), 5, align));
     d.quantityTotal += billed;
     if (on("free")) {
       AddOwnCell(cells, Column(s, "freecol"), AlignQuantity(PlainNumber(free), 5, align));
@@ -407,8 +403,10 @@ void PurchasePrinter::rateAndAmountCells(TextFrame& f) {
         value -= rate / 100 * row.numberOr("discountper", 0);
       const cells::FieldWidth w = Width(ctx.layoutRow2, "SaleRateprintsize", kRateLadder);
       std::string text = FormatByDecimalUpto(ctx, Value(value));
-      if (base.isMissing()) cell = Blanks(w.width);
-      else cell = w.width == 0 ? text : NumberField(text, w.width);
+      if (base.isMissing())
+        cell = Blanks(w.width);
+      else
+        cell = w.width == 0 ? text : NumberField(text, w.width);
     }
     AddOwnCell(cells, Column(s, "saleratecol"), cell);
   }
@@ -419,7 +417,8 @@ void PurchasePrinter::rateAndAmountCells(TextFrame& f) {
   }
   // The net total sums the line net amounts rounded to paise, while the net amount is shown.
   if (on("netsaleamount")) {
-    AddOwnCell(cells, Column(s, "netsaleamountcol"), FigureCell(row, "NetAmount", "########0.00", 9));
+    AddOwnCell(cells, Column(s, "netsaleamountcol"),
+               FigureCell(row, "NetAmount", "########0.00", 9));
     f.doc.netTotal += Val(Format(row.numberOr("NetAmount", 0), "########0.00"));
   }
   if (on("amountrate"))
@@ -458,7 +457,8 @@ void PurchasePrinter::codeAndPackCells(TextFrame& f) {
     const cells::FieldWidth w = Width(s, "PackQtyprintsize", kPackQtyLadder);
     Value rate = row.fieldOr("salerate", Value::null());
     std::string text = rate.isMissing() ? "" : Format(rate.numberOr(0), w.mask);
-    if (static_cast<int>(text.size()) > w.width) text = std::string(static_cast<size_t>(w.width), '#');
+    if (static_cast<int>(text.size()) > w.width)
+      text = std::string(static_cast<size_t>(w.width), '#');
     AddOwnCell(cells, Column(s, "PackQtycol"), text);
   }
 }
@@ -523,7 +523,8 @@ void PurchasePrinter::secondRowCells(TextFrame& f) {
   }
   if (on("Godown")) {
     const int64_t size = std::max<int64_t>(0, ColumnSettingOr(second, "godownprintsize", 0));
-    AddOwnCell(cells, Column(second, "GodownCol"), Left(row.textOr("godownname"), static_cast<long>(size)));
+    AddOwnCell(cells, Column(second, "GodownCol"),
+               Left(row.textOr("godownname"), static_cast<long>(size)));
   }
   if (on("excise")) AddLineCell(*cellJob, rs, cells, "excise", Value(""));
 }

@@ -8,12 +8,24 @@ namespace qz::text {
 namespace {
 
 constexpr PurchaseDocumentKind kKinds[] = {
-    {.headerTable = "PURCHASE", .returnsWord = "PUR", .taxLineType = 2, .entryType = 0,
-     .lineDocument = LineDocument::Purchase, .document = figures::DocKind::Purchase},
-    {.headerTable = "TRANSFERIN", .returnsWord = "TIN", .taxLineType = 3, .entryType = 3201,
-     .lineDocument = LineDocument::TransferIn, .document = figures::DocKind::TransferIn},
-    {.headerTable = "CHALLAN", .returnsWord = "", .taxLineType = 9, .entryType = 2201,
-     .lineDocument = LineDocument::Challan, .document = figures::DocKind::Challan},
+    {.headerTable = "PURCHASE",
+     .returnsWord = "PUR",
+     .taxLineType = 2,
+     .entryType = 0,
+     .lineDocument = LineDocument::Purchase,
+     .document = figures::DocKind::Purchase},
+    {.headerTable = "TRANSFERIN",
+     .returnsWord = "TIN",
+     .taxLineType = 3,
+     .entryType = 3201,
+     .lineDocument = LineDocument::TransferIn,
+     .document = figures::DocKind::TransferIn},
+    {.headerTable = "CHALLAN",
+     .returnsWord = "",
+     .taxLineType = 9,
+     .entryType = 2201,
+     .lineDocument = LineDocument::Challan,
+     .document = figures::DocKind::Challan},
 };
 
 // The line's own columns, then the product, unit and stock columns the cells read. {D} stands

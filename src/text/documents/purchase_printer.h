@@ -22,6 +22,7 @@
 #include "db/connection.h"
 #include "text/cells/line_cells.h"
 #include "text/documents/frame.h"
+#include "text/documents/line_lookups.h"
 #include "text/documents/purchase_line_query.h"
 
 namespace qz::text {
@@ -103,7 +104,7 @@ class PurchasePrinter : public DocumentPrinter {
   // Lookups kept for the job: the sizes, the tax print names, the products with several MRPs.
   std::optional<size_t> sizeCount;
   std::map<std::string, std::string> printNames;
-  std::map<std::string, bool> severalMrps;
+  MrpMarks mrpMarks;
 };
 
 }  // namespace qz::text

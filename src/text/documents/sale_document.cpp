@@ -316,14 +316,8 @@ std::string PrintSaleDocumentText(Job& job, const std::string& numbers,
                                   const std::string& recordName, int16_t copies,
                                   const std::string& headerTable, const std::string& detailTable,
                                   const std::string& outputFileName) {
-  text::SalePrinter printer;
-  return text::RunDocumentPrinter(job, printer,
-                                  text::TextJobArgs{.numbers = numbers,
-                                                    .recordName = recordName,
-                                                    .copies = copies,
-                                                    .headerTable = headerTable,
-                                                    .detailTable = detailTable,
-                                                    .outputName = outputFileName});
+  return text::RunTextPrinter<text::SalePrinter>(job, numbers, recordName, copies, headerTable,
+                                                 detailTable, outputFileName);
 }
 
 }  // namespace qz::app

@@ -41,20 +41,11 @@ void SalePrinter::printReturnsBlock(TextFrame& f) {
   TextContext& ctx = f.ctx;
   DocumentState& d = f.doc;
   d.returnsPrinted = true;
-  std::string layoutName = Trim(ctx.layoutRow.textOr("recordname")) + "_return";
-  bool configured = false;
-  try {
-    db::Recordset rs = ctx.company->query(
-        "select recordname from distributionparameter where ucase(recordname) =?",
-        {Value(UCase(layoutName))});
-    configured = rs.recordCount() > 0;
-  } catch (const std::exception& e) {
-    TraceStepError("PrintSaleDocumentText", e, 21);
-  }
+  const ReturnsLayout returns = FindReturnsLayout(f, "PrintSaleDocumentText", 21);
   Value pcode = f.master.fieldOr("pcode", Value::null());
   Value date = f.master.fieldOr("invdate", Value::null());
-  if (configured) {
-    PrintReturnsCustom(ctx, d.numberText, d.pageNumber, pcode, date, d.lineCounter, layoutName,
+  if (returns.exists) {
+    PrintReturnsCustom(ctx, d.numberText, d.pageNumber, pcode, date, d.lineCounter, returns.name,
                        f.master, d.kindWord);
   } else {
     PrintReturnsFixed(ctx, d.numberText, d.pageNumber, pcode, date, d.lineCounter, d.kindWord);

@@ -109,23 +109,8 @@ double NetAmount(const TextRow& row, int64_t style) {
 }  // namespace
 
 std::string SalePrinter::mrpMarker(TextFrame& f) {
-  Value pno = f.lines.fieldOr("pno1", Value::null());
-  if (pno.isMissing() || !f.ctx.company) return " ";
-  std::string key = pno.textOrEmpty();
-  auto hit = severalMrps.find(key);
-  if (hit == severalMrps.end()) {
-    bool several = false;
-    try {
-      db::Recordset rs = f.ctx.company->query(
-          "select distinct stock.mrp from stock where pno1 = ? and quantity > 0 ",
-          {Value(pno.numberOr(0))});
-      several = rs.recordCount() >= 2;
-    } catch (const std::exception& e) {
-      TraceStepError("PrintSaleDocumentText", e, 105);
-    }
-    hit = severalMrps.emplace(key, several).first;
-  }
-  return hit->second ? "#" : " ";
+  return mrpMarks.marker(f.ctx, f.lines.fieldOr("pno1", Value::null()), "PrintSaleDocumentText",
+                         105);
 }
 
 void SalePrinter::productCell(TextFrame& f, const std::string& marker) {

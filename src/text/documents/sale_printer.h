@@ -16,6 +16,7 @@
 #include "db/connection.h"
 #include "text/cells/line_cells.h"
 #include "text/documents/frame.h"
+#include "text/documents/line_lookups.h"
 #include "text/documents/sale_line_query.h"
 
 namespace qz::text {
@@ -78,7 +79,7 @@ class SalePrinter : public DocumentPrinter {
   size_t wrapIndex = 0;
   // Lookups kept for the job: the tax print names and the products with several MRPs.
   std::map<std::string, std::string> printNames;
-  std::map<std::string, bool> severalMrps;
+  MrpMarks mrpMarks;
 };
 
 }  // namespace qz::text

@@ -79,10 +79,9 @@ std::string FifteenSlotPivot(const VarietyTable& v) {
   return "SELECT   " + v.keys + ", " + PivotSums() + " FROM (" + "SELECT  " + v.keys + ", " +
          SlotColumns('A') + " From " + t + " WHERE IIF(" + t + ".QFR IS NULL,'Q'," + t +
          ".QFR) = ('Q') AND (invno =?)" + v.own + " Union All " + "SELECT  " + v.keys + ", " +
-         SlotColumns('B') + " FROM " + t + " " + t + "_2 WHERE (QFR = 'F') AND (invno =?)" +
-         v.own + " Union All " + "SELECT  " + v.keys + ", " + SlotColumns('C') + " FROM   " + t +
-         " " + t + "_1 WHERE (QFR = 'R') AND (invno =?)" + v.own + ") derivedtbl_1 GROUP BY " +
-         v.keys;
+         SlotColumns('B') + " FROM " + t + " " + t + "_2 WHERE (QFR = 'F') AND (invno =?)" + v.own +
+         " Union All " + "SELECT  " + v.keys + ", " + SlotColumns('C') + " FROM   " + t + " " + t +
+         "_1 WHERE (QFR = 'R') AND (invno =?)" + v.own + ") derivedtbl_1 GROUP BY " + v.keys;
 }
 
 std::string PivotSelectItems() {
