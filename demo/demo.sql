@@ -1,5 +1,8 @@
 -- Demo company: a pharmaceutical distributor in Pune with two customers, four products, a
 -- 12% and a 5% GST plan (CGST/SGST halves) and an 18% IGST plan, and two sale invoices.
+-- Columns mean what the schema says: product.pno is the product code and product.prodpack the
+-- HSN code; sale.total is the goods total (the line amounts before discount) and sale.gross the
+-- party amount (goods less discount plus tax plus adjustments and rounding).
 INSERT INTO company(sectorid,name,nature,address1,address2,city,state,statecode,pincode,phone1,email,dlno,bstno,pancardno,bname,baccountNo,bbranchName,IFSCCODE,yearfrom,yearto)
 VALUES (1,'SHREE GANESH PHARMA DISTRIBUTORS','Wholesale Distributor','14, Market Yard','Gultekdi','PUNE','Maharashtra','27','411037','020-24261234','accounts@shreeganesh.example','MH-PZ2-123456','27AABCS1234F1Z5','AABCS1234F','State Bank of India','30123456789','Market Yard','SBIN0001234','2026-04-01','2027-03-31');
 INSERT INTO parameter(decimalupto,tearoff,notearspace,Multidiscount,productprintname,saledefpcode,showkot,ShowCurrencyBox,salespersonshow)
@@ -13,10 +16,10 @@ VALUES (101,'Aarogya Medical Stores','AAROGYA MEDICAL STORES',1,'Shop 3, Laxmi R
        (203,'IGST Payable','IGST PAYABLE',2,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,0,0,0),
        (301,'Cipla Ltd','CIPLA LTD',3,NULL,NULL,'MUMBAI',NULL,'Maharashtra','27',NULL,NULL,NULL,0,0,0);
 INSERT INTO product(pno1,pname,pno,ProductPrintName,prodpack,company,groupname,noofcase,pack1,packing)
-VALUES (1,'Paracetamol 500mg Tab','3004','PARACETAMOL 500MG','10x10',301,'TABLETS',50,10,'STRIP'),
-       (2,'Amoxicillin 250mg Cap','3004','AMOXICILLIN 250MG','10x10',301,'CAPSULES',40,10,'STRIP'),
-       (3,'Cough Syrup 100ml','3004','COUGH SYRUP 100ML','1x100ml',301,'SYRUPS',60,1,'BOTTLE'),
-       (4,'Hand Sanitizer 500ml','3808','HAND SANITIZER 500ML','1x500ml',301,'GENERAL',24,1,'BOTTLE');
+VALUES (1,'Paracetamol 500mg Tab','PCM500','PARACETAMOL 500MG','30049099',301,'TABLETS',50,10,'10x10'),
+       (2,'Amoxicillin 250mg Cap','AMX250','AMOXICILLIN 250MG','30041020',301,'CAPSULES',40,10,'10x10'),
+       (3,'Cough Syrup 100ml','CSY100','COUGH SYRUP 100ML','30049099',301,'SYRUPS',60,1,'1x100ml'),
+       (4,'Hand Sanitizer 500ml','HSZ500','HAND SANITIZER 500ML','38089400',301,'GENERAL',24,1,'1x500ml');
 INSERT INTO stock(pno1,batchno,mrp,quantity,traderate,purchaserate,netrate,mfgdate,expdate)
 VALUES (1,'PCM2611',35.00,500,25.00,22.00,25.00,'2026-01-01','2028-12-31'),
        (2,'AMX2603',98.50,300,72.00,65.00,72.00,'2026-03-01','2028-02-29'),
@@ -28,8 +31,8 @@ VALUES ('GST 12%',1,6,201,201,1,0,2,0,1,'CGST 6%'),('GST 12%',2,6,202,202,1,0,2,
        ('GST 5%',1,2.5,201,201,1,0,2,0,1,'CGST 2.5%'),('GST 5%',2,2.5,202,202,1,0,2,0,1,'SGST 2.5%'),
        ('IGST 18%',1,18,203,203,1,0,2,0,1,'IGST 18%');
 INSERT INTO sale(invno,pcode,invdate,type,printcopy,gross,total,prodwisediscount,prodwisetax,paid,amount,roundedoff,noitem,taxes,invtime,duedate,transport,remarks,STATECODE,PLACEOFSUPPLY)
-VALUES ('S-0001',101,'2026-12-10','SALE',0,2560.00,2804.48,56.00,300.48,0,2504.00,0,3,300.48,'2026-12-10 11:42:00','2027-01-09','By hand','Thank you','27','Maharashtra'),
-       ('S-0002',102,'2026-12-11','SALE',0,2124.00,2124.00,0,324.00,0,1800.00,0,1,324.00,'2026-12-11 16:05:00','2027-01-01','VRL Logistics',NULL,'29','Karnataka');
+VALUES ('S-0001',101,'2026-12-10','SALE',0,2804.48,2560.00,56.00,300.48,0,2504.00,0,3,300.48,'2026-12-10 11:42:00','2027-01-09','By hand','Thank you','27','Maharashtra'),
+       ('S-0002',102,'2026-12-11','SALE',0,2124.00,1800.00,0,324.00,0,1800.00,0,1,324.00,'2026-12-11 16:05:00','2027-01-01','VRL Logistics',NULL,'29','Karnataka');
 INSERT INTO saledetail(invno,recpos,productPos,pno1,batchno,quantity,freequantity,rate,mrp,amount,discount,discountper,taxper,tax,netamount,expdate)
 VALUES ('S-0001',1,1,1,'PCM2611',40,4,25.00,35.00,1000.00,20.00,2,'GST 12%',117.60,1097.60,'2028-12-31'),
        ('S-0001',2,2,2,'AMX2603',10,0,72.00,98.50,720.00,36.00,5,'GST 12%',82.08,766.08,'2028-02-29'),

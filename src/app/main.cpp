@@ -103,7 +103,10 @@ int Main(int argc, char** argv) {
       suffix = items[1];
       std::string text;
       bool read = steps.run(15, [&] {
-        std::optional<std::string> file = ResolveOutsidePath(path, job.ProgramFolder);
+        // A relative name is taken from the current folder, as the job's exports are.
+        std::error_code ec;
+        const std::string current = std::filesystem::current_path(ec).string();
+        std::optional<std::string> file = ResolveOutsidePath(path, ec ? job.ProgramFolder : current);
         if (!file) throw Error(ErrorKind::FileNotFound, "File not found: " + path);
         text = ReadParameterFile(*file, job.JobTextWasCp1252);
       });

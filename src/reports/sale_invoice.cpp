@@ -2,6 +2,7 @@
 // on the report-routine frame (reports/frame.h): their figures into the scratch tables and their
 // statements, the amount-in-words formulas and the step log of the "QUZW" invoice, and its mail
 // PDF in the caller's folder.
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "base/dates.h"
 #include "base/paths.h"
 #include "base/text.h"
+#include "base/trace.h"
 #include "figures/bill_adjustments.h"
 #include "figures/party_balance.h"
 #include "figures/tax_lines.h"
@@ -53,6 +55,8 @@ const RoutineSpec kTransferOutQuzr{
     .exportPrefix = "TOUT-",
 };
 
+constexpr size_t kLongestFileName = 255;  // bytes of a file name on the usual file systems
+
 // The call's values: copies 0 made 1 (written back), the number list split.
 RoutineCall CallOf(const Value& reportFile, const Value& recno, int16_t& copies,
                    const PageValues& page, int16_t forMail) {
@@ -72,10 +76,10 @@ void VY_SaleInvoicePreview(Job& job, const Value& reportFile, Value& recno, cons
                            bool& adjustments, bool& totals, int16_t& forMail,
                            std::string& pdfFileName, std::string& pdfFileLocation) {
   const std::string kProc(kSaleInvoice.name);
-  WriteTrace(kProc + " start. Report=" + reportFile.textOrEmpty() + "; InvNo=" +
-             recno.textOrEmpty() + "; P_Type=" + std::to_string(page.kind) + "; MailInvoice=" +
-             std::to_string(forMail) + "; PdfFileName=" + pdfFileName +
-             "; PdfFileLocation=" + pdfFileLocation);
+  WriteTrace(kProc + " start. Report=" + TraceItem(reportFile.textOrEmpty()) + "; InvNo=" +
+             TraceItem(recno.textOrEmpty()) + "; P_Type=" + std::to_string(page.kind) +
+             "; MailInvoice=" + std::to_string(forMail) + "; PdfFileName=" +
+             TraceItem(pdfFileName) + "; PdfFileLocation=" + TraceItem(pdfFileLocation));
   StepLog log;
   log.start("1. Start: ");
   const RoutineCall call = CallOf(reportFile, recno, copies, page, forMail);
@@ -106,7 +110,9 @@ void VY_SaleInvoicePreview(Job& job, const Value& reportFile, Value& recno, cons
     BlankAmountInWordsFormulas(report, nullptr, kProc);
   };
   // The mail PDF: in the caller's folder when it names one, else in the mail folder with the
-  // numbers made a safe file name.
+  // numbers made a safe file name. Either way what comes of the numbers is one file name inside
+  // that folder: no separator, no "..", shortened when too long for a file name.
+  std::string mailPath;
   steps.mailPath = [&](RoutineRun&) {
     WriteTrace(kProc + " MailInvoice branch entered.");
     std::string joined = recno.textOrEmpty();
@@ -115,13 +121,19 @@ void VY_SaleInvoicePreview(Job& job, const Value& reportFile, Value& recno, cons
     if (!pdfFileLocation.empty() && !Trim(pdfFileName).empty())
       folder = ResolveOutsidePath(pdfFileLocation + "\\" + pdfFileName, ProgramFolder());
     if (folder) {
-      const std::string base = *folder + "/SALE_" + joined;
-      WriteTrace("Exporting PDF explicit folder. Path=" + base + ".pdf");
-      return base + ".pdf";
+      mailPath = *folder + "/" + reports::MailPdfName("SALE_", call.numbers, kProc);
+      WriteTrace("Exporting PDF explicit folder. Path=" + TraceItem(mailPath));
+      return mailPath;
     }
-    const std::string base = reports::MailFolder() + "/SALE_" + SafeFileName(joined);
-    WriteTrace("Exporting PDF default folder. Path=" + base + ".pdf");
-    return base + ".pdf";
+    std::string name = "SALE_" + SafeFileName(joined) + ".pdf";
+    if (name.size() > kLongestFileName) {
+      std::vector<std::string> safe;
+      for (const std::string& n : call.numbers) safe.push_back(SafeFileName(n));
+      name = reports::MailPdfName("SALE_", safe, kProc);
+    }
+    mailPath = reports::MailFolder() + "/" + name;
+    WriteTrace("Exporting PDF default folder. Path=" + TraceItem(mailPath));
+    return mailPath;
   };
   steps.onStage = [&](Stage stage) {
     switch (stage) {
@@ -138,7 +150,11 @@ void VY_SaleInvoicePreview(Job& job, const Value& reportFile, Value& recno, cons
         log.stamp("24. Start: ");
         break;
       case Stage::Mailed:
-        WriteTrace("MailInvoice PDF export completed; skipping preview branch.");
+        // A failed export leaves no file under the name (and has traced why).
+        if (std::filesystem::exists(mailPath))
+          WriteTrace("MailInvoice PDF export completed; skipping preview branch.");
+        else
+          WriteTrace("MailInvoice PDF export failed; nothing is mailed; skipping preview branch.");
         break;
       case Stage::Export:
         log.stamp("25. Start: ");

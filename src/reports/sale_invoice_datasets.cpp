@@ -77,13 +77,13 @@ Sql ReturnStatement(std::string_view headerTable, const std::vector<std::string>
     << " LEFT JOIN ((taxplan LEFT JOIN party ON taxplan.account = party.pcode) LEFT JOIN party "
        "AS party_1 ON taxplan.taxplanaccount = party_1.pcode) ON "
     << R << ".taxtype = taxplan.taxname) WHERE " << R << ".Creditno IN(";
-  s.in(numbers) << ")" << kFirstPlanRow << " ORDER BY " << R << ".productPos";
+  s.in(numbers) << ")" << kFirstPlanRow;
   return s;
 }
 
 Sql CopyTitles(int copies) {
   Sql s("Select * From Pcopymaster Where Val(Pcopyno) In (");
-  s.in(CopyNumbers(copies)) << ") Order By Val(Pcopyno)";
+  s.in(CopyNumbers(copies)) << ")";
   return s;
 }
 

@@ -1,6 +1,7 @@
 // The figures the sale invoice reports write before they open their data sets: the summary rows
 // of temp3 (with the batch product rows), the company and group totals, the sales targets, the
 // manufacturer lookup and the product composition refresh.
+#include <cmath>
 
 #include "base/convert.h"
 #include "base/dates.h"
@@ -39,8 +40,7 @@ std::vector<RowValues> BatchProductRows(db::Connection& conn, const std::string&
     db::Recordset lines = conn.query(
         "select saledetail.*, product.noofcase FROM saledetail LEFT JOIN product ON "
         "saledetail.pno1 = product.pno1 where saledetail.pno1=? AND invno=? AND "
-        "(saledetail.taxper = ? OR (saledetail.taxper IS NULL AND ? IS NULL)) "
-        "ORDER BY saledetail.recpos",
+        "(saledetail.taxper = ? OR (saledetail.taxper IS NULL AND ? IS NULL))",
         {products.field("pno1"), Value(number), taxper, taxper});
     std::string batch;
     double qty = 0, amount = 0, discountPer = 0;
@@ -383,7 +383,7 @@ Sql ZR_ReturnMfgByQuery(db::Connection& conn, const std::vector<std::string>& nu
                 d + " INNER JOIN " + h + " ON " + d + ".sno = " + h + ".sno) LEFT JOIN party ON " +
                 h + ".pcode = party.pcode where pno1 = ? and batchno=? ORDER BY " + h +
                 ".sdate desc",
-            {lines.field("pno1"), lines.field("batchno")});
+            {lines.field("pno1"), Value(LTrim(lines.field("batchno").textOrEmpty()))});
         if (rs.eof()) continue;
         const double date = rs.field("sdate").isMissing() ? -1e9 : CDate(rs.field("sdate"));
         if (!best || date > best->first) best.emplace(date, std::move(rs));
@@ -475,7 +475,9 @@ SaleSwitches ReadSaleSwitches(db::Connection& conn) {
       "('DEFAULTBATCHSIZE','USETARGET','SHOWSALEOTHERINFO','MFG')");
   for (; !rs.eof(); rs.moveNext()) {
     const std::string key = UCase(rs.field("FieldName1").textOrEmpty());
-    const double value = RoundHalfAway(Val(rs.field("FieldValue1")), 0);
+    // Taken as the 16-bit conversion takes it: half to even (0.5 is 0, off); a value beyond the
+    // 16-bit range is compared as it stands rather than failing the report.
+    const double value = std::nearbyint(Val(rs.field("FieldValue1")));
     const std::string used = UCase(rs.field("FiledUsedName").textOrEmpty());
     if (key == "DEFAULTBATCHSIZE" && value > 0) sw.batchSize = true;
     if (key == "USETARGET" && value == 1) sw.target = true;

@@ -26,10 +26,12 @@ inline void PrepareInvoiceHome(const TempHome& home, CompanyDb& db) {
 }
 
 // Runs the executable in `home` on one job (the items joined by "|QUZ|"), unattended and
-// off-screen, with `extraEnv` added to its environment. Returns its exit status; minus the signal
-// when one ended it; -1 when it could not be started.
+// off-screen, with `extraEnv` added to its environment, in the folder `current` (default: the
+// home). Returns its exit status; minus the signal when one ended it; -1 when it could not be
+// started.
 inline int RunInvoiceJob(const std::string& home, const std::vector<std::string>& items,
-                         const std::vector<std::string>& extraEnv = {}) {
+                         const std::vector<std::string>& extraEnv = {},
+                         const std::string& current = "") {
   std::string job;
   for (size_t i = 0; i < items.size(); ++i) job += (i ? "|QUZ|" : "") + items[i];
   std::string exe = std::string(QZ_BINARY_DIR) + "/quzprtwn";
@@ -41,7 +43,7 @@ inline int RunInvoiceJob(const std::string& home, const std::vector<std::string>
   envp.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addchdir_np(&actions, home.c_str());
+  posix_spawn_file_actions_addchdir_np(&actions, current.empty() ? home.c_str() : current.c_str());
   pid_t pid = 0;
   int rc = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);

@@ -2,10 +2,13 @@
 // of the batch, and a batch of a hundred invoices comes out as one PDF holding every invoice.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "base/text.h"
 #include "reports/frame.h"
+#include "sale_invoice_gst_fixture.h"
 #include "support/fixture.h"
 
 namespace qz::reports {
@@ -53,6 +56,42 @@ TEST(BatchNames, ExportNamesKeepTheirFormWhereTheyFitAndAreShortenedWhereNot) {
   // The mail PDF name follows the same rule.
   EXPECT_EQ(MailPdfName("SALE_", Numbers(100), "Batch"), "SALE_S-1001_to_S-1100_100_documents.pdf");
   EXPECT_EQ(MailPdfName("SALE_", Numbers(2), "Batch"), "SALE_S-1001,S-1002.pdf");
+}
+
+// A hundred invoices of one line each (1 x 100.00 at 12 %: taxable 100.00, CGST 6.00, SGST
+// 6.00, the party pays 112.00), exported in one job: the export name of the whole list passes a
+// file name's limit, so the file is named by the first and last invoice and the count, and holds
+// every invoice once, in the order of the list, each on its own page.
+TEST(BatchJobs, AHundredInvoicesMakeOnePdfWithEveryInvoice) {
+  test::gst::GstInvoiceHome f;
+  std::string sql, list;
+  for (int i = 1; i <= 100; ++i) {
+    char number[16];
+    snprintf(number, sizeof number, "B-%03d", i);
+    sql += test::gst::InsertInvoice({number, "2026-11-15", 503, "Maharashtra", "27", 100, 0, 12, 0,
+                                     112, {{1, "AZ2601", 1, 0, 100, 150, 100, 0, 0, "GST 12%", 12}}});
+    list += (i > 1 ? "," : "") + std::string(number);
+  }
+  f.db.exec(sql);
+  ASSERT_EQ(f.run("GST INVOICE", list, "PDF"), 0) << f.trace();
+  const std::string file = f.home.file("SALE_B_001_to_B_100_100_documents.pdf");
+  ASSERT_TRUE(std::filesystem::exists(file)) << f.trace();
+  EXPECT_NE(f.trace().find("VY_SaleInvoicePreview: the export name of 100 documents is too long for "
+                           "a file name; it is written as SALE-'B-001'_to_'B-100'_100_documents.pdf"),
+            std::string::npos)
+      << f.trace();
+  const std::vector<std::string> pages = test::gst::PdfPages(file);
+  ASSERT_EQ(pages.size(), 100u);
+  for (int i = 1; i <= 100; ++i) {
+    char number[32];
+    snprintf(number, sizeof number, "Invoice No: B-%03d", i);
+    const std::string page = test::gst::Squeezed(pages[i - 1]);
+    EXPECT_NE(page.find(number), std::string::npos) << i;
+    EXPECT_EQ(Split(page, "Invoice No:").size(), 2u) << i;
+    EXPECT_TRUE(test::gst::InOrder(page, {"Page 1 of 1", "Azithromycin", "100.00 6.00 6.00 6.00 6.00 112.00",
+                                          "Rupees One Hundred Twelve Only.", "Invoice total 112.00"}))
+        << i;
+  }
 }
 
 }  // namespace

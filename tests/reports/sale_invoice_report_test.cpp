@@ -59,6 +59,13 @@ class InvoiceJobs : public ::testing::Test {
     }
     return ::testing::AssertionSuccess();
   }
+  // The text with runs of blanks taken as one (pdftotext spaces the columns out).
+  static std::string Squeezed(const std::string& text) {
+    std::string out;
+    for (char c : text)
+      if (c != ' ' || out.empty() || out.back() != ' ') out += c;
+    return out;
+  }
   // A job context for calling the routines in this process, the home folder as current folder.
   struct InProcess {
     explicit InProcess(InvoiceJobs& t)
@@ -250,29 +257,47 @@ TEST(StockInvoiceLayouts, ReadAndWrittenAgainUnchanged) {
 // Whole jobs.
 
 TEST_F(InvoiceJobs, InvoiceToPdfHoldsTheTaxInvoice) {
+  // The demo's S-0001: 40 x 25.00 = 1000.00 less 2 % (20.00) = 980.00, CGST and SGST 6 % 58.80
+  // each; 10 x 72.00 = 720.00 less 5 % (36.00) = 684.00, 41.04 each; 10 x 84.00 = 840.00, 50.40
+  // each. Goods 2560.00, discount 56.00, taxable 2504.00, GST 300.48: the party pays 2804.48, and
+  // the credit notes of 300.00 and 125.50 leave 2504.48 and 2378.98 of it. The party's balance
+  // through the invoice's date: 1250.50 opening + 2804.48 = 4054.98 Dr. S-0002: 1800.00 at IGST
+  // 18 % (324.00), 2124.00.
   ASSERT_EQ(run("SALE INVOICE", "S-0001,S-0002", "PDF"), 0) << trace();
   const std::string file = home.file("SALE_S_0001_S_0002.pdf");
   ASSERT_TRUE(std::filesystem::exists(file)) << trace();
   const std::string text = pdfText(file);
-  const std::vector<std::string> pages = Split(text, "\f");
+  std::vector<std::string> pages = Split(text, "\f");
   ASSERT_GE(pages.size(), 2u) << text;
+  for (std::string& page : pages) page = Squeezed(page);
   EXPECT_TRUE(InOrder(pages[0], {"TAX INVOICE", "ORIGINAL FOR RECIPIENT",
                                  "SHREE GANESH PHARMA DISTRIBUTORS", "Invoice No: S-0001",
-                                 "10/12/2026", "GSTIN: 27AABCS1234F1Z5", "Aarogya Medical Stores",
-                                 "GSTIN: 27AAKPM5678L1Z2", "Paracetamol 500mg Tab", "3004",
-                                 "PCM2611", "40", "4", "25.00", "2.00", "980.00", "6.00", "58.80",
-                                 "6.00", "58.80", "1097.60", "Amoxicillin 250mg Cap", "684.00",
-                                 "41.04", "41.04", "766.08", "Cough Syrup 100ml", "840.00",
-                                 "50.40", "50.40", "940.80", "Total", "2504.00", "150.24",
-                                 "150.24", "2804.48",
+                                 "Date: 10/12/2026", "GSTIN: 27AABCS1234F1Z5", "Aarogya Medical Stores",
+                                 "GSTIN: 27AAKPM5678L1Z2",
+                                 "1 Paracetamol 500mg Tab 30049099 PCM2611 40 4 25.00 2.00 980.00 6.00 "
+                                 "58.80 6.00 58.80 1097.60\n",
+                                 "2 Amoxicillin 250mg Cap 30041020 AMX2603 10 72.00 5.00 684.00 6.00 "
+                                 "41.04 6.00 41.04 766.08\n",
+                                 "3 Cough Syrup 100ml 30049099 CSY2605 10 1 84.00 840.00 6.00 50.40 "
+                                 "6.00 50.40 940.80\n",
+                                 "Total 60 5 2504.00 150.24 150.24 2804.48\n",
                                  "Rupees Two Thousand Eight Hundred Four and Paise Forty Eight "
                                  "Only.",
-                                 "CGST Payable", "Invoice total", "2804.48", "Bills adjusted",
-                                 "CDT-C-0007", "HSN-wise tax summary", "3004", "2504.00",
-                                 "150.24", "150.24", "300.48", "Authorised Signatory"}));
-  EXPECT_TRUE(InOrder(pages[1], {"Invoice No: S-0002", "Kaveri Chemists", "Hand Sanitizer 500ml",
-                                 "1800.00", "18.00", "324.00", "2124.00",
-                                 "Two Thousand One Hundred Twenty Four"}));
+                                 "CGST Payable 2504.00 150.24", "SGST Payable 2504.00 150.24",
+                                 "Bills adjusted", "CDT-C-0007 02/11/26 300.00 300.00 2504.48",
+                                 "CDT-C-0009 20/11/26 125.50 125.50 2378.98", "HSN-wise tax summary",
+                                 "30049099 1820.00 6.00 109.20 6.00 109.20 0.00 0.00 218.40",
+                                 "30041020 684.00 6.00 41.04 6.00 41.04 0.00 0.00 82.08",
+                                 "Total 2504.00 150.24 150.24 0.00 0.00 300.48"}));
+  EXPECT_TRUE(InOrder(pages[0], {"Goods total 2560.00", "Less discount 56.00", "GST 300.48",
+                                 "Rounding 0.00", "Invoice total 2804.48",
+                                 "Party balance: 4054.98 Dr.", "Authorised Signatory"}));
+  EXPECT_TRUE(InOrder(pages[1], {"Invoice No: S-0002", "Place of Supply: Karnataka (29)",
+                                 "Kaveri Chemists",
+                                 "1 Hand Sanitizer 500ml 38089400 HSN2609 10 180.00 1800.00 18.00 "
+                                 "324.00 2124.00\n",
+                                 "Rupees Two Thousand One Hundred Twenty Four Only.",
+                                 "Goods total 1800.00", "Invoice total 2124.00"}));
   EXPECT_EQ(pages[1].find("Paracetamol"), std::string::npos);  // no row of another invoice
   EXPECT_EQ(count("select printcopy from sale where invno='S-0001'"), 1);
   EXPECT_EQ(count("select count(*) from temp3"), 2);
@@ -281,25 +306,23 @@ TEST_F(InvoiceJobs, InvoiceToPdfHoldsTheTaxInvoice) {
 }
 
 TEST_F(InvoiceJobs, TwoInvoicesOfOnePartyWithTheirOwnBalances) {
-  // Balances printed: the party has a balance per invoice date, and each invoice takes its own;
-  // no line prints twice.
+  // Balances printed: the party's balance through each invoice's date, each invoice its own, no
+  // line printed twice. Aarogya opens the year at 1250.50 Dr.; S-0001 (2804.48) on 10/12/2026
+  // gives 4054.98 Dr.; S-0003 on 11/12/2026, 4 x 25.00 = 100.00 with 12.00 of GST (the party
+  // pays 112.00), gives 4166.98 Dr.
   db.exec(
-      "insert into sale(invno,pcode,invdate,type,printcopy,gross,total) values "
-      "('S-0003',101,'2026-12-11','SALE',0,100,112);"
+      "insert into sale(invno,pcode,invdate,type,printcopy,gross,total,prodwisetax) values "
+      "('S-0003',101,'2026-12-11','SALE',0,112,100,12);"
       "insert into saledetail(invno,recpos,productPos,pno1,batchno,quantity,rate,amount,taxper,"
       "tax,netamount) values ('S-0003',1,1,1,'PCM2611',4,25,100,'GST 12%',12,112);"
       "update distributionparameter set InWordsPosition=2 where recordname='SALE INVOICE';");
   ASSERT_EQ(run("SALE INVOICE", "S-0001,S-0003", "PDF"), 0) << trace();
   const std::vector<std::string> pages = Split(pdfText(home.file("SALE_S_0001_S_0003.pdf")), "\f");
   ASSERT_GE(pages.size(), 2u);
-  const std::string first = Value(conn().query("select curbal from temp3 where invno='S-0001'")
-                                      .field(0)).textOrEmpty();
-  const std::string second = Value(conn().query("select curbal from temp3 where invno='S-0003'")
-                                       .field(0)).textOrEmpty();
-  ASSERT_NE(first, second);
-  for (const auto& [page, balance] : {std::pair{pages[0], first}, std::pair{pages[1], second}}) {
+  for (const auto& [page, balance] :
+       {std::pair{pages[0], std::string("4054.98 Dr.")}, std::pair{pages[1], std::string("4166.98 Dr.")}}) {
     EXPECT_EQ(Split(page, "Paracetamol").size(), 2u) << page;  // the line once
-    EXPECT_NE(page.find(balance), std::string::npos) << page;
+    EXPECT_NE(Squeezed(page).find("Party balance: " + balance), std::string::npos) << page;
   }
 }
 
@@ -379,8 +402,8 @@ TEST_F(InvoiceJobs, QuzrModeInvoiceAndTransferOut) {
       "where recordname='SALE INVOICE';"
       "insert into distributionparameter(recordname,headline10,remarksstyle) values "
       "('TRANSFER OUT','TransferOutPreview_QUZR.rpt',3301);"
-      "insert into transferout(invno,pcode,invdate,type,printcopy,total) values "
-      "('T-1',102,'2026-12-11','TOUT',0,590);"
+      "insert into transferout(invno,pcode,invdate,type,printcopy,total,prodwisetax,gross) "
+      "values ('T-1',102,'2026-12-11','TOUT',0,500,90,590);"
       "insert into transferoutdetail(invno,recpos,productPos,pno1,batchno,quantity,rate,amount,"
       "taxper) values ('T-1',1,1,4,'HSN2609',2,250,500,'IGST 18%');"
       "insert into saleDetailVariety(invno,pno1,batchno,productPos,QFR,\"1\",\"2\") values "
@@ -395,8 +418,12 @@ TEST_F(InvoiceJobs, QuzrModeInvoiceAndTransferOut) {
   ASSERT_EQ(run("TRANSFER OUT", "T-1", "PREVIEW", "1", "1"), 0) << trace();
   const std::string mail = home.file("OPERATION/MAILDOC/TOUT_T-1.pdf");
   ASSERT_TRUE(std::filesystem::exists(mail)) << trace();
-  EXPECT_TRUE(InOrder(pdfText(mail), {"TRANSFER-OUT", "T-1", "Kaveri Chemists",
-                                      "Hand Sanitizer", "500.00", "18.00", "90.00"}));
+  // 2 x 250.00 = 500.00 at IGST 18 % (90.00): the party's amount 590.00.
+  EXPECT_TRUE(InOrder(Squeezed(pdfText(mail)),
+                      {"TRANSFER-OUT", "Transfer-out No: T-1", "Kaveri Chemists",
+                       "1 Hand Sanitizer 500ml 38089400 HSN2609 2 250.00 500.00 18.00 90.00 590.00",
+                       "Total 2 500.00 90.00 590.00", "Rupees Five Hundred Ninety Only.",
+                       "Goods total 500.00", "GST 90.00", "Transfer total 590.00"}));
   EXPECT_EQ(count("select printcopy from transferout where invno='T-1'"), 1);
   EXPECT_EQ(test::ReadFile(home.file("quzprtwn_trace.txt")).find("TransferOutPreview_QUZR error"),
             std::string::npos);
