@@ -10,6 +10,8 @@
 
 #include <sqlite3.h>
 
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -49,6 +51,84 @@ class DocumentsDb {
  public:
   DocumentsDb() : db_(home_.path()) {
     sqlite3_exec(db_.conn().handle(), "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
+  }
+
+  // The company, its print settings, the tax-account groups (20, and 21 under it) and the units
+  // TAB, CAP and BTL.
+  void SeedSettingsAndUnits() {
+    Insert("company", {{"sectorid", Value(1)}, {"name", Value("SHREE GANESH PHARMA")},
+                       {"address1", Value("14 Market Yard")}, {"city", Value("PUNE")},
+                       {"bstno", Value("27AABCS1234F1Z5")}, {"phone1", Value("020-24261234")}});
+    Insert("parameter", {{"decimalupto", Value(2)}, {"tearoff", No()}, {"notearspace", Value(0)},
+                         {"Multidiscount", Value(0)}, {"productprintname", No()}});
+    Insert("groupaccount", {{"groupaccno", Value(20)}, {"groupunder", Value(0)}});
+    Insert("groupaccount", {{"groupaccno", Value(21)}, {"groupunder", Value(20)}});
+    Insert("unit", {{"unitno", Value(1)}, {"unitname", Value("TAB")}, {"subhead1", Value("TABLET")}});
+    Insert("unit", {{"unitno", Value(2)}, {"unitname", Value("CAP")}, {"subhead1", Value("CAPSULE")}});
+    Insert("unit", {{"unitno", Value(3)}, {"unitname", Value("BTL")}, {"subhead1", Value("BOTTLE")}});
+  }
+
+  // Parties: code, name, account type (21: a tax account), account order, city (nullptr: Null).
+  struct PartyRow {
+    int pcode;
+    const char* name;
+    int type, order;
+    const char* city;
+  };
+  void Parties(std::initializer_list<PartyRow> parties) {
+    for (const PartyRow& p : parties)
+      Insert("party", {{"pcode", Value(p.pcode)}, {"pname", Value(p.name)},
+                       {"accounttype", Value(p.type)}, {"accountorder", Value(p.order)},
+                       {"city", p.city ? Value(p.city) : Value::null()}});
+  }
+
+  // `base` with the columns of `over` replaced or added.
+  static Columns Merged(Columns base, const Columns& over) {
+    for (const auto& kv : over) {
+      bool replaced = false;
+      for (auto& old : base)
+        if (old.first == kv.first) {
+          old.second = kv.second;
+          replaced = true;
+        }
+      if (!replaced) base.push_back(kv);
+    }
+    return base;
+  }
+
+  // A returns layout for the configured returns block: serial, product, quantity, rate and
+  // amount, and the given footer template.
+  void ReturnsLayout(const std::string& name, const std::string& footerline) {
+    Insert("distributionparameter",
+           {{"recordname", Value(name)}, {"printmidstyle", Value(3)}, {"hline", No()},
+            {"prodlinesize", Value(80)}, {"sno", Yes()}, {"snocol", Value(4)},
+            {"snoprint", Value("No")}, {"product", Yes()}, {"productcol", Value(8)},
+            {"productprint", Value("Goods returned")}, {"qty", Yes()}, {"qtycol", Value(32)},
+            {"qtyprint", Value("Qty")}, {"qtyfreelot", Value(2)}, {"salerate", Yes()},
+            {"saleratecol", Value(40)}, {"salerateprint", Value("Rate")}, {"amountrate", Yes()},
+            {"amountratecol", Value(50)}, {"amountrateprint", Value("Amount")},
+            {"footerline", Value(footerline)}});
+  }
+
+  // What a printer call left: the file it wrote, the trace lines of the call, the path, and the
+  // output error the job recorded.
+  struct PrintResult {
+    std::string output;
+    std::string trace;
+    std::string path;
+    std::optional<std::string> outputError;
+  };
+  // Runs `call(job)` (a printer entry point returning its output path) on a fresh job.
+  template <typename Call>
+  PrintResult RunPrinter(Call call) {
+    app::Job job = MakeJob();
+    const std::string trace = test::ReadFile(Home() + "/quzprtwn_trace.txt");
+    PrintResult r;
+    r.path = call(job);
+    r.output = test::ReadFile(r.path);
+    r.trace = test::ReadFile(Home() + "/quzprtwn_trace.txt").substr(trace.size());
+    r.outputError = job.TextOutputError();
+    return r;
   }
 
   // Inserts one row (values bound).

@@ -52,34 +52,16 @@ class PurchaseDocuments : public DocumentsDb {
   ~PurchaseDocuments() { unsetenv("QUZPRTWN_NOW"); }
 
   void Seed() {
-    Insert("company", {{"sectorid", Value(1)}, {"name", Value("SHREE GANESH PHARMA")},
-                       {"address1", Value("14 Market Yard")}, {"city", Value("PUNE")},
-                       {"bstno", Value("27AABCS1234F1Z5")}, {"phone1", Value("020-24261234")}});
-    Insert("parameter", {{"decimalupto", Value(2)}, {"tearoff", No()}, {"notearspace", Value(0)},
-                         {"Multidiscount", Value(0)}, {"productprintname", No()}});
-    Insert("groupaccount", {{"groupaccno", Value(20)}, {"groupunder", Value(0)}});
-    Insert("groupaccount", {{"groupaccno", Value(21)}, {"groupunder", Value(20)}});
-    struct Party {
-      int pcode;
-      const char* name;
-      int type, order;
-      const char* city;
-    };
-    for (const Party& p : {Party{301, "Cipla Ltd", 3, 0, "MUMBAI"},
-                           Party{302, "Alkem Labs", 3, 0, "MUMBAI"},
-                           Party{401, "Pune Branch", 4, 0, "PUNE"},
-                           Party{201, "CGST Input", 21, 1, nullptr},
-                           Party{202, "SGST Input", 21, 2, nullptr}})
-      Insert("party", {{"pcode", Value(p.pcode)}, {"pname", Value(p.name)},
-                       {"accounttype", Value(p.type)}, {"accountorder", Value(p.order)},
-                       {"city", p.city ? Value(p.city) : Value::null()}});
+    SeedSettingsAndUnits();
+    Parties({{301, "Cipla Ltd", 3, 0, "MUMBAI"},
+             {302, "Alkem Labs", 3, 0, "MUMBAI"},
+             {401, "Pune Branch", 4, 0, "PUNE"},
+             {201, "CGST Input", 21, 1, nullptr},
+             {202, "SGST Input", 21, 2, nullptr}});
     Insert("taxplanstructure", {{"AccountNo", Value(201)}, {"GSTTYPE", Value(2)},
                                 {"StructureName", Value("CGST")}});
     Insert("taxplanstructure", {{"AccountNo", Value(202)}, {"GSTTYPE", Value(0)},
                                 {"StructureName", Value("SGST")}});
-    Insert("unit", {{"unitno", Value(1)}, {"unitname", Value("TAB")}, {"subhead1", Value("TABLET")}});
-    Insert("unit", {{"unitno", Value(2)}, {"unitname", Value("CAP")}, {"subhead1", Value("CAPSULE")}});
-    Insert("unit", {{"unitno", Value(3)}, {"unitname", Value("BTL")}, {"subhead1", Value("BOTTLE")}});
     struct Product {
       int pno1;
       const char* name;
@@ -120,7 +102,7 @@ class PurchaseDocuments : public DocumentsDb {
           ",100," + CStr(s.tradeRate) + ",0,0,'" + s.made + "','" + s.expiry + "')");
     // The GST plans: CGST and SGST halves on the billed quantity x rate, less the discount.
     for (const char* plan : {"GST 12%", "GST 5%"}) {
-      double half = std::string(plan) == "GST 12%" ? 6 : 2.5;
+      const double half = HalfRate(plan);
       for (int row : {1, 2})
         Insert("taxplan", {{"taxname", Value(plan)}, {"orderby", Value(row)},
                            {"percent", Value(half)}, {"account", Value(200 + row)},
@@ -131,20 +113,6 @@ class PurchaseDocuments : public DocumentsDb {
   }
 
   static double Paise(double d) { return RoundHalfAway(d, 2); }
-
-  // `base` with the columns of `over` replaced or added.
-  static Columns Merged(Columns base, const Columns& over) {
-    for (const auto& kv : over) {
-      bool replaced = false;
-      for (auto& old : base)
-        if (old.first == kv.first) {
-          old.second = kv.second;
-          replaced = true;
-        }
-      if (!replaced) base.push_back(kv);
-    }
-    return base;
-  }
   static double HalfRate(const std::string& taxName) { return taxName == "GST 5%" ? 2.5 : 6; }
 
   // A document of the kind with its lines (positions 1, 2, ...), header figures from the lines.
@@ -237,12 +205,7 @@ class PurchaseDocuments : public DocumentsDb {
            Merged({{"recordname", Value(record)}, {"SaleRateprintsize", Value(7)}}, *second));
   }
 
-  struct Result {
-    std::string output;
-    std::string trace;
-    std::string path;
-    std::optional<std::string> outputError;
-  };
+  using Result = PrintResult;
   Result Print(const std::string& numbers, const std::string& record, int16_t copies,
                const PurchaseTables& k, const std::string& outputName = "\\purchase.txt") {
     return PrintWith(numbers, record, copies, k.header, k.detail, outputName);
@@ -250,15 +213,10 @@ class PurchaseDocuments : public DocumentsDb {
   Result PrintWith(const std::string& numbers, const std::string& record, int16_t copies,
                    const std::string& header, const std::string& detail,
                    const std::string& outputName = "\\purchase.txt") {
-    app::Job job = MakeJob();
-    std::string trace = test::ReadFile(Home() + "/quzprtwn_trace.txt");
-    Result r;
-    r.path = app::PrintPurchaseDocumentText(job, numbers, record, copies, header, detail,
+    return RunPrinter([&](app::Job& job) {
+      return app::PrintPurchaseDocumentText(job, numbers, record, copies, header, detail,
                                             outputName);
-    r.output = test::ReadFile(r.path);
-    r.trace = test::ReadFile(Home() + "/quzprtwn_trace.txt").substr(trace.size());
-    r.outputError = job.TextOutputError();
-    return r;
+    });
   }
 
   // The header template: company, document and party lines; five lines. Columns count the

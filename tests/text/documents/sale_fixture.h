@@ -53,32 +53,14 @@ class SaleDocuments : public DocumentsDb {
   ~SaleDocuments() { unsetenv("QUZPRTWN_NOW"); }
 
   void Seed() {
-    Insert("company", {{"sectorid", Value(1)}, {"name", Value("SHREE GANESH PHARMA")},
-                       {"address1", Value("14 Market Yard")}, {"city", Value("PUNE")},
-                       {"bstno", Value("27AABCS1234F1Z5")}, {"phone1", Value("020-24261234")}});
-    Insert("parameter", {{"decimalupto", Value(2)}, {"tearoff", No()}, {"notearspace", Value(0)},
-                         {"Multidiscount", Value(0)}, {"productprintname", No()}});
-    Insert("groupaccount", {{"groupaccno", Value(20)}, {"groupunder", Value(0)}});
-    Insert("groupaccount", {{"groupaccno", Value(21)}, {"groupunder", Value(20)}});
-    struct Party {
-      int pcode;
-      const char* name;
-      int type, order;
-      const char* city;
-    };
-    for (const Party& p : {Party{101, "Aarogya Medical Stores", 1, 0, "PUNE"},
-                           Party{102, "Kaveri Chemists", 1, 0, "BENGALURU"},
-                           Party{103, "Sai Clinic", 1, 0, "NASHIK"},
-                           Party{201, "CGST Output", 21, 1, nullptr},
-                           Party{202, "SGST Output", 21, 2, nullptr},
-                           Party{301, "Cipla Ltd", 3, 0, "MUMBAI"},
-                           Party{302, "Alkem Labs", 3, 0, "MUMBAI"}})
-      Insert("party", {{"pcode", Value(p.pcode)}, {"pname", Value(p.name)},
-                       {"accounttype", Value(p.type)}, {"accountorder", Value(p.order)},
-                       {"city", p.city ? Value(p.city) : Value::null()}});
-    Insert("unit", {{"unitno", Value(1)}, {"unitname", Value("TAB")}, {"subhead1", Value("TABLET")}});
-    Insert("unit", {{"unitno", Value(2)}, {"unitname", Value("CAP")}, {"subhead1", Value("CAPSULE")}});
-    Insert("unit", {{"unitno", Value(3)}, {"unitname", Value("BTL")}, {"subhead1", Value("BOTTLE")}});
+    SeedSettingsAndUnits();
+    Parties({{101, "Aarogya Medical Stores", 1, 0, "PUNE"},
+             {102, "Kaveri Chemists", 1, 0, "BENGALURU"},
+             {103, "Sai Clinic", 1, 0, "NASHIK"},
+             {201, "CGST Output", 21, 1, nullptr},
+             {202, "SGST Output", 21, 2, nullptr},
+             {301, "Cipla Ltd", 3, 0, "MUMBAI"},
+             {302, "Alkem Labs", 3, 0, "MUMBAI"}});
     struct Product {
       int pno1;
       const char* name;
@@ -177,7 +159,7 @@ class SaleDocuments : public DocumentsDb {
     const bool sale = k.header == "sale";
     // Columns count the three bytes of the body print mode that start every grid line: column
     // 4 is the first on paper.
-    Columns c = {
+    const Columns c = {
         {"recordname", Value(record)},
         {"headersize", Value(5)},
         {"footersize", Value(4)},
@@ -216,38 +198,19 @@ class SaleDocuments : public DocumentsDb {
         {"totalqty", Yes()}, {"totalfree", Yes()}, {"nettotal", Value(sale)},
         {"noofitemprint", Value("Items:")}, {"noofitemcol", Value(7)},
     };
-    for (const auto& kv : extra) {
-      bool replaced = false;
-      for (auto& old : c)
-        if (old.first == kv.first) {
-          old.second = kv.second;
-          replaced = true;
-        }
-      if (!replaced) c.push_back(kv);
-    }
-    Insert("distributionparameter", c);
+    Insert("distributionparameter", Merged(c, extra));
     Columns row2 = second;
     row2.push_back({"recordname", Value(record)});
     Insert("distributionpara", row2);
   }
 
-  struct Result {
-    std::string output;
-    std::string trace;
-    std::string path;
-    std::optional<std::string> outputError;
-  };
+  using Result = PrintResult;
   Result Print(const std::string& numbers, const std::string& record, int16_t copies,
-             const KindTables& k, const std::string& outputName = "\\bill.txt") {
-    app::Job job = MakeJob();
-    std::string trace = test::ReadFile(Home() + "/quzprtwn_trace.txt");
-    Result r;
-    r.path = app::PrintSaleDocumentText(job, numbers, record, copies, k.header, k.detail,
+               const KindTables& k, const std::string& outputName = "\\bill.txt") {
+    return RunPrinter([&](app::Job& job) {
+      return app::PrintSaleDocumentText(job, numbers, record, copies, k.header, k.detail,
                                         outputName);
-    r.output = test::ReadFile(r.path);
-    r.trace = test::ReadFile(Home() + "/quzprtwn_trace.txt").substr(trace.size());
-    r.outputError = job.TextOutputError();
-    return r;
+    });
   }
 
   // The header template: company, document and party lines; five lines. Columns count the

@@ -36,18 +36,9 @@ class SaleDocumentReturns : public SaleDocuments, public ::testing::Test {
     Db().execute("update sale set gross = 340.24 where invno = 'S1'");
   }
 
-  // A returns layout for the configured block: serial, product, quantity, rate and amount, and
-  // a footer with the amount returned in words.
+  // The configured block's footer: the amount returned in words.
   void ReturnsLayout(const std::string& name) {
-    Insert("distributionparameter",
-           {{"recordname", Value(name)}, {"printmidstyle", Value(3)}, {"hline", No()},
-            {"prodlinesize", Value(80)}, {"sno", Yes()}, {"snocol", Value(4)},
-            {"snoprint", Value("No")}, {"product", Yes()}, {"productcol", Value(8)},
-            {"productprint", Value("Goods returned")}, {"qty", Yes()}, {"qtycol", Value(32)},
-            {"qtyprint", Value("Qty")}, {"qtyfreelot", Value(2)}, {"salerate", Yes()},
-            {"saleratecol", Value(40)}, {"salerateprint", Value("Rate")}, {"amountrate", Yes()},
-            {"amountratecol", Value(50)}, {"amountrateprint", Value("Amount")},
-            {"footerline", Value("RSINWORDS(!110!),4,NL,0~~\r\n")}});
+    DocumentsDb::ReturnsLayout(name, "RSINWORDS(!110!),4,NL,0~~\r\n");
   }
 };
 
