@@ -492,11 +492,31 @@ TEST(LayoutDispatch, MissingReportFileShowsReportFormatAndEnds) {
   }
 }
 
+// Every row of every table but the scratch tables that report routines empty and refill
+// (temp3, temp4, Invtaxdetail), as text.
+std::string KeptRows(CompanyDb& db) {
+  std::string out;
+  db::Recordset tables =
+      db.conn().query("select name from sqlite_master where type = 'table' order by name");
+  for (; !tables.eof(); tables.moveNext()) {
+    const std::string table = tables.field("name").textOrEmpty();
+    if (table == "temp3" || table == "temp4" || table == "Invtaxdetail") continue;
+    db::Recordset rows = db.conn().query("select * from [" + table + "]");
+    for (; !rows.eof(); rows.moveNext()) {
+      out += table;
+      for (int c = 0; c < rows.fieldCount(); ++c) out += "|" + rows.field(c).debugString();
+      out += "\n";
+    }
+  }
+  return out;
+}
+
 TEST(LayoutDispatch, QuotesInTheJobChangeNoStatement) {
   JobHome home;
   home.addLayout("SALEBILL", 2101);
   home.db().exec("insert into company(sectorid, name) values (1, 'Our Company');");
-  std::string before = ReadFile(home.db().file());
+  const std::string before = KeptRows(home.db());
+  ASSERT_NE(before.find("Our Company"), std::string::npos);
   // A record name that would select every row if it were spliced into the statement.
   WindowsJob job;
   job.recordName = "X' OR '1'='1";
@@ -515,7 +535,7 @@ TEST(LayoutDispatch, QuotesInTheJobChangeNoStatement) {
             "Purchase; Purchasedetail; 1," +
                 kZeroPage + "; 1");
   EXPECT_TRUE(home.traceStartingWith("WindowsPrintingCustom error").empty());
-  EXPECT_EQ(ReadFile(home.db().file()), before);
+  EXPECT_EQ(KeptRows(home.db()), before);
 }
 
 TEST(LayoutDispatch, MissingDatabaseIsTracedAndPrintsNothing) {
