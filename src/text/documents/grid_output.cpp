@@ -110,6 +110,14 @@ void PrintActualRate(TextFrame& f, const Value& rate, const Value& scheme) {
   ++f.doc.lineCounter;
 }
 
+void PrintProductEnd(TextFrame& f, const Value& actualRate, const Value& scheme) {
+  ++f.doc.productSerial;
+  PrintActualRate(f, actualRate, scheme);
+  PrintLineEndCodes(f);
+  PrintProductRule(f, f.doc.productSerial);
+  f.lines.recordset().moveNext();
+}
+
 void PrintContinuationLine(TextFrame& f, int64_t column) {
   TextWriter& out = f.ctx.out;
   out.textAt(column, "Pg: ");

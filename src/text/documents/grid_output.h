@@ -53,6 +53,11 @@ bool PrintProductRule(TextFrame& f, int64_t productCount);
 // line end; counted when printed. Only for a rate above 0.
 void PrintActualRate(TextFrame& f, const Value& rate, const Value& scheme);
 
+// The end of a product whose lines are printed: the document's product count rises by one, the
+// actual-rate line (PrintActualRate), the end codes, the rule after every `vlinesize`-th product,
+// and the product lines move on to the next row.
+void PrintProductEnd(TextFrame& f, const Value& actualRate, const Value& scheme);
+
 // ---- Page lines -------------------------------------------------------------------------------
 
 // "Pg: " n " Cont.. on Pg: " n+1 (the numbers written as values) at `column`, line end; counted.

@@ -151,17 +151,10 @@ PageStep PurchasePrinter::band(TextFrame& f) {
 }
 
 PageStep PurchasePrinter::printLine(TextFrame& f) {
-  DocumentState& d = f.doc;
   composeLine(f);
   PrintGridLine(f, f.cells);
   while (nextNameLine(f)) PrintGridLine(f, f.cells);
-
-  // Product end.
-  ++d.productSerial;
-  PrintActualRate(f, f.lines.fieldOr("actualrate", Value()), f.lines.fieldOr("scheme", Value()));
-  PrintLineEndCodes(f);
-  PrintProductRule(f, d.productSerial);
-  f.lines.recordset().moveNext();
+  PrintProductEnd(f, f.lines.fieldOr("actualrate", Value()), f.lines.fieldOr("scheme", Value()));
 
   if (auto next = pageTest(f)) return *next;
   return PageStep::Lines;

@@ -213,12 +213,7 @@ PageStep SalePrinter::printLine(TextFrame& f) {
   PrintGridLine(f, f.cells);
   while (nextWrappedPiece(f)) PrintGridLine(f, f.cells);
 
-  // Product end.
-  ++d.productSerial;
-  PrintActualRate(f, f.lines.fieldOr("orgrate", Value()), f.lines.fieldOr("scheme", Value()));
-  PrintLineEndCodes(f);
-  PrintProductRule(f, d.productSerial);
-  f.lines.recordset().moveNext();
+  PrintProductEnd(f, f.lines.fieldOr("orgrate", Value()), f.lines.fieldOr("scheme", Value()));
 
   if (auto next = pageTest(f, true)) return *next;
   int64_t space = WholeSettingOr(f.ctx.layoutRow, "prodlinespace", 0);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/job.h"
+#include "base/convert.h"
 #include "support/fixture.h"
 
 namespace qz::text::testing {
@@ -80,6 +81,14 @@ class DocumentsDb {
       Insert("party", {{"pcode", Value(p.pcode)}, {"pname", Value(p.name)},
                        {"accounttype", Value(p.type)}, {"accountorder", Value(p.order)},
                        {"city", p.city ? Value(p.city) : Value::null()}});
+  }
+
+  // Stock of a batch: 100 units at the MRP and trade rate, made and expiring on ISO dates.
+  void Stock(int pno1, const std::string& batch, double mrp, double tradeRate,
+             const std::string& made, const std::string& expiry) {
+    Sql("insert into stock (pno1,batchno,mrp,quantity,traderate,purchaserate,netrate,mfgdate,"
+        "expdate) values (" + std::to_string(pno1) + ",'" + batch + "'," + CStr(mrp) + ",100," +
+        CStr(tradeRate) + ",0,0,'" + made + "','" + expiry + "')");
   }
 
   // `base` with the columns of `over` replaced or added.

@@ -86,20 +86,10 @@ class SaleDocuments : public DocumentsDb {
                          {"company", Value(p.maker)}, {"groupname", Value(p.group)},
                          {"noofcase", Value(p.perCase)}, {"unit", Value(p.unit)},
                          {"pack1", Value(p.pack1)}, {"pack2", Value(p.pack2)}});
-    struct Stock {
-      int pno1;
-      const char* batch;
-      double mrp;
-      const char* made;
-      const char* expiry;
-    };
-    for (const Stock& s : {Stock{1, "PCM2611", 35.00, "2026-01-01", "2028-12-31"},
-                           Stock{2, "AMX2603", 98.50, "2026-03-01", "2028-02-29"},
-                           Stock{3, "CSY2605", 115.00, "2026-05-01", "2028-04-30"},
-                           Stock{4, "CTZ2607", 18.00, "2026-07-01", "2029-06-30"}})
-      Sql("insert into stock (pno1,batchno,mrp,quantity,traderate,purchaserate,netrate,mfgdate,"
-          "expdate) values (" + std::to_string(s.pno1) + ",'" + s.batch + "'," + CStr(s.mrp) +
-          ",100,0,0,0,'" + s.made + "','" + s.expiry + "')");
+    Stock(1, "PCM2611", 35.00, 0, "2026-01-01", "2028-12-31");
+    Stock(2, "AMX2603", 98.50, 0, "2026-03-01", "2028-02-29");
+    Stock(3, "CSY2605", 115.00, 0, "2026-05-01", "2028-04-30");
+    Stock(4, "CTZ2607", 18.00, 0, "2026-07-01", "2029-06-30");
     for (const char* plan : {"GST 12%", "GST 18%"}) {
       double half = std::string(plan) == "GST 12%" ? 6 : 9;
       for (int row : {1, 2})
