@@ -6,7 +6,9 @@
 // Contract:
 // - One Job per process, made by Main; texts start empty and numbers 0 until start-up sets them.
 // - `CompanyConnection` is opened once at start-up and may be null when it could not be opened:
-//   a routine that needs it fails in its own step. Report routines open their own connection with
+//   a routine that needs it fails in its own step. The layout dispatch and the report routines
+//   work on it too (JobConnection): one connection per job, whose statements stay prepared for
+//   every document and copy of a batch; only where it is missing they open their own with
 //   `CompanyConnString`.
 // - The desktop is created on first use (`Desktop()`), with the run settings of that moment; a
 //   job that shows nothing never starts Qt. It comes from the Windows module
@@ -104,5 +106,11 @@ struct Job {
  private:
   std::optional<std::string> textOutputError;
 };
+
+// The connection a step of the job works on: the job's own, or a new one on its connection text
+// when the job has none (throws DatabaseOpen as Connection::open does).
+inline db::ConnectionPtr JobConnection(const Job& job) {
+  return job.CompanyConnection ? job.CompanyConnection : db::Connection::open(job.CompanyConnString);
+}
 
 }  // namespace qz::app

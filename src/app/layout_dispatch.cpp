@@ -347,7 +347,7 @@ void WindowsPrintingCustom(Job& job, const std::string& item0, const std::string
              "; PdfFileLocation=" + TraceItem(pdfFileLocation));
 
   db::ConnectionPtr conn;
-  if (steps.run(0, [&] { conn = db::Connection::open(job.CompanyConnString); }))
+  if (steps.run(0, [&] { conn = JobConnection(job); }))
     WriteTrace("WindowsPrintingCustom DB opened.");
 
   LayoutCall c{job, steps, Value(), recno, PageValues{}, 1, LayoutValues{}, transferOutText,
