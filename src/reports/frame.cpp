@@ -532,7 +532,7 @@ std::string RunReportRoutine(app::Job& job, const RoutineSpec& spec, const Routi
   };
   try {
     stage(Stage::Connect);
-    db::ConnectionPtr conn = db::Connection::open(job.CompanyConnString);
+    db::ConnectionPtr conn = app::JobConnection(job);
     RoutineRun run{job, spec, call, *conn};
 
     stage(Stage::DataSets);
