@@ -80,7 +80,7 @@ VALUES ('GST 12%',1,6,201,201,1,0,2,0,1,'CGST 6%'),('GST 12%',2,6,202,202,1,0,2,
        ('GST 5%',1,2.5,201,201,1,0,2,0,1,'CGST 2.5%'),('GST 5%',2,2.5,202,202,1,0,2,0,1,'SGST 2.5%'),
        ('IGST 18%',1,18,203,203,1,0,2,0,1,'IGST 18%');
 INSERT INTO Pcopymaster(Pcopyno,printcopy) VALUES ('1','ORIGINAL'),('2','DUPLICATE'),('3','TRIPLICATE');
-INSERT INTO parameter2(FieldName1,FieldValue1) VALUES ('defaultprintset',1);
+INSERT INTO parameter2(FieldName1,FiledValue2) VALUES ('defaultprintset','1');
 )SQL";
 
 // The documents. Figures by hand:

@@ -227,6 +227,20 @@ TEST_F(Jobs, BatchesPrintEachDocumentOnItsOwnPagesWithNoRowOfAnother) {
   EXPECT_EQ(number("select printcopy from transferout where invno='O-302'"), 1);
 }
 
+TEST_F(Jobs, TransferOutsPrintedOneCopyPerCallCountEveryCopy) {
+  // defaultprintset 2 and the printer: the dispatch calls the routine once per copy, each time
+  // with the number list as the job gave it.
+  db.exec("update parameter2 set FiledValue2='2' where FieldName1='defaultprintset';");
+  ASSERT_EQ(run("TRANSFER OUT", "O-301", "PRINTER", "3"), 0) << trace();
+  EXPECT_EQ(number("select printcopy from transferout where invno='O-301'"), 5);
+  EXPECT_EQ(Count(trace(), "TransferOutPreview: no document found"), 0u) << trace();
+  // One call with three copies counts one print.
+  db.exec("update parameter2 set FiledValue2='1' where FieldName1='defaultprintset';");
+  ASSERT_EQ(run("TRANSFER OUT", "O-301", "PDF", "3"), 0) << trace();
+  EXPECT_EQ(number("select printcopy from transferout where invno='O-301'"), 6);
+  EXPECT_EQ(pages("TOUT_O_301.pdf").size(), 3u);
+}
+
 TEST_F(Jobs, CopiesPrintOneSetPerCopyTitle) {
   ASSERT_EQ(run("CREDIT NOTE", "C-7", "PDF", "3"), 0) << trace();
   const std::vector<std::string> p = pages("CDT_C_7.pdf");
