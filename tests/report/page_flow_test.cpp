@@ -36,6 +36,28 @@ std::string PageHead(const std::string& sections, const std::string& subreports 
 )" + subreports + "</report>";
 }
 
+// The subreport "rows": a details band of one name per row of its table "item" (linked by "no"),
+// after `heading` (sections of its own).
+std::string RowsSubreport(const std::string& heading = "") {
+  return R"(  <subreport name="rows">
+    <table name="item">
+      <field name="no"/>
+      <field name="name"/>
+    </table>
+)" + heading + R"(    <section kind="details" height="250">
+      <field name="Name" left="0" top="0" width="3000" height="250">{item.name}</field>
+    </section>
+  </subreport>
+)";
+}
+
+// Binds `count` rows named prefix1, prefix2 ... of document 1 to the subreport "rows".
+void BindSubreportRows(Report& r, const std::string& prefix, int count) {
+  std::vector<std::vector<Value>> items;
+  for (int i = 1; i <= count; ++i) items.push_back({Value(1), Value(prefix + std::to_string(i))});
+  r.openSubreport("rows").table(1).bind(db::Recordset({"no", "name"}, items));
+}
+
 // The rows of one table, column names first.
 db::Recordset Rows(const std::vector<std::string>& names, const std::vector<std::vector<Value>>& rows) {
   return db::Recordset(names, rows);
@@ -109,21 +131,10 @@ TEST(PageFlow, SubreportGrowsWhileItsSectionMovesDown) {
     <text name="After" left="0" top="700" width="3000" height="250">After</text>
   </section>
 )",
-               R"(  <subreport name="rows">
-    <table name="item">
-      <field name="no"/>
-      <field name="name"/>
-    </table>
-    <section kind="details" height="250">
-      <field name="Name" left="0" top="0" width="3000" height="250">{item.name}</field>
-    </section>
-  </subreport>
-)"),
+               RowsSubreport()),
       "sub.rpt");
   r->table(1).bind(Rows({"no", "a", "b"}, {{Value(1), Value(Lines("line", 5)), Value("")}}));
-  std::vector<std::vector<Value>> items;
-  for (int i = 1; i <= 6; ++i) items.push_back({Value(1), Value("row" + std::to_string(i))});
-  r->openSubreport("rows").table(1).bind(Rows({"no", "name"}, items));
+  BindSubreportRows(*r, "row", 6);
   auto doc = r->render();
   const Page& page = doc->page(0);
   const PlacedItem& list = Item(page, "line1");
@@ -153,27 +164,16 @@ TEST(PageFlow, SubreportRunsOnUnderItsRepeatedHeading) {
     <text name="End" left="0" top="0" width="3000" height="250">End</text>
   </section>
 )",
-               R"(  <subreport name="rows">
-    <table name="item">
-      <field name="no"/>
-      <field name="name"/>
-    </table>
-    <section kind="report-header" height="250">
+               RowsSubreport(R"(    <section kind="report-header" height="250">
       <text name="Caption" left="0" top="0" width="4000" height="250">Rows of the document</text>
     </section>
     <section kind="page-header" height="250">
       <text name="HName" left="0" top="0" width="3000" height="250">Heading</text>
     </section>
-    <section kind="details" height="250">
-      <field name="Name" left="0" top="0" width="3000" height="250">{item.name}</field>
-    </section>
-  </subreport>
-)"),
+)")),
       "runs.rpt");
   r->table(1).bind(Rows({"no", "a", "b"}, {{Value(1), Value(""), Value("")}}));
-  std::vector<std::vector<Value>> items;
-  for (int i = 1; i <= 150; ++i) items.push_back({Value(1), Value("r" + std::to_string(i))});
-  r->openSubreport("rows").table(1).bind(Rows({"no", "name"}, items));
+  BindSubreportRows(*r, "r", 150);
   auto doc = r->render();
   ASSERT_GE(doc->pageCount(), 3);
   ExpectInsideTheBody(*doc);

@@ -13,16 +13,21 @@
 
 namespace qz::test {
 
-// The demo company in `db`, the sale invoice and transfer-out layouts in the home's "reports"
-// folder and the local database beside them.
-inline void PrepareInvoiceHome(const TempHome& home, CompanyDb& db) {
-  db.exec(ReadFile(SourcePath("demo/demo.sql")));
+// The sale invoice and transfer-out layouts in the home's "reports" folder and the local
+// database beside them, naming that folder.
+inline void InstallInvoiceLayouts(const TempHome& home) {
   std::filesystem::create_directories(home.file("reports"));
   for (const char* f : {"VY_SaleInvoicePreview.rpt", "VY_SaleInvoicePreview_QUZR.rpt",
                         "TransferOutPreview_QUZR.rpt"})
     std::filesystem::copy_file(SourcePath(std::string("layouts/") + f),
                                home.file("reports/") + f);
   MakeLocalDb(home.path(), home.file("reports") + "/");
+}
+
+// The demo company in `db` and the invoice layouts (InstallInvoiceLayouts).
+inline void PrepareInvoiceHome(const TempHome& home, CompanyDb& db) {
+  db.exec(ReadFile(SourcePath("demo/demo.sql")));
+  InstallInvoiceLayouts(home);
 }
 
 // Runs the executable in `home` on one job (the items joined by "|QUZ|"), unattended and

@@ -88,7 +88,7 @@ TEST(BatchJobs, AHundredInvoicesMakeOnePdfWithEveryInvoice) {
     const std::string page = test::gst::Squeezed(pages[i - 1]);
     EXPECT_NE(page.find(number), std::string::npos) << i;
     EXPECT_EQ(Split(page, "Invoice No:").size(), 2u) << i;
-    EXPECT_TRUE(test::gst::InOrder(page, {"Page 1 of 1", "Azithromycin", "100.00 6.00 6.00 6.00 6.00 112.00",
+    EXPECT_TRUE(test::InOrder(page, {"Page 1 of 1", "Azithromycin", "100.00 6.00 6.00 6.00 6.00 112.00",
                                           "Rupees One Hundred Twelve Only.", "Invoice total 112.00"}))
         << i;
   }

@@ -13,6 +13,7 @@
 
 #include "base/text.h"
 #include "invoice_job_home.h"
+#include "pdf_text.h"
 #include "support/fixture.h"
 
 namespace qz::test::gst {
@@ -104,12 +105,7 @@ class GstInvoiceHome {
  public:
   GstInvoiceHome() : db(home.path()) {
     db.exec(kGstCompany);
-    std::filesystem::create_directories(home.file("reports"));
-    for (const char* f : {"VY_SaleInvoicePreview.rpt", "VY_SaleInvoicePreview_QUZR.rpt",
-                          "TransferOutPreview_QUZR.rpt"})
-      std::filesystem::copy_file(SourcePath(std::string("layouts/") + f),
-                                 home.file("reports/") + f);
-    MakeLocalDb(home.path(), home.file("reports") + "/");
+    InstallInvoiceLayouts(home);
   }
 
   std::vector<std::string> items(const std::string& record, const std::string& numbers,
@@ -139,30 +135,10 @@ inline std::vector<std::string> PdfPages(const std::string& file) {
                   std::filesystem::path(file).filename().string(),
         std::filesystem::copy_options::overwrite_existing, ec);
   }
-  std::string out;
-  FILE* p = popen(("pdftotext -layout '" + file + "' - 2>/dev/null").c_str(), "r");
-  if (!p) return {};
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-  pclose(p);
+  const std::string out = PdfText(file);
   std::vector<std::string> pages = Split(out, "\f");
   if (!pages.empty() && Trim(pages.back()).empty()) pages.pop_back();
   return pages;
-}
-
-// Each text in order, each after the one before.
-inline ::testing::AssertionResult InOrder(const std::string& text,
-                                          const std::vector<std::string>& parts) {
-  size_t at = 0;
-  for (const std::string& part : parts) {
-    const size_t found = text.find(part, at);
-    if (found == std::string::npos)
-      return ::testing::AssertionFailure() << "\"" << part << "\" not found after offset " << at
-                                           << " in:\n" << text;
-    at = found + part.size();
-  }
-  return ::testing::AssertionSuccess();
 }
 
 // The words of a text with runs of blanks taken as one (pdftotext spaces columns out).

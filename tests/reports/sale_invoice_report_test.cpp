@@ -12,6 +12,8 @@
 #include "report/report.h"
 #include "reports/sale_invoice_report.h"
 #include "invoice_job_home.h"
+#include "pdf_text.h"
+#include "sale_invoice_gst_fixture.h"
 #include "support/fixture.h"
 
 namespace qz::reports {
@@ -35,37 +37,13 @@ class InvoiceJobs : public ::testing::Test {
                                {"QUZPRTWN_NOW=2026-12-12 10:00:00", "PATH=/usr/bin:/bin"});
   }
   // The text of a PDF, pages separated by form feeds.
-  std::string pdfText(const std::string& file) {
-    std::string out;
-    FILE* p = popen(("pdftotext -layout '" + file + "' - 2>/dev/null").c_str(), "r");
-    if (!p) return out;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    pclose(p);
-    return out;
-  }
+  static std::string pdfText(const std::string& file) { return test::PdfText(file); }
   std::string trace() { return test::ReadFile(home.file("quzprtwn_trace.txt")); }
-  // Each text in order, each after the one before.
   static ::testing::AssertionResult InOrder(const std::string& text,
                                             const std::vector<std::string>& parts) {
-    size_t at = 0;
-    for (const std::string& p : parts) {
-      size_t found = text.find(p, at);
-      if (found == std::string::npos)
-        return ::testing::AssertionFailure() << "\"" << p << "\" not found after offset " << at
-                                             << " in:\n" << text;
-      at = found + p.size();
-    }
-    return ::testing::AssertionSuccess();
+    return test::InOrder(text, parts);
   }
-  // The text with runs of blanks taken as one (pdftotext spaces the columns out).
-  static std::string Squeezed(const std::string& text) {
-    std::string out;
-    for (char c : text)
-      if (c != ' ' || out.empty() || out.back() != ' ') out += c;
-    return out;
-  }
+  static std::string Squeezed(const std::string& text) { return test::gst::Squeezed(text); }
   // A job context for calling the routines in this process, the home folder as current folder.
   struct InProcess {
     explicit InProcess(InvoiceJobs& t)
