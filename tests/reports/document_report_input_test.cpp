@@ -54,8 +54,9 @@ TEST_F(Input, UnknownDocumentsBlanksAndAnEmptyListPrintNothingOfAnother) {
     ASSERT_EQ(run("JOURNAL", list, "PDF"), 0);
     ASSERT_EQ(run("RCM VOUCHER", list, "PDF"), 0);
   }
-  EXPECT_EQ(Count(trace(), "JournalPreview: the number list names no document; the report is empty"),
-            2u);
+  EXPECT_EQ(
+      Count(trace(), "JournalPreview: the number list names no document; the report is empty"),
+      2u);
   EXPECT_EQ(Count(trace(), "RevChargeVoucherPreview: the number list names no document"), 2u);
   EXPECT_EQ(trace().find("could not be opened"), std::string::npos) << trace();
   EXPECT_EQ(trace().find("Preview error"), std::string::npos) << trace();
@@ -118,8 +119,12 @@ TEST_F(Input, LayoutsThatLackTablesOrFieldsStillPrintWhatTheyHave) {
   const size_t sizes = credit.find("  <table name=\"Sizedata\">");
   ASSERT_NE(sizes, std::string::npos);
   credit.erase(sizes, credit.find("</table>", sizes) + 9 - sizes);
-  ReplaceOnce(credit, "\n    <join table=\"8\" on=\"rno={Creditdetail.creditno};RecPos={Creditdetail.AutoInc};Pno1={Creditdetail.pno1}\" first=\"1\"/>", "");
-  ReplaceOnce(credit, "<field name=\"REMARKS\"/>", "<field name=\"REMARKS\"/>\n    <field name=\"NoSuchColumn\"/>");
+  ReplaceOnce(credit,
+              "\n    <join table=\"8\" on=\"rno={Creditdetail.creditno};"
+              "RecPos={Creditdetail.AutoInc};Pno1={Creditdetail.pno1}\" first=\"1\"/>",
+              "");
+  ReplaceOnce(credit, "<field name=\"REMARKS\"/>",
+              "<field name=\"REMARKS\"/>\n    <field name=\"NoSuchColumn\"/>");
   ReplaceOnce(credit, "Reason: {Credit.REMARKS}", "Reason: {Credit.REMARKS} {Credit.NoSuchColumn}");
   WriteFile(home.file("reports/CreditNotePreview.rpt"), credit);
   ASSERT_EQ(run("CREDIT NOTE", "C-7", "PDF"), 0) << trace();
@@ -139,7 +144,8 @@ TEST_F(Input, LayoutsThatLackTablesOrFieldsStillPrintWhatTheyHave) {
   // A layout with more tables than data sets: the extra table is traced and stays empty.
   std::string voucher = ReadFile(home.file("reports/VoucherPreview.rpt"));
   ReplaceOnce(voucher, "  <rows table=\"2\">",
-              "  <table name=\"extra\">\n    <field name=\"x\"/>\n  </table>\n  <rows table=\"2\">");
+              "  <table name=\"extra\">\n    <field name=\"x\"/>\n  </table>\n"
+              "  <rows table=\"2\">");
   WriteFile(home.file("reports/VoucherPreview.rpt"), voucher);
   ASSERT_EQ(run("VOUCHER", "V-3", "PDF"), 0) << trace();
   EXPECT_NE(trace().find("VoucherPreview: table 7 (extra) of the report has no data set and stays "
@@ -193,7 +199,8 @@ class Probes : public DocumentJobs {
  protected:
   // Prints data set `set` of the routine of `record` through a probe layout; gives its rows.
   std::vector<std::string> probe(const std::string& record, const std::string& numbers,
-                                 size_t tableCount, int set, const std::vector<std::string>& fields) {
+                                 size_t tableCount, int set,
+                                 const std::vector<std::string>& fields) {
     std::vector<std::string> tables;
     for (size_t t = 1; t <= tableCount; ++t) tables.push_back("t" + std::to_string(t));
     WriteFile(home.file("reports/probe.rpt"), ProbeLayout(tables, set, fields));
@@ -214,8 +221,10 @@ TEST_F(Probes, LinesComeOnceEachWithTheFirstPlanRowAndTheirOwnVarietyRows) {
   // Purchase lines: each once, the plan's first row (CGST 6%), variety quantities summed per
   // line with a Null kind counted as quantity and an empty kind counted nowhere.
   EXPECT_EQ(probe("PURCHASE", "P-101,P-102", 10, 2,
-                  {"sno", "AutoInc", "TaxPrintname", "Taxpercent", "double1", "UV1", "UV3", "FUV1"}),
-            (std::vector<std::string>{"P-101|1|CGST 6%|6|2000|60|10|6|", "P-101|2|CGST 6%|6|2850||||",
+                  {"sno", "AutoInc", "TaxPrintname", "Taxpercent", "double1", "UV1", "UV3",
+                   "FUV1"}),
+            (std::vector<std::string>{"P-101|1|CGST 6%|6|2000|60|10|6|",
+                                      "P-101|2|CGST 6%|6|2850||||",
                                       "P-102|3|IGST 18%|18|3200||||"}));
   // The returns with the variety rows of the returns' own entry type (2102, not 3202).
   EXPECT_EQ(probe("PURCHASE", "P-101", 10, 10, {"creditno", "pno1", "UV1", "UV2", "TaxPrintname"}),
@@ -244,7 +253,8 @@ TEST_F(Probes, HeadersCarryTheirSummaryRowsAndAdvanceTaxLines) {
   EXPECT_EQ(probe("RCM VOUCHER", "V-5", 9, 2, {"mno", "acctype", "dramount"}),
             (std::vector<std::string>{"V-5|dr|5000|"}));
   // The reverse-charge purchase lines of every kind, with the CGST slot of the 'PUR' line.
-  const std::vector<std::string> rcm = probe("RCM PURCHASE", "P-401", 9, 2, {"sno", "invtype", "total", "string3"});
+  const std::vector<std::string> rcm =
+      probe("RCM PURCHASE", "P-401", 9, 2, {"sno", "invtype", "total", "string3"});
   ASSERT_EQ(rcm.size(), 2u);
   EXPECT_EQ(rcm[0], "P-401|PUR|10000|10000.00|QUZ|250.00|QUZ|2.5|");
   EXPECT_EQ(rcm[1].substr(0, 15), "P-401|XYZ|2000|");

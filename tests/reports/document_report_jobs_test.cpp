@@ -311,7 +311,8 @@ TEST_F(Jobs, MailPdfsOfReceiptsCreditNotesAndTransferOutsOnly) {
   EXPECT_TRUE(InOrder(PdfText(home.file("OPERATION/MAILDOC/MONEY_R-1,R-2.pdf")),
                       {"R-1", "Aarogya", "\f", "R-2", "Kaveri"}));
   EXPECT_TRUE(InOrder(PdfText(home.file("OPERATION/MAILDOC/CREDIT_C-7.pdf")), {"C-7", "224.00"}));
-  EXPECT_TRUE(InOrder(PdfText(home.file("OPERATION/MAILDOC/TOUT_O-301.pdf")), {"O-301", "1120.00"}));
+  EXPECT_TRUE(
+      InOrder(PdfText(home.file("OPERATION/MAILDOC/TOUT_O-301.pdf")), {"O-301", "1120.00"}));
   EXPECT_FALSE(std::filesystem::exists(home.file("TOUT_O_301.pdf")));
   EXPECT_EQ(number("select printcopy from transferout where invno='O-301'"), 3);
 
