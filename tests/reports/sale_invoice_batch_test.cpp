@@ -80,6 +80,13 @@ TEST(BatchJobs, AHundredInvoicesMakeOnePdfWithEveryInvoice) {
                            "a file name; it is written as SALE-'B-001'_to_'B-100'_100_documents.pdf"),
             std::string::npos)
       << f.trace();
+  // The same batch as a mail PDF: its name is shortened the same way.
+  std::vector<std::string> mail = f.items("GST INVOICE", list, "PREVIEW");
+  mail[13] = "1";
+  ASSERT_EQ(test::RunInvoiceJob(f.home.path(), mail, {"PATH=/usr/bin:/bin"}), 0) << f.trace();
+  EXPECT_TRUE(std::filesystem::exists(
+      f.home.file("OPERATION/MAILDOC/SALE_B_001_to_B_100_100_documents.pdf")))
+      << f.trace();
   const std::vector<std::string> pages = test::gst::PdfPages(file);
   ASSERT_EQ(pages.size(), 100u);
   for (int i = 1; i <= 100; ++i) {

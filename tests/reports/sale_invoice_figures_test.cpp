@@ -56,7 +56,15 @@ TEST_F(InvoiceDb, SwitchesFromTheParameterRows) {
            {"('USETARGET','2',NULL),('SHOWSALEOTHERINFO','1',NULL)", false, false, true, false},
            {"('MFG','1','PURCHASE')", false, false, false, false},
            {"('MFG','-1','transferin')", false, false, false, true},
-           {"('MFG','-1',NULL),('DEFAULTBATCHSIZE','0',NULL)", false, false, false, false}}) {
+           {"('MFG','-1',NULL),('DEFAULTBATCHSIZE','0',NULL)", false, false, false, false},
+           // Values are taken to a whole number half to even: 0.5 is 0 (off), 1.5 and 2.5 are 2,
+           // 0.51 and 1.4 are 1, -1.5 is -2.
+           {"('DEFAULTBATCHSIZE','0.5',NULL),('USETARGET','1.5',NULL),('SHOWSALEOTHERINFO','2.5',NULL)",
+            false, false, false, false},
+           {"('DEFAULTBATCHSIZE','0.51',NULL),('USETARGET','1.4',NULL),('SHOWSALEOTHERINFO','0.5',NULL)",
+            true, true, false, false},
+           {"('MFG','-1.5','PURCHASE')", false, false, false, false},
+           {"('MFG','-0.6','PURCHASE')", false, false, false, true}}) {
     SCOPED_TRACE(c.rows);
     db.exec("delete from parameter2;");
     if (*c.rows)
@@ -252,7 +260,10 @@ TEST_F(InvoiceDb, ManufacturerOfTheNewerSource) {
       "insert into transferin(sno,pcode,sdate) values (1,402,'2026-04-15'),(2,401,'2026-03-01');"
       "insert into transferindetail(sno,pno1,batchno,mfgby) values (2,1,'PCM2611','Maker T0'),"
       "(1,1,'PCM2611','Maker T');"
-      "update saledetail set batchno='O''BATCH' where invno='S-0001' and pno1=2;");
+      "update saledetail set batchno='O''BATCH' where invno='S-0001' and pno1=2;"
+      // A sale line whose batch carries leading blanks looks its source up without them.
+      "insert into purchasedetail(sno,pno1,batchno,mfgby) values (1,3,'CSY2605','Maker C');"
+      "update saledetail set batchno='  CSY2605' where invno='S-0001' and pno1=3;");
   Sql lines = ZR_ReturnMfgByQuery(conn(), {"S-0001"});
   db::Recordset t1 = conn().query("select * from temp1 order by dinteger1");
   ASSERT_EQ(t1.recordCount(), 3);
@@ -261,7 +272,8 @@ TEST_F(InvoiceDb, ManufacturerOfTheNewerSource) {
   t1.moveNext();
   EXPECT_EQ(t1["dstring"].text(), "Maker Q");  // a batch with an apostrophe is found
   t1.moveNext();
-  EXPECT_EQ(t1["dstring"].text(), "");
+  EXPECT_EQ(t1["dstring"].text(), "Maker C");
+  EXPECT_EQ(t1["dstring13"].text(), "  CSY2605");  // the line's own batch, as it joins
   db::Recordset rs = conn().query(lines.text, lines.params);
   EXPECT_EQ(rs.recordCount(), 3);  // one row per line, not per tax-plan row
   EXPECT_EQ(rs["MfgBy"].text(), "Maker T");
@@ -271,14 +283,17 @@ TEST_F(InvoiceDb, CompositionOfProductsOnTheInvoiceAndItsReturns) {
   db.exec(
       "insert into product(pno1,pname,compdetail) values (5,'Unsold',  'old');"
       "insert into comp(compno,compname) values (1,'Paracetamol IP'),(2,'Caffeine'),(3,'Zinc');"
-      "insert into prodcompdetail(pno,compno) values (1,1),(1,2),(4,3),(5,3);"
+      "insert into prodcompdetail(pno,compno) values (1,1),(1,2),(4,3),(5,3),(2,9);"
       "update product set compdetail='old' where pno1=4;"
+      // A product on the invoice whose only component link names no component is left alone.
+      "update product set compdetail='kept' where pno1=2;"
       "insert into Salesreturndetail(creditno,pno1,batchno,productPos,quantity) values "
       "('S-0001',4,'X',1,1);");
   RefreshProductComposition(conn(), "saledetail", "Salesreturndetail", {"S-0001"}, true, &log);
   EXPECT_EQ(one("select compdetail from product where pno1=1").text(), "Paracetamol IP + Caffeine");
   EXPECT_EQ(one("select compdetail from product where pno1=4").text(), "Zinc");  // a return
   EXPECT_EQ(one("select compdetail from product where pno1=5").text(), "old");
+  EXPECT_EQ(one("select compdetail from product where pno1=2").text(), "kept");
   EXPECT_TRUE(one("select compdetail from product where pno1=3").isNull());
 }
 
