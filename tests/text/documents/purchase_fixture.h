@@ -58,10 +58,10 @@ class PurchaseDocuments : public DocumentsDb {
              {401, "Pune Branch", 4, 0, "PUNE"},
              {201, "CGST Input", 21, 1, nullptr},
              {202, "SGST Input", 21, 2, nullptr}});
-    Insert("taxplanstructure", {{"AccountNo", Value(201)}, {"GSTTYPE", Value(2)},
-                                {"StructureName", Value("CGST")}});
-    Insert("taxplanstructure", {{"AccountNo", Value(202)}, {"GSTTYPE", Value(0)},
-                                {"StructureName", Value("SGST")}});
+    Insert("taxplanstructure",
+           {{"AccountNo", Value(201)}, {"GSTTYPE", Value(2)}, {"StructureName", Value("CGST")}});
+    Insert("taxplanstructure",
+           {{"AccountNo", Value(202)}, {"GSTTYPE", Value(0)}, {"StructureName", Value("SGST")}});
     struct Product {
       int pno1;
       const char* name;
@@ -80,11 +80,15 @@ class PurchaseDocuments : public DocumentsDb {
           Product{3, "Cough Syrup 100ml", "COUGH SYRUP 100ML", "30049011", "CIPLA", 60, 3, 1, 0},
           Product{4, "Cetirizine 10mg Tab", "CETIRIZINE 10MG", "30049099", "ALKEM", 100, 1, 10,
                   10}})
-      Insert("product", {{"pno1", Value(p.pno1)}, {"pname", Value(p.name)},
+      Insert("product", {{"pno1", Value(p.pno1)},
+                         {"pname", Value(p.name)},
                          {"pno", Value("P" + std::to_string(p.pno1))},
-                         {"ProductPrintName", Value(p.printName)}, {"prodpack", Value(p.hsn)},
-                         {"mfg", Value(p.maker)}, {"noofcase", Value(p.perCase)},
-                         {"unit", Value(p.unit)}, {"pack1", Value(p.pack1)},
+                         {"ProductPrintName", Value(p.printName)},
+                         {"prodpack", Value(p.hsn)},
+                         {"mfg", Value(p.maker)},
+                         {"noofcase", Value(p.perCase)},
+                         {"unit", Value(p.unit)},
+                         {"pack1", Value(p.pack1)},
                          {"pack2", Value(p.pack2)}});
     Stock(1, "PCM2611", 35.00, 28.00, "2026-01-01", "2028-12-31");
     Stock(2, "AMX2603", 98.50, 80.00, "2026-03-01", "2028-02-29");
@@ -94,11 +98,17 @@ class PurchaseDocuments : public DocumentsDb {
     for (const char* plan : {"GST 12%", "GST 5%"}) {
       const double half = HalfRate(plan);
       for (int row : {1, 2})
-        Insert("taxplan", {{"taxname", Value(plan)}, {"orderby", Value(row)},
-                           {"percent", Value(half)}, {"account", Value(200 + row)},
-                           {"taxplanaccount", Value(200 + row)}, {"taxonrate", Value(1)},
-                           {"taxonfree", No()}, {"calculateon", Value(2)}, {"taxsur", Value(0)},
-                           {"afterbefore", Value(1)}, {"printname", Value(plan)}});
+        Insert("taxplan", {{"taxname", Value(plan)},
+                           {"orderby", Value(row)},
+                           {"percent", Value(half)},
+                           {"account", Value(200 + row)},
+                           {"taxplanaccount", Value(200 + row)},
+                           {"taxonrate", Value(1)},
+                           {"taxonfree", No()},
+                           {"calculateon", Value(2)},
+                           {"taxsur", Value(0)},
+                           {"afterbefore", Value(1)},
+                           {"printname", Value(plan)}});
     }
   }
 
@@ -119,19 +129,30 @@ class PurchaseDocuments : public DocumentsDb {
       total += amount;
       discount += disc;
       tax += lineTax;
-      Columns c = {{"sno", Value(LTrim(sno))}, {"AutoInc", Value(pos)},
-                        {"productPos", Value(pos)}, {"pno1", Value(l.pno1)},
-                        {"batchno", Value(l.batch)}, {"qtybilled", Value(l.billed)},
-                        {"qtyfree", Value(l.free)}, {"qtyrepl", Value(0)},
-                        {"purchaserate", Value(l.rate)}, {"mrp", Value(l.mrp)},
-                        {"orgmrp", Value(0)}, {"total", Value(amount)},
-                        {"discountamount", Value(disc)}, {"discount", Value(disc)},
-                        {"discountper", Value(l.discountPer)}, {"taxper", Value(l.taxName)},
-                        {"tax", Value(lineTax)}, {"NetAmount", Value(Paise(amount - disc + lineTax))},
-                        {"netrate", Value(Paise(l.rate * (1 - l.discountPer / 100)))},
-                        {"actualrate", Value(0)}, {"scheme", Value("")},
-                        {"batchtoprint", Value(l.batch)}, {"salerate", Value(l.mrp)},
-                        {"godownname", Value("MAIN STORE")}};
+      Columns c = {{"sno", Value(LTrim(sno))},
+                   {"AutoInc", Value(pos)},
+                   {"productPos", Value(pos)},
+                   {"pno1", Value(l.pno1)},
+                   {"batchno", Value(l.batch)},
+                   {"qtybilled", Value(l.billed)},
+                   {"qtyfree", Value(l.free)},
+                   {"qtyrepl", Value(0)},
+                   {"purchaserate", Value(l.rate)},
+                   {"mrp", Value(l.mrp)},
+                   {"orgmrp", Value(0)},
+                   {"total", Value(amount)},
+                   {"discountamount", Value(disc)},
+                   {"discount", Value(disc)},
+                   {"discountper", Value(l.discountPer)},
+                   {"taxper", Value(l.taxName)},
+                   {"tax", Value(lineTax)},
+                   {"NetAmount", Value(Paise(amount - disc + lineTax))},
+                   {"netrate", Value(Paise(l.rate * (1 - l.discountPer / 100)))},
+                   {"actualrate", Value(0)},
+                   {"scheme", Value("")},
+                   {"batchtoprint", Value(l.batch)},
+                   {"salerate", Value(l.mrp)},
+                   {"godownname", Value("MAIN STORE")}};
       Insert(k.detail, Merged(c, l.extra));
     }
     const double party = Paise(total - discount + tax);
@@ -169,25 +190,49 @@ class PurchaseDocuments : public DocumentsDb {
         {"e&oe", No()},
         {"expdateformat", Value("mm/YY")},
         {"qtyfreelot", Value(1)},
-        {"sno", Yes()}, {"snocol", Value(4)}, {"snoprint", Value("SN")},
-        {"product", Yes()}, {"productcol", Value(7)}, {"productprint", Value("PRODUCT")},
+        {"sno", Yes()},
+        {"snocol", Value(4)},
+        {"snoprint", Value("SN")},
+        {"product", Yes()},
+        {"productcol", Value(7)},
+        {"productprint", Value("PRODUCT")},
         {"productprintsize", Value(22)},
-        {"pack", Yes()}, {"packcol", Value(30)}, {"packingprint", Value("PACK")},
+        {"pack", Yes()},
+        {"packcol", Value(30)},
+        {"packingprint", Value("PACK")},
         {"packprintsize", Value(7)},
-        {"batch", Yes()}, {"batchcol", Value(38)}, {"batchprint", Value("BATCH")},
+        {"batch", Yes()},
+        {"batchcol", Value(38)},
+        {"batchprint", Value("BATCH")},
         {"batchprintsize", Value(8)},
-        {"expdate", Yes()}, {"expdatecol", Value(47)}, {"expdateprint", Value("EXP")},
-        {"qty", Yes()}, {"qtycol", Value(53)}, {"qtyprint", Value("QTY")},
-        {"free", Yes()}, {"freeprint", Value("+FREE")}, {"qtywithpack", No()},
-        {"salerate", Yes()}, {"saleratecol", Value(64)}, {"salerateprint", Value("RATE")},
-        {"discountrate", Yes()}, {"discountratecol", Value(72)},
+        {"expdate", Yes()},
+        {"expdatecol", Value(47)},
+        {"expdateprint", Value("EXP")},
+        {"qty", Yes()},
+        {"qtycol", Value(53)},
+        {"qtyprint", Value("QTY")},
+        {"free", Yes()},
+        {"freeprint", Value("+FREE")},
+        {"qtywithpack", No()},
+        {"salerate", Yes()},
+        {"saleratecol", Value(64)},
+        {"salerateprint", Value("RATE")},
+        {"discountrate", Yes()},
+        {"discountratecol", Value(72)},
         {"discountrateprint", Value("DIS%")},
-        {"taxrate", Yes()}, {"taxratecol", Value(79)}, {"taxrateprint", Value("TAX")},
-        {"taxprintsize", Value(7)}, {"taxalign", Value("L")},
-        {"netsaleamount", Yes()}, {"netsaleamountcol", Value(87)},
+        {"taxrate", Yes()},
+        {"taxratecol", Value(79)},
+        {"taxrateprint", Value("TAX")},
+        {"taxprintsize", Value(7)},
+        {"taxalign", Value("L")},
+        {"netsaleamount", Yes()},
+        {"netsaleamountcol", Value(87)},
         {"netsaleamountprint", Value("NET AMT")},
-        {"totalqty", Yes()}, {"totalfree", Yes()}, {"nettotal", Yes()},
-        {"noofitemprint", Value("Items:")}, {"noofitemcol", Value(7)},
+        {"totalqty", Yes()},
+        {"totalfree", Yes()},
+        {"nettotal", Yes()},
+        {"noofitemprint", Value("Items:")},
+        {"noofitemcol", Value(7)},
     };
     Insert("distributionparameter", Merged(c, extra));
     if (!second) return;

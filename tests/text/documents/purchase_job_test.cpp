@@ -71,8 +71,14 @@ TEST_F(PurchaseJob, OrderCopiesAndRepeatedNumbers) {
   EXPECT_LT(c, d);
   EXPECT_EQ(Count(r.output, "CIP/7781"), 2);
   // Serial numbers restart with every document and copy.
-  EXPECT_EQ(Count(r.output, "\x1B!\x00" "2. "s), 4);
-  EXPECT_EQ(Count(r.output, "\x1B!\x00" "3. "s), 0);
+  EXPECT_EQ(Count(r.output,
+                  "\x1B!\x00"
+                  "2. "s),
+            4);
+  EXPECT_EQ(Count(r.output,
+                  "\x1B!\x00"
+                  "3. "s),
+            0);
 }
 
 // Copies of 0 print no document: the file holds the tear-off feeds alone (pulled back 8 lines:
@@ -89,9 +95,13 @@ TEST_F(PurchaseJob, NumberWithLeadingBlanks) {
   Sql("delete from distributionparameter; delete from distributionpara;");
   Layout("PUR", kPurchaseTables, {{"qtyfreelot", Value(7)}});
   Document(kPurchaseTables, "  7", 301, "2027-01-10", "CIP/7", {kTwoLines[0]});
-  Insert("purchaseDetailVariety", {{"invno", Value("7")}, {"pno1", Value(1)},
-                                   {"batchno", Value("PCM2611")}, {"productPos", Value(1)},
-                                   {"QFR", Value("Q")}, {"1", Value(5)}, {"2", Value(3)}});
+  Insert("purchaseDetailVariety", {{"invno", Value("7")},
+                                   {"pno1", Value(1)},
+                                   {"batchno", Value("PCM2611")},
+                                   {"productPos", Value(1)},
+                                   {"QFR", Value("Q")},
+                                   {"1", Value(5)},
+                                   {"2", Value(3)}});
   const Result r = Print("  7", "PUR", 1, kPurchaseTables);
   EXPECT_EQ(Count(r.output, "Items: 1"), 1);
   EXPECT_EQ(Count(r.output, "    5/3"), 1) << test::Visible(r.output);
@@ -106,13 +116,23 @@ TEST_F(PurchaseJob, VarietiesOfAnotherInwardKindStayOut) {
   Document(kTransferInTables, "T-1", 401, "2027-01-11", "BR/1", {kTwoLines[0]});
   Document(kChallanTables, "T-1", 302, "2027-01-11", "DC/1", {kTwoLines[0]});
   for (const auto& [type, q1, q2] : {std::tuple{3201, 5, 3}, std::tuple{2201, 9, 8}})
-    Insert("InDetailVariety", {{"invno", Value("T-1")}, {"pno1", Value(1)},
-                               {"batchno", Value("PCM2611")}, {"productPos", Value(1)},
-                               {"EntType", Value(type)}, {"QFR", Value("Q")}, {"1", Value(q1)},
+    Insert("InDetailVariety", {{"invno", Value("T-1")},
+                               {"pno1", Value(1)},
+                               {"batchno", Value("PCM2611")},
+                               {"productPos", Value(1)},
+                               {"EntType", Value(type)},
+                               {"QFR", Value("Q")},
+                               {"1", Value(q1)},
                                {"2", Value(q2)}});
   const Result in = Print("T-1", "PUR", 1, kTransferInTables);
-  EXPECT_EQ(Count(in.output, "\x1B!\x00" "1. "s), 1);
-  EXPECT_EQ(Count(in.output, "\x1B!\x00" "2. "s), 0);
+  EXPECT_EQ(Count(in.output,
+                  "\x1B!\x00"
+                  "1. "s),
+            1);
+  EXPECT_EQ(Count(in.output,
+                  "\x1B!\x00"
+                  "2. "s),
+            0);
   EXPECT_EQ(Count(in.output, "    5/3"), 1) << test::Visible(in.output);
   EXPECT_EQ(Count(in.output, "9/8"), 0);
   const Result ch = Print("T-1", "PUR", 1, kChallanTables);
@@ -125,9 +145,16 @@ TEST_F(PurchaseJob, VarietiesOfAnotherInwardKindStayOut) {
 TEST_F(PurchaseJob, DocumentWithoutLinesCarriesNothingOver) {
   Sql("delete from distributionparameter; delete from distributionpara;");
   Layout("PUR", kPurchaseTables,
-         {{"hline", Yes()}, {"hlinestyle", Value(1)}, {"product", No()}, {"pack", No()},
-          {"batch", No()}, {"expdate", No()}, {"qty", No()}, {"salerate", No()},
-          {"discountrate", No()}, {"taxrate", No()}});
+         {{"hline", Yes()},
+          {"hlinestyle", Value(1)},
+          {"product", No()},
+          {"pack", No()},
+          {"batch", No()},
+          {"expdate", No()},
+          {"qty", No()},
+          {"salerate", No()},
+          {"discountrate", No()},
+          {"taxrate", No()}});
   Document(kPurchaseTables, "103", 302, "2027-01-11", "ALK/99", {});
   const Result r = Print("101,103", "PUR", 1, kPurchaseTables);
   const size_t second = r.output.find("ALK/99");

@@ -45,8 +45,12 @@ TEST_F(PurchasePages, EveryModeFillsWholePages) {
     int pageLength;
     int64_t pages, continuations, footers, headings;
   };
-  const Case cases[] = {{0, 36, 3, 2, 3, 3}, {1, 36, 3, 2, 1, 3},    {2, 36, 3, 2, 1, 1},
-                        {5, 36, 3, 2, 1, 1}, {std::nullopt, 36, 3, 2, 1, 1}, {1, 0, 0, 0, 1, 1}};
+  const Case cases[] = {{0, 36, 3, 2, 3, 3},
+                        {1, 36, 3, 2, 1, 3},
+                        {2, 36, 3, 2, 1, 1},
+                        {5, 36, 3, 2, 1, 1},
+                        {std::nullopt, 36, 3, 2, 1, 1},
+                        {1, 0, 0, 0, 1, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE("pagewithoutheader " + (c.mode ? std::to_string(*c.mode) : "Null") +
                  ", pagelength " + std::to_string(c.pageLength));
@@ -71,8 +75,8 @@ TEST_F(PurchasePages, EveryModeFillsWholePages) {
 // 22 = 994 on 45 pages, the last 6 on page 46 with the totals and footer. (The product column
 // leaves the serial room for four digits.)
 TEST_F(PurchasePages, AThousandLines) {
-  const std::string out = PrintWith({{"productcol", Value(9)}, {"productprintsize", Value(20)}},
-                                    1000);
+  const std::string out =
+      PrintWith({{"productcol", Value(9)}, {"productprintsize", Value(20)}}, 1000);
   EXPECT_EQ(PaperLines(out), 46 * 36);
   EXPECT_EQ(Count(out, " Cont.. on Pg: "), 45);
   EXPECT_EQ(Count(out, "Pg:  45  Cont.. on Pg:  46 "), 1);
@@ -134,9 +138,8 @@ TEST_F(PurchasePages, LastLineFillingThePageKeepsTotalsAndFooter) {
 
 // A footer of one line: the totals row and the footer fill the page to its last line.
 TEST_F(PurchasePages, AFooterOfOneLine) {
-  const std::string out = PrintWith({{"footersize", Value(1)},
-                                     {"footerline", Value("Bill amount,62,NL,14~~\r\n")}},
-                                    26);
+  const std::string out = PrintWith(
+      {{"footersize", Value(1)}, {"footerline", Value("Bill amount,62,NL,14~~\r\n")}}, 26);
   // 8 + 26 = 34, totals 35, footer 36: one page.
   EXPECT_EQ(PaperLines(out), 36) << test::Visible(out);
   EXPECT_EQ(Count(out, " Cont.. on Pg: "), 0);
@@ -147,8 +150,8 @@ TEST_F(PurchasePages, AFooterOfOneLine) {
 TEST_F(PurchasePages, OutstandingBillsAreCountedWithThePage) {
   Sql("insert into sale (invno,pcode,invdate,duedate,gross,paid,type) values "
       "('S-9',301,'2026-12-01','2026-12-31',5000,1000,'Distribution')");
-  const std::string out = PrintWith(
-      {{"printoutstanding", Yes()}, {"lastlinesapace", Value(2)}}, 3, 2);
+  const std::string out =
+      PrintWith({{"printoutstanding", Yes()}, {"lastlinesapace", Value(2)}}, 3, 2);
   ASSERT_EQ(Count(out, "Sales Outstanding:"), 2);
   const size_t second = out.find("SHREE GANESH PHARMA", out.find("SHREE GANESH PHARMA") + 1);
   ASSERT_NE(second, std::string::npos);
@@ -161,10 +164,11 @@ TEST_F(PurchasePages, OutstandingBillsAreCountedWithThePage) {
 // The footer measures the rest of the page from the lines already on it: a mid-space filler
 // fills the page to its end, never past it.
 TEST_F(PurchasePages, FooterFillerMeasuresTheLinesOnThePage) {
-  const std::string out = PrintWith(
-      {{"footerline", Value("ADJUSTMIDSPACE,1,NL,1~~\r\nBill amount,62,NL,14~~\r\n")},
-       {"footersize", Value(2)}, {"e&oe", Yes()}},
-      3);
+  const std::string out =
+      PrintWith({{"footerline", Value("ADJUSTMIDSPACE,1,NL,1~~\r\nBill amount,62,NL,14~~\r\n")},
+                 {"footersize", Value(2)},
+                 {"e&oe", Yes()}},
+                3);
   EXPECT_EQ(PaperLines(out) % 36, 0) << test::Visible(out);
   EXPECT_EQ(PaperLines(out), 36) << test::Visible(out);
 }
@@ -173,13 +177,26 @@ TEST_F(PurchasePages, FooterFillerMeasuresTheLinesOnThePage) {
 // the rule come once, after the last of them.
 TEST_F(PurchasePages, ProductEnd) {
   Layout("PUR", kPurchaseTables,
-         {{"companyhead", No()}, {"productheader", No()}, {"e&oe", Yes()},
-          {"actualratescheme", Value(1)}, {"actualratecol", Value(10)}, {"vline", Yes()},
-          {"vlinesize", Value(2)}, {"prodlinesize", Value(20)}, {"pagelength", Value(0)}},
+         {{"companyhead", No()},
+          {"productheader", No()},
+          {"e&oe", Yes()},
+          {"actualratescheme", Value(1)},
+          {"actualratecol", Value(10)},
+          {"vline", Yes()},
+          {"vlinesize", Value(2)},
+          {"prodlinesize", Value(20)},
+          {"pagelength", Value(0)}},
          Columns{{"ProductMultiLine", Yes()}});
   Sql("update parameter set productprintname=-1");
   Document(kPurchaseTables, "101", 301, "2027-01-10", "CIP/7781",
-           {{1, "PCM2611", 10, 0, 10.00, 20.00, 0, "GST 12%",
+           {{1,
+             "PCM2611",
+             10,
+             0,
+             10.00,
+             20.00,
+             0,
+             "GST 12%",
              {{"actualrate", Value(12.5)}, {"scheme", Value(" 2+1 ")}}},
             {2, "AMX2603", 10, 0, 10.00, 20.00, 0}});
   Sql("update product set ProductPrintName = 'PARACETAMOL' || char(13,10) || '500MG' || "
@@ -191,8 +208,8 @@ TEST_F(PurchasePages, ProductEnd) {
   EXPECT_EQ(l[0].substr(6, 12), "PARACETAMOL ");
   EXPECT_EQ(l[1].substr(6, 6), "500MG ");
   EXPECT_EQ(l[2].substr(6, 8), "TABLETS ");
-  EXPECT_EQ(l[3], std::string(9, ' ') + "Actual Rate =12.50 [Scheme=2+1]\x1B!" + std::string(1, '\0') +
-                      "\x1B-0");
+  EXPECT_EQ(l[3], std::string(9, ' ') + "Actual Rate =12.50 [Scheme=2+1]\x1B!" +
+                      std::string(1, '\0') + "\x1B-0");
   EXPECT_EQ(l[4].substr(3, 2), "2.");
   EXPECT_EQ(l[5], std::string(20, '-'));  // after the second product
   EXPECT_EQ(Count(out, "3."), 0);
@@ -201,16 +218,44 @@ TEST_F(PurchasePages, ProductEnd) {
 // Bars before every cell and a closing bar; the side copy of the line 70 columns right.
 TEST_F(PurchasePages, BarsAndSideCopy) {
   Layout("PUR", kPurchaseTables,
-         {{"companyhead", No()}, {"productheader", No()}, {"e&oe", Yes()}, {"hline", Yes()},
-          {"page2", Yes()}, {"page2pos", Value(100)}, {"pagelength", Value(0)},
-          {"product", No()}, {"pack", No()}, {"batch", No()}, {"expdate", No()}, {"qty", No()},
-          {"salerate", No()}, {"discountrate", No()}, {"taxrate", No()}, {"netsaleamount", No()}});
+         {{"companyhead", No()},
+          {"productheader", No()},
+          {"e&oe", Yes()},
+          {"hline", Yes()},
+          {"page2", Yes()},
+          {"page2pos", Value(100)},
+          {"pagelength", Value(0)},
+          {"product", No()},
+          {"pack", No()},
+          {"batch", No()},
+          {"expdate", No()},
+          {"qty", No()},
+          {"salerate", No()},
+          {"discountrate", No()},
+          {"taxrate", No()},
+          {"netsaleamount", No()}});
   Document(kPurchaseTables, "101", 301, "2027-01-10", "CIP/7781", Lines(1));
   const std::string out = Print("101", "PUR", 1, kPurchaseTables).output;
   const std::string first = out.substr(0, out.find("\r\n"));
   // Serial "1." at 4 behind its bar, the closing bar at 4 + 2 + 1; the same 100 columns right.
   EXPECT_EQ(first.substr(3, 4), "|1.|");
   EXPECT_EQ(first.substr(103, 4), "|1.|");
+}
+
+}  // namespace
+}  // namespace qz::text::testing
+
+namespace qz::text::testing {
+namespace {
+
+// A document that broke its page once and whose last line leaves exactly footer + 1 lines on
+// page 2 (26 lines on page 1; frame 4, heading 8 and 18 lines end at 30): the totals row (31)
+// and the footer (36) end the page; no second frame comes before the footer.
+TEST_F(PurchasePages, OneFrameForOneBreak) {
+  const std::string out = PrintWith({}, 44);
+  EXPECT_EQ(Count(out, "Cont.. From Pg No."), 1);
+  EXPECT_EQ(PaperLines(out), 72) << test::Visible(out);
+  EXPECT_EQ(Count(out, "Items: 44"), 1);
 }
 
 }  // namespace

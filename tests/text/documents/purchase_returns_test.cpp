@@ -27,18 +27,32 @@ class PurchaseReturns : public PurchaseDocuments, public ::testing::Test {
  protected:
   void PurchaseWithReturns(const std::vector<PurchaseLine>& lines = kP101) {
     Document(kPurchaseTables, "101", 301, "2027-01-10", "CIP/7781", lines);
-    Return("PurReturnDetail", "101", {{"pno1", Value(1)}, {"batchno", Value("PCM2611")},
-                                      {"productPos", Value(1)}, {"status", Value("F")},
-                                      {"expdate", Value("2028-12-31")}, {"quantity", Value(20.0)},
-                                      {"quantityfree", Value(0.0)}, {"rate1", Value(22.5)},
-                                      {"rate2", Value(0.0)}, {"discountper", Value(2.0)},
-                                      {"amount", Value(441.0)}, {"mrp", Value(35.0)}});
-    Return("PurReturnDetail", "101", {{"pno1", Value(2)}, {"batchno", Value("AMX2603")},
-                                      {"productPos", Value(2)}, {"status", Value("B")},
-                                      {"expdate", Value("2028-02-29")}, {"quantity", Value(5.0)},
-                                      {"quantityfree", Value(0.0)}, {"rate1", Value(70.0)},
-                                      {"rate2", Value(72.0)}, {"discountper", Value(0.0)},
-                                      {"amount", Value(350.0)}, {"mrp", Value(98.5)}});
+    Return("PurReturnDetail", "101",
+           {{"pno1", Value(1)},
+            {"batchno", Value("PCM2611")},
+            {"productPos", Value(1)},
+            {"status", Value("F")},
+            {"expdate", Value("2028-12-31")},
+            {"quantity", Value(20.0)},
+            {"quantityfree", Value(0.0)},
+            {"rate1", Value(22.5)},
+            {"rate2", Value(0.0)},
+            {"discountper", Value(2.0)},
+            {"amount", Value(441.0)},
+            {"mrp", Value(35.0)}});
+    Return("PurReturnDetail", "101",
+           {{"pno1", Value(2)},
+            {"batchno", Value("AMX2603")},
+            {"productPos", Value(2)},
+            {"status", Value("B")},
+            {"expdate", Value("2028-02-29")},
+            {"quantity", Value(5.0)},
+            {"quantityfree", Value(0.0)},
+            {"rate1", Value(70.0)},
+            {"rate2", Value(72.0)},
+            {"discountper", Value(0.0)},
+            {"amount", Value(350.0)},
+            {"mrp", Value(98.5)}});
   }
   void Return(const std::string& table, const std::string& number, Columns c) {
     c.push_back({"creditno", Value(number)});
@@ -62,8 +76,8 @@ TEST_F(PurchaseReturns, FixedBlockWithoutAReturnsLayout) {
   PurchaseWithReturns();
   PartyAmount("purchase", "101", 9983.40);
   const Result r = Print("101", "PUR", 1, kPurchaseTables);
-  EXPECT_TRUE(test::MatchesGolden("text_documents/purchase_fixed_returns.golden",
-                                  test::Visible(r.output)));
+  EXPECT_TRUE(
+      test::MatchesGolden("text_documents/purchase_fixed_returns.golden", test::Visible(r.output)));
   EXPECT_NE(r.output.find("Breakage/Expiry/Price Diff. & Returns"), std::string::npos);
   EXPECT_NE(r.output.find("     791.00"), std::string::npos);   // the returns total
   EXPECT_NE(r.output.find("     9983.40"), std::string::npos);  // the bill amount
@@ -89,15 +103,25 @@ TEST_F(PurchaseReturns, TransferInReadsItsOwnReturns) {
   Layout("TIN", kTransferInTables, {});
   Document(kTransferInTables, "T-11", 401, "2027-01-11", "BR/11",
            {{4, "CTZ2607", 100, 0, 12.00, 18.00, 0}, {1, "PCM2611", 60, 0, 22.50, 35.00, 0}});
-  Return("TinReturnDetail", "T-11", {{"pno1", Value(4)}, {"batchno", Value("CTZ2607")},
-                                     {"productPos", Value(1)}, {"status", Value("F")},
-                                     {"expdate", Value("2029-06-30")}, {"quantity", Value(10.0)},
-                                     {"quantityfree", Value(0.0)}, {"rate1", Value(12.0)},
-                                     {"rate2", Value(0.0)}, {"discountper", Value(0.0)},
-                                     {"amount", Value(120.0)}, {"mrp", Value(18.0)}});
+  Return("TinReturnDetail", "T-11",
+         {{"pno1", Value(4)},
+          {"batchno", Value("CTZ2607")},
+          {"productPos", Value(1)},
+          {"status", Value("F")},
+          {"expdate", Value("2029-06-30")},
+          {"quantity", Value(10.0)},
+          {"quantityfree", Value(0.0)},
+          {"rate1", Value(12.0)},
+          {"rate2", Value(0.0)},
+          {"discountper", Value(0.0)},
+          {"amount", Value(120.0)},
+          {"mrp", Value(18.0)}});
   // A purchase return under the same number is not the transfer-in's.
-  Return("PurReturnDetail", "T-11", {{"pno1", Value(2)}, {"status", Value("F")},
-                                     {"quantity", Value(1.0)}, {"amount", Value(70.0)}});
+  Return("PurReturnDetail", "T-11",
+         {{"pno1", Value(2)},
+          {"status", Value("F")},
+          {"quantity", Value(1.0)},
+          {"amount", Value(70.0)}});
   PartyAmount("transferin", "T-11", 2736.00);
   const Result r = Print("T-11", "TIN", 1, kTransferInTables);
   EXPECT_TRUE(test::MatchesGolden("text_documents/transferin_fixed_returns.golden",
