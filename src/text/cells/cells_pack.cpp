@@ -159,4 +159,8 @@ std::string CasesCell(LineCellJob& job, const Value& productNumber, const Value&
                           unitsPerCase);
 }
 
+std::string WholeAndLooseCases(double quantity, double unitsPerCase) {
+  return cells::CasesAndLoose(quantity, unitsPerCase);
+}
+
 }  // namespace qz::text

@@ -121,6 +121,12 @@ void ExciseCell(LineCellJob& job, const db::Recordset& row, LineCells& cells,
 std::string CasesCell(LineCellJob& job, const Value& productNumber, const Value& packing,
                       const Value& unitName, double quantity, const Value& unitsPerCase);
 
+// The whole cases and loose units of `quantity` at `unitsPerCase`, as CasesCell writes them
+// without a label: "2" (whole), "2-4" (cases and loose units: truncated toward zero, the loose
+// units the remainder of the two taken as whole numbers, halves to even, with the quantity's
+// sign), "0-30" (no units per case: nothing converted), "0" for no units at all. Pure.
+std::string WholeAndLooseCases(double quantity, double unitsPerCase);
+
 // A quantity in its unit and the thousandth part of it, with the free quantity joined by "+":
 // (2.5, 1, "KG", "GM") gives "2KG 500GM+1"; (-0.25, 0, ...) gives "-250GM". Pure; "." always.
 std::string QtyPlusFreeText(double quantity, double free, std::string_view unitName,

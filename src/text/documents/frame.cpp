@@ -46,12 +46,20 @@ void InstallResolver(TextContext& ctx) {
   ctx.resolver = std::move(resolver);
 }
 
+// The form of a header table the printer names in its headerForms, else nullptr.
+const HeaderForm* FindHeaderForm(const PrinterTables& t, const DocumentTable* header) {
+  if (!header) return nullptr;
+  for (const HeaderForm& h : t.headerForms)
+    if (EqualsNoCase(h.header, header->name)) return &h;
+  return nullptr;
+}
+
 // Opens the master rows of the job's numbers; returns the numbers that found no document.
-std::vector<std::string> OpenMaster(TextFrame& f, const PrinterTables& t) {
+std::vector<std::string> OpenMaster(TextFrame& f, const PrinterTables& t, const MasterQuery& q) {
   db::Params params;
   std::vector<std::string> bound;
   for (const std::string& n : f.numbers) {
-    if (t.master.numericNumbers) {
+    if (q.numericNumbers) {
       if (!IsNumeric(Value(n))) {
         Trace(std::string(t.name) + ": document number " + Quoted(n) +
               " is not a number; the document is left out");
@@ -65,7 +73,7 @@ std::vector<std::string> OpenMaster(TextFrame& f, const PrinterTables& t) {
     bound.push_back(n);
   }
   if (params.empty()) return {};
-  f.master.open(*f.ctx.company, MasterStatement(*f.header, t.master, params.size()), params,
+  f.master.open(*f.ctx.company, MasterStatement(*f.header, q, params.size()), params,
                 std::string(t.name) + " master");
   std::vector<std::string> found;
   if (f.master.isOpen()) {
@@ -77,7 +85,7 @@ std::vector<std::string> OpenMaster(TextFrame& f, const PrinterTables& t) {
   std::vector<std::string> missing;
   for (const std::string& n : bound) {
     bool hit = std::any_of(found.begin(), found.end(), [&](const std::string& x) {
-      return t.master.numericNumbers ? Val(x) == Val(n) : EqualsNoCase(x, n);
+      return q.numericNumbers ? Val(x) == Val(n) : EqualsNoCase(x, n);
     });
     if (!hit) missing.push_back(n);
   }
@@ -218,10 +226,13 @@ std::string MasterStatement(const DocumentTable& header, const MasterQuery& q, s
   const std::string h(header.name);
   std::string list;
   for (size_t i = 0; i < count; ++i) list += i ? ",?" : "?";
-  std::string s = "select " + h + ".*";
-  if (q.partyName) s += ",party.pname as party_nm";
+  const bool party = q.partyName && !q.distinctNumbers;
+  std::string s = q.distinctNumbers
+                      ? "select distinct " + h + "." + std::string(header.numberColumn)
+                      : "select " + h + ".*";
+  if (party) s += ",party.pname as party_nm";
   s += " from " + h;
-  if (q.partyName) s += " left join party on " + h + ".pcode=party.pcode";
+  if (party) s += " left join party on " + h + ".pcode=party.pcode";
   s += " where " + h + "." + std::string(header.numberColumn) + " in (" + list + ")";
   if (!q.orderBy.empty()) s += " order by " + std::string(q.orderBy);
   return s;
@@ -235,7 +246,10 @@ std::string RunDocumentPrinter(app::Job& job, DocumentPrinter& printer, const Te
   const std::string path = TextOutputPath(job.OutputFolder, args.outputName);
 
   f.header = Accepted(t.headers, args.headerTable, TableRole::Header);
-  f.detail = Accepted(t.details, args.detailTable, TableRole::Detail);
+  const HeaderForm* form = FindHeaderForm(t, f.header);
+  const MasterQuery& master = form ? form->master : t.master;
+  f.detail = form && form->ownLines ? f.header
+                                    : Accepted(t.details, args.detailTable, TableRole::Detail);
   bool documents = true;
   if (!f.header) {
     Trace(name + ": " + Quoted(args.headerTable) +
@@ -262,7 +276,7 @@ std::string RunDocumentPrinter(app::Job& job, DocumentPrinter& printer, const Te
   f.ctx.openCompanyAndParameter();
   if (f.ctx.parameterRow.isOpen()) job.ParameterRow = f.ctx.parameterRow.recordset();
   std::vector<std::string> missing;
-  if (documents && f.ctx.company) missing = OpenMaster(f, t);
+  if (documents && f.ctx.company) missing = OpenMaster(f, t, master);
   f.ctx.openLayoutRows(args.recordName);
   if (!f.ctx.layoutRow.hasRow()) {
     Trace(name + ": layout record " + Quoted(args.recordName) +

@@ -102,6 +102,18 @@ struct MasterQuery {
   std::string_view orderBy;       // e.g. "invdate,invno"
   bool partyName = true;          // joins party for party_nm
   bool numericNumbers = false;    // the numbers are whole numbers (an item that is not is left out)
+  // Only the distinct document numbers: "select distinct H.<numberColumn> from H where ..." (a
+  // table that holds several rows per document); no party join.
+  bool distinctNumbers = false;
+};
+
+// A header table whose master rows a printer reads otherwise than its `master` says.
+struct HeaderForm {
+  std::string_view header;  // the catalogue's spelling
+  MasterQuery master;
+  // The header table holds the document's lines too: the job's detail table is not used (any
+  // name is taken) and TextFrame::detail is the header table.
+  bool ownLines = false;
 };
 
 struct PrinterTables {
@@ -110,6 +122,7 @@ struct PrinterTables {
   std::span<const std::string_view> details;   // accepted detail tables
   MasterQuery master;
   bool partyRowPerDocument = true;             // PartyRow opened for every document
+  std::span<const HeaderForm> headerForms = {};  // header tables read in their own way
 };
 
 // Per-document state: the frame resets all of it before every document of every copy.

@@ -145,12 +145,12 @@ void PrintBlankLines(TextFrame& f, int64_t count, BlankLineForm form, bool count
   }
 }
 
-void PrintGridFill(TextFrame& f, int64_t count) {
+void PrintGridFill(TextFrame& f, int64_t count, const GridFillForm& form) {
   const TextRow& s = f.ctx.layoutRow;
   TextWriter& out = f.ctx.out;
   bool bars = Bars(s);
-  bool drawn = bars && WholeSetting(s, "hlinestyle") == 1;
-  bool side = FlagIsTrue(s, "page2");
+  bool drawn = bars && (!form.barsNeedStyle || WholeSetting(s, "hlinestyle") == 1);
+  bool side = form.sideCopy && FlagIsTrue(s, "page2");
   int64_t closing = 0;  // kept across the lines of one fill
   auto content = [&](int64_t offset) {
     if (!bars) {
@@ -193,7 +193,7 @@ LineCells BuildTotalsCells(TextFrame& f, const TotalsRowForm& form) {
                s.textOr("privatemarkprint") + Trim(f.master.textOr("privatemark")));
   const Value caption = s.fieldOr("noofitemprint");
   if (form.itemCaptionMustShow ? !Trim(caption.textOrEmpty()).empty() : !caption.isMissing()) {
-    Value items = f.master.fieldOr("noitem");
+    Value items = f.master.fieldOr(form.itemCountColumn);
     std::string count = items.isMissing() ? "" : LTrim(CStr(items.numberOr(0)));
     AddOwnCell(cells, column("noofitemcol"), s.textOr("noofitemprint") + " " + count);
   }

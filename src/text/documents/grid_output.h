@@ -79,7 +79,11 @@ void PrintBlankLines(TextFrame& f, int64_t count, BlankLineForm form = BlankLine
 // table; the same again `page2pos` to the right with
 // `page2`), then the plain-mode codes. Counted. Lines end with the next line's move; after the
 // last one, DC2 (condensed off) on the same line.
-void PrintGridFill(TextFrame& f, int64_t count);
+struct GridFillForm {
+  bool sideCopy = true;       // with `page2`, the bars again `page2pos` to the right
+  bool barsNeedStyle = true;  // the bars only with `hlinestyle` 1; false: whenever `hline`
+};
+void PrintGridFill(TextFrame& f, int64_t count, const GridFillForm& form = {});
 
 // ---- Totals row -------------------------------------------------------------------------------
 
@@ -91,6 +95,8 @@ struct TotalsRowForm {
   bool plainNumbers = false;
   // The item count prints only under a caption that is not blank; else under any caption set.
   bool itemCaptionMustShow = false;
+  // The master row's column that holds the document's number of items.
+  std::string_view itemCountColumn = "noitem";
 };
 
 // The totals row of a document from its totals and master row, by the layout: the private mark,
