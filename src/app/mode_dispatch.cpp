@@ -12,6 +12,7 @@
 #include "base/dates.h"
 #include "base/error.h"
 #include "base/text.h"
+#include "text/documents/passbook.h"
 
 namespace qz::app {
 
@@ -45,6 +46,8 @@ struct CustKind {
 };
 
 void Passbook(Job& job, CustFields& f) {
+  // No earlier page is left to print when the fields below cannot be read.
+  text::RemovePassbookOutput(job.OutputFolder);
   Fields pieces = Split(f.dataSetList, "#");
   std::string p0 = Piece(pieces, 0, "piece"), p1 = Piece(pieces, 1, "piece"),
               p2 = Piece(pieces, 2, "piece");
@@ -98,7 +101,8 @@ int CustPreview(Job& job, StartedJob& started, Steps& steps) {
     steps.run(k.callStep, [&] { k.call(job, f); });
     break;
   }
-  return 0;
+  // A text file (the passbook's) that could not be written ends the job with its status.
+  return job.TextOutputError() ? kExitTextOutputFailed : 0;
 }
 
 // ---- "DOSP_PREVIEW" -------------------------------------------------------------------------

@@ -5,15 +5,6 @@
 
 namespace qz::app {
 
-std::string PrintAccountDocumentText(Job& job, const std::string& numbers,
-                                     const std::string& recordName, int16_t copies,
-                                     const std::string& headerTable, const std::string& detailTable,
-                                     const std::string& outputFileName) {
-  TraceNotBuilt("PrintAccountDocumentText", {numbers, recordName, std::to_string(copies),
-                                             headerTable, detailTable, outputFileName});
-  return job.OutputFolder + outputFileName;
-}
-
 std::string PrintNoteDocumentText(Job& job, const std::string& numbers,
                                   const std::string& recordName, int16_t copies,
                                   const std::string& headerTable, const std::string& detailTable,
@@ -49,15 +40,6 @@ std::string PrintStockDocumentText(Job& job, const std::string& numbers,
   TraceNotBuilt("PrintStockDocumentText", {numbers, recordName, std::to_string(copies), headerTable,
                                            detailTable, outputFileName});
   return job.OutputFolder + outputFileName;
-}
-
-void PrintSchemeCircular(Job& job, std::string& circularNumber) {
-  TraceNotBuilt("PrintSchemeCircular", {circularNumber});
-}
-
-void PrintPartyPassbook(Job& job, std::string& partyCode, std::string& piece0, std::string& piece1,
-                        std::string& piece2) {
-  TraceNotBuilt("PrintPartyPassbook", {partyCode, piece0, piece1, piece2});
 }
 
 }  // namespace qz::app

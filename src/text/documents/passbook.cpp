@@ -1,0 +1,242 @@
+#include "text/documents/passbook.h"
+
+#include <filesystem>
+#include <optional>
+
+#include "app/routines.h"
+#include "base/convert.h"
+#include "base/error.h"
+#include "base/text.h"
+#include "base/trace.h"
+#include "desktop/desktop.h"
+#include "text/cells/cell_text.h"
+#include "text/documents/frame.h"
+#include "text/page/context.h"
+#include "text/page/settings.h"
+
+namespace qz::text {
+
+namespace {
+
+constexpr std::string_view kProc = "PrintPartyPassbook";
+constexpr std::string_view kRecord = "PARTYPASSBOOK";
+constexpr std::string_view kRestartMessage = "Insert PassBook from Page No. 1";
+constexpr std::string_view kStart = "\x1B\x0F";  // ESC SI
+constexpr std::string_view kEnd = "\x1B\x12";    // ESC DC2
+
+// The passbook settings of the layout row.
+struct PassbookSettings {
+  int64_t pageLength = 0;   // 0: no page ends
+  int64_t headerLines = 2;  // blank lines at the head of a page
+  bool codeColumn = false;  // the entry's code at column 60
+  int64_t codeWidth = 5;
+};
+
+PassbookSettings ReadSettings(const TextRow& s) {
+  PassbookSettings p;
+  p.pageLength = std::max<int64_t>(0, ColumnSettingOr(s, "pagelength", 0));
+  const int64_t header = ColumnSettingOr(s, "HeaderSize", 0);
+  if (header > 2) p.headerLines = header;
+  const std::optional<int64_t> width = ColumnSetting(s, "ProductCodePrintSize");
+  if (FlagIsTrue(s, "ProductCode") && width) {
+    p.codeColumn = true;
+    p.codeWidth = std::max<int64_t>(0, *width);
+  }
+  return p;
+}
+
+// One of the three numbers of the job; 0 (traced) when it is not a number.
+double JobNumber(const std::string& text, std::string_view what) {
+  if (IsNumeric(Value(text))) return Val(text);
+  Trace(std::string(kProc) + ": the " + std::string(what) + " \"" + text +
+        "\" is not a number; 0 is taken");
+  return 0;
+}
+
+// The restart message, on the desktop of the run; traced when the run has none.
+void ShowRestartMessage(app::Job& job) {
+  try {
+    if (job.desktopProvider) {
+      job.Desktop().MsgBox(kRestartMessage, desktop::Buttons::Ok, desktop::Icon::Information, "");
+      return;
+    }
+  } catch (const std::exception& e) {
+    Trace(std::string(kProc) + ": the message could not be shown: " + e.what());
+  }
+  Trace(std::string(kProc) + ": " + std::string(kRestartMessage));
+}
+
+// An amount of an entry: its text right-set in 11, "0.00" when Null.
+std::string Amount(const Value& v) {
+  return cells::NumberField(v.isMissing() ? std::string("0.00") : Trim(CStr(v)), 11);
+}
+
+class PassbookPrint {
+ public:
+  PassbookPrint(TextContext& ctx, const PassbookSettings& s) : ctx_(ctx), s_(s) {}
+
+  int64_t count() const { return count_; }
+
+  // One "blank line": five blanks at column 1, counted.
+  void blankLines(int64_t n) {
+    for (int64_t i = 0; i < n; ++i) {
+      ctx_.out.textAt(1, "     ");
+      ++count_;
+    }
+  }
+  // A label and a balance on the line printed last, counted as a line of its own.
+  void labelLine(int64_t column, std::string_view label, const Value& balance) {
+    ctx_.out.textAt(column, label);
+    ctx_.out.moveTo(103);
+    ctx_.out.value(balance);
+    ++count_;
+  }
+  void entry(const TextRow& row) {
+    TextWriter& out = ctx_.out;
+    out.moveTo(5);
+    out.value(row.fieldOr("AdjBillDate", Value::null()));
+    out.textAt(15, Left(row.textOr("string5"), 13));
+    out.textAt(30, Left(row.textOr("string1"), 29));
+    if (s_.codeColumn) out.textAt(60, Left(row.textOr("string3"), static_cast<long>(s_.codeWidth)));
+    out.textAt(76, Amount(row.fieldOr("AdjAmt", Value::null())));
+    out.textAt(88, Amount(row.fieldOr("AdjBillGross", Value::null())));
+    out.moveTo(103);
+    out.value(row.fieldOr("AdjBalance", Value::null()));
+    ++count_;
+  }
+  // The foot of a full page and the head of the next: the balance carried and brought forward.
+  void pageEnd(const Value& balance) {
+    ctx_.out.textAt(88, "Carry Forward");
+    ctx_.out.moveTo(103);
+    ctx_.out.value(balance);
+    count_ = 0;
+    blankLines(s_.headerLines + 1);
+    labelLine(85, "Brought Forward", balance);
+  }
+  void addLine() { ++count_; }
+
+ private:
+  TextContext& ctx_;
+  const PassbookSettings& s_;
+  int64_t count_ = 0;
+};
+
+// The line the party's last print reached; 0 for a book without rows.
+std::optional<int64_t> LastLine(db::Connection& conn, const Value& pcode) {
+  db::Recordset rs =
+      conn.query("select * from passbookLine where pcode=? order by id desc", {pcode});
+  if (rs.eof()) return std::nullopt;
+  return static_cast<int64_t>(rs.fieldOr("Linenumber", Value(0)).numberOr(0));
+}
+
+}  // namespace
+
+std::string PassbookOutputPath(const std::string& folder) {
+  return TextOutputPath(folder, "\\print.txt");
+}
+
+void RemovePassbookOutput(const std::string& folder) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path dir = fs::path(PassbookOutputPath(folder)).parent_path();
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    if (!EqualsNoCase(it->path().filename().string(), "print.txt")) continue;
+    std::error_code removed;
+    if (it->is_regular_file(removed) && !fs::remove(it->path(), removed) && removed)
+      Trace(std::string(kProc) + ": cannot delete \"" + it->path().string() +
+            "\": " + removed.message());
+  }
+}
+
+}  // namespace qz::text
+
+namespace qz::app {
+
+void PrintPartyPassbook(Job& job, std::string& partyCode, std::string& piece0, std::string& piece1,
+                        std::string& piece2) {
+  using namespace qz::text;
+  RemovePassbookOutput(job.OutputFolder);
+  TextContext ctx(job.CompanyConnection);
+  const std::string path = PassbookOutputPath(job.OutputFolder);
+  if (!ctx.out.open(path)) {
+    Trace(std::string(kProc) + ": cannot create the output file \"" + path +
+          "\": " + ctx.out.error());
+    job.FailTextOutput(ctx.out.error());
+    return;
+  }
+  auto finish = [&] {
+    if (!ctx.out.close()) {
+      Trace(std::string(kProc) + ": the output file \"" + path + "\" failed: " + ctx.out.error());
+      job.FailTextOutput(ctx.out.error());
+    }
+  };
+  // The party is a whole number, bound; any other code prints and changes nothing.
+  const Value code(partyCode);
+  if (!IsNumeric(code) || Val(partyCode) != Int(Val(partyCode))) {
+    Trace(std::string(kProc) + ": the party code \"" + partyCode +
+          "\" is not a whole number; nothing is printed");
+    return finish();
+  }
+  if (!ctx.company) {
+    Trace(std::string(kProc) + ": no company database; nothing is printed");
+    return finish();
+  }
+  const Value pcode(Val(partyCode));
+  const double gapLine = JobNumber(piece0, "gap line");
+  const bool newPageAsked = JobNumber(piece1, "new page") == 1;
+  const bool restart = JobNumber(piece2, "new book") == 1;
+
+  ctx.layoutRow.open(*ctx.company, "select * from distributionparameter where recordname=?",
+                     {Value(kRecord)}, "LayoutRow");
+  const PassbookSettings settings = ReadSettings(ctx.layoutRow);
+  TextWriter& out = ctx.out;
+  out.text(kStart);
+  db::Connection& conn = *ctx.company;
+  try {
+    db::Transaction transaction(conn);
+    if (restart) {
+      conn.execute("delete from passbookLine where pcode=?", {pcode});
+      transaction.commit();
+      ShowRestartMessage(job);
+      return finish();
+    }
+    const std::optional<int64_t> stored = LastLine(conn, pcode);
+    bool firstPrint = !stored;
+    int64_t last = stored.value_or(0);
+    // A new page when asked for, or when the page has no room left for an entry.
+    bool newPage = newPageAsked || (settings.pageLength > 0 && last + 2 > settings.pageLength);
+    if (newPage) last = 0;
+
+    PassbookPrint print(ctx, settings);
+    print.blankLines(last > 0 ? last + 1 : settings.headerLines);
+    TextRow rows;
+    rows.open(conn, "select * from temp3 ", {}, std::string(kProc) + " entries");
+    if (rows.isOpen()) {
+      const Value opening = rows.fieldOr("curbal", Value::null());
+      for (db::Recordset& rs = rows.recordset(); !rs.eof(); rs.moveNext()) {
+        if (firstPrint) {
+          print.labelLine(30, "Op.Balance", opening);
+          firstPrint = false;
+        }
+        if (newPage) {
+          print.labelLine(85, "Brought Forward", opening);
+          newPage = false;
+        }
+        print.entry(rows);
+        if (static_cast<double>(print.count()) == gapLine) print.blankLines(2);
+        if (settings.pageLength > 0 && print.count() >= settings.pageLength)
+          print.pageEnd(rows.fieldOr("AdjBalance", Value::null()));
+      }
+    }
+    if (print.count() == last) print.addLine();
+    conn.execute("insert into passbookLine(pcode,Linenumber) values (?,?)",
+                 {pcode, Value(static_cast<double>(print.count()))});
+    transaction.commit();
+  } catch (const std::exception& e) {
+    TraceStepError(kProc, e, 9);
+  }
+  out.text(kEnd);
+  finish();
+}
+
+}  // namespace qz::app

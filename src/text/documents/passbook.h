@@ -1,0 +1,34 @@
+// The party passbook: a party's new ledger entries printed as the continuation of a physical
+// passbook that stays in the printer between prints, into "print.txt" of the text folder. Each
+// print starts below the line the last one reached (kept per party in passbookLine), leaves a
+// gap of two lines after a given line, carries the balance over at the foot of a page, and can
+// start a new page or start the book again from page 1. The entries are the rows of temp3, which
+// the calling application fills before the job. Inside the documents library; the entry point is
+// PrintPartyPassbook (app/routines.h).
+//
+// Contract:
+// - The party code must be a whole number; it is bound in every statement, and only that
+//   party's passbookLine rows are read, deleted or added. Any other code prints nothing (an empty
+//   "print.txt"), touches no row and is traced.
+// - The three numbers (gap line, new page, new book) that are not numbers count as 0 (traced):
+//   such a value never starts the book again and never leaves a gap.
+// - Starting the book again deletes the party's passbookLine rows and shows the message
+//   "Insert PassBook from Page No. 1"; nothing more is printed and no row is added.
+// - A print adds one passbookLine row: the line the print reached on the page.
+// - A page ends when the lines reach the page length or pass it; a print whose first entry would
+//   no longer fit on the page starts a new page ("Brought Forward").
+// - "print.txt" is replaced (any file of that name, in any letter case, is deleted first); when
+//   it cannot be created, written or closed the job's text output fails (exit status 3) with a
+//   trace line.
+#pragma once
+
+#include <string>
+
+namespace qz::text {
+
+// The passbook's output file in `folder`, and the removal of any file of that name in any letter
+// case (so that a print that does not start leaves no earlier page behind).
+std::string PassbookOutputPath(const std::string& folder);
+void RemovePassbookOutput(const std::string& folder);
+
+}  // namespace qz::text
