@@ -17,6 +17,7 @@
 #include "base/text.h"
 #include "base/trace.h"
 #include "report/binding.h"
+#include "report/fonts.h"
 #include "report/formula.h"
 #include "report/internal.h"
 
@@ -922,6 +923,7 @@ int LineCount(std::string_view text) {
 
 std::shared_ptr<const Document> Engine::Layout(Report& report) {
   EnsureGuiApplication();
+  PrepareFonts(report);
   std::string folder;
   if (!report.path().empty()) folder = QFileInfo(QString::fromStdString(report.path())).absolutePath().toStdString();
   Flow flow(report, folder, report.title());

@@ -1,0 +1,29 @@
+// Inside the report engine: the font set-up of a process that prints without a screen.
+//
+// Contract:
+// - PrepareFonts(report) runs before the first text of the process is measured; only the first
+//   call decides. When every font family the report and its subreports name is installed under
+//   that name, fonts are found through a set-up of our own: the system's font folders, read from
+//   their caches, with the rendering rules the stock set-up applies to them (slight hinting, no
+//   hinting of small DejaVu text, antialiasing, no bitmap fonts, synthetic oblique and bold). The
+//   system's sixty rule files are then never read: a family installed under its name is matched
+//   to the same font either way.
+// - The system's set-up stays in use when a family is not installed under its name (the system's
+//   aliases then choose the font), for a process showing windows on a screen (its rendering
+//   follows the user's settings), when FONTCONFIG_FILE or FONTCONFIG_PATH names another set-up,
+//   when QUZPRTWN_SYSTEM_FONTS is set, and when our set-up cannot be made.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace qz::report {
+
+class Report;
+
+void PrepareFonts(Report& report);
+
+// The family names the report and its subreports use, as written.
+std::vector<std::string> FontFamiliesOf(Report& report);
+
+}  // namespace qz::report
