@@ -227,9 +227,14 @@ std::vector<std::string> Report::subreportNames() const {
 }
 
 Report& Report::openSubreport(std::string_view name) {
-  for (auto& [n, sub] : subreports_)
-    if (EqualsNoCase(n, name)) return *sub;
+  if (Report* sub = findSubreport(name)) return *sub;
   throw EngineError("The report has no subreport \"" + std::string(name) + "\"");
+}
+
+Report* Report::findSubreport(std::string_view name) {
+  for (auto& [n, sub] : subreports_)
+    if (EqualsNoCase(n, name)) return sub.get();
+  return nullptr;
 }
 
 FormulaField& Report::formula(int index1) {

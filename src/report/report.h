@@ -307,6 +307,7 @@ class Report {
   // placed twice is one subreport.
   std::vector<std::string> subreportNames() const;
   Report& openSubreport(std::string_view name);
+  Report* findSubreport(std::string_view name);  // nullptr when the layout lacks it
   bool isSubreport() const { return parent_ != nullptr; }
 
   // Formula fields in layout order.

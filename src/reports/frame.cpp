@@ -7,12 +7,14 @@
 #include <map>
 #include <optional>
 #include <tuple>
+#include <unordered_set>
 
 #include "app/output.h"
 #include "app/routines.h"
 #include "base/convert.h"
 #include "base/dates.h"
 #include "base/error.h"
+#include "base/number_list.h"
 #include "base/paths.h"
 #include "base/text.h"
 #include "base/trace.h"
@@ -71,10 +73,7 @@ void RowValues::insertInto(db::Connection& conn, std::string_view table) const {
 // Numbers, copies and small texts.
 
 std::vector<std::string> SplitNumbers(std::string_view list) {
-  std::vector<std::string> out;
-  for (std::string& item : Split(list, ","))
-    if (!Trim(item).empty()) out.push_back(std::move(item));
-  return out;
+  return SplitNumberList(list, "Report routine");
 }
 
 std::vector<Value> NumericItems(const std::vector<std::string>& numbers, std::string_view proc) {
@@ -285,16 +284,19 @@ void TraceMissingDocuments(const db::Recordset& header, const std::vector<std::s
     return;
   }
   if (!header.isOpen()) return;
+  // The keys of the header rows, looked up once per number: linear in the list and the rows.
+  std::unordered_set<std::string> texts;
+  std::unordered_set<double> values;
   db::Recordset rows = header;
+  for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
+    const Value key = rows.fieldOr(keyField);
+    texts.insert(UCase(key.textOrEmpty()));
+    if (key.isNumber()) values.insert(key.numberOr(0));
+  }
   std::string missing;
   for (const std::string& n : numbers) {
-    bool found = false;
     const std::optional<double> number = TryCDbl(Value(n));
-    for (rows.moveFirst(); !rows.eof() && !found; rows.moveNext()) {
-      const Value key = rows.fieldOr(keyField);
-      found = EqualsNoCase(key.textOrEmpty(), n) ||
-              (number && key.isNumber() && key.numberOr(0) == *number);
-    }
+    const bool found = texts.count(UCase(n)) > 0 || (number && values.count(*number) > 0);
     if (!found) missing += (missing.empty() ? "" : ",") + n;
   }
   if (!missing.empty()) Trace(std::string(proc) + ": no document found for " + missing);
@@ -351,8 +353,11 @@ void BindDataSets(report::Report& report, const std::vector<db::Recordset>& sets
   }
   BindTables(report, sets, location, proc, "", setOf);
   if (binding != Binding::ListWithSubreports) return;
+  // A subreport object naming a subreport the layout lacks prints nothing (the engine traces it
+  // once); it never stops the document.
   for (const std::string& name : report.subreportNames())
-    BindTables(report.openSubreport(name), sets, location, proc, name, setOf);
+    if (report::Report* sub = report.findSubreport(name))
+      BindTables(*sub, sets, location, proc, name, setOf);
 }
 
 namespace {

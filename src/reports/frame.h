@@ -15,7 +15,8 @@
 //   parameter. Sql carries the text and its values together; a statement is never text that is
 //   split again. Sql::in of no item writes "NULL", so an IN list of an empty job matches no row.
 // - Numbers: SplitNumbers splits the job's list at ","; each item is kept exactly as received
-//   (blanks inside kept: stored numbers carry them); empty and blank items are skipped. Texts made
+//   (blanks inside kept: stored numbers carry them); empty and blank items are skipped, and so is
+//   a number longer than any document number (base/number_list.h), traced. Texts made
 //   from the list (temp3 keys, export and mail names) use the items as received. The frame never
 //   writes the list back into the caller's argument.
 // - Scratch tables: temp3 emptied (RoutineSpec::emptySummary), the routine's data-set step and the
