@@ -14,16 +14,6 @@ std::string PrintNoteDocumentText(Job& job, const std::string& numbers,
   return job.OutputFolder + outputFileName;
 }
 
-std::string PrintReplaceOutDocumentText(Job& job, const std::string& numbers,
-                                        const std::string& recordName, int16_t copies,
-                                        const std::string& headerTable,
-                                        const std::string& detailTable,
-                                        const std::string& outputFileName) {
-  TraceNotBuilt("PrintReplaceOutDocumentText", {numbers, recordName, std::to_string(copies),
-                                                headerTable, detailTable, outputFileName});
-  return job.OutputFolder + outputFileName;
-}
-
 std::string PrintOrderDocumentText(Job& job, const std::string& numbers,
                                    const std::string& recordName, int16_t copies,
                                    const std::string& headerTable, const std::string& detailTable,

@@ -1,0 +1,142 @@
+#include "text/documents/line_texts.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "base/convert.h"
+#include "base/text.h"
+#include "text/cells/cell_text.h"
+#include "text/page/align.h"
+#include "text/page/utilities.h"
+
+namespace qz::text {
+
+using cells::NumberField;
+
+std::string Blanks(int64_t w) { return std::string(static_cast<size_t>(std::max<int64_t>(0, w)), ' '); }
+
+std::string CutAndPad(std::string_view text, int64_t w) {
+  if (w <= 0) return "";
+  return AlignLeft(Left(text, static_cast<long>(w)), w);
+}
+
+std::string FigureField(const Value& figure, std::string_view mask, int w) {
+  if (figure.isMissing()) return Blanks(w);
+  return NumberField(Format(figure.numberOr(0), mask), w);
+}
+
+std::string RateField(const TextContext& ctx, const Value& rate, int w) {
+  if (rate.isMissing()) return Blanks(w);
+  return NumberField(FormatByDecimalUpto(ctx, Value(rate.numberOr(0))), w);
+}
+
+std::string PackText(double pack1, double pack2, std::string_view unitWord, EmptyPack empty) {
+  if (pack1 == 0 && pack2 == 0 && empty == EmptyPack::UnitWord) return std::string(unitWord);
+  if (pack2 == 0) return cells::PlainNumber(pack1) + Left(unitWord, 5);
+  if (pack1 == 0) return cells::PlainNumber(pack2) + Left(unitWord, 5);
+  return cells::PlainNumber(pack1) + "x" + cells::PlainNumber(pack2) + Left(unitWord, 3);
+}
+
+std::string ExpiryDateMask(const TextRow& layout) {
+  std::string mask = Trim(layout.textOr("expdateformat"));
+  mask = Replace(mask, "mm", "MM");
+  mask = Replace(mask, "YY", "yy");
+  return Replace(mask, "DD", "dd");
+}
+
+std::string DateText(const Value& date, const std::string& mask) {
+  if (!date.isDate()) return "";
+  return Format(date, mask.empty() ? "Short Date" : mask);
+}
+
+std::string AlignQuantity(const std::string& text, int w, std::string_view align,
+                          size_t figures) {
+  const std::string t = Trim(text);
+  if (std::min(figures, t.size()) > static_cast<size_t>(w))
+    return std::string(static_cast<size_t>(w), '#');
+  const std::string a = UCase(Trim(align));
+  if (a == "L") return LeftSet(t, w);
+  if (a == "C") return LeftSet(AlignCenter(Left(t, w), w), w);
+  return RightSet(t, w);
+}
+
+std::pair<std::string, std::string> FirstTwoUnitNames(LineCellJob& job,
+                                                      const Value& productNumber) {
+  std::string joined;
+  for (const std::string& n : ProductUnitNames(job, productNumber))
+    joined += (joined.empty() ? "" : ",") + n;
+  std::vector<std::string> parts = Split(joined, ",");
+  return {parts.size() > 0 ? parts[0] : "", parts.size() > 1 ? parts[1] : ""};
+}
+
+std::string VarietyQuantityCell(const Value& first, const Value& second,
+                                const VarietyCellForm& form) {
+  const int w = form.wide ? 13 : 7;
+  if (first.isMissing()) return Blanks(w);
+  std::string text = form.number(first.numberOr(0));
+  if (form.wide) return NumberField(text, w);
+  const double v2 = second.numberOr(0);
+  size_t figures = std::string::npos;
+  if (v2 != 0) {
+    if (form.code == 7) {
+      text += "/" + form.number(v2);
+    } else if (form.code == 8) {
+      text += form.units.first + "," + form.number(v2);
+      figures = text.size();
+      text += form.units.second;
+    } else {
+      text += "-" + form.number(v2);
+    }
+  }
+  return AlignQuantity(text, w, form.align, figures);
+}
+
+std::string DiscountPercentCell(double percent, bool signedForm, const std::string& zeroLabel) {
+  std::string text;
+  if (percent != 0) {
+    if (!signedForm) text = Format(percent, "##0.00");
+    else if (percent > 0) text = Format(percent, "-#0.00");
+    else text = Format(-percent, "+#0.00");
+    return NumberField(text, 6);
+  }
+  // A zero percent: the layout's word for it, a text cut to the field.
+  if (!Trim(zeroLabel).empty()) return RightSet(Left(RTrim(zeroLabel), 6), 6);
+  return NumberField(Format(0.0, "##0.00"), 6);
+}
+
+std::string SizedTextCell(std::string_view text, const Value& size, std::string_view align) {
+  const std::optional<double> s = cells::SizeOf(size);
+  int w = 9;
+  if (s && *s <= 5) w = 5;
+  else if (s == 6.0) w = 6;
+  else if (s == 7.0) w = 7;
+  std::string field = LeftSet(Trim(text), w);
+  const std::string a = UCase(align);
+  if (a == "R") field = RightSet(Trim(field), w);
+  else if (a == "C") field = LeftSet(AlignCenter(field, w), w);
+  return w <= 6 ? field : Trim(field);
+}
+
+std::string TaxCaptions::caption(TextContext& ctx, const std::string& taxName,
+                                 std::string_view proc, int step) {
+  const std::string name = Trim(taxName);
+  auto hit = known_.find(name);
+  if (hit != known_.end()) return hit->second;
+  std::string caption = name;
+  if (ctx.company) {
+    try {
+      db::Recordset rs =
+          ctx.company->query("select printname from taxplan where taxname=?", {Value(name)});
+      if (!rs.eof()) {
+        Value printName = ToTextMode(rs.field("printname"));
+        if (!printName.isNull()) caption = Trim(printName.textOrEmpty());
+      }
+    } catch (const std::exception& e) {
+      TraceStepError(proc, e, step);
+    }
+  }
+  known_.emplace(name, caption);
+  return caption;
+}
+
+}  // namespace qz::text
