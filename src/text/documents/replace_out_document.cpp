@@ -238,9 +238,10 @@ PageStep ReplaceOutPrinter::printLine(TextFrame& f) {
 }
 
 PageStep ReplaceOutPrinter::pageEnd(TextFrame& f) {
-  f.ctx.out.textAt(kContinuationColumn, "Cont.. on Next Page");
-  f.ctx.out.lineEnd();
-  ++f.doc.lineCounter;
+  PrintCounted(f, [&] {
+    f.ctx.out.textAt(kContinuationColumn, "Cont.. on Next Page");
+    f.ctx.out.lineEnd();
+  });
   if (!EveryPageFooter(f)) return PageStep::Band;
   PrintDocumentFooter(f, kFooterWord, 0, figures::DocKind::ReplaceOut);
   return PageStep::NewPage;
