@@ -5,15 +5,6 @@
 
 namespace qz::app {
 
-std::string PrintNoteDocumentText(Job& job, const std::string& numbers,
-                                  const std::string& recordName, int16_t copies,
-                                  const std::string& headerTable, const std::string& detailTable,
-                                  const std::string& outputFileName) {
-  TraceNotBuilt("PrintNoteDocumentText", {numbers, recordName, std::to_string(copies), headerTable,
-                                          detailTable, outputFileName});
-  return job.OutputFolder + outputFileName;
-}
-
 std::string PrintOrderDocumentText(Job& job, const std::string& numbers,
                                    const std::string& recordName, int16_t copies,
                                    const std::string& headerTable, const std::string& detailTable,
