@@ -41,7 +41,10 @@ struct DocTables {
   std::string_view disForNet{};   // further discount on the net amount
   std::string_view orgRate{};     // second rate, taxed by scheme-wise plans
   std::string_view rate2{}, status{}, scheme{};  // price difference, free-goods scheme (notes)
-  std::string_view invType{};  // value of the lines' invtype that marks this kind
+  // The lines' invtype that marks this kind where a table holds several kinds: the tax per
+  // account keeps only these lines; the tax lines read every line of the listed documents
+  // unless the caller's extra condition narrows them (TaxLineDoc::readsExtraCondition).
+  std::string_view invType{};
 };
 
 const DocTables& Tables(DocKind kind);
@@ -55,6 +58,7 @@ struct TaxLineDoc {
   bool readsOrgMrp;   // false: the MRP override is 0
   bool readsExtraDiscount;  // disfornet + discountrs; false: 0
   bool advanceTax;    // one row per document from its advance-tax rows
+  bool readsExtraCondition = false;  // the caller's extra condition applies to the line query
 };
 const TaxLineDoc* FindTaxLineDoc(int type, int subType);
 const std::vector<TaxLineDoc>& TaxLineDocs();

@@ -1,6 +1,7 @@
 #include "figures/tax_lines.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,32 @@ namespace {
 
 std::string Col(std::string_view column) { return column.empty() ? "0" : std::string(column); }
 
-// The lines of the documents under the fixed names the walk reads.
-std::string LineQuery(const TaxLineDoc& d, const DocTables& t, size_t numbers) {
+// The extra conditions callers pass, each as the kind of lines it names; the condition keeps
+// the lines whose invtype, in upper case, is that kind's own.
+struct ExtraCondition {
+  std::string_view text;
+  DocKind kind;
+};
+constexpr std::array<ExtraCondition, 1> kExtraConditions = {{
+    {.text = kVoucherRevChargeCondition, .kind = DocKind::RevChargeVoucher},
+}};
+
+// The invtype the extra condition keeps for the kind's line query; nullopt: no condition, or
+// one that is not applied (traced).
+std::optional<std::string> ExtraInvType(std::string_view proc, const TaxLineDoc* doc,
+                                        std::string_view condition) {
+  if (condition.empty()) return std::nullopt;
+  if (doc && doc->readsExtraCondition)
+    for (const ExtraCondition& c : kExtraConditions)
+      if (c.text == condition && c.kind == doc->kind) return std::string(Tables(c.kind).invType);
+  Trace(std::string(proc) + ": extra condition \"" + std::string(condition) +
+        "\" is not applied");
+  return std::nullopt;
+}
+
+// The lines of the documents under the fixed names the walk reads; with an invtype, only the
+// lines of that invtype (one more bound value).
+std::string LineQuery(const TaxLineDoc& d, const DocTables& t, size_t numbers, bool byInvType) {
   std::string sql = "select " + std::string(t.lineKey) + " as invno, batchno, pno1, " +
                     Col(t.discount) + " as discount, " + std::string(t.taxName) + " as taxper, " +
                     std::string(t.quantity) + " as quantity, " + std::string(t.free) +
@@ -33,7 +58,7 @@ std::string LineQuery(const TaxLineDoc& d, const DocTables& t, size_t numbers) {
                     (d.readsMrp ? Col(t.mrp) : "0") + " as mrp, " + std::string(t.position) +
                     " as RecPos from " + std::string(t.lines) + " where " +
                     std::string(t.lineKey) + " in (" + Placeholders(numbers) + ")";
-  if (!t.invType.empty()) sql += " and UCASE(invtype) = ?";
+  if (byInvType) sql += " and UCASE(invtype) = ?";
   return sql;
 }
 
@@ -76,14 +101,14 @@ std::string AmountText(const TaxLineForm& form, double amount,
 }
 
 void FillLines(db::Connection& conn, const TaxLineForm& form, const TaxLineDoc& doc,
-               const std::vector<Value>& keys, TaxPlanCache& cache,
-               const std::optional<Value>& decimalupto) {
+               const std::vector<Value>& keys, const std::optional<std::string>& invType,
+               TaxPlanCache& cache, const std::optional<Value>& decimalupto) {
   const DocTables& t = Tables(doc.kind);
   db::Params params = keys;
-  if (!t.invType.empty()) params.push_back(Value(std::string(t.invType)));
+  if (invType) params.push_back(Value(*invType));
   db::Recordset lines;
   try {
-    lines = conn.query(LineQuery(doc, t, keys.size()), params);
+    lines = conn.query(LineQuery(doc, t, keys.size(), invType.has_value()), params);
   } catch (const std::exception& e) {
     TraceError(form.proc, e, 4);
     return;
@@ -250,9 +275,7 @@ void Run(const TaxLineForm& form, db::Connection& conn, std::string_view documen
   if (form.saleLinesOnly && type != 0)
     Trace(std::string(form.proc) + ": type " + std::to_string(type) +
           " asked; the sale lines are read");
-  if (!extraCondition.empty() && extraCondition != kVoucherRevChargeCondition)
-    Trace(std::string(form.proc) + ": extra condition \"" + std::string(extraCondition) +
-          "\" is not applied");
+  const std::optional<std::string> invType = ExtraInvType(form.proc, doc, extraCondition);
   try {
     RefillScope scope(conn);
     try {
@@ -275,7 +298,7 @@ void Run(const TaxLineForm& form, db::Connection& conn, std::string_view documen
       if (doc->advanceTax)
         FillAdvanceTax(conn, form.proc, *doc, keys);
       else
-        FillLines(conn, form, *doc, keys, plans, decimalupto);
+        FillLines(conn, form, *doc, keys, invType, plans, decimalupto);
     }
     scope.commit();
   } catch (const std::exception& e) {

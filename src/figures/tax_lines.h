@@ -25,9 +25,11 @@ namespace qz::figures {
 // The slot separator of a tax slot text.
 inline constexpr std::string_view kSlotSeparator = "|QUZ|";
 
-// The reverse-charge voucher report's extra condition; the line query of the reverse-charge
-// lines always keeps the lines of their own kind, so it adds nothing. Any other text is traced
-// and not applied.
+// The reverse-charge voucher report's extra condition. The reverse-charge line queries read
+// every line of the listed documents, whatever its invtype; an extra condition narrows them.
+// Only the conditions of a fixed catalogue are known, each applied in a bound form (this one:
+// the voucher's lines whose invtype is 'VHR' in any letter case). Any other text, or a known
+// one with a kind of lines it does not name, is traced and not applied.
 inline constexpr std::string_view kVoucherRevChargeCondition =
     " AND UCASE(voucherrevchargedetail.invtype)='VHR' ";
 

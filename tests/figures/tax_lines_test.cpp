@@ -257,7 +257,7 @@ const KindCase kKinds[] = {
     {0, 0, "'D1'", "insert into saledetail(invno,recpos,pno1,batchno,quantity,rate,taxper) values ('D1',1,9,'B',2,50,'IG')", "100.00|QUZ|18.00|QUZ|18"},
     {1, 0, "'D1'", "insert into transferoutdetail(invno,recpos,pno1,batchno,quantity,rate,taxper) values ('D1',1,9,'B',2,50,'IG')", "100.00|QUZ|18.00|QUZ|18"},
     {2, 0, "'D1'", "insert into purchasedetail(sno,AutoInc,pno1,batchno,qtybilled,purchaserate,taxper) values ('D1',1,9,'B',2,50,'IG')", "100.00|QUZ|18.00|QUZ|18"},
-    {2, 1, "'D1'", "insert into purrevchargedetail(sno,ProductPos,pno1,batchno,invtype,quantity,purchaserate,Taxplan) values ('D1',1,9,'B','PUR',2,50,'IG'),('D1',2,9,'B','VHR',5,50,'IG')", "100.00|QUZ|18.00|QUZ|18"},
+    {2, 1, "'D1'", "insert into purrevchargedetail(sno,ProductPos,pno1,batchno,invtype,quantity,purchaserate,Taxplan) values ('D1',1,9,'B','PUR',2,50,'IG')", "100.00|QUZ|18.00|QUZ|18"},
     {2, 2, "'D1'", "insert into voucherrevchargedetail(sno,ProductPos,pno1,batchno,invtype,quantity,purchaserate,taxplan) values ('D1',1,9,'B','vhr',2,50,'IG')", "100.00|QUZ|18.00|QUZ|18"},
     {3, 0, "'D1'", "insert into transferindetail(sno,AutoInc,pno1,batchno,qtybilled,purchaserate,taxper) values ('D1',1,9,'B',2,50,'IG')", "100.00|QUZ|18.00|QUZ|18"},
     {4, 0, "'D1'", "insert into creditdetail(creditno,AutoInc,pno1,batchno,quantity,rate1,taxtype) values ('D1',1,9,'B',2,50,'IG')", "100.00|QUZ|18.00|QUZ|18"},

@@ -114,7 +114,8 @@ INSERT INTO parameter2(FieldName1,FiledValue2) VALUES ('defaultprintset','1');
 //     450.00 set off 200.00 (balance 0.00).
 //   P-401 (reverse-charge purchase from Ramesh Transport, 20/12/26): freight 10000.00 under
 //     GST 5%: CGST 250.00 + SGST 250.00 payable by the buyer; a second line of another kind
-//     (2000.00) prints but is not taxed.
+//     (2000.00) prints with its tax (CGST 50.00 + SGST 50.00) but is not in the tax per
+//     account nor in the tax payable.
 //   V-5 (reverse-charge voucher to Ramesh Transport, 18/12/26): freight 5000.00 under GST 5%:
 //     CGST 125.00 + SGST 125.00.
 inline constexpr const char* kDocumentRows = R"SQL(

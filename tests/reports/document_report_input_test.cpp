@@ -252,12 +252,12 @@ TEST_F(Probes, HeadersCarryTheirSummaryRowsAndAdvanceTaxLines) {
   // The reverse-charge voucher's debit lines in any letter case, and its own kind of lines only.
   EXPECT_EQ(probe("RCM VOUCHER", "V-5", 9, 2, {"mno", "acctype", "dramount"}),
             (std::vector<std::string>{"V-5|dr|5000|"}));
-  // The reverse-charge purchase lines of every kind, with the CGST slot of the 'PUR' line.
+  // The reverse-charge purchase lines of every kind, each with its CGST slot (2000.00 x 2.5 %).
   const std::vector<std::string> rcm =
       probe("RCM PURCHASE", "P-401", 9, 2, {"sno", "invtype", "total", "string3"});
   ASSERT_EQ(rcm.size(), 2u);
   EXPECT_EQ(rcm[0], "P-401|PUR|10000|10000.00|QUZ|250.00|QUZ|2.5|");
-  EXPECT_EQ(rcm[1].substr(0, 15), "P-401|XYZ|2000|");
+  EXPECT_EQ(rcm[1], "P-401|XYZ|2000|2000.00|QUZ|50.00|QUZ|2.5|");
 }
 
 TEST_F(Probes, SizeRowsPairWithTheLinesOfTheirOwnDocument) {

@@ -175,8 +175,9 @@ TEST_F(Jobs, ReverseChargeSelfInvoicesShowTheTaxTheBuyerPays) {
                                  "Plot 9, Hadapsar, PUNE - 411028",
                                  "Tax payable on reverse charge: YES", "Goods Transport Service",
                                  "996791", "10000.00", "10000.00", "2.50", "250.00", "2.50",
-                                 "250.00", "Goods Transport Service", "2000.00", "Total",
-                                 "12000.00", "10000.00", "250.00", "250.00",
+                                 "250.00", "Goods Transport Service", "2000.00", "2000.00",
+                                 "2.50", "50.00", "2.50", "50.00", "Total", "12000.00",
+                                 "12000.00", "300.00", "300.00",
                                  "Total tax payable under reverse charge", "500.00",
                                  "Rupees Five Hundred Only.", "CGST Account", "10000.00",
                                  "250.00", "SGST Account", "10000.00", "250.00"}));
