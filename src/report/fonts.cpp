@@ -83,7 +83,8 @@ void AddFamilies(Report& report, std::set<std::string>& out, int depth) {
     for (const ReportObject& o : s.objects)
       if (!o.font.family.empty()) out.insert(o.font.family);
   if (depth > 4) return;
-  for (const std::string& name : report.subreportNames()) AddFamilies(report.openSubreport(name), out, depth + 1);
+  for (const std::string& name : report.subreportNames())
+    if (Report* sub = report.findSubreport(name)) AddFamilies(*sub, out, depth + 1);
 }
 
 // The family names of the fonts of a set-up, in lower case.

@@ -111,7 +111,7 @@ void LayOutColumns(report::Report& report) {
   const long width = std::max(kMinColumnWidth, paper - report.leftMargin() - report.rightMargin());
   LayOut(report, width, false);
   for (const std::string& name : report.subreportNames())
-    LayOut(report.openSubreport(name), width, true);
+    if (report::Report* sub = report.findSubreport(name)) LayOut(*sub, width, true);
   report.discardSavedData();
 }
 
