@@ -83,8 +83,8 @@ void SaleInvoice(LayoutCall& c) {
     return;
   }
   if (!c.quzr())
-    WriteTrace("Calling VY_SaleInvoicePreview single. Report=" + c.reportFile.textOrEmpty() +
-               "; recno=" + c.recno.textOrEmpty() + "; forMail=" + std::to_string(c.forMail));
+    WriteTrace("Calling VY_SaleInvoicePreview single. Report=" + TraceItem(c.reportFile.textOrEmpty()) +
+               "; recno=" + TraceItem(c.recno.textOrEmpty()) + "; forMail=" + std::to_string(c.forMail));
   c.steps.run(0, [&] { CallSaleInvoiceOnce(c, c.recno, c.copies); });
 }
 

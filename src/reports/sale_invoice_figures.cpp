@@ -2,6 +2,9 @@
 // of temp3 (with the batch product rows), the company and group totals, the sales targets, the
 // manufacturer lookup and the product composition refresh.
 #include <cmath>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "base/convert.h"
 #include "base/dates.h"
@@ -20,6 +23,19 @@ namespace {
 constexpr const char* kAmount = "########0.00";
 
 Value NullIfEmpty(const std::string& text) { return text.empty() ? Value::null() : Value(text); }
+
+// A document's date as a day, or nullopt (traced) when the stored value is not a date: the figures
+// that need it are left empty for that document alone.
+std::optional<double> DateOf(const Value& date, std::string_view number, std::string_view leftEmpty) {
+  try {
+    return CDate(date);
+  } catch (const Error& e) {
+    Trace("VY_SaleInvoicePreview: the invoice " + std::string(number) + " has no date (\"" +
+          TraceItem(date.textOrEmpty(), 40) + "\": " + e.what() + "); " + std::string(leftEmpty) +
+          " left empty.");
+    return std::nullopt;
+  }
+}
 
 }  // namespace
 
@@ -102,6 +118,7 @@ LastInvoice FillSaleSummaryRows(db::Connection& conn, const std::vector<std::str
     // A number without a sale row keeps no value of the number before it.
     Value pcode = Value::null();
     double balance = 0;
+    bool balanceKnown = true;
     for (; !sale.eof(); sale.moveNext()) {
       pcode = sale.field("pcode");
       const Value invdate = sale.field("invdate");
@@ -109,11 +126,16 @@ LastInvoice FillSaleSummaryRows(db::Connection& conn, const std::vector<std::str
       last.invdate = invdate;
       conn.execute("update sale set printcopy = ? where Invno = ?",
                    {Value(Val(sale.field("printcopy")) + 1), Value(number)});
-      if (flags.balance > 0 && !pcode.isMissing() && !invdate.isMissing())
-        balance = figures::CalcPartyBalance(conn, static_cast<long>(pcode.numberOr(0)),
-                                            CDate(invdate) + 1);
+      if (flags.balance > 0 && !pcode.isMissing() && !invdate.isMissing()) {
+        // An invoice whose date is not a date has no balance; the batch goes on.
+        if (const std::optional<double> day = DateOf(invdate, number, "its balance is")) {
+          balance = figures::CalcPartyBalance(conn, static_cast<long>(pcode.numberOr(0)), *day + 1);
+        } else {
+          balanceKnown = false;
+        }
+      }
     }
-    const std::string balanceText = BalanceText(balance);
+    const std::string balanceText = balanceKnown ? BalanceText(balance) : std::string();
 
     log.stamp("6-7. Start: ");
     std::string extraAccount, extraOn, extraPer, extraAmount, extraRemarks;
@@ -260,17 +282,27 @@ void WriteGroupAmounts(db::Connection& conn, const std::vector<std::string>& num
   q.in(numbers) << ") group by product.groupname,sale.invno order by sale.invno,product.groupname";
   db::Recordset rs = conn.query(q.text, q.params);
   if (rs.eof()) return;
-  for (const std::string& number : numbers) {
+  // The group amounts of each invoice, read in one pass (numbers compare without regard to case).
+  struct Amounts {
     std::string text;
     double total = 0;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-      if (!EqualsNoCase(rs.field("invno").textOrEmpty(), number)) continue;
-      const Value net = rs.field("NETAMT");
-      const std::string amount = net.isMissing() ? "0.00" : Format(net.numberOr(0), "#.00");
-      text += (text.empty() ? "" : ", ") + rs.field("groupname").textOrEmpty() + ":" + amount;
-      total += Val(amount);
-    }
-    text += ", Net Amount:" + Format(total, "#.00");
+  };
+  std::unordered_map<std::string, Amounts> byNumber;
+  for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+    Amounts& a = byNumber[UCase(rs.field("invno").textOrEmpty())];
+    const Value net = rs.field("NETAMT");
+    const std::string amount = net.isMissing() ? "0.00" : Format(net.numberOr(0), "#.00");
+    a.text += (a.text.empty() ? "" : ", ") + rs.field("groupname").textOrEmpty() + ":" + amount;
+    a.total += Val(amount);
+  }
+  // One update per invoice: it writes every summary row of its number, so a number listed again
+  // needs none more (and a list of one number ten thousand times stays linear).
+  std::unordered_set<std::string> written;
+  for (const std::string& number : numbers) {
+    const std::string key = UCase(number);
+    if (!written.insert(key).second) continue;
+    const Amounts& a = byNumber[key];
+    const std::string text = a.text + ", Net Amount:" + Format(a.total, "#.00");
     conn.execute("Update temp3 Set String9 = ? WHERE invno = ?", {Value(text), Value(number)});
   }
 }
@@ -286,7 +318,9 @@ Sql TargetColumns(db::Connection& conn, bool useTarget, const LastInvoice& last)
   };
   // Without targets every column is there, empty, so that a layout binds it either way.
   if (!useTarget || last.pcode.isMissing() || last.invdate.isMissing()) return columns({});
-  const double day = CDate(last.invdate);
+  const std::optional<double> lastDay = DateOf(last.invdate, "listed last", "the sales targets are");
+  if (!lastDay) return columns({});
+  const double day = *lastDay;
   const Value month(Month(day)), year(Year(day));
   db::Recordset targets = conn.query(
       "select targetdetail.groupname, sum(targetdetail.amount) as TargetedAmt from target inner "
