@@ -47,8 +47,9 @@ void ExportOntoAFullDisk(Report& report, const FullDiskCase& c, test::FullDisk::
   } catch (const Error& e) {
     EXPECT_EQ(e.kind(), ErrorKind::FileIo);
     EXPECT_NE(std::string(e.what()).find("\"" + path + "\""), std::string::npos) << e.what();
-    if (c.format != ExportFormat::Excel)  // the workbook library gives reasons of its own
+    if (c.format != ExportFormat::Excel) {  // the workbook library gives reasons of its own
       EXPECT_NE(std::string(e.what()).find(disk.reason()), std::string::npos) << e.what();
+    }
   }
   const std::vector<std::string> left = FilesIn(disk.folder());
   EXPECT_TRUE(left.empty()) << left.front();
