@@ -5,22 +5,4 @@
 
 namespace qz::app {
 
-std::string PrintOrderDocumentText(Job& job, const std::string& numbers,
-                                   const std::string& recordName, int16_t copies,
-                                   const std::string& headerTable, const std::string& detailTable,
-                                   const std::string& outputFileName) {
-  TraceNotBuilt("PrintOrderDocumentText", {numbers, recordName, std::to_string(copies), headerTable,
-                                           detailTable, outputFileName});
-  return job.OutputFolder + outputFileName;
-}
-
-std::string PrintStockDocumentText(Job& job, const std::string& numbers,
-                                   const std::string& recordName, int16_t copies,
-                                   const std::string& headerTable, const std::string& detailTable,
-                                   const std::string& outputFileName) {
-  TraceNotBuilt("PrintStockDocumentText", {numbers, recordName, std::to_string(copies), headerTable,
-                                           detailTable, outputFileName});
-  return job.OutputFolder + outputFileName;
-}
-
 }  // namespace qz::app

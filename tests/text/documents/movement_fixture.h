@@ -175,7 +175,8 @@ class MovementDocuments : public DocumentsDb {
                  {Value(std::string(date)), Value(invno)});
   }
 
-  // A sale order (orderin) or order form (companyorder) with its lines.
+  // A sale order (orderin) or order form (companyorder) with its lines; an order form's lines
+  // have no free quantity for the net rate, no tax and no discount amount but `discountamount`.
   void Order(const MoveTables& k, int sno, int pcode, const char* date,
              const std::vector<MoveLine>& lines) {
     double total = 0, gross = 0;
@@ -184,7 +185,8 @@ class MovementDocuments : public DocumentsDb {
     for (const MoveLine& l : lines) {
       const Figures fg = LineFigures(l);
       total += fg.amount;
-      gross += fg.net;
+      // An order form's lines carry no tax: its amount is the goods less the discounts.
+      gross += saleOrder ? fg.net : fg.amount - fg.discount;
       ++pos;
       Columns c = {{"sno", Value(sno)}, {saleOrder ? "autoinc" : "AutoInc", Value(pos)},
                    {"productPos", Value(pos)}, {"pno1", Value(l.pno1)},

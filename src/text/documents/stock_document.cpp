@@ -1,0 +1,345 @@
+// The stock document printer: the frame steps (document start, page tops, product line, page
+// tests and page end) and the document end.
+#include "app/routines.h"
+#include "base/convert.h"
+#include "base/error.h"
+#include "base/text.h"
+#include "base/trace.h"
+#include "text/documents/grid_output.h"
+#include "text/documents/stock_printer.h"
+#include "text/documents/variety_pivot.h"
+#include "text/footer/after_footer.h"
+#include "text/page/column_bands.h"
+#include "text/page/company_header.h"
+#include "text/page/escp.h"
+#include "text/page/grid_filler.h"
+#include "text/page/header_template.h"
+#include "text/page/page_break.h"
+#include "text/page/settings.h"
+
+namespace qz::text {
+
+namespace {
+
+constexpr std::string_view kProc = "PrintStockDocumentText";
+constexpr std::string_view kHeaders[] = {"StockTransfer", "Hold",    "Breakage",
+                                         "Surplus",       "Shortage", "Release"};
+constexpr std::string_view kDetails[] = {"Holddetail", "Breakagedetail", "Surplusdetail",
+                                         "Shortagedetail", "Releasedetail"};
+// A godown transfer holds its lines: its numbers are read once each, in number order.
+constexpr HeaderForm kTransferForm[] = {
+    {.header = "StockTransfer",
+     .master = {.orderBy = "TransferNo",
+                .partyName = false,
+                .numericNumbers = true,
+                .distinctNumbers = true},
+     .ownLines = true},
+};
+const PrinterTables kTables = {
+    .name = kProc,
+    .headers = kHeaders,
+    .details = kDetails,
+    .master = {.orderBy = "invdate,invno", .partyName = false, .numericNumbers = true},
+    .partyRowPerDocument = false,
+    .headerForms = kTransferForm,
+};
+
+constexpr StockKind kKinds[] = {
+    {.headerTable = "STOCKTRANSFER", .variety = "", .entryType = 0},
+    {.headerTable = "RELEASE", .variety = "InDetailVariety", .entryType = 31201},
+    {.headerTable = "SURPLUS", .variety = "InDetailVariety", .entryType = 3701},
+    {.headerTable = "SHORTAGE", .variety = "OutDetailVariety", .entryType = 3601},
+    {.headerTable = "BREAKAGE", .variety = "OutDetailVariety", .entryType = 3801},
+    {.headerTable = "HOLD", .variety = "OutDetailVariety", .entryType = 31101},
+};
+
+// The footer's document word, the same for every kind.
+constexpr std::string_view kFooterWord = "SHORTAGE";
+// The totals row: a centred quantity total stands in 10 columns, totals without the 0 before a
+// fraction, an item count under any caption that is set.
+constexpr TotalsRowForm kTotalsForm{
+    .centredWidth = 10, .plainNumbers = true, .itemCaptionMustShow = false};
+
+constexpr std::string_view kTransferQuery =
+    "SELECT StockTransfer.*, product.* FROM StockTransfer LEFT JOIN product ON "
+    "StockTransfer.Pno1 = product.pno1 where TransferNo =?";
+// The line's own columns, the product, batch and unit columns the cells read; the batch's trade
+// rate under a name of its own (the line's own trade rate comes first). {D} stands for the
+// detail table.
+constexpr std::string_view kSelect =
+    "SELECT {D}.*, product.pname, product.pack1, product.pack2, stock.mfgdate, stock.expdate as "
+    "exp,  stock.instrate, stock.traderate AS stocktraderate, unit.subhead1, unit.subhead2, "
+    "unit.unitname, unit.subhead4, unit.subhead5,  "
+    "product.mfg,product.flat,product.ProductPrintName,product.noofcase,product.pno, ";
+// The joins; {P} stands for the pivot.
+constexpr std::string_view kFrom =
+    " FROM ((({D} LEFT JOIN ({P}) AS AA ON ({D}.productPos=AA.productPos)  AND "
+    "({D}.batchno=AA.batchno) AND ({D}.pno1=AA.pno1) AND ({D}.invno=Val(AA.INVNO))) LEFT JOIN "
+    "product ON {D}.pno1 = product.pno1) LEFT JOIN stock ON ({D}.batchno = stock.batchno) AND "
+    "({D}.pno1 = stock.pno1))  LEFT JOIN unit ON product.unit = unit.unitno where {D}.invno =?";
+
+bool IsFalse(const TextRow& row, std::string_view flag) { return !FlagIsNotFalse(row, flag); }
+std::optional<int64_t> PageMode(const TextFrame& f) {
+  return WholeSetting(f.ctx.layoutRow, "pagewithoutheader");
+}
+int64_t FooterSize(const TextFrame& f) { return WholeSettingOr(f.ctx.layoutRow, "footersize", 0); }
+
+// Empty grid lines with the bars of the last printed line's cells; counted.
+void FillGrid(TextFrame& f, int64_t count) {
+  std::vector<int16_t> positions = f.columnPositions(), cellPositions;
+  std::vector<std::string> cellTexts;
+  for (const LineCell& c : f.cells) {
+    cellPositions.push_back(c.position);
+    cellTexts.push_back(c.text);
+  }
+  f.doc.lineCounter += FillGridLines(f.ctx, count, positions, cellPositions, cellTexts,
+                                     static_cast<int64_t>(positions.size()),
+                                     static_cast<int64_t>(cellPositions.size()));
+}
+
+}  // namespace
+
+const StockKind* FindStockKind(std::string_view headerTable) {
+  const std::string upper = UCase(headerTable);
+  for (const StockKind& k : kKinds)
+    if (k.headerTable == upper) return &k;
+  return nullptr;
+}
+
+StockLineQuery BuildStockLineQuery(const StockKind& kind, std::string_view detailTable,
+                                   const Value& documentNumber) {
+  StockLineQuery q;
+  const double number = documentNumber.numberOr(0);
+  if (kind.variety.empty()) {
+    q.sql = std::string(kTransferQuery);
+    q.params.emplace_back(number);
+    return q;
+  }
+  const std::string from =
+      Replace(kFrom, "{P}", FifteenSlotPivot(OwnKindVariety(kind.variety, kind.entryType)));
+  q.sql = Replace(std::string(kSelect) + PivotSelectItems() + from, "{D}", detailTable);
+  // The variety rows carry the number as text; the lines as a number.
+  q.params.assign(3, Value(CStr(number)));
+  q.params.emplace_back(number);
+  return q;
+}
+
+StockPrinter::StockPrinter() = default;
+StockPrinter::~StockPrinter() = default;
+
+const PrinterTables& StockPrinter::tables() const { return kTables; }
+
+ColumnTable StockPrinter::buildColumns(TextFrame& f) {
+  kind = FindStockKind(f.header->name);
+  cellJob = std::make_unique<LineCellJob>(
+      f.ctx,
+      LineSource{.document = LineDocument::Stock, .detailTable = std::string(f.detail->name)});
+  return BuildProductColumns(f.ctx, 0);
+}
+
+void StockPrinter::startDocument(TextFrame& f) {
+  DocumentState& d = f.doc;
+  d.kindWord = std::string(kFooterWord);
+  d.pageLength = WholeSettingOr(f.ctx.layoutRow, "pagelength", 0);
+  framedLines = 0;
+  framedPage = false;
+  StockLineQuery q = BuildStockLineQuery(*kind, f.detail->name, d.number);
+  f.lines.open(*f.ctx.company, q.sql, q.params, std::string(kProc) + " product lines");
+  if (f.lines.isOpen() && f.lines.recordset().recordCount() > 0) f.lines.recordset().moveFirst();
+}
+
+void StockPrinter::printHeading(TextFrame& f) {
+  const TextRow& s = f.ctx.layoutRow;
+  if (!FlagIsTrue(s, "companyhead")) return;
+  f.doc.lineCounter += IsFalse(s, "customhead") ? PrintCompanyHeaderFixed(f.ctx)
+                                                : PrintHeaderTemplate(f.ctx, f.master, 0);
+}
+
+PageStep StockPrinter::newPage(TextFrame& f) {
+  // A page-break heading at the top of this page has raised the page number already and its
+  // lines count with the page.
+  if (!framedPage) ++f.doc.pageNumber;
+  f.doc.lineCounter = framedLines;
+  framedLines = 0;
+  framedPage = false;
+  printHeading(f);
+  return PageStep::Band;
+}
+
+PageStep StockPrinter::band(TextFrame& f) {
+  const TextRow& s = f.ctx.layoutRow;
+  DocumentState& d = f.doc;
+  if (IsFalse(s, "productheader")) return PageStep::Lines;
+  std::optional<int64_t> type = WholeSetting(s, "pheadertype");
+  std::vector<int16_t> positions = f.columnPositions();
+  std::vector<std::string> captions = f.columnCaptions();
+  if (type == 1) {
+    d.lineCounter += PrintColumnHeaderStyled(f.ctx, positions, captions);
+    if (d.pageNumber > 1 && PageMode(f) == 5) {
+      // Under the band, the page this one continues.
+      f.ctx.out.moveTo(1);
+      f.ctx.out.moveTo(2);
+      f.ctx.out.text("Cont.. from Pg: ");
+      f.ctx.out.number(static_cast<double>(d.pageNumber - 1));
+      ++d.lineCounter;
+    }
+  } else if (type == 2) {
+    d.lineCounter += PrintColumnHeaderBox(f.ctx, positions, captions);
+  }
+  return PageStep::Lines;
+}
+
+PageStep StockPrinter::printLine(TextFrame& f) {
+  DocumentState& d = f.doc;
+  composeLine(f);
+  PrintGridLine(f, f.cells);
+  while (nextNameLine(f)) PrintGridLine(f, f.cells);
+  ++d.productSerial;
+  PrintProductRule(f, d.productSerial);
+  f.lines.recordset().moveNext();
+  if (auto next = pageTest(f, true)) return *next;
+  const int64_t space = WholeSettingOr(f.ctx.layoutRow, "prodlinespace", 0);
+  for (int64_t i = 0; i < space; ++i) {
+    f.ctx.out.moveTo(1);
+    f.ctx.out.lineEnd();
+    ++d.lineCounter;
+  }
+  if (auto next = pageTest(f, false)) return *next;
+  return PageStep::Lines;
+}
+
+std::optional<PageStep> StockPrinter::pageTest(TextFrame& f, bool first) {
+  // After the document's last product the document end follows on this page; it breaks the
+  // page itself where a block does not fit.
+  if (f.linesAtEnd()) return std::nullopt;
+  DocumentState& d = f.doc;
+  if (d.pageLength <= 0) return std::nullopt;
+  if (PageMode(f) == 0) {
+    if (!PageReached(d, FooterSize(f) + 1)) return std::nullopt;
+    PrintCounted(f, [&] {
+      PrintContinuationLine(f, first ? kContinuationColumn1 : kContinuationColumn2);
+    });
+    return pageEnd(f);
+  }
+  // The page ends with the continuation line and a blank line where both still fit.
+  if (!PageReached(d, 2)) return std::nullopt;
+  PrintCounted(f, [&] {
+    PrintContinuationLine(f, kContinuationColumn2);
+    PrintClosingBlankLine(f, kClosingBlankColumn);
+  });
+  d.pageBreakFlag = true;
+  return pageEnd(f);
+}
+
+void StockPrinter::pageBreakHeading(TextFrame& f) {
+  DocumentState& d = f.doc;
+  d.lineCounter = PrintPageBreak(f.ctx, d.number, Value(static_cast<double>(d.pageNumber)),
+                                 f.master.fieldOr("invdate", Value::null()), 0.0, "");
+  ++d.pageNumber;
+}
+
+PageStep StockPrinter::pageEnd(TextFrame& f) {
+  DocumentState& d = f.doc;
+  std::optional<int64_t> mode = PageMode(f);
+  if (d.pageBreakFlag && mode != 5) {
+    pageBreakHeading(f);
+    // In the mode 1 the company heading follows the page-break heading on the same page.
+    framedLines = d.lineCounter;
+    framedPage = true;
+  }
+  d.pageBreakFlag = false;
+  if (mode == 0) footerStep(f);
+  if (mode == 0 || mode == 1 || mode == 5) {
+    if (mode == 5) PrintBlankLines(f, d.pageLength - d.lineCounter, BlankLineForm::Blank, false);
+    return PageStep::NewPage;
+  }
+  // Other modes: the band under the page-break heading.
+  framedLines = 0;
+  framedPage = false;
+  return PageStep::Band;
+}
+
+void StockPrinter::footerStep(TextFrame& f) {
+  DocumentState& d = f.doc;
+  const int64_t footer = FooterSize(f);
+  if (WholeSetting(f.ctx.layoutRow, "pageend") == 0) {
+    FillGrid(f, d.pageLength - (d.lineCounter + footer));
+    PrintDocumentFooter(f, kFooterWord, 0, std::nullopt);
+  } else {
+    PrintDocumentFooter(f, kFooterWord, 0, std::nullopt);
+    FillGrid(f, d.pageLength - d.lineCounter);
+  }
+}
+
+void StockPrinter::breakAtEnd(TextFrame& f) {
+  DocumentState& d = f.doc;
+  std::optional<int64_t> mode = PageMode(f);
+  if (mode == 0) {
+    // Every page ends with its footer and the next starts with the full page top.
+    PrintCounted(f, [&] { PrintContinuationLine(f, kContinuationColumn1); });
+    footerStep(f);
+    newPage(f);
+    band(f);
+    return;
+  }
+  // The page is filled to its continuation lines; the next one starts with the page-break
+  // heading, or in the mode 5 with the company heading alone.
+  PrintBlankLines(f, d.pageLength - (d.lineCounter + 2));
+  PrintCounted(f, [&] {
+    PrintContinuationLine(f, kContinuationColumn2);
+    PrintClosingBlankLine(f, kClosingBlankColumn);
+  });
+  if (mode == 5) {
+    d.lineCounter = 0;
+    printHeading(f);
+  } else {
+    pageBreakHeading(f);
+  }
+}
+
+void StockPrinter::documentEnd(TextFrame& f) {
+  TextContext& ctx = f.ctx;
+  const TextRow& s = ctx.layoutRow;
+  DocumentState& d = f.doc;
+  const int64_t footer = FooterSize(f);
+  auto fits = [&](int64_t lines) {
+    return d.pageLength <= 0 || d.lineCounter + lines <= d.pageLength;
+  };
+  // The totals row stays with the lines when the page holds it and the lines that close the
+  // page; the footer when the page holds it.
+  const int64_t closing = PageMode(f) == 0 ? 1 : 2;
+  if (!fits(1 + footer) && !fits(1 + closing)) breakAtEnd(f);
+  if (WholeSetting(s, "pageend") == 0) PrintGridFill(f, d.pageLength - (d.lineCounter + footer + 1));
+  // The row ends with its two DC2.
+  PrintTotalsRow(f, BuildTotalsCells(f, kTotalsForm));
+  if (!fits(footer)) breakAtEnd(f);
+  footerStep(f);
+
+  // The party's early-payment schedule and its line feeds, counted with the page.
+  if (FlagIsTrue(s, "interestdiscountbillprint")) {
+    int64_t lines = PrintInterestDiscountBill(ctx, f.master.fieldOr("pcode", Value::null()),
+                                              f.master.fieldOr("invdate", Value::null()),
+                                              f.master.fieldOr("gross", Value::null()));
+    if (lines > 0) {
+      const int64_t feeds = std::max<int64_t>(0, WholeSettingOr(s, "lastlinesapace", 0));
+      for (int64_t i = 0; i < feeds; ++i) ctx.out.byte(escp::kLF);
+      d.lineCounter += lines + feeds;
+    }
+  }
+  PadLastPage(f);
+  PrintExtraLines(f);
+}
+
+}  // namespace qz::text
+
+namespace qz::app {
+
+std::string PrintStockDocumentText(Job& job, const std::string& numbers,
+                                   const std::string& recordName, int16_t copies,
+                                   const std::string& headerTable, const std::string& detailTable,
+                                   const std::string& outputFileName) {
+  return text::RunTextPrinter<text::StockPrinter>(job, numbers, recordName, copies, headerTable,
+                                                  detailTable, outputFileName);
+}
+
+}  // namespace qz::app
