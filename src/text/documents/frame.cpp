@@ -1,7 +1,5 @@
 #include "text/documents/frame.h"
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +9,7 @@
 #include "base/number_list.h"
 #include "base/text.h"
 #include "base/trace.h"
+#include "text/documents/statement_capture.h"
 #include "text/keywords/resolver.h"
 #include "text/page/tear_off.h"
 #include "text/totals/keyword_figures.h"
@@ -138,38 +137,6 @@ void PrintDocument(TextFrame& f, DocumentPrinter& printer, const PrinterTables& 
     }
   }
 }
-
-// With QUZPRTWN_SQL_CAPTURE naming a file, every statement the job runs on the company
-// connection is appended to it, its values written in (a diagnostic: the benchmark replays them).
-class StatementCapture {
- public:
-  explicit StatementCapture(const db::ConnectionPtr& conn) {
-    const char* path = std::getenv("QUZPRTWN_SQL_CAPTURE");
-    if (!path || !*path || !conn) return;
-    file_ = std::fopen(path, "ab");
-    if (!file_) return;
-    db_ = conn->handle();
-    sqlite3_trace_v2(db_, SQLITE_TRACE_STMT, &StatementCapture::Write, file_);
-  }
-  ~StatementCapture() {
-    if (db_) sqlite3_trace_v2(db_, 0, nullptr, nullptr);
-    if (file_) std::fclose(file_);
-  }
-  StatementCapture(const StatementCapture&) = delete;
-  StatementCapture& operator=(const StatementCapture&) = delete;
-
- private:
-  static int Write(unsigned, void* file, void* stmt, void*) {
-    char* sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(stmt));
-    if (sql) {
-      std::fprintf(static_cast<std::FILE*>(file), "%s;\n", sql);
-      sqlite3_free(sql);
-    }
-    return 0;
-  }
-  sqlite3* db_ = nullptr;
-  std::FILE* file_ = nullptr;
-};
 
 }  // namespace
 

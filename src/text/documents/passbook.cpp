@@ -11,6 +11,7 @@
 #include "desktop/desktop.h"
 #include "text/cells/cell_text.h"
 #include "text/documents/frame.h"
+#include "text/documents/statement_capture.h"
 #include "text/page/context.h"
 #include "text/page/settings.h"
 
@@ -157,6 +158,7 @@ void PrintPartyPassbook(Job& job, std::string& partyCode, std::string& piece0, s
   using namespace qz::text;
   RemovePassbookOutput(job.OutputFolder);
   TextContext ctx(job.CompanyConnection);
+  StatementCapture capture(ctx.company);
   const std::string path = PassbookOutputPath(job.OutputFolder);
   if (!ctx.out.open(path)) {
     Trace(std::string(kProc) + ": cannot create the output file \"" + path +

@@ -8,6 +8,7 @@
 #include "base/text.h"
 #include "base/trace.h"
 #include "text/documents/frame.h"
+#include "text/documents/statement_capture.h"
 #include "text/page/align.h"
 #include "text/page/escp.h"
 
@@ -208,6 +209,7 @@ namespace qz::app {
 void PrintSchemeCircular(Job& job, std::string& circularNumber) {
   using namespace qz::text;
   TextContext ctx(job.CompanyConnection);
+  StatementCapture capture(ctx.company);
   const std::string path = TextOutputPath(job.OutputFolder, "\\print.txt");
   ctx.openCompanyAndParameter();
   if (!ctx.out.open(path)) {
