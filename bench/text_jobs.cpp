@@ -7,9 +7,13 @@
 // - lines/50, lines/1000: one distribution document of 50 or 1,000 lines;
 // - batch/10, batch/100: a batch of 10 or 100 documents of 5 lines each;
 // - purchase/50, purchase/1000: one purchase of 50 or 1,000 lines;
+// - credit/50, credit/1000: one credit note of 50 or 1,000 lines;
+// - passbook/200, passbook/2000: a party passbook of 200 or 2,000 entries (each on a company of
+//   its own, whose temp3 holds the entries), started on a new page every run;
 // - sqlite3_shell/50, sqlite3_shell_purchase/50: the sqlite3 shell running, on the same
 //   database, the statements that the 50-line distribution or purchase job ran (captured from
-//   the job with QUZPRTWN_SQL_CAPTURE).
+//   the job with QUZPRTWN_SQL_CAPTURE); sqlite3_shell_credit/50 and sqlite3_shell_passbook/200
+//   the same for the 50-line credit note and the 200-entry passbook.
 //
 // bench/text_jobs.sh runs it and checks the ratios.
 #include <benchmark/benchmark.h>
@@ -78,6 +82,19 @@ values ('PUR',4,4,66,-1,-1,
   -1,1,3,95,1,0,'mm/YY',1,
   -1,4,-1,7,'PRODUCT',22,-1,30,7,-1,38,8,-1,47,-1,53,'QTY',-1,'+FREE',-1,64,-1,72,-1,79,7,'L',-1,87,-1,-1,-1,'Items:',7);
 insert into distributionpara(recordname,SaleRateprintsize,CGST_TAX,CGST_TAX_COL,SGST_TAX,SGST_TAX_COL) values ('PUR',7,-1,97,-1,106);
+insert into distributionparameter(recordname,headersize,footersize,pagelength,companyhead,customhead,headline10,footerline,
+  productheader,pheadertype,printmidstyle,prodlinesize,pagewithoutheader,expdateformat,qtyfreelot,
+  sno,snocol,product,productcol,productprint,productprintsize,batch,batchcol,batchprintsize,
+  expdate,expdatecol,qty,qtycol,qtyprint,free,freeprint,salerate,saleratecol,discountrate,discountratecol,"short",shortcol,
+  taxamount,taxamountcol,netsaleamount,netsaleamountcol,totalqty,totalfree,nettotal,noofitemprint,noofitemcol)
+values ('NOTE',4,4,66,-1,-1,
+  'COMPANY->NAME,1,NL,40~GSTIN:,52,NL,7~COMPANY->BSTNO,65,NL,15~' || char(13,10) || 'DASH,1,NL,100~' || char(13,10) ||
+  'To:,1,NL,3~CREDIT->PARTYNAME,10,NL,30~No:,52,NL,4~CREDIT->CREDITNO,62,NL,10~' || char(13,10) ||
+  'Date:,52,NL,6~CREDIT->CREDITDATE,64,NL,10~' || char(13,10),
+  'DASH,1,NL,100~~' || char(13,10) || 'X,1,X,1~Goods amount,62,NL,14~CREDIT->AMOUNT,82,NR,12~~' || char(13,10) ||
+  'X,1,X,1~GST,62,NL,14~CREDIT->TOTALTAX,82,NR,12~~' || char(13,10) || 'X,1,X,1~Note amount,62,NL,14~CREDIT->GROSS,82,NR,12~~' || char(13,10),
+  -1,1,3,100,0,'mm/yy',1,
+  -1,4,-1,7,'PRODUCT',22,-1,31,8,-1,40,-1,46,'QTY',-1,'+FREE',-1,57,-1,65,-1,72,-1,84,-1,92,-1,-1,-1,'Items:',7);
 )";
 
 // A sale of `lines` lines of 10 x 10.00 (amount 100.00, tax 12.00, net 112.00).
@@ -114,6 +131,36 @@ std::string PurchaseSql(const std::string& number, int lines) {
   return s;
 }
 
+// A credit note of `lines` lines of 10 x 10.00 returned goods (amount 100.00, tax 6.00 + 6.00,
+// net 112.00).
+std::string CreditSql(const std::string& number, int lines) {
+  std::string s = "insert into credit(creditno,pcode,creditdate,amount,lessdiscount,TOTALTAX,Gross,"
+                  "noofitem) values ('" + number + "',101,'2027-01-10'," +
+                  std::to_string(lines * 100) + ",0," + std::to_string(lines * 12) + "," +
+                  std::to_string(lines * 112) + "," + std::to_string(lines) + ");\n";
+  for (int i = 1; i <= lines; ++i) {
+    int p = (i - 1) % 4 + 1;
+    s += "insert into creditdetail(creditno,AutoInc,productPos,pno1,batchno,quantity,quantityfree,"
+         "rate1,rate2,OrgRate,mrp,orgmrp,amount,discount,discountper,taxtype,taxamount,status,"
+         "scheme,batchtoprint) values ('" + number + "'," + std::to_string(i) + "," +
+         std::to_string(i) + "," + std::to_string(p) + ",'B" + std::to_string(p) +
+         "',10,0,10,0,0,20,0,100,0,0,'GST 12%',12,'F','','');\n";
+  }
+  return s;
+}
+
+// The passbook's layout row and `entries` entries of party 101 in temp3.
+std::string PassbookSql(int entries) {
+  std::string s = "insert into distributionparameter(recordname,pagelength,HeaderSize) values "
+                  "('PARTYPASSBOOK',66,2);\n";
+  for (int i = 1; i <= entries; ++i)
+    s += "insert into temp3(curbal,AdjBillDate,string5,string1,string3,AdjAmt,AdjBillGross,"
+         "AdjBalance) values ('1500.00 Dr','02/01/27','SALE S-" + std::to_string(i) +
+         "','Goods sold','S" + std::to_string(i) + "','112.00',NULL,'" +
+         std::to_string(1500 + 112 * i) + ".00 Dr');\n";
+  return s;
+}
+
 struct Company {
   qz::test::TempHome home;
   std::unique_ptr<qz::test::CompanyDb> db;
@@ -122,13 +169,19 @@ struct Company {
     db = std::make_unique<qz::test::CompanyDb>(home.path());
     std::string script = std::string("begin;\n") + kSeed + SaleSql("L50", 50) +
                          SaleSql("L1000", 1000) + PurchaseSql("P50", 50) +
-                         PurchaseSql("P1000", 1000);
+                         PurchaseSql("P1000", 1000) + CreditSql("C50", 50) +
+                         CreditSql("C1000", 1000);
     for (int d = 1; d <= 100; ++d) {
       char number[16];
       std::snprintf(number, sizeof number, "B%03d", d);
       script += SaleSql(number, 5);
     }
     db->exec(script + "commit;\n");
+  }
+  // A company whose temp3 holds `entries` passbook entries.
+  explicit Company(int entries) {
+    db = std::make_unique<qz::test::CompanyDb>(home.path());
+    db->exec(std::string("begin;\n") + kSeed + PassbookSql(entries) + "commit;\n");
   }
 };
 
@@ -137,9 +190,21 @@ Company& TheCompany() {
   return c;
 }
 
+Company& PassbookCompany(int entries) {
+  static Company small(200), large(2000);
+  return entries == 200 ? small : large;
+}
+
+// The company of a benchmark kind and size.
+Company& CompanyFor(const std::string& kind, int n) {
+  return kind == "passbook" ? PassbookCompany(n) : TheCompany();
+}
+
 std::string Numbers(const std::string& kind, int n) {
   if (kind == "lines") return n == 50 ? "L50" : "L1000";
   if (kind == "purchase") return n == 50 ? "P50" : "P1000";
+  if (kind == "credit") return n == 50 ? "C50" : "C1000";
+  if (kind == "passbook") return "";
   std::string list;
   for (int d = 1; d <= n; ++d) {
     char number[16];
@@ -151,10 +216,14 @@ std::string Numbers(const std::string& kind, int n) {
 
 std::string JobText(const std::string& numbers, const std::string& connection,
                     const std::string& kind = "lines") {
-  const std::string head = kind == "purchase" ? "DOSP_PREVIEW@PURCHASE@" + numbers +
-                                                    "@PUR@1@purchase@purchasedetail@\\out.txt@"
-                                              : "DOSP_PREVIEW@DISTRIBUTION@" + numbers +
-                                                    "@DIST@1@sale@saledetail@\\out.txt@";
+  std::string head =
+      "DOSP_PREVIEW@DISTRIBUTION@" + numbers + "@DIST@1@sale@saledetail@\\out.txt@";
+  if (kind == "purchase")
+    head = "DOSP_PREVIEW@PURCHASE@" + numbers + "@PUR@1@purchase@purchasedetail@\\out.txt@";
+  if (kind == "credit")
+    head = "DOSP_PREVIEW@CREDITNOTE@" + numbers + "@NOTE@1@credit@creditdetail@\\out.txt@";
+  // The passbook of party 101, on a new page every run.
+  if (kind == "passbook") head = "CUST_PREVIEW@PASSBOOK@0#1#0@101@01/04/2026@31/03/2027@@";
   return head +
          "|QUZ||QUZ||QUZ||QUZ||QUZ||QUZ||QUZ||QUZ||QUZ|OPERATOR|QUZ|" + connection +
          "|QUZ||QUZ||QUZ|0";
@@ -230,8 +299,8 @@ double QtLibrariesLoaded(const std::string& job, const std::string& home) {
 }
 
 void BM_TextJob(benchmark::State& state, std::string kind) {
-  Company& c = TheCompany();
   const int n = static_cast<int>(state.range(0));
+  Company& c = CompanyFor(kind, n);
   const std::string job = JobText(Numbers(kind, n), c.db->connectionString(), kind);
   for (auto _ : state) {
     if (Run({Exe(), job}, JobEnv(c.home.path())) < 0) {
@@ -255,12 +324,17 @@ BENCHMARK_CAPTURE(BM_TextJob, batch, std::string("batch"))
     ->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK_CAPTURE(BM_TextJob, purchase, std::string("purchase"))
     ->Arg(50)->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK_CAPTURE(BM_TextJob, credit, std::string("credit"))
+    ->Arg(50)->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK_CAPTURE(BM_TextJob, passbook, std::string("passbook"))
+    ->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 void BM_Sqlite3Shell(benchmark::State& state, std::string kind) {
-  Company& c = TheCompany();
+  const int n = kind == "passbook" ? 200 : 50;
+  Company& c = CompanyFor(kind, n);
   const std::string capture = c.home.path() + "/statements.sql";
   std::filesystem::remove(capture);
-  Run({Exe(), JobText(Numbers(kind, 50), c.db->connectionString(), kind)},
+  Run({Exe(), JobText(Numbers(kind, n), c.db->connectionString(), kind)},
       JobEnv(c.home.path(), capture));
   if (!std::filesystem::exists(capture) || std::filesystem::file_size(capture) == 0) {
     state.SkipWithError("no statements captured");
@@ -275,13 +349,19 @@ void BM_Sqlite3Shell(benchmark::State& state, std::string kind) {
   state.counters["peak_rss_kb"] = benchmark::Counter(0);
   state.counters["qt_libraries"] = benchmark::Counter(0);
   state.counters["per_unit"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) * 50,
+      static_cast<double>(state.iterations()) * n,
       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK_CAPTURE(BM_Sqlite3Shell, lines, std::string("lines"))
     ->Name("sqlite3_shell/50")->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK_CAPTURE(BM_Sqlite3Shell, purchase, std::string("purchase"))
     ->Name("sqlite3_shell_purchase/50")->Unit(benchmark::kMillisecond)->MinTime(2.0)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_Sqlite3Shell, credit, std::string("credit"))
+    ->Name("sqlite3_shell_credit/50")->Unit(benchmark::kMillisecond)->MinTime(2.0)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_Sqlite3Shell, passbook, std::string("passbook"))
+    ->Name("sqlite3_shell_passbook/200")->Unit(benchmark::kMillisecond)->MinTime(2.0)
     ->UseRealTime();
 
 }  // namespace

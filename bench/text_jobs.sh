@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Dot-matrix text jobs, whole process: runs bench_text_jobs (the executable started per job on a
 # company database) and checks its figures:
-# - a 50-line distribution document, and a 50-line purchase, within 3x of the sqlite3 shell
-#   running the statements the job ran on the same database;
-# - a 1,000-line document (distribution and purchase) and a 100-document batch grow linearly:
-#   time per line and per document within 1.2x of the 50-line and 10-document figures;
+# - a 50-line distribution document, a 50-line purchase, a 50-line credit note and a 200-entry
+#   party passbook within 3x of the sqlite3 shell running the statements the job ran on the
+#   same database;
+# - a 1,000-line document (distribution, purchase, credit note), a 2,000-entry passbook and a
+#   100-document batch grow linearly: time per line, entry and document within 1.2x of the
+#   50-line, 200-entry and 10-document figures;
 # - peak resident set of a job under 20 MB, and Qt never loaded on the text path.
 # Usage: bench/text_jobs.sh [build folder]   (default: build)
 set -euo pipefail
@@ -31,6 +33,10 @@ batch10=$(ms "BM_TextJob/batch/10/"); batch100=$(ms "BM_TextJob/batch/100/")
 shell50=$(ms "sqlite3_shell/50")
 purchase50=$(ms "BM_TextJob/purchase/50/"); purchase1000=$(ms "BM_TextJob/purchase/1000/")
 shellPurchase50=$(ms "sqlite3_shell_purchase/50")
+credit50=$(ms "BM_TextJob/credit/50/"); credit1000=$(ms "BM_TextJob/credit/1000/")
+shellCredit50=$(ms "sqlite3_shell_credit/50")
+passbook200=$(ms "BM_TextJob/passbook/200/"); passbook2000=$(ms "BM_TextJob/passbook/2000/")
+shellPassbook200=$(ms "sqlite3_shell_passbook/200")
 status=0
 check() {  # label value limit
   if awk -v v="$2" -v l="$3" 'BEGIN{exit !(v <= l)}'; then echo "  ok   $1: $2 (at most $3)";
@@ -42,7 +48,11 @@ check "time per line, 1000 lines / 50 lines" "$(awk -v a="$job1000" -v b="$job50
 check "time per document, 100 documents / 10" "$(awk -v a="$batch100" -v b="$batch10" 'BEGIN{printf "%.2f", (a/100)/(b/10)}')" 1.2
 check "50-line purchase job / sqlite3 shell on its statements" "$(awk -v a="$purchase50" -v b="$shellPurchase50" 'BEGIN{printf "%.2f", a/b}')" 3
 check "time per line, 1000-line purchase / 50-line purchase" "$(awk -v a="$purchase1000" -v b="$purchase50" 'BEGIN{printf "%.2f", (a/1000)/(b/50)}')" 1.2
-for n in "lines/50/" "lines/1000/" "batch/100/" "purchase/50/" "purchase/1000/"; do
+check "50-line credit note job / sqlite3 shell on its statements" "$(awk -v a="$credit50" -v b="$shellCredit50" 'BEGIN{printf "%.2f", a/b}')" 3
+check "time per line, 1000-line credit note / 50-line credit note" "$(awk -v a="$credit1000" -v b="$credit50" 'BEGIN{printf "%.2f", (a/1000)/(b/50)}')" 1.2
+check "200-entry passbook job / sqlite3 shell on its statements" "$(awk -v a="$passbook200" -v b="$shellPassbook200" 'BEGIN{printf "%.2f", a/b}')" 3
+check "time per entry, 2000-entry passbook / 200-entry passbook" "$(awk -v a="$passbook2000" -v b="$passbook200" 'BEGIN{printf "%.2f", (a/2000)/(b/200)}')" 1.2
+for n in "lines/50/" "lines/1000/" "batch/100/" "purchase/50/" "purchase/1000/" "credit/50/" "credit/1000/" "passbook/200/" "passbook/2000/"; do
   check "peak resident set of BM_TextJob/$n (kB)" "$(counter peak_rss_kb "BM_TextJob/$n")" 20480
   check "Qt libraries loaded by BM_TextJob/$n" "$(counter qt_libraries "BM_TextJob/$n")" 0
 done
