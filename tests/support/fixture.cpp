@@ -50,6 +50,17 @@ std::string CompanyDb::connectionString() const {
 
 void CompanyDb::exec(std::string_view sqliteScript) { conn_->executeScript(sqliteScript); }
 
+void InsertRow(db::Connection& conn, const std::string& table, const Columns& columns) {
+  std::string names, marks;
+  db::Params params;
+  for (const auto& [name, value] : columns) {
+    names += (names.empty() ? "[" : ",[") + name + "]";
+    marks += marks.empty() ? "?" : ",?";
+    params.push_back(value);
+  }
+  conn.execute("insert into " + table + " (" + names + ") values (" + marks + ")", params);
+}
+
 void MakeLocalDb(const std::string& folder, const std::string& filePath) {
   auto c = db::Connection::create(folder + "/local.accdb");
   c->executeScript(ReadFile(SourcePath("db/local.sql")));

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -45,6 +47,12 @@ class CompanyDb {
   std::string file_;
   db::ConnectionPtr conn_;
 };
+
+// The columns of one fixture row: name and value.
+using Columns = std::vector<std::pair<std::string, Value>>;
+
+// Inserts one row into `table` with the given columns, every value bound.
+void InsertRow(db::Connection& conn, const std::string& table, const Columns& columns);
 
 // Makes "local.accdb" in `folder` with one LocalInfo row (FilePath), or none when empty.
 void MakeLocalDb(const std::string& folder, const std::string& filePath);

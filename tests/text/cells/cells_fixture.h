@@ -45,7 +45,7 @@ inline void PrintTo(const LineCell& c, std::ostream* os) {
 
 namespace qz::text::testing {
 
-using Columns = std::vector<std::pair<std::string, Value>>;
+using Columns = qz::test::Columns;
 
 inline std::string Blanks(int n, const std::string& s = "") { return std::string(n, ' ') + s; }
 inline Value Yes() { return Value(true); }
@@ -100,14 +100,7 @@ class CellsDb {
   db::ConnectionPtr connPtr() { return db_.connPtr(); }
 
   void Insert(const std::string& table, const Columns& columns) {
-    std::string names, marks;
-    db::Params params;
-    for (const auto& [name, value] : columns) {
-      names += (names.empty() ? "[" : ",[") + name + "]";
-      marks += marks.empty() ? "?" : ",?";
-      params.push_back(value);
-    }
-    conn().execute("insert into " + table + " (" + names + ") values (" + marks + ")", params);
+    qz::test::InsertRow(conn(), table, columns);
   }
 
   // The standard rows, with the sale line's columns replaced or added by `line`.

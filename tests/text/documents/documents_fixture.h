@@ -22,7 +22,7 @@
 
 namespace qz::text::testing {
 
-using Columns = std::vector<std::pair<std::string, Value>>;
+using Columns = qz::test::Columns;
 
 inline Value Yes() { return Value(true); }
 inline Value No() { return Value(false); }
@@ -142,14 +142,7 @@ class DocumentsDb {
 
   // Inserts one row (values bound).
   void Insert(const std::string& table, const Columns& columns) {
-    std::string names, marks;
-    db::Params params;
-    for (const auto& [name, value] : columns) {
-      names += (names.empty() ? "[" : ",[") + name + "]";
-      marks += marks.empty() ? "?" : ",?";
-      params.push_back(value);
-    }
-    db_.conn().execute("insert into " + table + " (" + names + ") values (" + marks + ")", params);
+    qz::test::InsertRow(db_.conn(), table, columns);
   }
   // SQLite text run as it is (dates as ISO text, as the schema stores them).
   void Sql(const std::string& sqliteScript) { db_.exec(sqliteScript); }

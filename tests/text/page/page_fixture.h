@@ -13,7 +13,7 @@
 
 namespace qz::text::testing {
 
-using Columns = std::vector<std::pair<std::string, Value>>;
+using Columns = qz::test::Columns;
 
 class PageFixture : public ::testing::Test {
  protected:
@@ -24,14 +24,7 @@ class PageFixture : public ::testing::Test {
 
   // Inserts one row into `table` with the given columns (values bound).
   void Insert(const std::string& table, const Columns& columns) {
-    std::string names, marks;
-    db::Params params;
-    for (const auto& [name, value] : columns) {
-      names += (names.empty() ? "[" : ",[") + name + "]";
-      marks += marks.empty() ? "?" : ",?";
-      params.push_back(value);
-    }
-    db_.conn().execute("insert into " + table + " (" + names + ") values (" + marks + ")", params);
+    qz::test::InsertRow(db_.conn(), table, columns);
   }
   // The layout row of record "INV" with these columns, opened as LayoutRow / LayoutRow2.
   void Layout(Columns columns) {
