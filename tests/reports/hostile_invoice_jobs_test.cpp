@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "base/text.h"
 #include "desktop/desktop.h"
 #include "invoice_job_home.h"
+#include "pdf_text.h"
 #include "support/fixture.h"
 #include "support/full_disk.h"
 
@@ -45,22 +45,7 @@ class HostileInvoiceJobs : public ::testing::Test {
                                {"QUZPRTWN_NOW=2026-12-12 10:00:00", "PATH=/usr/bin:/bin"});
   }
   std::string trace() { return test::ReadFile(home.file("quzprtwn_trace.txt")); }
-  size_t count(const std::string& text) {
-    const std::string t = trace();
-    size_t n = 0;
-    for (size_t at = t.find(text); at != std::string::npos; at = t.find(text, at + 1)) ++n;
-    return n;
-  }
-  std::string pdfText(const std::string& file) {
-    std::string out;
-    FILE* p = popen(("pdftotext -layout '" + file + "' - 2>/dev/null").c_str(), "r");
-    if (!p) return out;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    pclose(p);
-    return out;
-  }
+  size_t count(const std::string& text) { return test::Count(trace(), text); }
   // Every file under the home, relative to it.
   std::vector<std::string> files() {
     std::vector<std::string> out;
@@ -183,7 +168,7 @@ TEST_F(HostileInvoiceJobs, ASubreportObjectWithoutItsSubreportStopsNothing) {
   layout.replace(at, 22, "subreport=\"nosuchsub\"");
   test::WriteFile(file, layout);
   ASSERT_EQ(run("S-0001,S-0002", "PDF"), 0);
-  const std::string text = pdfText(home.file("SALE_S_0001_S_0002.pdf"));
+  const std::string text = test::PdfText(home.file("SALE_S_0001_S_0002.pdf"));
   EXPECT_NE(text.find("Aarogya Medical Stores"), std::string::npos) << trace();
   EXPECT_NE(text.find("Kaveri Chemists"), std::string::npos);
   EXPECT_EQ(count("nosuchsub"), 1u) << trace();
@@ -200,7 +185,7 @@ TEST_F(HostileInvoiceJobs, OneBadRowStopsNoOtherDocumentOfTheBatch) {
       "insert into saledetail(invno,recpos,productPos,pno1,batchno,quantity,rate,amount,taxper,"
       "tax,netamount) values ('S-0003',1,1,1,'PCM2611',4,25,100,'GST 12%',12,112);");
   ASSERT_EQ(run("S-0001,S-0002,S-0003", "PDF"), 0);
-  const std::string text = pdfText(home.file("SALE_S_0001_S_0002_S_0003.pdf"));
+  const std::string text = test::PdfText(home.file("SALE_S_0001_S_0002_S_0003.pdf"));
   for (const char* n : {"S-0001", "S-0002", "S-0003"})
     EXPECT_NE(text.find(std::string("Invoice No: ") + n), std::string::npos) << n << "\n" << trace();
   EXPECT_EQ(count("VY_SaleInvoicePreview: the invoice S-0002 has no date (\"tomorrow\": "), 1u)
