@@ -13,7 +13,8 @@
 //   29 + free 2 = 31, net 1205.12 rounded to rupees 1205.00; 3 items.
 // Page of 36 lines, footer of 5 (layout 0): header template 5 + band 3 + 3 lines = 11; grid fill
 //   36 - (11 + 5 + 1) = 19 lines; totals row 31; footer 36.
-// Debit note DN-5 to Cipla Ltd, 13/01/2027: 100 Cetirizine x 12.00 = 1200.00, tax 72.00 +
+// Debit note 5 to Cipla Ltd, 13/01/2027 (a debit note's number is a whole number: its keyword
+//   prints it as a number): 100 Cetirizine x 12.00 = 1200.00, tax 72.00 +
 //   72.00, net 1344.00, returned to the supplier ("Pur. Return"); 10 Amoxicillin x 70.00 =
 //   700.00, 1.5% = 10.50, taxable 689.50, tax 41.37 + 41.37 = 82.74, net 772.24, "Expired";
 //   goods 1900.00, discount 10.50, GST 226.74, note amount 2116.24; quantity 110, net total
@@ -93,7 +94,7 @@ TEST(NoteDocumentGolden, EachKindAndCase) {
       {"creditnote_one_page.golden", &kCreditTables, {},
        {&kCreditTables, "CN-12", 101, "2027-01-12", kCn12}},
       {"debitnote_one_page.golden", &kDebitTables, {},
-       {&kDebitTables, "DN-5", 301, "2027-01-13",
+       {&kDebitTables, "5", 301, "2027-01-13",
         {{4, "CTZ2607", 100, 0, 12.00, 18.00, 0, "F"},
          {2, "AMX2603", 10, 0, 70.00, 98.50, 1.5, "E"}}}},
       {"replacein_one_page.golden", &kReplaceInTables, {},
