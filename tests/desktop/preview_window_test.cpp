@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "desktop/designer.h"
 #include "desktop/pages.h"
 #include "desktop/preview_window.h"
@@ -338,7 +340,12 @@ TEST_F(PreviewWindowTest, WaitLoopGoesOnWhenTheWindowIsClosed) {
   auto desktop = MakeDesktop();
   PreviewOptions options;
   options.waitLoop = true;
-  QTimer::singleShot(20, [&] { desktop->PreviewForm().Unload(); });
+  // Closed once the loop has waited (showing may take longer than a timer under a sanitizer).
+  std::function<void()> closeWhenWaiting = [&] {
+    if (desktop->sleeps.empty()) return QTimer::singleShot(5, closeWhenWaiting);
+    desktop->PreviewForm().Unload();
+  };
+  QTimer::singleShot(20, closeWhenWaiting);
   PreviewReport(*desktop, test::SampleReport(3), options);
   EXPECT_TRUE(desktop->PreviewClosed());
   EXPECT_FALSE(desktop->sleeps.empty());

@@ -1,0 +1,24 @@
+// The template item syntax of header templates: lines cut at CR (at most 100), items ended by
+// "~" with their four fields, and every value fitted to its item's width.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "fuzz_home.h"
+#include "text/page/header_template.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace qz::text;
+  (void)qz::fuzz::FuzzHome();
+  std::string_view text(reinterpret_cast<const char*>(data), size);
+  size_t dropped = 0;
+  for (const std::string& line : CutTemplateLines(text, 100, &dropped)) {
+    for (const TemplateItem& item : ParseTemplateLine(line)) {
+      (void)IsRuleKeyword(item.keyword);
+      (void)FitTemplateValue(item.keyword, item, false);
+      (void)FitTemplateValue(item.columnField + item.widthField, item, true);
+    }
+  }
+  return 0;
+}
