@@ -584,113 +584,218 @@ size_t LinesAbove(const PlacedItem& it, const std::vector<std::string>& lines, l
   return lo;
 }
 
-bool IsSpecial(const Block& b, size_t i, Special& kind) {
-  for (const auto& [idx, sp] : b.specials)
-    if (idx == i) {
-      kind = sp;
-      return true;
-    }
-  return false;
+// Whether a text, line or box that starts above `cut` and ends below it can be drawn in two parts
+// there: lines and boxes always, a text when at least its first line fits above the cut.
+bool SplitsAt(const PlacedItem& it, long cut) {
+  if (it.kind == PlacedItem::Kind::Line || it.kind == PlacedItem::Kind::Box) return true;
+  if (it.kind != PlacedItem::Kind::Text || it.text.empty()) return false;
+  return LinesAbove(it, VisualLines(it), cut) > 0;
 }
 
-// Cuts a block that does not fit the `room` left on a page into the piece for this page and the
-// rest. The cut lies where no item crosses it, or between two lines of a text, or across a line
-// or a box (each drawn in two parts). A subreport whose rows run on past the cut repeats its
-// heading at the top of the rest. No cut is possible when the first item does not fit at all:
-// then nothing is returned, unless the page is empty (`fresh`): an item taller than a whole page
-// is then drawn past the body (`overflowed`), so that the report always goes on.
-std::optional<std::pair<Block, Block>> SplitBlock(Block& b, long room, bool fresh,
-                                                  bool& overflowed) {
-  auto splitsAt = [](const PlacedItem& it, long cut) {
-    if (it.kind == PlacedItem::Kind::Line || it.kind == PlacedItem::Kind::Box) return true;
-    if (it.kind != PlacedItem::Kind::Text || it.text.empty()) return false;
-    return LinesAbove(it, VisualLines(it), cut) > 0;
-  };
-  long cut = room;
-  for (bool lowered = true; lowered;) {
-    lowered = false;
-    for (const auto& it : b.items)
-      if (it.y < cut && it.y + it.h > cut && !splitsAt(it, cut)) {
-        cut = it.y;
-        lowered = true;
+// A block too tall for the room left on its page, cut into one piece per page.
+//
+// Each cut lies where no item crosses it, or between two lines of a text, or across a line or a
+// box (each drawn in two parts). A subreport whose rows run on past a cut repeats its heading at
+// the top of the rest. No cut is possible when the first item does not fit at all; on an empty
+// page (`fresh`) an item taller than a whole page is then drawn past the body (`overflowed`), so
+// that the report always goes on.
+//
+// A cut costs what lies on its page, not what is left of the block: the items wait in the order
+// of their tops (HeadKey) and are taken from the front, and only the pieces of items cut in two and the
+// repeated headings wait beside them. Every item keeps its place in the block's order on the page
+// it lands on (the repeated headings first).
+class PageCuts {
+ public:
+  explicit PageCuts(Block&& b)
+      : items_(std::move(b.items)), special_(items_.size(), Special::None),
+        byTop_(items_.size()), endFrom_(items_.size() + 1, 0), height_(b.height),
+        keepTogether_(b.keepTogether), continued_(std::move(b.continued)) {
+    for (const auto& [idx, sp] : b.specials)
+      if (idx < special_.size() && special_[idx] == Special::None) special_[idx] = sp;
+    for (size_t i = 0; i < byTop_.size(); ++i) byTop_[i] = i;
+    std::stable_sort(byTop_.begin(), byTop_.end(),
+                     [&](size_t a, size_t c) { return HeadKey(items_[a]) < HeadKey(items_[c]); });
+    for (size_t k = byTop_.size(); k-- > 0;) {
+      const PlacedItem& it = items_[byTop_[k]];
+      endFrom_[k] = k + 1 < byTop_.size() ? std::max(endFrom_[k + 1], it.y + it.h) : it.y + it.h;
+    }
+  }
+
+  long height() const { return height_; }
+  bool empty() const { return waiting_.empty() && next_ == byTop_.size(); }
+
+  // The lowest bottom of what is left (0 when nothing is): below it the rest is blank.
+  long contentBottom() const {
+    long bottom = 0;
+    for (const auto& w : waiting_) bottom = std::max(bottom, w.item.y + w.item.h);
+    if (next_ < byTop_.size()) bottom = std::max(bottom, endFrom_[next_] - shift_);
+    return bottom;
+  }
+
+  // The piece for a page with `room` left, or nothing when no cut is possible there.
+  std::optional<Block> cut(long room, bool fresh, bool& overflowed) {
+    long cut = room;
+    for (bool lowered = true; lowered;) {
+      lowered = false;
+      for (const auto& w : waiting_)
+        if (w.item.y < cut && w.item.y + w.item.h > cut && !SplitsAt(w.item, cut)) {
+          cut = w.item.y;
+          lowered = true;
+        }
+      for (size_t k = next_; k < byTop_.size() && onPage(k, cut); ++k) {
+        const PlacedItem& it = items_[byTop_[k]];
+        const long y = it.y - shift_;
+        if (y < cut && y + it.h > cut && !SplitsAt(it, cut + shift_)) {
+          cut = y;
+          lowered = true;
+        }
       }
-  }
-  // The heading repeated at the top of a piece is not progress: an empty page must take more.
-  long leading = 0;
-  for (const auto& c : b.continued)
-    if (c.top == 0 && c.after > 0) leading = std::max(leading, c.after);
-  bool forced = false;
-  if (cut <= (fresh ? leading : 0)) {
-    if (!fresh) return std::nullopt;
-    cut = room;
-    forced = true;
-    overflowed = true;
+    }
+    // The heading repeated at the top of a piece is not progress: an empty page must take more.
+    long leading = 0;
+    for (const auto& c : continued_)
+      if (c.top == 0 && c.after > 0) leading = std::max(leading, c.after);
+    bool forced = false;
+    if (cut <= (fresh ? leading : 0)) {
+      if (!fresh) return std::nullopt;
+      cut = room;
+      forced = true;
+      overflowed = true;
+    }
+
+    // Headings of the subreports that run on past the cut.
+    long repeat = 0;
+    std::vector<PlacedItem> headings;
+    for (const auto& c : continued_)
+      if (c.after <= cut && cut < c.bottom) {
+        repeat = std::max(repeat, c.headingHeight);
+        headings.insert(headings.end(), c.heading.begin(), c.heading.end());
+      }
+
+    std::vector<Waiting> head, left;
+    // An item starting above the cut goes on this page, cut in two when it crosses the cut;
+    // anything else waits for the next, under the repeated headings.
+    auto take = [&](PlacedItem&& it, long order, Special sp) {
+      if (it.y + it.h <= cut || (forced && it.y < cut && !SplitsAt(it, cut))) {
+        head.push_back({std::move(it), order, sp});
+        return;
+      }
+      if (it.y >= cut) {
+        it.y = it.y - cut + repeat;
+        left.push_back({std::move(it), order, sp});
+        return;
+      }
+      PlacedItem top = it, rest = it;
+      top.h = cut - it.y;
+      rest.h = it.y + it.h - cut;
+      rest.y = repeat;
+      if (it.kind == PlacedItem::Kind::Line) {
+        const double share = static_cast<double>(top.h) / it.h;
+        top.w = std::lround(it.w * share);
+        rest.x = it.x + top.w;
+        rest.w = it.w - top.w;
+      } else if (it.kind == PlacedItem::Kind::Text) {
+        const std::vector<std::string> lines = VisualLines(it);
+        const size_t k = LinesAbove(it, lines, cut);
+        top.text = JoinLines(lines, 0, k);
+        rest.text = JoinLines(lines, k, lines.size());
+        if (k >= lines.size()) rest.text.clear();  // every line fits: only the box runs on
+        rest.h = std::max(rest.h, rest.text.empty() ? 0L : TextHeight(rest));
+      }
+      head.push_back({std::move(top), order, Special::None});
+      if (it.kind != PlacedItem::Kind::Text || !rest.text.empty())
+        left.push_back({std::move(rest), order, Special::None});
+    };
+    for (auto& w : waiting_) take(std::move(w.item), w.order, w.special);
+    for (; next_ < byTop_.size() && onPage(next_, cut); ++next_) {
+      const size_t i = byTop_[next_];
+      items_[i].y -= shift_;
+      take(std::move(items_[i]), static_cast<long>(i), special_[i]);
+    }
+
+    waiting_.clear();
+    front_ -= static_cast<long>(headings.size());
+    for (size_t j = 0; j < headings.size(); ++j)
+      waiting_.push_back({std::move(headings[j]), front_ + static_cast<long>(j), Special::None});
+    for (auto& w : left) waiting_.push_back(std::move(w));
+    shift_ += cut - repeat;
+    height_ = std::max(0L, height_ - cut) + repeat;
+    keepTogether_ = false;
+    std::vector<Continued> still;
+    for (auto c : continued_) {
+      if (c.bottom <= cut) continue;
+      if (c.top < cut && c.after <= cut) {  // runs on under its repeated heading
+        c.top = 0;
+        c.after = repeat;
+      } else {
+        c.top = std::max(0L, c.top - cut + repeat);
+        c.after = c.after - cut + repeat;
+      }
+      c.bottom = c.bottom - cut + repeat;
+      still.push_back(std::move(c));
+    }
+    continued_ = std::move(still);
+
+    Block piece;
+    piece.height = cut;
+    piece.keepTogether = false;
+    piece.items.reserve(head.size());
+    std::sort(head.begin(), head.end(), [](const Waiting& a, const Waiting& c) { return a.order < c.order; });
+    for (auto& w : head) {
+      if (w.special != Special::None) piece.specials.emplace_back(piece.items.size(), w.special);
+      piece.items.push_back(std::move(w.item));
+    }
+    return piece;
   }
 
-  Block head, tail;
-  head.height = cut;
-  head.keepTogether = tail.keepTogether = false;
-  // Headings of the subreports that run on past the cut.
-  long repeat = 0;
-  for (const auto& c : b.continued)
-    if (c.after <= cut && cut < c.bottom) {
-      repeat = std::max(repeat, c.headingHeight);
-      for (const auto& h : c.heading) tail.items.push_back(h);
+  // What is left, as one block.
+  Block rest() {
+    std::vector<Waiting> all = std::move(waiting_);
+    waiting_.clear();
+    for (; next_ < byTop_.size(); ++next_) {
+      const size_t i = byTop_[next_];
+      items_[i].y -= shift_;
+      all.push_back({std::move(items_[i]), static_cast<long>(i), special_[i]});
     }
-  auto toTail = [&](PlacedItem it, long y, Special sp, bool special) {
-    it.y = y + repeat;
-    if (special) tail.specials.emplace_back(tail.items.size(), sp);
-    tail.items.push_back(std::move(it));
+    std::sort(all.begin(), all.end(), [](const Waiting& a, const Waiting& c) { return a.order < c.order; });
+    Block b;
+    b.height = height_;
+    b.keepTogether = keepTogether_;
+    b.items.reserve(all.size());
+    for (auto& w : all) {
+      if (w.special != Special::None) b.specials.emplace_back(b.items.size(), w.special);
+      b.items.push_back(std::move(w.item));
+    }
+    b.continued = std::move(continued_);
+    return b;
+  }
+
+ private:
+  struct Waiting {
+    PlacedItem item;  // y on the piece to come
+    long order;       // its place in the block's order: headings repeated later come first
+    Special special;
   };
-  for (size_t i = 0; i < b.items.size(); ++i) {
-    PlacedItem& it = b.items[i];
-    Special sp = Special::None;
-    const bool special = IsSpecial(b, i, sp);
-    if (it.y + it.h <= cut || (forced && it.y < cut && !splitsAt(it, cut))) {
-      if (special) head.specials.emplace_back(head.items.size(), sp);
-      head.items.push_back(std::move(it));
-      continue;
-    }
-    if (it.y >= cut) {
-      const long y = it.y - cut;
-      toTail(std::move(it), y, sp, special);
-      continue;
-    }
-    // Crossing the cut: drawn in two parts.
-    PlacedItem top = it, rest = it;
-    top.h = cut - it.y;
-    rest.h = it.y + it.h - cut;
-    if (it.kind == PlacedItem::Kind::Line) {
-      const double share = static_cast<double>(top.h) / it.h;
-      top.w = std::lround(it.w * share);
-      rest.x = it.x + top.w;
-      rest.w = it.w - top.w;
-    } else if (it.kind == PlacedItem::Kind::Text) {
-      const std::vector<std::string> lines = VisualLines(it);
-      const size_t k = LinesAbove(it, lines, cut);
-      top.text = JoinLines(lines, 0, k);
-      rest.text = JoinLines(lines, k, lines.size());
-      if (k >= lines.size()) rest.text.clear();  // every line fits: only the box runs on
-      rest.h = std::max(rest.h, rest.text.empty() ? 0L : TextHeight(rest));
-    }
-    head.items.push_back(std::move(top));
-    if (it.kind != PlacedItem::Kind::Text || !rest.text.empty()) toTail(std::move(rest), 0, sp, false);
-  }
-  tail.height = std::max(0L, b.height - cut) + repeat;
-  for (auto c : b.continued) {
-    if (c.bottom <= cut) continue;
-    if (c.top < cut && c.after <= cut) {  // runs on under its repeated heading
-      c.top = 0;
-      c.after = repeat;
-    } else {
-      c.top = std::max(0L, c.top - cut + repeat);
-      c.after = c.after - cut + repeat;
-    }
-    c.bottom = c.bottom - cut + repeat;
-    tail.continued.push_back(std::move(c));
-  }
-  return std::make_pair(std::move(head), std::move(tail));
-}
+
+  // The order in which items go onto pages, doubled: an item goes on the page a cut ends when it
+  // starts above the cut or ends at or above it (an item of no height on the cut, a negative
+  // height), that is when its key is below twice the cut.
+  static long HeadKey(const PlacedItem& it) { return it.h > 0 ? 2 * it.y : 2 * (it.y + it.h) - 1; }
+  // Whether the k-th item in that order goes on the page a cut at `cut` ends.
+  bool onPage(size_t k, long cut) const { return HeadKey(items_[byTop_[k]]) - 2 * shift_ < 2 * cut; }
+
+  std::vector<PlacedItem> items_;   // the block's items, y on the block; taken from the front of byTop_
+  std::vector<Special> special_;    // per item: the text waiting for page numbers
+  std::vector<size_t> byTop_;       // the items in the order they go onto pages (HeadKey)
+  std::vector<long> endFrom_;       // the lowest bottom of the items from byTop_[k] on, on the block
+  size_t next_ = 0;                 // byTop_[next_..] are still whole and untaken
+  long shift_ = 0;                  // block y - shift_ = y on the piece to come
+  long front_ = 0;                  // order of the first heading repeated so far
+  std::vector<Waiting> waiting_;    // repeated headings and the rests of items cut in two
+  long height_ = 0;
+  bool keepTogether_ = true;
+  std::vector<Continued> continued_;
+};
 
 // Pages of the main report.
 class Paginator {
@@ -822,26 +927,26 @@ class Paginator {
       openPage();
       if (full_) return;
     }
+    PageCuts rest(std::move(b));
     while (!full_) {
-      if (y_ + ContentBottom(b) <= bodyBottom()) return putClipped(std::move(b));
+      if (y_ + rest.contentBottom() <= bodyBottom()) return putClipped(rest.rest());
       const long room = bodyBottom() - y_;
-      std::optional<std::pair<Block, Block>> parts;
-      if (room > 0) parts = SplitBlock(b, room, fresh(), overflowed_);
-      if (!parts) {
+      std::optional<Block> piece;
+      if (room > 0) piece = rest.cut(room, fresh(), overflowed_);
+      if (!piece) {
         if (fresh()) {  // the page headers and footers leave no room at all
           Trace("Report pages: the page header and footer leave no room for the body; a band is "
                 "drawn past it.");
-          return put(std::move(b));
+          return put(rest.rest());
         }
         closePage();
         openPage();
         continue;
       }
-      put(std::move(parts->first));
+      put(std::move(*piece));
       closePage();
       openPage();
-      b = std::move(parts->second);
-      if (b.items.empty()) return;  // the rest of the band is blank
+      if (rest.empty()) return;  // the rest of the band is blank
     }
   }
 
