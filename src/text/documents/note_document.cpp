@@ -6,7 +6,6 @@
 #include "base/error.h"
 #include "base/text.h"
 #include "figures/tax_lines.h"
-#include "text/columns/size_master.h"
 #include "text/documents/grid_output.h"
 #include "text/documents/note_printer.h"
 #include "text/documents/variety_pivot.h"
@@ -204,17 +203,10 @@ void NotePrinter::loadSizeRows(TextFrame& f) {
   if (!f.ctx.layout2Counts() || !f.ctx.layoutRow2.isYes("Dsize")) return;
   db::Connection& conn = *f.ctx.company;
   try {
-    if (!sizeCount) sizeCount = ReadSizeMaster(conn).size();
-    db::Recordset rs = conn.query("select * from SizeData where rno=? and recordof = '" +
-                                      std::string(kind->sizeRecord) + "' order by autono",
-                                  {NumberText(f.doc.number)});
-    for (; !rs.eof(); rs.moveNext()) {
-      SizeRow row{.product = rs.fieldOr("pno1", Value::null()), .quantities = {}};
-      for (size_t k = 1; k <= *sizeCount; ++k)
-        row.quantities.push_back(
-            ToTextMode(rs.fieldOr(SizeQuantityField(static_cast<int>(k)), Value::null())));
-      sizeRows.push_back(std::move(row));
-    }
+    sizeRows.load(conn,
+                  "select * from SizeData where rno=? and recordof = '" +
+                      std::string(kind->sizeRecord) + "' order by autono",
+                  {NumberText(f.doc.number)});
   } catch (const std::exception& e) {
     TraceStepError(kProc, e, 14);
   }

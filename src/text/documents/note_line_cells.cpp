@@ -387,24 +387,8 @@ void NotePrinter::reasonAndCodeCells(TextFrame& f) {
 void NotePrinter::sizeCells(TextFrame& f) {
   const TextRow& second = f.ctx.layoutRow2;
   if (!second.isYes("Dsize")) return;
-  // The line takes the first size row of its product that no line has taken; without one it
-  // shows no sizes.
-  const Value pno = f.lines.fieldOr("pno1", Value::null());
-  if (pno.isMissing()) return;
-  auto match = std::find_if(sizeRows.begin(), sizeRows.end(), [&](const SizeRow& r) {
-    return !r.taken && !r.product.isMissing() && r.product.numberOr(0) == pno.numberOr(0);
-  });
-  if (match == sizeRows.end()) return;
-  match->taken = true;
-  int64_t position = ColumnSettingOr(second, "DSizecol", 0);
-  int64_t step = ColumnSettingOr(second, "DSizeprintsize", 0);
-  if (step == 0) step = 3;
-  for (const Value& q : match->quantities) {
-    AddOwnCell(f.cells,
-               static_cast<int16_t>(std::clamp<int64_t>(position, INT16_MIN, INT16_MAX)),
-               q.textOrEmpty());
-    position += step;
-  }
+  if (const std::vector<Value>* sizes = sizeRows.take(f.lines.fieldOr("pno1", Value::null())))
+    AddSizeCells(f.cells, second, *sizes);
 }
 
 void NotePrinter::secondRowCells(TextFrame& f) {

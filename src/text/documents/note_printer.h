@@ -28,6 +28,7 @@
 #include "text/documents/frame.h"
 #include "text/documents/line_lookups.h"
 #include "text/documents/line_texts.h"
+#include "text/documents/size_rows.h"
 
 namespace qz::text {
 
@@ -130,16 +131,9 @@ class NotePrinter : public DocumentPrinter {
   // The lines of a product name printed over several lines.
   std::vector<std::string> nameLines;
   size_t nameLineIndex = 0;
-  // The note's size rows (SizeData, in their order): the product, the quantity of each size,
-  // and whether a line has taken the row.
-  struct SizeRow {
-    Value product;
-    std::vector<Value> quantities;
-    bool taken = false;
-  };
-  std::vector<SizeRow> sizeRows;
-  // Lookups kept for the job: the sizes, the tax captions, the products with several MRPs.
-  std::optional<size_t> sizeCount;
+  // The note's size rows, paired with its lines by product.
+  PairedSizeRows sizeRows;
+  // Lookups kept for the job: the tax captions, the products with several MRPs.
   TaxCaptions taxCaptions;
   MrpMarks mrpMarks;
 };

@@ -6,7 +6,6 @@
 #include "base/text.h"
 #include "base/trace.h"
 #include "figures/tax_lines.h"
-#include "text/columns/size_master.h"
 #include "text/documents/grid_output.h"
 #include "text/documents/purchase_printer.h"
 #include "text/page/column_bands.h"
@@ -110,15 +109,7 @@ void PurchasePrinter::startDocument(TextFrame& f) {
   // The size rows, when the layout prints sizes.
   if (!ctx.layoutRow2.isYes("Dsize")) return;
   try {
-    if (!sizeCount) sizeCount = ReadSizeMaster(conn).size();
-    db::Recordset rs = conn.query(std::string(PurchaseSizeRowsStatement()), {key});
-    for (; !rs.eof(); rs.moveNext()) {
-      SizeRow row{.product = rs.fieldOr("pno1", Value::null()), .quantities = {}};
-      for (size_t k = 1; k <= *sizeCount; ++k)
-        row.quantities.push_back(
-            ToTextMode(rs.fieldOr(SizeQuantityField(static_cast<int>(k)), Value::null())));
-      sizeRows.push_back(std::move(row));
-    }
+    sizeRows.load(conn, std::string(PurchaseSizeRowsStatement()), {key});
   } catch (const std::exception& e) {
     TraceStepError(kProc, e, 14);
   }

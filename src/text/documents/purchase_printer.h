@@ -24,6 +24,7 @@
 #include "text/documents/frame.h"
 #include "text/documents/line_lookups.h"
 #include "text/documents/purchase_line_query.h"
+#include "text/documents/size_rows.h"
 
 namespace qz::text {
 
@@ -93,16 +94,9 @@ class PurchasePrinter : public DocumentPrinter {
   // The lines of a product name printed over several lines.
   std::vector<std::string> nameLines;
   size_t nameLineIndex = 0;
-  // The document's size rows (SizeData, in their order): the product, the quantity of each
-  // size, and whether a line has taken the row.
-  struct SizeRow {
-    Value product;
-    std::vector<Value> quantities;
-    bool taken = false;
-  };
-  std::vector<SizeRow> sizeRows;
-  // Lookups kept for the job: the sizes, the tax print names, the products with several MRPs.
-  std::optional<size_t> sizeCount;
+  // The document's size rows, paired with its lines by product.
+  PairedSizeRows sizeRows;
+  // Lookups kept for the job: the tax print names, the products with several MRPs.
   std::map<std::string, std::string> printNames;
   MrpMarks mrpMarks;
 };
