@@ -8,14 +8,6 @@
 namespace qz::test {
 namespace {
 
-// The routine calls of the runs, as the dispatch traces them.
-std::vector<std::string> Calls(const JobHome& home) {
-  std::vector<std::string> calls;
-  for (auto& l : home.trace())
-    if (l.find(" called. Args=") != std::string::npos) calls.push_back(l);
-  return calls;
-}
-
 const std::string kZeroPage = "0,0,0,0,0,0,0,0,0";  // the nine layout page values
 
 struct StyleCase {
@@ -84,7 +76,7 @@ TEST(LayoutDispatch, EveryStyleCodeReachesItsRoutine) {
     job.forMail = "1";
     job.transferOutText = "Remarks";
     EXPECT_EQ(home.runWindows(job), 0);
-    auto calls = Calls(home);
+    auto calls = home.routineCalls();
     if (c.call.empty()) {
       EXPECT_TRUE(calls.empty()) << calls.front();
     } else {
@@ -123,8 +115,8 @@ TEST(LayoutDispatch, StyleCodeStoredAsTextMatchesAndNullMatchesNothing) {
         "values ('SALEBILL', 'report.rpt', '1201');");
     WriteFile(home.file("report.rpt"), "<report/>");
     home.runWindows(WindowsJob{});
-    ASSERT_EQ(Calls(home).size(), 1u);
-    EXPECT_TRUE(Calls(home)[0].starts_with("PackPreview called."));
+    ASSERT_EQ(home.routineCalls().size(), 1u);
+    EXPECT_TRUE(home.routineCalls()[0].starts_with("PackPreview called."));
   }
   {
     JobHome home;
@@ -133,7 +125,7 @@ TEST(LayoutDispatch, StyleCodeStoredAsTextMatchesAndNullMatchesNothing) {
         "values ('SALEBILL', 'report.rpt');");
     WriteFile(home.file("report.rpt"), "<report/>");
     EXPECT_EQ(home.runWindows(WindowsJob{}), 0);
-    EXPECT_TRUE(Calls(home).empty());
+    EXPECT_TRUE(home.routineCalls().empty());
   }
 }
 
@@ -154,8 +146,8 @@ TEST(LayoutDispatch, OutputWordsBecomeOutputKinds) {
     WindowsJob job;
     job.device = c.word;
     home.runWindows(job);
-    ASSERT_EQ(Calls(home).size(), 1u);
-    EXPECT_EQ(Calls(home)[0],
+    ASSERT_EQ(home.routineCalls().size(), 1u);
+    EXPECT_EQ(home.routineCalls()[0],
               "VoucherPreview called. Args=report.rpt; 11; " + c.kind + "," + kZeroPage + "; 1");
   }
 }
@@ -176,8 +168,8 @@ TEST(LayoutDispatch, CopiesZeroEmptyTextOrTooLargeGiveOne) {
     WindowsJob job;
     job.copies = c.item;
     home.runWindows(job);
-    ASSERT_EQ(Calls(home).size(), 1u);
-    EXPECT_EQ(Calls(home)[0],
+    ASSERT_EQ(home.routineCalls().size(), 1u);
+    EXPECT_EQ(home.routineCalls()[0],
               "VoucherPreview called. Args=report.rpt; 11; 0," + kZeroPage + "; " + c.copies);
   }
 }
@@ -194,7 +186,7 @@ struct LoopCase {
 // The routine, the numbers and the copies of each call.
 std::vector<std::string> CallShapes(const JobHome& home) {
   std::vector<std::string> shapes;
-  for (auto& l : Calls(home)) {
+  for (auto& l : home.routineCalls()) {
     auto name = l.substr(0, l.find(' '));
     std::vector<std::string> args;
     std::string rest = l.substr(l.find("Args=") + 5);
@@ -378,9 +370,9 @@ TEST(LayoutDispatch, QuzrTransferOutGetsTheSnoFlagOfItsReport) {
     WindowsJob job;
     job.device = "MS-EXCEL";  // the test is made whatever the output
     EXPECT_EQ(home.runWindows(job), 0);
-    ASSERT_EQ(Calls(home).size(), 1u);
-    EXPECT_TRUE(Calls(home)[0].starts_with("TransferOutPreview_QUZR called."));
-    EXPECT_TRUE(Calls(home)[0].ends_with("; 0; " + c.flag)) << Calls(home)[0];
+    ASSERT_EQ(home.routineCalls().size(), 1u);
+    EXPECT_TRUE(home.routineCalls()[0].starts_with("TransferOutPreview_QUZR called."));
+    EXPECT_TRUE(home.routineCalls()[0].ends_with("; 0; " + c.flag)) << home.routineCalls()[0];
   }
 }
 
@@ -415,8 +407,8 @@ TEST(LayoutDispatch, LayoutValuesReachTheRoutines) {
         c.columns + ");");
     WriteFile(home.file("report.rpt"), "<report/>");
     home.runWindows(WindowsJob{});
-    ASSERT_EQ(Calls(home).size(), 1u);
-    EXPECT_EQ(Calls(home)[0], c.call);
+    ASSERT_EQ(home.routineCalls().size(), 1u);
+    EXPECT_EQ(home.routineCalls()[0], c.call);
   }
 }
 
@@ -439,8 +431,8 @@ TEST(LayoutDispatch, SaleInvoiceFlagsAndProductOrder) {
         c.columns + ");");
     WriteFile(home.file("report.rpt"), "<report/>");
     home.runWindows(WindowsJob{});
-    ASSERT_EQ(Calls(home).size(), 1u);
-    std::string call = Calls(home)[0];
+    ASSERT_EQ(home.routineCalls().size(), 1u);
+    std::string call = home.routineCalls()[0];
     EXPECT_TRUE(call.ends_with(c.tail)) << call;
   }
 }
@@ -453,7 +445,7 @@ TEST(LayoutDispatch, RecordWithoutLayoutRowPrintsNothing) {
   EXPECT_EQ(home.runWindows(job), 0);
   EXPECT_EQ(home.traceStartingWith("distributionparameter opened.").at(0),
             "distributionparameter opened. RecName=NOSUCHLAYOUT; Count=0");
-  EXPECT_TRUE(Calls(home).empty());
+  EXPECT_TRUE(home.routineCalls().empty());
   EXPECT_TRUE(home.traceStartingWith("Report file missing").empty());
 }
 
@@ -466,8 +458,8 @@ TEST(LayoutDispatch, RecordNameIsComparedWithoutCaseAndTheFirstRowCounts) {
   home.runWindows(job);
   EXPECT_EQ(home.traceStartingWith("distributionparameter opened.").at(0),
             "distributionparameter opened. RecName=salebill; Count=2");
-  ASSERT_EQ(Calls(home).size(), 1u);
-  EXPECT_TRUE(Calls(home)[0].starts_with("VoucherPreview"));
+  ASSERT_EQ(home.routineCalls().size(), 1u);
+  EXPECT_TRUE(home.routineCalls()[0].starts_with("VoucherPreview"));
 }
 
 TEST(LayoutDispatch, MissingReportFileShowsReportFormatAndEnds) {
@@ -488,7 +480,7 @@ TEST(LayoutDispatch, MissingReportFileShowsReportFormatAndEnds) {
     EXPECT_NE(raw.find("Printing Report File: " + file + " For Format: SALEBILL At Location: " +
                        home.path() + " Is Not Found!\\rPlease Choose Other Format!"),
               std::string::npos);
-    EXPECT_TRUE(Calls(home).empty());
+    EXPECT_TRUE(home.routineCalls().empty());
   }
 }
 
@@ -525,12 +517,12 @@ TEST(LayoutDispatch, QuotesInTheJobChangeNoStatement) {
   EXPECT_EQ(home.runWindows(job), 0);
   EXPECT_EQ(home.traceStartingWith("distributionparameter opened.").at(0),
             "distributionparameter opened. RecName=X' OR '1'='1; Count=0");
-  EXPECT_TRUE(Calls(home).empty());
+  EXPECT_TRUE(home.routineCalls().empty());
   // The document number reaches the routine as received, and no statement fails on it.
   job.recordName = "SALEBILL";
   EXPECT_EQ(home.runWindows(job), 0);
-  ASSERT_EQ(Calls(home).size(), 1u);
-  EXPECT_EQ(Calls(home)[0],
+  ASSERT_EQ(home.routineCalls().size(), 1u);
+  EXPECT_EQ(home.routineCalls()[0],
             "PurchasePreview called. Args=report.rpt; 1' OR '1'='1; "
             "Purchase; Purchasedetail; 1," +
                 kZeroPage + "; 1");
@@ -546,7 +538,7 @@ TEST(LayoutDispatch, MissingDatabaseIsTracedAndPrintsNothing) {
   EXPECT_EQ(home.traceStartingWith("Main error.").size(), 1u);
   EXPECT_TRUE(home.traceStartingWith("Main error.")[0].ends_with("; Erl=74"));
   EXPECT_FALSE(home.traceStartingWith("WindowsPrintingCustom error.").empty());
-  EXPECT_TRUE(Calls(home).empty());
+  EXPECT_TRUE(home.routineCalls().empty());
   EXPECT_TRUE(home.traceStartingWith("Report file missing").empty());
 }
 
@@ -558,7 +550,7 @@ TEST(LayoutDispatch, DatabaseWithoutLayoutTableIsTracedAndPrintsNothing) {
   for (auto& l : home.traceStartingWith("WindowsPrintingCustom error."))
     EXPECT_TRUE(l.ends_with("; Erl=0")) << l;
   EXPECT_TRUE(home.traceStartingWith("distributionparameter opened.").empty());
-  EXPECT_TRUE(Calls(home).empty());
+  EXPECT_TRUE(home.routineCalls().empty());
   EXPECT_TRUE(home.traceStartingWith("Report file missing").empty());
 }
 

@@ -12,13 +12,6 @@
 namespace qz::test {
 namespace {
 
-std::vector<std::string> Calls(const JobHome& home) {
-  std::vector<std::string> calls;
-  for (auto& l : home.trace())
-    if (l.find(" called. Args=") != std::string::npos) calls.push_back(l);
-  return calls;
-}
-
 // A preview job: the mode word and its fields, each closed by "@", then the items of a job whose
 // item 10 is the home's connection string.
 std::string PreviewJob(const JobHome& home, const std::vector<std::string>& fields) {
@@ -74,7 +67,7 @@ TEST(ModeDispatch, EveryTextKindReachesItsPrinterAndPrintconfIsWritten) {
     std::string job = PreviewJob(
         home, {"DOSP_PREVIEW", c.kind, "11,12", "SALEBILL", "2", "sale", "saledetail", "out.txt"});
     EXPECT_EQ(home.runJob(job), 0);
-    auto calls = Calls(home);
+    auto calls = home.routineCalls();
     if (c.call.empty()) {
       EXPECT_TRUE(calls.empty());
     } else {
@@ -114,7 +107,7 @@ TEST(ModeDispatch, TextModeFieldsAsTheyStand) {
     JobHome home;
     EXPECT_EQ(home.runJob(c.job), c.printconf.empty() ? 3 : 0);
     EXPECT_EQ(home.printconf(), c.printconf);
-    auto calls = Calls(home);
+    auto calls = home.routineCalls();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0], c.call);
   }
@@ -232,7 +225,7 @@ TEST(ModeDispatch, CustomPreviewKinds) {
     for (const auto& f : c.fields) job += f + "@";
     if (!c.closeLast) job.pop_back();
     EXPECT_EQ(home.runJob(job), 0);
-    auto calls = Calls(home);
+    auto calls = home.routineCalls();
     if (c.call.empty())
       EXPECT_TRUE(calls.empty());
     else
@@ -260,7 +253,8 @@ TEST(ModeDispatch, VanLoadingStartsAfterAPause) {
                   .count();
     EXPECT_GE(ms, 1000);
     std::string routine = kind == "VANLOAD" ? "VanLoadPreview" : "VanLoadQtyPreview";
-    EXPECT_EQ(Calls(home), std::vector<std::string>{routine + " called. Args=van.rpt; select 1"});
+    EXPECT_EQ(home.routineCalls(),
+              std::vector<std::string>{routine + " called. Args=van.rpt; select 1"});
   }
 }
 

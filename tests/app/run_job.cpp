@@ -81,6 +81,13 @@ std::vector<std::string> JobHome::trace() const {
   return lines;
 }
 
+std::vector<std::string> JobHome::routineCalls() const {
+  std::vector<std::string> calls;
+  for (auto& l : trace())
+    if (l.find(" called. Args=") != std::string::npos) calls.push_back(l);
+  return calls;
+}
+
 std::vector<std::string> JobHome::traceStartingWith(std::string_view prefix) const {
   std::vector<std::string> out;
   for (auto& l : trace())

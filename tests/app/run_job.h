@@ -54,6 +54,8 @@ class JobHome {
   std::string rawTrace() const { return ReadFile(file("quzprtwn_trace.txt")); }
   // The lines that begin with `prefix`.
   std::vector<std::string> traceStartingWith(std::string_view prefix) const;
+  // The routine calls of the runs, as the dispatch traces them ("<routine> called. Args=...").
+  std::vector<std::string> routineCalls() const;
   std::string printconf() const { return ReadFile(file("printconf.txt")); }
   bool printconfExists() const;
 
