@@ -10,10 +10,13 @@
 // - credit/50, credit/1000: one credit note of 50 or 1,000 lines;
 // - passbook/200, passbook/2000: a party passbook of 200 or 2,000 entries (each on a company of
 //   its own, whose temp3 holds the entries), started on a new page every run;
+// - replaceout/50, order/50, hold/50 (and /1000): one replace-out, sale order or hold (a stock
+//   document) of 50 or 1,000 lines;
 // - sqlite3_shell/50, sqlite3_shell_purchase/50: the sqlite3 shell running, on the same
 //   database, the statements that the 50-line distribution or purchase job ran (captured from
 //   the job with QUZPRTWN_SQL_CAPTURE); sqlite3_shell_credit/50 and sqlite3_shell_passbook/200
-//   the same for the 50-line credit note and the 200-entry passbook.
+//   the same for the 50-line credit note and the 200-entry passbook, and
+//   sqlite3_shell_{replaceout,order,hold}/50 for the 50-line replace-out, sale order and hold.
 //
 // bench/text_jobs.sh runs it and checks the ratios.
 #include <benchmark/benchmark.h>
@@ -23,8 +26,11 @@
 #include <fcntl.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -95,6 +101,21 @@ values ('NOTE',4,4,66,-1,-1,
   'X,1,X,1~GST,62,NL,14~CREDIT->TOTALTAX,82,NR,12~~' || char(13,10) || 'X,1,X,1~Note amount,62,NL,14~CREDIT->GROSS,82,NR,12~~' || char(13,10),
   -1,1,3,100,0,'mm/yy',1,
   -1,4,-1,7,'PRODUCT',22,-1,31,8,-1,40,-1,46,'QTY',-1,'+FREE',-1,57,-1,65,-1,72,-1,84,-1,92,-1,-1,-1,'Items:',7);
+create temp table movelayout as select * from distributionparameter where recordname='PUR';
+update movelayout set recordname='RPO',
+  headline10='COMPANY->NAME,1,NL,40~' || char(13,10) || 'To:,1,NL,3~REPLACEOUT->PARTYNAME,10,NL,30~No:,52,NL,4~REPLACEOUT->INVNO,62,NL,10~' || char(13,10) ||
+    'Date:,52,NL,6~REPLACEOUT->INVDATE,64,NL,10~' || char(13,10) || 'DASH,1,NL,95~' || char(13,10),
+  footerline='DASH,1,NL,95~~' || char(13,10) || 'X,1,X,1~Goods total,62,NL,14~REPLACEOUT->TOTAL,82,NR,12~~' || char(13,10) ||
+    'X,1,X,1~Amount,62,NL,14~REPLACEOUT->GROSS,82,NR,12~~' || char(13,10) || 'X,1,X,1~ ,1,NL,1~~' || char(13,10);
+insert into distributionparameter select * from movelayout;
+update movelayout set recordname='ORD', headline10=replace(replace(replace(headline10,'REPLACEOUT->INVNO','ORDERIN->SNO'),'REPLACEOUT->INVDATE','ORDERIN->DATE'),'REPLACEOUT->','ORDERIN->'),
+  footerline=replace(footerline,'REPLACEOUT->','ORDERIN->');
+insert into distributionparameter select * from movelayout;
+update movelayout set recordname='STK', headline10=replace(replace(headline10,'ORDERIN->SNO','HOLD->INVNO'),'ORDERIN->DATE','HOLD->INVDATE'),
+  footerline=replace(footerline,'ORDERIN->','HOLD->');
+update movelayout set headline10=replace(headline10,'ORDERIN->PARTYNAME','COMPANY->CITY');
+insert into distributionparameter select * from movelayout;
+drop table movelayout;
 )";
 
 // A sale of `lines` lines of 10 x 10.00 (amount 100.00, tax 12.00, net 112.00).
@@ -161,6 +182,43 @@ std::string PassbookSql(int entries) {
   return s;
 }
 
+// The lines of a replace-out, sale order or hold numbered `number`: `lines` lines of 10 x 10.00
+// (amount 100.00; tax 6.00 + 6.00 and net 112.00 but on the hold, which carries no tax).
+std::string MovementSql(const std::string& kind, int number, int lines) {
+  const std::string n = std::to_string(number), count = std::to_string(lines);
+  std::string s;
+  if (kind == "replaceout")
+    s = "insert into replaceout(invno,pcode,invdate,total,gross,noitem) values (" + n +
+        ",101,'2027-01-10'," + std::to_string(lines * 100) + "," + std::to_string(lines * 112) +
+        "," + count + ");\n";
+  else if (kind == "order")
+    s = "insert into orderin(sno,pcode,[date],total,gross,noofitem,noitem) values (" + n +
+        ",101,'2027-01-10'," + std::to_string(lines * 100) + "," + std::to_string(lines * 112) +
+        "," + count + "," + count + ");\n";
+  else
+    s = "insert into Hold(invno,pcode,invdate,amount,total,gross,noitem) values (" + n +
+        ",101,'2027-01-10'," + std::to_string(lines * 100) + "," + std::to_string(lines * 100) +
+        "," + std::to_string(lines * 100) + "," + count + ");\n";
+  for (int i = 1; i <= lines; ++i) {
+    const std::string p = std::to_string((i - 1) % 4 + 1), pos = std::to_string(i);
+    if (kind == "replaceout")
+      s += "insert into replaceoutdetail(invno,AutoInc,productPos,pno1,batchno,quantity,"
+           "freequantity,repqty,rate,orgrate,mrp,amount,discount,discountper,taxper,netrate,"
+           "NetAmount,tax) values (" + n + "," + pos + "," + pos + "," + p + ",'B" + p +
+           "',10,0,0,10,0,20,100,0,0,'GST 12%',10,112,12);\n";
+    else if (kind == "order")
+      s += "insert into orderindetail(sno,autoinc,productPos,pno1,batchno,quantity,free,"
+           "freequantity,rate,orgrate,mrp,amount,discount,discountrs,discountper,taxper,tax) "
+           "values (" + n + "," + pos + "," + pos + "," + p + ",'B" + p +
+           "',10,0,0,10,0,20,100,0,0,0,'GST 12%',12);\n";
+    else
+      s += "insert into Holddetail(invno,productPos,pno1,batchno,quantity,freequantity,repqty,"
+           "mrp,rate,orgrate,amount,taxper,fromgno,togno) values (" + n + "," + pos + "," + p +
+           ",'B" + p + "',10,0,0,20,10,0,100,'GST 12%','MAIN','SHOP');\n";
+  }
+  return s;
+}
+
 struct Company {
   qz::test::TempHome home;
   std::unique_ptr<qz::test::CompanyDb> db;
@@ -171,6 +229,8 @@ struct Company {
                          SaleSql("L1000", 1000) + PurchaseSql("P50", 50) +
                          PurchaseSql("P1000", 1000) + CreditSql("C50", 50) +
                          CreditSql("C1000", 1000);
+    for (const char* kind : {"replaceout", "order", "hold"})
+      script += MovementSql(kind, 50, 50) + MovementSql(kind, 1000, 1000);
     for (int d = 1; d <= 100; ++d) {
       char number[16];
       std::snprintf(number, sizeof number, "B%03d", d);
@@ -205,6 +265,7 @@ std::string Numbers(const std::string& kind, int n) {
   if (kind == "purchase") return n == 50 ? "P50" : "P1000";
   if (kind == "credit") return n == 50 ? "C50" : "C1000";
   if (kind == "passbook") return "";
+  if (kind == "replaceout" || kind == "order" || kind == "hold") return std::to_string(n);
   std::string list;
   for (int d = 1; d <= n; ++d) {
     char number[16];
@@ -222,6 +283,11 @@ std::string JobText(const std::string& numbers, const std::string& connection,
     head = "DOSP_PREVIEW@PURCHASE@" + numbers + "@PUR@1@purchase@purchasedetail@\\out.txt@";
   if (kind == "credit")
     head = "DOSP_PREVIEW@CREDITNOTE@" + numbers + "@NOTE@1@credit@creditdetail@\\out.txt@";
+  if (kind == "replaceout")
+    head = "DOSP_PREVIEW@REPLACEOUT@" + numbers + "@RPO@1@replaceout@replaceoutdetail@\\out.txt@";
+  if (kind == "order")
+    head = "DOSP_PREVIEW@SALEORDER@" + numbers + "@ORD@1@orderin@orderindetail@\\out.txt@";
+  if (kind == "hold") head = "DOSP_PREVIEW@HOLD@" + numbers + "@STK@1@Hold@Holddetail@\\out.txt@";
   // The passbook of party 101, on a new page every run.
   if (kind == "passbook") head = "CUST_PREVIEW@PASSBOOK@0#1#0@101@01/04/2026@31/03/2027@@";
   return head +
@@ -310,6 +376,13 @@ void BM_TextJob(benchmark::State& state, std::string kind) {
   }
   state.counters["peak_rss_kb"] = benchmark::Counter(PeakRss(job, c.home.path()));
   state.counters["qt_libraries"] = benchmark::Counter(QtLibrariesLoaded(job, c.home.path()));
+  // The lines of paper the last run wrote to out.txt (0 where the job writes another file): a
+  // run that printed too little shows here.
+  const std::string paper = qz::test::ReadFile(c.home.path() + "/out.txt");
+  int64_t paperLines = 0;
+  for (size_t p = paper.find("\r\n"); p != std::string::npos; p = paper.find("\r\n", p + 2))
+    ++paperLines;
+  state.counters["paper_lines"] = benchmark::Counter(static_cast<double>(paperLines));
   // Seconds per line (lines/N) or per document (batch/N), from the mean time of a run. (Every row
   // carries the same counters, as the CSV report wants.)
   const bool oneDocument = kind != "batch";
@@ -328,6 +401,35 @@ BENCHMARK_CAPTURE(BM_TextJob, credit, std::string("credit"))
     ->Arg(50)->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK_CAPTURE(BM_TextJob, passbook, std::string("passbook"))
     ->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK_CAPTURE(BM_TextJob, replaceout, std::string("replaceout"))
+    ->Arg(50)->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK_CAPTURE(BM_TextJob, order, std::string("order"))
+    ->Arg(50)->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK_CAPTURE(BM_TextJob, hold, std::string("hold"))
+    ->Arg(50)->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+
+// The captured statements in the shell's own functions: the job's connection adds VAL (a
+// number from the start of a text), which the shell lacks; "(0+x)" takes its place.
+void ShellForm(const std::string& capture) {
+  std::string sql;
+  {
+    std::ifstream in(capture, std::ios::binary);
+    sql.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  std::string out;
+  out.reserve(sql.size());
+  for (size_t i = 0; i < sql.size(); ++i) {
+    const bool word = i > 0 && (std::isalnum(static_cast<unsigned char>(sql[i - 1])) ||
+                                sql[i - 1] == '_');
+    if (!word && sql.compare(i, 4, "VAL(") == 0) {
+      out += "(0+";
+      i += 3;
+    } else {
+      out += sql[i];
+    }
+  }
+  std::ofstream(capture, std::ios::binary | std::ios::trunc) << out;
+}
 
 void BM_Sqlite3Shell(benchmark::State& state, std::string kind) {
   const int n = kind == "passbook" ? 200 : 50;
@@ -340,6 +442,7 @@ void BM_Sqlite3Shell(benchmark::State& state, std::string kind) {
     state.SkipWithError("no statements captured");
     return;
   }
+  ShellForm(capture);
   for (auto _ : state) {
     if (Run({"sqlite3", c.db->file()}, {"PATH=/usr/bin:/bin"}, capture) < 0) {
       state.SkipWithError("cannot start sqlite3");
@@ -348,6 +451,7 @@ void BM_Sqlite3Shell(benchmark::State& state, std::string kind) {
   }
   state.counters["peak_rss_kb"] = benchmark::Counter(0);
   state.counters["qt_libraries"] = benchmark::Counter(0);
+  state.counters["paper_lines"] = benchmark::Counter(0);
   state.counters["per_unit"] = benchmark::Counter(
       static_cast<double>(state.iterations()) * n,
       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -362,6 +466,15 @@ BENCHMARK_CAPTURE(BM_Sqlite3Shell, credit, std::string("credit"))
     ->UseRealTime();
 BENCHMARK_CAPTURE(BM_Sqlite3Shell, passbook, std::string("passbook"))
     ->Name("sqlite3_shell_passbook/200")->Unit(benchmark::kMillisecond)->MinTime(2.0)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_Sqlite3Shell, replaceout, std::string("replaceout"))
+    ->Name("sqlite3_shell_replaceout/50")->Unit(benchmark::kMillisecond)->MinTime(2.0)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_Sqlite3Shell, order, std::string("order"))
+    ->Name("sqlite3_shell_order/50")->Unit(benchmark::kMillisecond)->MinTime(2.0)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_Sqlite3Shell, hold, std::string("hold"))
+    ->Name("sqlite3_shell_hold/50")->Unit(benchmark::kMillisecond)->MinTime(2.0)
     ->UseRealTime();
 
 }  // namespace

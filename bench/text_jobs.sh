@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Dot-matrix text jobs, whole process: runs bench_text_jobs (the executable started per job on a
 # company database) and checks its figures:
-# - a 50-line distribution document, a 50-line purchase, a 50-line credit note and a 200-entry
-#   party passbook within 3x of the sqlite3 shell running the statements the job ran on the
-#   same database;
-# - a 1,000-line document (distribution, purchase, credit note), a 2,000-entry passbook and a
-#   100-document batch grow linearly: time per line, entry and document within 1.2x of the
-#   50-line, 200-entry and 10-document figures;
+# - a 50-line distribution document, a 50-line purchase, a 50-line credit note, a 200-entry
+#   party passbook and a 50-line replace-out, sale order and hold within 3x of the sqlite3 shell
+#   running the statements the job ran on the same database;
+# - a 1,000-line document (distribution, purchase, credit note, replace-out, sale order, hold), a
+#   2,000-entry passbook and a 100-document batch grow linearly: time per line, entry and
+#   document within 1.2x of the 50-line, 200-entry and 10-document figures;
 # - peak resident set of a job under 20 MB, and Qt never loaded on the text path.
 # Usage: bench/text_jobs.sh [build folder]   (default: build)
 set -euo pipefail
@@ -52,7 +52,13 @@ check "50-line credit note job / sqlite3 shell on its statements" "$(awk -v a="$
 check "time per line, 1000-line credit note / 50-line credit note" "$(awk -v a="$credit1000" -v b="$credit50" 'BEGIN{printf "%.2f", (a/1000)/(b/50)}')" 1.2
 check "200-entry passbook job / sqlite3 shell on its statements" "$(awk -v a="$passbook200" -v b="$shellPassbook200" 'BEGIN{printf "%.2f", a/b}')" 3
 check "time per entry, 2000-entry passbook / 200-entry passbook" "$(awk -v a="$passbook2000" -v b="$passbook200" 'BEGIN{printf "%.2f", (a/2000)/(b/200)}')" 1.2
-for n in "lines/50/" "lines/1000/" "batch/100/" "purchase/50/" "purchase/1000/" "credit/50/" "credit/1000/" "passbook/200/" "passbook/2000/"; do
+for k in replaceout order hold; do
+  k50=$(ms "BM_TextJob/$k/50/"); k1000=$(ms "BM_TextJob/$k/1000/"); shellK50=$(ms "sqlite3_shell_$k/50")
+  check "50-line $k job / sqlite3 shell on its statements" "$(awk -v a="$k50" -v b="$shellK50" 'BEGIN{printf "%.2f", a/b}')" 3
+  check "time per line, 1000-line $k / 50-line $k" "$(awk -v a="$k1000" -v b="$k50" 'BEGIN{printf "%.2f", (a/1000)/(b/50)}')" 1.2
+done
+for n in "lines/50/" "lines/1000/" "batch/100/" "purchase/50/" "purchase/1000/" "credit/50/" "credit/1000/" "passbook/200/" "passbook/2000/" \
+         "replaceout/50/" "replaceout/1000/" "order/50/" "order/1000/" "hold/50/" "hold/1000/"; do
   check "peak resident set of BM_TextJob/$n (kB)" "$(counter peak_rss_kb "BM_TextJob/$n")" 20480
   check "Qt libraries loaded by BM_TextJob/$n" "$(counter qt_libraries "BM_TextJob/$n")" 0
 done
