@@ -131,11 +131,8 @@ void AccountPrinter::startDocument(TextFrame& f) {
 }
 
 PageStep AccountPrinter::newPage(TextFrame& f) {
-  const TextRow& s = f.ctx.layoutRow;
   f.doc.lineCounter = 0;
-  if (FlagIsTrue(s, "companyhead"))
-    f.doc.lineCounter += IsFalse(s, "customhead") ? PrintCompanyHeaderFixed(f.ctx)
-                                                  : PrintHeaderTemplate(f.ctx, f.master, 0);
+  PrintPageHeading(f);
   return PageStep::Band;
 }
 

@@ -7,7 +7,9 @@
 #include "base/text.h"
 #include "text/footer/footer.h"
 #include "text/page/align.h"
+#include "text/page/company_header.h"
 #include "text/page/escp.h"
+#include "text/page/header_template.h"
 #include "text/page/print_mode.h"
 #include "text/page/settings.h"
 #include "text/page/utilities.h"
@@ -116,6 +118,15 @@ void PrintProductEnd(TextFrame& f, const Value& actualRate, const Value& scheme)
   PrintLineEndCodes(f);
   PrintProductRule(f, f.doc.productSerial);
   f.lines.recordset().moveNext();
+}
+
+int64_t PrintPageHeading(TextFrame& f) {
+  const TextRow& s = f.ctx.layoutRow;
+  if (!FlagIsTrue(s, "companyhead")) return 0;
+  const int64_t lines = FlagIsNotFalse(s, "customhead") ? PrintHeaderTemplate(f.ctx, f.master, 0)
+                                                        : PrintCompanyHeaderFixed(f.ctx);
+  f.doc.lineCounter += lines;
+  return lines;
 }
 
 void PrintContinuationLine(TextFrame& f, int64_t column) {

@@ -60,6 +60,11 @@ void PrintProductEnd(TextFrame& f, const Value& actualRate, const Value& scheme)
 
 // ---- Page lines -------------------------------------------------------------------------------
 
+// The page heading of a document: when `companyhead` is True, the fixed company header
+// (`customhead` False) or the header template over the master row (mode 0), its lines added to
+// the line counter. Returns the lines added (0 without a heading).
+int64_t PrintPageHeading(TextFrame& f);
+
 // "Pg: " n " Cont.. on Pg: " n+1 (the numbers written as values) at `column`, line end; counted.
 void PrintContinuationLine(TextFrame& f, int64_t column);
 // Two blanks at `column`, line end; counted.

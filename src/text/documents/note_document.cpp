@@ -237,15 +237,8 @@ void NotePrinter::startDocument(TextFrame& f) {
   loadSizeRows(f);
 }
 
-void NotePrinter::printPageHeading(TextFrame& f) {
-  const TextRow& s = f.ctx.layoutRow;
-  if (!FlagIsTrue(s, "companyhead")) return;
-  f.doc.lineCounter += IsFalse(s, "customhead") ? PrintCompanyHeaderFixed(f.ctx)
-                                                : PrintHeaderTemplate(f.ctx, f.master, 0);
-}
-
 PageStep NotePrinter::newPage(TextFrame& f) {
-  printPageHeading(f);
+  PrintPageHeading(f);
   return PageStep::Band;
 }
 

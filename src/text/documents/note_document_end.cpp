@@ -70,7 +70,7 @@ void NotePrinter::documentEnd(TextFrame& f) {
       PrintContinuationLine(f, kContinuationColumn0);
       d.lineCounter = 0;
       ++d.pageNumber;
-      printPageHeading(f);
+      PrintPageHeading(f);
     }
     totalsBlock(f);
     return footerAndAfter(f);

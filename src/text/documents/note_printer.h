@@ -100,7 +100,6 @@ class NotePrinter : public DocumentPrinter {
   void taxPrepass(TextFrame& f);
   void loadSizeRows(TextFrame& f);
   // ---- Page steps (note_document.cpp) ----
-  void printPageHeading(TextFrame& f);
   std::optional<PageStep> pageTest(TextFrame& f);
   // The continuation line and blank line that close a page of a layout with a page frame, and
   // the frame that opens the next.

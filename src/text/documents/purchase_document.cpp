@@ -115,15 +115,8 @@ void PurchasePrinter::startDocument(TextFrame& f) {
   }
 }
 
-void PurchasePrinter::printPageHeading(TextFrame& f) {
-  const TextRow& s = f.ctx.layoutRow;
-  if (!FlagIsTrue(s, "companyhead")) return;
-  f.doc.lineCounter += IsFalse(s, "customhead") ? PrintCompanyHeaderFixed(f.ctx)
-                                                : PrintHeaderTemplate(f.ctx, f.master, 0);
-}
-
 PageStep PurchasePrinter::newPage(TextFrame& f) {
-  printPageHeading(f);
+  PrintPageHeading(f);
   return PageStep::Band;
 }
 

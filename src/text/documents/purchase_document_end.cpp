@@ -65,7 +65,7 @@ void PurchasePrinter::breakBeforeBlock(TextFrame& f) {
     // The next page starts with the page heading, as every page of layout 0 does.
     d.lineCounter = 0;
     ++d.pageNumber;
-    printPageHeading(f);
+    PrintPageHeading(f);
     return;
   }
   PrintBlankLines(f, d.pageLength - (d.lineCounter + 2));

@@ -58,7 +58,6 @@ class PurchasePrinter : public DocumentPrinter {
  private:
   // ---- Page steps (purchase_document.cpp) ----
   // The company header (fixed or template) when the layout has one; counted.
-  void printPageHeading(TextFrame& f);
   // The page test after a product; the next step when the page closed, else nullopt.
   std::optional<PageStep> pageTest(TextFrame& f);
   // Ends the page inside the document: page-break frame, footer of layout 0, and where the next

@@ -150,14 +150,6 @@ void SalePrinter::startDocument(TextFrame& f) {
   if (breakColumn == 0) breakColumn = 50;
 }
 
-void SalePrinter::printPageHeader(TextFrame& f) {
-  const TextRow& s = f.ctx.layoutRow;
-  if (!FlagIsTrue(s, "companyhead")) return;
-  int64_t lines = IsFalse(s, "customhead") ? PrintCompanyHeaderFixed(f.ctx)
-                                           : PrintHeaderTemplate(f.ctx, f.master, 0);
-  f.doc.lineCounter += lines;
-}
-
 PageStep SalePrinter::newPage(TextFrame& f) {
   // A page-break frame at the top of this page has already raised the page number and
   // printed its lines here.
@@ -165,7 +157,7 @@ PageStep SalePrinter::newPage(TextFrame& f) {
   f.doc.lineCounter = framedLines;
   framedLines = 0;
   framedPage = false;
-  printPageHeader(f);
+  PrintPageHeading(f);
   return PageStep::Band;
 }
 
@@ -272,7 +264,7 @@ void SalePrinter::pageBreakStep(TextFrame& f, bool atEnd) {
     // The last page of a document whose footer moved to it starts with the page header.
     d.lineCounter = 0;
     ++d.pageNumber;
-    printPageHeader(f);
+    PrintPageHeading(f);
   }
 }
 

@@ -42,7 +42,6 @@ class SalePrinter : public DocumentPrinter {
 
  private:
   // ---- Page steps (sale_document.cpp) ----
-  void printPageHeader(TextFrame& f);
   // The page tests after a product; a page end's next step, or nullopt to go on with the lines.
   std::optional<PageStep> pageTest(TextFrame& f, bool first);
   // The page-break step and the page end of a page inside the document.
