@@ -9,7 +9,7 @@
 
 #include "app/job.h"
 #include "base/trace.h"
-#include "desktop/desktop.h"
+#include "in_process_job.h"
 #include "report/report.h"
 #include "reports/column_layout.h"
 #include "reports/frame.h"
@@ -61,27 +61,17 @@ TEST(FrameChoice, EachTableTakesTheDataSetTheRoutineChooses) {
 
 class FrameRun : public ::testing::Test {
  protected:
-  FrameRun()
-      : db(home.path()),
-        desk(desktop::MakeUnattendedDesktop({"ADMIN", "", home.file("reports"), ""})),
-        oldCwd(std::filesystem::current_path()) {
+  FrameRun() : db(home.path()), inProcess(home, db), job(inProcess.job) {
     std::filesystem::create_directories(home.file("reports"));
     test::WriteFile(home.file("reports/list.rpt"), R"(<report format="quzprtwn-layout" version="1">
   <table name="t"/><section kind="details" height="300"/></report>)");
-    job.ProgramFolder = home.path();
-    job.CompanyConnString = db.connectionString();
-    job.ReportFolder = home.file("reports");
-    job.desktopProvider = [this]() -> desktop::Desktop& { return *desk; };
-    std::filesystem::current_path(home.path());
     steps.dataSets = [](RoutineRun&) { return std::vector<Sql>{Sql("select 1 as m")}; };
     steps.onStage = [this](Stage s) { stages.push_back(s); };
   }
-  ~FrameRun() override { std::filesystem::current_path(oldCwd); }
   test::TempHome home;
   test::CompanyDb db;
-  std::unique_ptr<desktop::Desktop> desk;
-  std::filesystem::path oldCwd;
-  app::Job job;
+  test::InProcessJob inProcess;
+  app::Job& job;
   RoutineSteps steps;
   std::vector<Stage> stages;
 };

@@ -11,6 +11,7 @@
 #include "base/text.h"
 #include "base/trace.h"
 #include "desktop/desktop.h"
+#include "in_process_job.h"
 #include "report/report.h"
 #include "reports/frame.h"
 #include "support/fixture.h"
@@ -148,21 +149,13 @@ constexpr const char* kListLayout = R"(<report format="quzprtwn-layout" version=
 
 class FrameRoutine : public ::testing::Test {
  protected:
-  FrameRoutine()
-      : db(home.path()),
-        desk(desktop::MakeUnattendedDesktop({"ADMIN", "", home.file("reports"), ""})),
-        oldCwd(std::filesystem::current_path()) {
+  FrameRoutine() : db(home.path()), inProcess(home, db), job(inProcess.job) {
     db.exec(
         "insert into party(pcode,pname) values (101,'Aarogya Medical Stores');"
         "insert into sale(invno,pcode,invdate,type,total,gross) values "
         "('A1',101,'2026-12-01','SALE',1000,1180),('A2',101,'2026-12-02','SALE',250,262.5);");
     std::filesystem::create_directories(home.file("reports"));
     test::WriteFile(home.file("reports/list.rpt"), kListLayout);
-    job.ProgramFolder = home.path();
-    job.CompanyConnString = db.connectionString();
-    job.ReportFolder = home.file("reports");
-    job.desktopProvider = [this]() -> desktop::Desktop& { return *desk; };
-    std::filesystem::current_path(home.path());
     // The routine's own steps: one temp3 row per number, then its two statements.
     steps.dataSets = [this](RoutineRun& run) {
       for (const std::string& n : run.call.numbers) {
@@ -179,8 +172,6 @@ class FrameRoutine : public ::testing::Test {
     };
     steps.onStage = [this](Stage s) { stages.push_back(s); };
   }
-  ~FrameRoutine() override { std::filesystem::current_path(oldCwd); }
-
   RoutineCall call(const std::string& numbers, int32_t kind, bool mail = false) {
     RoutineCall c;
     c.reportFile = "list.rpt";
@@ -195,9 +186,8 @@ class FrameRoutine : public ::testing::Test {
 
   test::TempHome home;
   test::CompanyDb db;
-  std::unique_ptr<desktop::Desktop> desk;
-  std::filesystem::path oldCwd;
-  app::Job job;
+  test::InProcessJob inProcess;
+  app::Job& job;
   RoutineSteps steps;
   std::string secondStatement = "select * from party";
   std::vector<Stage> stages;

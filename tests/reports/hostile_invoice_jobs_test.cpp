@@ -11,7 +11,7 @@
 
 #include "app/routines.h"
 #include "base/text.h"
-#include "desktop/desktop.h"
+#include "in_process_job.h"
 #include "invoice_job_home.h"
 #include "pdf_text.h"
 #include "support/fixture.h"
@@ -120,12 +120,8 @@ TEST_F(HostileInvoiceJobs, AnExportOntoAFullDiskOpensNothing) {
   constexpr size_t kRoom = 4 * 1024;
   test::FullDisk disk(home.file("full"), kRoom);
   if (disk.reason() != "No space left on device") GTEST_SKIP() << "needs a tmpfs (root)";
-  auto desk = desktop::MakeUnattendedDesktop({"ADMIN", "", home.file("reports"), ""});
-  app::Job job;
-  job.ProgramFolder = home.path();
-  job.CompanyConnString = db.connectionString();
-  job.ReportFolder = home.file("reports");
-  job.desktopProvider = [&]() -> desktop::Desktop& { return *desk; };
+  test::InProcessJob inProcess(home, db);
+  app::Job& job = inProcess.job;
   // Exports go to the current folder.
   auto exportIn = [&](const std::string& folder, int32_t kind) {
     const fs::path oldCwd = fs::current_path();

@@ -8,9 +8,9 @@
 #include "app/routines.h"
 #include "base/convert.h"
 #include "base/text.h"
-#include "desktop/desktop.h"
 #include "report/report.h"
 #include "reports/sale_invoice_report.h"
+#include "in_process_job.h"
 #include "invoice_job_home.h"
 #include "pdf_text.h"
 #include "sale_invoice_gst_fixture.h"
@@ -45,17 +45,8 @@ class InvoiceJobs : public ::testing::Test {
   }
   static std::string Squeezed(const std::string& text) { return test::gst::Squeezed(text); }
   // A job context for calling the routines in this process, the home folder as current folder.
-  struct InProcess {
-    explicit InProcess(InvoiceJobs& t)
-        : desk(desktop::MakeUnattendedDesktop({"ADMIN", "", t.home.file("reports"), ""})),
-          oldCwd(std::filesystem::current_path()) {
-      job.ProgramFolder = t.home.path();
-      job.CompanyConnString = t.db.connectionString();
-      job.ReportFolder = t.home.file("reports");
-      job.desktopProvider = [this]() -> desktop::Desktop& { return *desk; };
-      std::filesystem::current_path(t.home.path());
-    }
-    ~InProcess() { std::filesystem::current_path(oldCwd); }
+  struct InProcess : test::InProcessJob {
+    explicit InProcess(InvoiceJobs& t) : InProcessJob(t.home, t.db) {}
     void sale(Value& recno, int32_t kind, int16_t copies) {
       app::PageValues page;
       page.kind = kind;
@@ -66,9 +57,6 @@ class InvoiceJobs : public ::testing::Test {
                                  Value("sale"), Value("saledetail"), page, copies, order, balance,
                                  adjustments, totals, forMail, name, location);
     }
-    std::unique_ptr<desktop::Desktop> desk;
-    app::Job job;
-    std::filesystem::path oldCwd;
   };
   test::TempHome home;
   test::CompanyDb db;
@@ -411,12 +399,8 @@ TEST_F(InvoiceJobs, TransferOutMailTwiceLeavesTheNumbersUnquoted) {
   db.exec(
       "insert into transferout(invno,pcode,invdate,type,printcopy) values "
       "('T-1',102,'2026-12-11','TOUT',0);");
-  auto desk = desktop::MakeUnattendedDesktop({"ADMIN", "", home.file("reports"), ""});
-  app::Job job;
-  job.ProgramFolder = home.path();
-  job.CompanyConnString = db.connectionString();
-  job.ReportFolder = home.file("reports");
-  job.desktopProvider = [&]() -> desktop::Desktop& { return *desk; };
+  test::InProcessJob inProcess(home, db);
+  app::Job& job = inProcess.job;
   for (int pass = 0; pass < 2; ++pass) {
     Value recno("T-1");
     app::PageValues page;
