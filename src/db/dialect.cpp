@@ -436,6 +436,7 @@ class Translator {
       }
     }
     if (!joined) return;
+    if (setAt == toks_.size()) Fail("Expected SET", sql_);  // before the join is read up to it
     for (size_t k = 1; k < setAt; ++k) {
       const Token& t = toks_[k];
       if (t.kind != Tok::Word && t.kind != Tok::Quoted) continue;

@@ -1,6 +1,7 @@
 #include "text/footer/template_items.h"
 
 #include "base/convert.h"
+#include "base/error.h"
 #include "base/text.h"
 #include "base/trace.h"
 
@@ -39,10 +40,15 @@ std::optional<FooterItem> FooterItemReader::read(std::string_view item) {
   if (c3 > 0) item_.style = Mid(item, s, c3 - s);
   s = c3 + 1;
   const std::string widthField = Mid(item, s);
-  if (std::optional<int16_t> width = TryCInt(Value(Val(std::string_view(widthField))))) {
+  std::optional<int16_t> width;
+  try {
+    width = TryCInt(Value(Val(std::string_view(widthField))));
+  } catch (const Error&) {  // a leading number beyond any double ("9D999")
+  }
+  if (width) {
     item_.width = *width;
   } else {
-    Trace("PrintFooterText: the width " + widthField + " of item " + item_.keyword +
+    Trace("PrintFooterText: the width " + TraceItem(widthField) + " of item " + TraceItem(item_.keyword) +
           " is beyond the 16-bit range; the width before it stays.");
   }
   item_.widthFlag = widthField.empty() ? std::string() : widthField.substr(widthField.size() - 1);

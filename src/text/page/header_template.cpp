@@ -1,6 +1,7 @@
 #include "text/page/header_template.h"
 
 #include "base/convert.h"
+#include "base/error.h"
 #include "base/text.h"
 #include "base/trace.h"
 #include "text/page/style_codes.h"
@@ -31,7 +32,10 @@ TemplateItem ParseItem(std::string_view item) {
   t.style = std::string(FieldAt(item, 2, false));
   t.widthField = std::string(FieldAt(item, 3, true));
   if (firstComma != std::string_view::npos) t.column = TryCInt(Value(t.columnField));
-  t.width = TryCInt(Value(Val(std::string_view(t.widthField))));
+  try {
+    t.width = TryCInt(Value(Val(std::string_view(t.widthField))));
+  } catch (const Error&) {  // a leading number beyond any double ("9D999"): no width either
+  }
   t.fromRight = !t.widthField.empty() &&
                 (t.widthField.back() == 'R' || t.widthField.back() == 'r');
   return t;

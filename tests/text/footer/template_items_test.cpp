@@ -67,6 +67,7 @@ TEST(FooterItems, FieldsAndWhatAFieldKeepsFromTheItemBefore) {
       {"\n", false, "V", 2, "W", 0, "L"},
       {"\nB,5,NL,10", true, "\nB", 5, "NL", 10, "0"},
       {"U,1,NL,99999", true, "U", 1, "NL", 10, "9"},  // a WIDTH beyond 16 bits: the last one
+      {"T,1,NL,8D422", true, "T", 1, "NL", 10, "2"},  // beyond any number: the last one too
       {" K ,  7 ,NL, 3 ", true, " K ", 7, "NL", 3, " "},
   };
   FooterItemReader reader;

@@ -164,5 +164,16 @@ TEST_F(HeaderTemplate, ItemParsingKeepsKeywordAsWritten) {
   EXPECT_EQ(items[1].width, 0);
 }
 
+// A width whose leading number is beyond 16 bits, or beyond any number at all, is no width.
+TEST_F(HeaderTemplate, AWidthBeyondAnyNumberIsNoWidth) {
+  for (const char* line : {"A,1,,40000~\r\n", "A,1,,80D422~\r\n", "A,1,,1E999R~\r\n"}) {
+    SCOPED_TRACE(line);
+    std::vector<TemplateItem> items = ParseTemplateLine(line);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].column, 1);
+    EXPECT_FALSE(items[0].width.has_value());
+  }
+}
+
 }  // namespace
 }  // namespace qz::text::testing
