@@ -13,6 +13,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -138,6 +139,25 @@ class DocumentsDb {
     r.trace = test::ReadFile(Home() + "/quzprtwn_trace.txt").substr(trace.size());
     r.outputError = job.TextOutputError();
     return r;
+  }
+  // Runs `call(job, number, file)` (a printer entry point returning its output path) for two
+  // documents at the same time, each eight times on a thread of its own, every call a fresh job
+  // on a connection of its own; gives what each document's calls wrote, one after another.
+  template <typename Call>
+  std::pair<std::string, std::string> PrintAtOnce(Call call, const std::string& first,
+                                                  const std::string& second) {
+    auto run = [&](const std::string& number, const std::string& file, std::string* out) {
+      for (int i = 0; i < 8; ++i) {
+        app::Job job = MakeJob();
+        job.CompanyConnection = db::Connection::open(job.CompanyConnString);
+        *out += test::ReadFile(call(job, number, "\\" + file));
+      }
+    };
+    std::string a, b;
+    std::thread ta(run, first, "a.txt", &a), tb(run, second, "b.txt", &b);
+    ta.join();
+    tb.join();
+    return {a, b};
   }
 
   // Inserts one row (values bound).

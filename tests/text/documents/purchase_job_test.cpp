@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <thread>
 
 #include "purchase_fixture.h"
 #include "support/fixture.h"
@@ -184,19 +183,12 @@ TEST_F(PurchaseJob, TwoJobsOnOneDatabaseKeepTheirOwnTaxLines) {
   Document(kPurchaseTables, "104", 302, "2027-01-12", "ALK/60",
            {{4, "CTZ2607", 100, 0, 12.00, 18.00, 0}});
   Layout("PUR", kPurchaseTables, {}, Columns{{"CGST_TAX", Yes()}, {"CGST_TAX_COL", Value(100)}});
-  auto run = [&](const std::string& number, const std::string& name, std::string* out) {
-    for (int i = 0; i < 8; ++i) {
-      app::Job job = MakeJob();
-      job.CompanyConnection = db::Connection::open(job.CompanyConnString);
-      std::string path = app::PrintPurchaseDocumentText(job, number, "PUR", 1, "purchase",
-                                                        "purchasedetail", "\\" + name);
-      *out += test::ReadFile(path);
-    }
-  };
-  std::string a, b;
-  std::thread ta(run, "101", "a.txt", &a), tb(run, "104", "b.txt", &b);
-  ta.join();
-  tb.join();
+  const auto [a, b] = PrintAtOnce(
+      [](app::Job& job, const std::string& number, const std::string& file) {
+        return app::PrintPurchaseDocumentText(job, number, "PUR", 1, "purchase", "purchasedetail",
+                                              file);
+      },
+      "101", "104");
   // 101: 10 x 22.50 = 225.00, CGST 13.50; 5 x 70.00 = 350.00, CGST 21.00. 104: 100 x 12.00 =
   // 1200.00, CGST 72.00.
   EXPECT_EQ(Count(a, "   13.50"), 8);

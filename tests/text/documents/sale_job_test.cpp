@@ -196,14 +196,6 @@ TEST_F(SaleJob, AThousandLineDocument) {
   EXPECT_EQ(r.trace.find("PrintSaleDocumentText"), std::string::npos) << r.trace;
 }
 
-}  // namespace
-}  // namespace qz::text::testing
-
-#include <thread>
-
-namespace qz::text::testing {
-namespace {
-
 // Two jobs on one database, each on its own connection, print at the same time: each document's
 // tax lines (the scratch table temp4, refilled per document) are its own.
 TEST_F(SaleJob, TwoJobsOnOneDatabaseKeepTheirOwnTaxLines) {
@@ -212,19 +204,11 @@ TEST_F(SaleJob, TwoJobsOnOneDatabaseKeepTheirOwnTaxLines) {
   Sql("delete from distributionparameter; delete from distributionpara;");
   // S-101: 10 x 25.00, CGST 6% of 250.00 = 15.00; S-102: 20 x 72.00, CGST 86.40.
   Layout("DIST", kSaleTables, {}, {{"CGST_TAX", Yes()}, {"CGST_TAX_COL", Value(100)}});
-  auto run = [&](const std::string& number, const std::string& name, std::string* out) {
-    for (int i = 0; i < 8; ++i) {
-      app::Job job = MakeJob();
-      job.CompanyConnection = db::Connection::open(job.CompanyConnString);
-      std::string path = app::PrintSaleDocumentText(job, number, "DIST", 1, "sale", "saledetail",
-                                                    "\\" + name);
-      *out += test::ReadFile(path);
-    }
-  };
-  std::string a, b;
-  std::thread ta(run, "S-101", "a.txt", &a), tb(run, "S-102", "b.txt", &b);
-  ta.join();
-  tb.join();
+  const auto [a, b] = PrintAtOnce(
+      [](app::Job& job, const std::string& number, const std::string& file) {
+        return app::PrintSaleDocumentText(job, number, "DIST", 1, "sale", "saledetail", file);
+      },
+      "S-101", "S-102");
   EXPECT_EQ(Count(a, "   15.00"), 8);
   EXPECT_EQ(Count(a, "86.40"), 0);
   EXPECT_EQ(Count(b, "   86.40"), 8);
