@@ -1,10 +1,12 @@
 #include "text/documents/grid_output.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include "base/convert.h"
 #include "base/text.h"
+#include "text/footer/after_footer.h"
 #include "text/footer/footer.h"
 #include "text/page/align.h"
 #include "text/page/company_header.h"
@@ -271,6 +273,18 @@ int64_t PrintDocumentFooter(TextFrame& f, std::string_view documentType, int64_t
   int64_t lines = PrintFooterText(f.ctx, f.master, call);
   f.doc.lineCounter += lines;
   return lines;
+}
+
+void CountBlockAndFeeds(TextFrame& f, int64_t blockLines) {
+  if (blockLines <= 0) return;
+  const int64_t feeds = std::max<int64_t>(0, WholeSettingOr(f.ctx.layoutRow, "lastlinesapace", 0));
+  for (int64_t i = 0; i < feeds; ++i) f.ctx.out.byte(escp::kLF);
+  f.doc.lineCounter += blockLines + feeds;
+}
+
+void PrintOutstandingBillsBlock(TextFrame& f) {
+  if (!FlagIsTrue(f.ctx.layoutRow, "printoutstanding")) return;
+  CountBlockAndFeeds(f, PrintOutstandingBills(f.ctx, f.master.fieldOr("pcode", Value::null())));
 }
 
 void PadLastPage(TextFrame& f) {

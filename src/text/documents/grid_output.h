@@ -131,6 +131,13 @@ ReturnsLayout FindReturnsLayout(TextFrame& f, std::string_view proc, int step);
 int64_t PrintDocumentFooter(TextFrame& f, std::string_view documentType, int64_t callerLines,
                            std::optional<figures::DocKind> documentKind);
 
+// After a block printed after the footer (outstanding bills, early-payment schedule) that
+// printed `blockLines` lines: `lastlinesapace` line feeds when it printed any (none when the
+// setting is 0 or below); the block's lines and the feeds are added to the line counter.
+void CountBlockAndFeeds(TextFrame& f, int64_t blockLines);
+// The party's outstanding bills, when `printoutstanding` is True, with their feeds, counted.
+void PrintOutstandingBillsBlock(TextFrame& f);
+
 // The blank lines that fill the last page to its end, when pagelength is above 0: up to the
 // page length, or, when blocks after the footer (early-payment schedule) ran onto the next page,
 // up to the end of that page.

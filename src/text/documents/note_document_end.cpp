@@ -37,19 +37,9 @@ void NotePrinter::totalsBlock(TextFrame& f) {
 }
 
 void NotePrinter::footerAndAfter(TextFrame& f) {
-  TextContext& ctx = f.ctx;
-  const TextRow& s = ctx.layoutRow;
-  DocumentState& d = f.doc;
-  PrintDocumentFooter(f, kFooterWord, d.lineCounter, kind->document);
+  PrintDocumentFooter(f, kFooterWord, f.doc.lineCounter, kind->document);
   // The party's outstanding bills and their line feeds, counted with the page.
-  if (FlagIsTrue(s, "printoutstanding")) {
-    int64_t lines = PrintOutstandingBills(ctx, f.master.fieldOr("pcode", Value::null()));
-    if (lines > 0) {
-      int64_t feeds = std::max<int64_t>(0, WholeSettingOr(s, "lastlinesapace", 0));
-      for (int64_t i = 0; i < feeds; ++i) ctx.out.byte(escp::kLF);
-      d.lineCounter += lines + feeds;
-    }
-  }
+  PrintOutstandingBillsBlock(f);
   PadLastPage(f);
   PrintExtraLines(f);
   if (documentTransaction) documentTransaction->commit();

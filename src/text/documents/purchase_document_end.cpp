@@ -94,14 +94,7 @@ void PurchasePrinter::documentEnd(TextFrame& f) {
   PrintDocumentFooter(f, d.kindWord, d.lineCounter, kind->document);
 
   // The party's outstanding bills and their line feeds, counted with the page.
-  if (FlagIsTrue(s, "printoutstanding")) {
-    int64_t lines = PrintOutstandingBills(ctx, f.master.fieldOr("pcode", Value::null()));
-    if (lines > 0) {
-      int64_t feeds = std::max<int64_t>(0, WholeSettingOr(s, "lastlinesapace", 0));
-      for (int64_t i = 0; i < feeds; ++i) ctx.out.byte(escp::kLF);
-      d.lineCounter += lines + feeds;
-    }
-  }
+  PrintOutstandingBillsBlock(f);
   PadLastPage(f);
   PrintExtraLines(f);
   if (documentTransaction) documentTransaction->commit();

@@ -106,11 +106,7 @@ void SalePrinter::documentEnd(TextFrame& f) {
     int64_t lines = PrintInterestDiscountBill(ctx, f.master.fieldOr("pcode", Value::null()),
                                               f.master.fieldOr("invdate", Value::null()),
                                               f.master.fieldOr("gross", Value::null()));
-    if (lines > 0) {
-      int64_t feeds = WholeSettingOr(s, "lastlinesapace", 0);
-      for (int64_t i = 0; i < feeds; ++i) ctx.out.byte(escp::kLF);
-      d.lineCounter += lines + std::max<int64_t>(0, feeds);
-    }
+    CountBlockAndFeeds(f, lines);
   }
   PadLastPage(f);
   PrintExtraLines(f);
