@@ -9,9 +9,7 @@
 #include "text/documents/order_printer.h"
 #include "text/documents/variety_pivot.h"
 #include "text/page/column_bands.h"
-#include "text/page/company_header.h"
 #include "text/page/escp.h"
-#include "text/page/header_template.h"
 #include "text/page/page_break.h"
 #include "text/page/print_mode.h"
 #include "text/page/settings.h"
@@ -139,7 +137,6 @@ void OrderPrinter::startDocument(TextFrame& f) {
 }
 
 PageStep OrderPrinter::newPage(TextFrame& f) {
-  const TextRow& s = f.ctx.layoutRow;
   topLines = 0;
   // A later page begins with two line feeds before its heading.
   if (f.doc.pageNumber > 1) {
@@ -148,9 +145,8 @@ PageStep OrderPrinter::newPage(TextFrame& f) {
     f.ctx.out.byte(escp::kLF);
     topLines += 2;
   }
-  if (FlagIsTrue(s, "companyhead"))
-    topLines += IsFalse(s, "customhead") ? PrintCompanyHeaderFixed(f.ctx)
-                                         : PrintHeaderTemplate(f.ctx, f.master, 0);
+  // (The band counts the page top's lines from topLines.)
+  topLines += PrintPageHeading(f);
   fullTop = true;
   return PageStep::Band;
 }

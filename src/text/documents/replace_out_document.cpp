@@ -14,9 +14,7 @@
 #include "text/documents/variety_pivot.h"
 #include "text/footer/after_footer.h"
 #include "text/page/column_bands.h"
-#include "text/page/company_header.h"
 #include "text/page/escp.h"
-#include "text/page/header_template.h"
 #include "text/page/settings.h"
 #include "text/totals/tax_plan.h"
 
@@ -185,11 +183,8 @@ void ReplaceOutPrinter::startDocument(TextFrame& f) {
 }
 
 PageStep ReplaceOutPrinter::newPage(TextFrame& f) {
-  const TextRow& s = f.ctx.layoutRow;
   f.doc.lineCounter = 0;
-  if (FlagIsTrue(s, "companyhead"))
-    f.doc.lineCounter += IsFalse(s, "customhead") ? PrintCompanyHeaderFixed(f.ctx)
-                                                  : PrintHeaderTemplate(f.ctx, f.master, 0);
+  PrintPageHeading(f);
   return PageStep::Band;
 }
 

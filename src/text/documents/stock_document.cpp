@@ -10,10 +10,8 @@
 #include "text/documents/variety_pivot.h"
 #include "text/footer/after_footer.h"
 #include "text/page/column_bands.h"
-#include "text/page/company_header.h"
 #include "text/page/escp.h"
 #include "text/page/grid_filler.h"
-#include "text/page/header_template.h"
 #include "text/page/page_break.h"
 #include "text/page/settings.h"
 
@@ -148,13 +146,6 @@ void StockPrinter::startDocument(TextFrame& f) {
   if (f.lines.isOpen() && f.lines.recordset().recordCount() > 0) f.lines.recordset().moveFirst();
 }
 
-void StockPrinter::printHeading(TextFrame& f) {
-  const TextRow& s = f.ctx.layoutRow;
-  if (!FlagIsTrue(s, "companyhead")) return;
-  f.doc.lineCounter += IsFalse(s, "customhead") ? PrintCompanyHeaderFixed(f.ctx)
-                                                : PrintHeaderTemplate(f.ctx, f.master, 0);
-}
-
 PageStep StockPrinter::newPage(TextFrame& f) {
   // A page-break heading at the top of this page has raised the page number already and its
   // lines count with the page.
@@ -162,7 +153,7 @@ PageStep StockPrinter::newPage(TextFrame& f) {
   f.doc.lineCounter = framedLines;
   framedLines = 0;
   framedPage = false;
-  printHeading(f);
+  PrintPageHeading(f);
   return PageStep::Band;
 }
 
@@ -291,7 +282,7 @@ void StockPrinter::breakAtEnd(TextFrame& f) {
   });
   if (mode == 5) {
     d.lineCounter = 0;
-    printHeading(f);
+    PrintPageHeading(f);
   } else {
     pageBreakHeading(f);
   }

@@ -80,7 +80,6 @@ class StockPrinter : public DocumentPrinter {
 
  private:
   // ---- Page steps (stock_document.cpp) ----
-  void printHeading(TextFrame& f);
   // The page test after a product (`first`: right after its lines; else after its spacing
   // lines); the next step when the page closed, else nullopt.
   std::optional<PageStep> pageTest(TextFrame& f, bool first);

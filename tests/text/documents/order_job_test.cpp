@@ -1,0 +1,118 @@
+// Order printer jobs: hostile numbers and tables, a line query that cannot be opened, variety
+// rows of another kind under the same number, and a product rule that carries the page past its
+// break point at the order's end.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "movement_fixture.h"
+#include "support/fixture.h"
+
+namespace qz::text::testing {
+namespace {
+
+using namespace std::string_literals;
+
+const std::vector<MoveLine> kTwoLines = {{1, "PCM2611", 10, 0, 22.50, 35.00, 0},
+                                         {2, "AMX2603", 5, 0, 70.00, 98.50, 0}};
+
+class OrderJob : public MovementDocuments, public ::testing::Test {
+ protected:
+  OrderJob() {
+    Layout("ORD", kSaleOrderTables, {});
+    Order(kSaleOrderTables, 7, 501, "2027-01-12", kTwoLines);
+    Order(kOrderFormTables, 8, 502, "2027-01-12", kTwoLines);
+  }
+  int64_t Rows(const std::string& table) {
+    return static_cast<int64_t>(Db().query("select * from " + table).recordCount());
+  }
+};
+
+// Numbers and table names reach no statement as text; the file is written (empty).
+TEST_F(OrderJob, HostileNumbersAndTablesPrintNothingAndChangeNothing) {
+  struct Case {
+    std::string name, numbers, header, detail, trace;
+  };
+  const Case cases[] = {
+      {"quote in a number", "7' OR '1'='1", "orderin", "orderindetail", "is not a number"},
+      {"statement in a number", "7);delete from orderin;--", "orderin", "orderindetail",
+       "is not a number"},
+      {"statement in the header table", "7", "orderin;delete from orderin", "orderindetail",
+       "is not a header table of this printer"},
+      {"another printer's lines", "7", "orderin", "saledetail",
+       "is not a detail table of this printer"},
+      {"empty list", ",, ", "companyorder", "companyorderdetail", "holds no number"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Result r =
+        PrintWith(&app::PrintOrderDocumentText, c.numbers, "ORD", 1, c.header, c.detail);
+    EXPECT_EQ(r.output, "");
+    EXPECT_FALSE(r.outputError.has_value());
+    EXPECT_NE(r.trace.find(c.trace), std::string::npos) << r.trace;
+    EXPECT_EQ(Rows("orderin"), 1);
+    EXPECT_EQ(Rows("orderindetail"), 2);
+  }
+}
+
+// The variety table cannot be read: the line query fails, is traced, and the order prints as
+// one without lines (its page, fill, totals row and footer), once; the run ends.
+TEST_F(OrderJob, ALineQueryThatFailsIsAnOrderWithoutLines) {
+  Sql("drop table OutDetailVariety");
+  const Result r = Print("7", "ORD", 1, kSaleOrderTables);
+  EXPECT_NE(r.trace.find("PrintOrderDocumentText product lines"), std::string::npos) << r.trace;
+  EXPECT_EQ(Count(r.output, "Items: 2"), 1);  // the header's item count
+  EXPECT_EQ(Count(r.output, "PCM2611"), 0);
+  EXPECT_EQ(Count(r.output, "Thank you"), 1);
+  EXPECT_EQ(PaperLines(r.output), 30);
+}
+
+// Variety rows under the order's number join only the lines of the order's own kind (a sale
+// order: OutDetailVariety rows of entry type 1301; an order form: InDetailVariety rows of 2401):
+// rows of a shortage or of a sale order with the same number and the same product, batch and
+// position neither repeat a line nor add to its totals.
+TEST_F(OrderJob, VarietiesOfAnotherKindRepeatNoLine) {
+  Variety("OutDetailVariety", "7", 1, "PCM2611", 1, 3601, "Q", 9, 8);  // a shortage's
+  Variety("OutDetailVariety", "7", 2, "AMX2603", 2, 3601, "Q", 9, 8);  // a shortage's
+  Variety("OutDetailVariety", "7", 2, "AMX2603", 2, 1301, "Q", 5, 3);  // the order's own
+  Variety("InDetailVariety", "8", 1, "PCM2611", 1, 2401, "Q", 6, 4);   // the order form's own
+  Variety("OutDetailVariety", "8", 1, "PCM2611", 1, 1301, "Q", 7, 7);  // a sale order 8's
+  for (const MoveTables* k : {&kSaleOrderTables, &kOrderFormTables}) {
+    SCOPED_TRACE(k->header);
+    const Result r = Print(k == &kSaleOrderTables ? "7" : "8", "ORD", 1, *k);
+    EXPECT_EQ(Count(r.output, "Paracetamol"), 1) << test::Visible(r.output);
+    EXPECT_EQ(Count(r.output, "Amoxicillin"), 1);
+    // 10 + 5 units on two lines.
+    EXPECT_NE(r.output.find("Items: 2                                        15"), std::string::npos)
+        << test::Visible(r.output);
+  }
+}
+
+// A rule after every product (vline, vlinesize 0) carries the count past the break point (30
+// lines, footer 4: at 25) at the order's end: heading and band 8, eight products of two lines
+// (24), a ninth (26): past the point with no line left, the page closes with its footer and the
+// totals row and footer open the next page (its two line feeds, heading and band, 10, the fill
+// to 25, the totals row and the footer); no page runs over the paper. (The order printer fills
+// with bare line feeds: a paper line is any line end.)
+TEST_F(OrderJob, APagePastItsBreakPointAtTheEndClosesFirst) {
+  Sql("delete from distributionparameter");
+  Layout("ORD", kSaleOrderTables,
+         {{"vline", Yes()}, {"vlinesize", Value(0)}, {"prodlinesize", Value(20)}});
+  std::vector<MoveLine> lines;
+  for (int i = 0; i < 9; ++i) lines.push_back({1, "PCM2611", 10, 0, 10, 20, 0});
+  Order(kSaleOrderTables, 9, 501, "2027-01-12", lines);
+  const Result r = Print("9", "ORD", 1, kSaleOrderTables);
+  EXPECT_EQ(Count(r.output, "Thank you"), 2) << test::Visible(r.output);
+  EXPECT_EQ(Count(r.output, "Items: 9"), 1);
+  EXPECT_GT(LinesBefore(r.output, r.output.find("Items: 9")), 30);
+  const int64_t paper = Count(r.output, "\n") + (r.output.ends_with("\n") ? 0 : 1);
+  EXPECT_EQ(paper, 60) << test::Visible(r.output);
+}
+
+TEST_F(OrderJob, OutputFileThatCannotBeCreated) {
+  const Result r = Print("7", "ORD", 1, kSaleOrderTables, "/no such folder/o.txt");
+  EXPECT_TRUE(r.outputError.has_value());
+}
+
+}  // namespace
+}  // namespace qz::text::testing
