@@ -8,6 +8,7 @@
 #include "base/text.h"
 #include "text/footer/after_footer.h"
 #include "text/footer/footer.h"
+#include "text/cells/cell_text.h"
 #include "text/page/align.h"
 #include "text/page/company_header.h"
 #include "text/page/escp.h"
@@ -120,6 +121,13 @@ void PrintProductEnd(TextFrame& f, const Value& actualRate, const Value& scheme)
   PrintLineEndCodes(f);
   PrintProductRule(f, f.doc.productSerial);
   f.lines.recordset().moveNext();
+}
+
+std::string LineCasesText(DocumentState& d, double units, double perCase) {
+  if (perCase == 0) return "";
+  const double cases = units / perCase;
+  d.casesTotal += cases;
+  return cells::PlainNumber(Val(Format(cases, "########0.00")));
 }
 
 int64_t PrintPageHeading(TextFrame& f) {

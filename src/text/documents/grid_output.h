@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "figures/document_kinds.h"
 #include "text/cells/line_cells.h"
@@ -57,6 +58,11 @@ void PrintActualRate(TextFrame& f, const Value& rate, const Value& scheme);
 // actual-rate line (PrintActualRate), the end codes, the rule after every `vlinesize`-th product,
 // and the product lines move on to the next row.
 void PrintProductEnd(TextFrame& f, const Value& actualRate, const Value& scheme);
+
+// The cases of a line's `units` at `perCase` units a case, as the cases cell prints them (the
+// number text of the cases in paise: "2.5", ".5"), added to the document's cases; "" and
+// nothing added for a product without its units per case (0).
+std::string LineCasesText(DocumentState& d, double units, double perCase);
 
 // ---- Page lines -------------------------------------------------------------------------------
 

@@ -16,6 +16,7 @@
 #include "base/text.h"
 #include "text/cells/cell_kinds.h"
 #include "text/cells/cell_text.h"
+#include "text/documents/grid_output.h"
 #include "text/documents/note_printer.h"
 #include "text/page/align.h"
 #include "text/page/settings.h"
@@ -148,14 +149,8 @@ void NotePrinter::nameAndFirstCells(TextFrame& f) {
     // Cases of the quantity and the free quantity; a product without its units per case
     // converts nothing (the cell is empty and the note's cases stay as they are).
     const double units = row.numberOr("quantity", 0) + row.numberOr("quantityfree", 0);
-    const double perCase = row.numberOr("noofcase", 0);
-    std::string text;
-    if (perCase != 0) {
-      const double cases = units / perCase;
-      text = PlainNumber(Val(Format(cases, "########0.00")));
-      f.doc.casesTotal += cases;
-    }
-    AddOwnCell(cells, Column(s, "casescol"), text);
+    AddOwnCell(cells, Column(s, "casescol"),
+               LineCasesText(f.doc, units, row.numberOr("noofcase", 0)));
   }
   if (on("batch"))
     AddOwnCell(cells, Column(s, "batchcol"),

@@ -17,6 +17,7 @@
 #include "base/trace.h"
 #include "text/cells/cell_kinds.h"
 #include "text/cells/cell_text.h"
+#include "text/documents/grid_output.h"
 #include "text/documents/purchase_printer.h"
 #include "text/page/align.h"
 #include "text/page/settings.h"
@@ -235,14 +236,8 @@ void PurchasePrinter::firstCells(TextFrame& f) {
     // converts nothing (the cell is empty and the document's cases stay as they are).
     const double units =
         row.numberOr("qtybilled", 0) + row.numberOr("qtyfree", 0) + row.numberOr("qtyrepl", 0);
-    const double perCase = row.numberOr("noofcase", 0);
-    std::string text;
-    if (perCase != 0) {
-      const double cases = units / perCase;
-      text = Trim(Str(Val(Format(cases, "########0.00"))));
-      f.doc.casesTotal += cases;
-    }
-    AddOwnCell(cells, Column(s, "casescol"), text);
+    AddOwnCell(cells, Column(s, "casescol"),
+               LineCasesText(f.doc, units, row.numberOr("noofcase", 0)));
   }
   if (on("batch"))
     AddOwnCell(cells, Column(s, "batchcol"),
