@@ -1,5 +1,5 @@
 // Helpers of the report engine's tests: outside programs (qpdf, pdftotext, unzip, lpstat) and
-// ordered text checks.
+// ordered text checks (support/text_checks.h).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <string>
 #include <vector>
+
+#include "support/text_checks.h"
 
 namespace qz::report {
 
@@ -25,15 +27,6 @@ inline std::string Shell(const std::string& command, int* status = nullptr) {
 
 inline bool Have(const std::string& program) { return Shell("command -v " + program).find('/') != std::string::npos; }
 
-// Positions of `items` in `text`, each after the one before; the first missing one is reported.
-inline ::testing::AssertionResult InOrder(const std::string& text, const std::vector<std::string>& items) {
-  size_t at = 0;
-  for (const auto& i : items) {
-    size_t f = text.find(i, at);
-    if (f == std::string::npos) return ::testing::AssertionFailure() << "\"" << i << "\" missing or out of order in:\n" << text;
-    at = f + i.size();
-  }
-  return ::testing::AssertionSuccess();
-}
+using qz::test::InOrder;
 
 }  // namespace qz::report

@@ -1,12 +1,12 @@
 // Reading back the PDFs that report jobs write: their text (pdftotext, layout kept, pages parted
-// by form feeds) and their page size (pdfinfo), and checks on the text.
+// by form feeds) and their page size (pdfinfo); the checks on the text (InOrder, Count) come with
+// it.
 #pragma once
 
 #include <cstdio>
 #include <string>
-#include <vector>
 
-#include <gtest/gtest.h>
+#include "support/text_checks.h"
 
 namespace qz::test {
 
@@ -32,27 +32,6 @@ inline std::string PdfPageSize(const std::string& file) {
   const std::string info = CommandOutput("pdfinfo '" + file + "' 2>/dev/null");
   const size_t at = info.find("Page size:");
   return at == std::string::npos ? std::string() : info.substr(at, info.find('\n', at) - at);
-}
-
-// Each text in order, each after the one before.
-inline ::testing::AssertionResult InOrder(const std::string& text,
-                                          const std::vector<std::string>& parts) {
-  size_t at = 0;
-  for (const std::string& p : parts) {
-    const size_t found = text.find(p, at);
-    if (found == std::string::npos)
-      return ::testing::AssertionFailure() << "\"" << p << "\" not found after offset " << at
-                                           << " in:\n" << text;
-    at = found + p.size();
-  }
-  return ::testing::AssertionSuccess();
-}
-
-// How often `part` stands in `text`.
-inline size_t Count(const std::string& text, const std::string& part) {
-  size_t n = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
 }
 
 }  // namespace qz::test
