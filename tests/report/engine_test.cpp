@@ -12,6 +12,7 @@
 #include "report/report.h"
 #include "sample.h"
 #include "support/fixture.h"
+#include "support/text_checks.h"
 
 namespace qz::report {
 namespace {
@@ -19,9 +20,7 @@ namespace {
 using test::BoundSample;
 
 int Count(const std::string& s, const std::string& what) {
-  int n = 0;
-  for (size_t p = s.find(what); p != std::string::npos; p = s.find(what, p + 1)) ++n;
-  return n;
+  return static_cast<int>(qz::test::Count(s, what));
 }
 
 TEST(Engine, SampleInvoicesPrintOnePageEachWithTheirRows) {

@@ -20,6 +20,7 @@
 #include "app/job.h"
 #include "base/convert.h"
 #include "support/fixture.h"
+#include "support/text_checks.h"
 
 namespace qz::text::testing {
 
@@ -44,9 +45,7 @@ inline int64_t LinesBefore(const std::string& out, size_t pos) {
 }
 // Occurrences of `part`, overlapping ones included.
 inline int64_t Count(const std::string& out, const std::string& part) {
-  int64_t n = 0;
-  for (size_t p = out.find(part); p != std::string::npos; p = out.find(part, p + 1)) ++n;
-  return n;
+  return static_cast<int64_t>(qz::test::Count(out, part));
 }
 
 class DocumentsDb {
