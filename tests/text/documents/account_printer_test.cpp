@@ -218,6 +218,25 @@ TEST(AccountPrinter, LaterPagesStartWithTheBandWhenTheLayoutSaysSo) {
   EXPECT_EQ(PaperLines(out), 48);
 }
 
+// A footer whose mid-space filler measures the rest of the page from the lines already on it:
+// page of 24, footer of 2; 4 + 3 + 2 lines and the totals line (10); the filler gives
+// 24 - (10 + 2) = 12 blank lines, the footer's last line ends the page at 24, nothing is padded,
+// and the next copy starts a page of its own.
+TEST(AccountPrinter, FooterFillerMeasuresTheLinesOnThePage) {
+  AccountDocuments db;
+  db.Layout("ACC", kMoneyTables,
+            {{"footerline",
+              Value("ADJUSTMIDSPACE,1,NL,1~~\r\nX,1,X,1~Authorised signatory,40,NL,20~~\r\n")},
+             {"footersize", Value(2)}});
+  db.Document(kMoneyTables, "R-6", "2027-01-12", {{"Dr", 501, 10.00}, {"Cr", 101, 10.00}});
+  const std::string out = db.Print("R-6", "ACC", 2, kMoneyTables).output;
+  EXPECT_EQ(PaperLines(out), 48) << test::Visible(out);
+  const size_t second = out.find("SHREE GANESH PHARMA", out.find("SHREE GANESH PHARMA") + 1);
+  ASSERT_NE(second, std::string::npos);
+  EXPECT_EQ(LinesBefore(out, second), 24) << test::Visible(out);
+  EXPECT_EQ(LinesBefore(out, out.find("Authorised signatory")), 23) << test::Visible(out);
+}
+
 // ---- Hostile jobs ------------------------------------------------------------------------------
 
 TEST(AccountPrinter, HostileNumbersAndTablesPrintNoDocument) {
