@@ -125,6 +125,8 @@ TEST(AccountPrinter, DocumentsPrintInDateOrderOnceEachForEveryCopy) {
   EXPECT_LT(second, out.find("J-1 ", first + 1));
   // Without a page length nothing pads the page.
   EXPECT_EQ(out.find(" \r\n"), std::string::npos);
+  // No copy prints no document.
+  EXPECT_EQ(db.Print("J-2,J-1", "ACC", 0, kJournalTables).output, "");
 }
 
 // ---- Advance tax -------------------------------------------------------------------------------

@@ -204,6 +204,30 @@ std::vector<NoteLine> TenByTen(int count) {
   return lines;
 }
 
+// Two notes in one job each total their own lines (10 x 10.00 with 6% + 6% GST: 112.00 a line;
+// CN-1 one line, 112.00 and quantity 10; CN-2 two lines, 224.00 and quantity 20); no copy prints
+// no note.
+TEST(NotePrinter, EachNoteTotalsItsOwnLinesAndNoCopyPrintsNothing) {
+  NoteDocuments db;
+  db.Layout("NOTE", kCreditTables, {{"pagelength", Value(0)}});
+  db.Document(kCreditTables, "CN-1", 101, "2027-01-12", TenByTen(1));
+  db.Document(kCreditTables, "CN-2", 101, "2027-01-13", TenByTen(2));
+  const std::string out = db.Print("CN-1,CN-2", "NOTE", 1, kCreditTables).output;
+  auto totalsRow = [&](size_t from) {
+    const size_t start = out.find("Items:", from);
+    return start == std::string::npos ? std::string()
+                                      : out.substr(start, out.find("\r\n", start) - start);
+  };
+  const std::string first = totalsRow(0), second = totalsRow(out.find("CN-2"));
+  EXPECT_NE(first.find("Items: 1 "), std::string::npos) << test::Visible(first);
+  EXPECT_NE(first.find(" 10 "), std::string::npos) << test::Visible(first);
+  EXPECT_NE(first.find("    112.00"), std::string::npos) << test::Visible(first);
+  EXPECT_NE(second.find("Items: 2 "), std::string::npos) << test::Visible(second);
+  EXPECT_NE(second.find(" 20 "), std::string::npos) << test::Visible(second);
+  EXPECT_NE(second.find("    224.00"), std::string::npos) << test::Visible(second);
+  EXPECT_EQ(db.Print("CN-1,CN-2", "NOTE", 0, kCreditTables).output, "");
+}
+
 TEST(NotePrinter, EveryPageNamesItsOwnContinuation) {
   // Layout 0, page of 36: 22 lines a page. 50 lines: pages 1 and 2 full, 6 lines on page 3.
   NoteDocuments db;
