@@ -12,6 +12,8 @@
 namespace qz::text::testing {
 namespace {
 
+using namespace std::string_literals;
+
 // ---- Column table -----------------------------------------------------------------------------
 
 struct ColumnCase {
@@ -92,6 +94,24 @@ TEST(AccountPrinter, LineFilterOfTheLayout) {
     EXPECT_EQ(out.find("Cash") != std::string::npos, c.debit);
     EXPECT_EQ(out.find("Aarogya") != std::string::npos, c.credit);
   }
+}
+
+// Bars and the second copy of a line: with `hline` every cell stands behind a "|" at its column
+// and a "|" closes the line one column after its last cell; with `page2` the line is printed
+// again `page2pos` (70) columns further right, with its own bars. The print mode takes columns 1
+// to 3; the serial's bar at 5 ("1." at 6 and 7), the account's at 9 (30 wide: 10 to 39), the
+// debit's at 40 (41 to 49), the credit's at 52 (53 to 61), the closing bar at 62; the copy's bars
+// at 75, 79, 110 and 122 and its closing bar at 132.
+TEST(AccountPrinter, BarsAndTheSecondCopyOfALine) {
+  AccountDocuments db;
+  db.Layout("ACC", kMoneyTables, {{"hline", Yes()}, {"page2", Yes()}, {"page2pos", Value(70)},
+                                  {"pagelength", Value(0)}, {"productheader", No()}});
+  db.Document(kMoneyTables, "R-1", "2027-01-12", {{"Dr", 501, 5000.00}});
+  const std::string out = db.Print("R-1", "ACC", 1, kMoneyTables).output;
+  const std::string cells = "|1. |Cash" + std::string(26, ' ') + "|  5000.00  |     0.00";
+  const std::string line = " " + cells + "|" + std::string(12, ' ') + cells + "|";
+  EXPECT_NE(out.find("\x1B!\x00"s + line + "\x1B!\x00\x1B-0"), std::string::npos)
+      << test::Visible(out);
 }
 
 TEST(AccountPrinter, AmountsThatDoNotFitAndIncompleteLines) {
