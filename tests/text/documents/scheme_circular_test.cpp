@@ -10,6 +10,7 @@
 // "27AABCS1234F1Z5" + 6 blanks + "   020-24261234" (36): 22.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "app/routines.h"
@@ -148,6 +149,28 @@ TEST(SchemeCircular, NoSchemesAndNoCircular) {
   EXPECT_EQ(missing.output.find("Name :"), std::string::npos);
   EXPECT_NE(missing.output.find("City :"), std::string::npos);
   EXPECT_NE(missing.trace.find("no scheme circular 99"), std::string::npos) << missing.trace;
+}
+
+// The circular number is the leading number of the field, bound: "7 or 1=1" prints circular 7
+// alone. A scheme whose free quantity is Null prints no scheme (never the line before's): the
+// maker ends at column 45 and the dates start at 57. A print.txt that cannot be created fails
+// the job's text output.
+TEST(SchemeCircular, NullSchemeFiguresHostileNumbersAndAnUnwritablePage) {
+  Circulars db;
+  db.Circular(7, "", "");
+  db.Circular(8, "", "");
+  db.Scheme(7, 1, 10, 2, "2027-03-31");
+  db.Scheme(7, 2, 5, 1, "2027-03-31");
+  db.Sql("update companyschemedetail set free = NULL where pno1 = 2");
+  db.Scheme(8, 3, 12, 1, "2027-03-31");
+  const std::string out = db.Print("7 or 1=1").output;
+  EXPECT_EQ(Count(out, "10+2"), 1) << test::Visible(out);
+  EXPECT_EQ(out.find("Cough Syrup"), std::string::npos);
+  EXPECT_NE(out.find("Alkem Labs" + std::string(11, ' ') + "01/01/2027"), std::string::npos)
+      << test::Visible(out);
+  std::filesystem::remove(db.Home() + "/print.txt");
+  std::filesystem::create_directory(db.Home() + "/print.txt");
+  EXPECT_TRUE(db.Print("7").outputError.has_value());
 }
 
 TEST(SchemeCircular, TwentySchemesEndTheirLastLine) {
