@@ -183,6 +183,16 @@ TEST(PartyPassbook, SecondPrintLines) {
   EXPECT_EQ(db.Rows(), (std::vector<std::string>{"101:6", "101:10"}));
 }
 
+// No entries: the print is its skip lines alone (two header lines on a new book), and the book
+// still records the line it reached (2).
+TEST(PartyPassbook, NoEntriesPrintTheSkipAndRecordTheLine) {
+  Passbooks db;
+  db.Layout();
+  db.Entries({});
+  EXPECT_EQ(db.Print("101").output, "\x1B\x0F\r\n     \r\n     \x1B\x12");
+  EXPECT_EQ(db.Rows(), std::vector<std::string>{"101:2"});
+}
+
 TEST(PartyPassbook, CodeColumnAndAmountsWithoutValue) {
   Passbooks db;
   db.Layout({{"ProductCode", Yes()}, {"ProductCodePrintSize", Value(2)}});
