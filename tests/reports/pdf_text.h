@@ -3,24 +3,12 @@
 // it.
 #pragma once
 
-#include <cstdio>
 #include <string>
 
+#include "support/command_output.h"
 #include "support/text_checks.h"
 
 namespace qz::test {
-
-// The standard output of a command ("" when it cannot be started).
-inline std::string CommandOutput(const std::string& command) {
-  std::string out;
-  FILE* p = popen(command.c_str(), "r");
-  if (!p) return out;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-  pclose(p);
-  return out;
-}
 
 // The text of a PDF, pages separated by form feeds.
 inline std::string PdfText(const std::string& file) {
