@@ -1,6 +1,8 @@
 // The note document printer: the frame steps of credit notes, debit notes and replace-in
 // documents (document start, heading, band, product line, page test and page frame), and the
 // statement of a note's product lines.
+#include <cmath>
+
 #include "app/routines.h"
 #include "base/convert.h"
 #include "base/error.h"
@@ -272,8 +274,10 @@ void NotePrinter::closeFramedPage(TextFrame& f) {
   DocumentState& d = f.doc;
   PrintContinuationLine(f, kContinuationColumn);
   PrintClosingBlankLine(f, kClosingBlankColumn);
+  // With carried totals (pagewithoutheader 6) the total of the lines so far, in whole rupees.
+  const double carried = PageMode(f) == 6 ? std::nearbyint(d.carriedTotal) : 0.0;
   d.lineCounter = PrintPageBreak(f.ctx, d.number, Value(static_cast<double>(d.pageNumber)),
-                                 f.master.fieldOr("creditdate", Value::null()), 0.0, "");
+                                 f.master.fieldOr("creditdate", Value::null()), carried, "");
   ++d.pageNumber;
 }
 

@@ -252,6 +252,21 @@ TEST(NotePrinter, PageFrameOnlyAfterAPageOfItsOwnDocument) {
   EXPECT_EQ(PaperLines(out), 3 * 36);
 }
 
+// The page frame with carried totals (pagewithoutheader 6, pagetotal 2: the net amounts) carries
+// the net amounts of the lines so far: page 1 holds 26 lines of 112.00 (10 x 10.00 + 6% + 6%),
+// 2912.00, right-set in 9 at the net amount's column (92), its label 20 columns before it.
+TEST(NotePrinter, CarriedTotalsOfTheLinesSoFar) {
+  NoteDocuments db;
+  db.Layout("NOTE", kCreditTables, {{"pagewithoutheader", Value(6)}, {"pagetotal", Value(2)}});
+  db.Document(kCreditTables, "CN-30", 101, "2027-01-12", TenByTen(30));
+  const std::string out = db.Print("CN-30", "NOTE", 1, kCreditTables).output;
+  EXPECT_EQ(Count(out, "Total c/f :"), 1) << test::Visible(out);
+  EXPECT_EQ(Count(out, "Total b/f :"), 1);
+  EXPECT_NE(out.find("Total c/f :" + std::string(9, ' ') + "  2912.00"), std::string::npos)
+      << test::Visible(out);
+  EXPECT_NE(out.find("Total b/f :" + std::string(9, ' ') + "  2912.00"), std::string::npos);
+}
+
 TEST(NotePrinter, FramedLayoutFooterThatDoesNotFitGoesToTheNextPage) {
   // Frame layout, page of 36, footer 5: 25 lines end at 33; 33 + 5 > 36: blank lines to 34,
   // the continuation lines (36), the frame (4) and the footer (9) on page 2, 27 blank lines.
