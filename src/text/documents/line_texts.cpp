@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "text/cells/cell_text.h"
 #include "text/page/align.h"
+#include "text/page/settings.h"
 #include "text/page/utilities.h"
 
 namespace qz::text {
@@ -137,6 +138,24 @@ std::string TaxCaptions::caption(TextContext& ctx, const std::string& taxName,
   }
   known_.emplace(name, caption);
   return caption;
+}
+
+void AddVarietyQuantityCells(LineCells& cells, LineCellJob& job, const TextRow& layout,
+                             const TextRow& line, double code, std::string (*number)(double)) {
+  if (code < 6 || code > 8) return;
+  // The first two variety quantities, joined by "-" (6), "/" (7) or by the unit names (8).
+  VarietyCellForm form{.code = code,
+                       .wide = layout.numberOr("qtysize", 0) == 13,
+                       .align = layout.textOr("qtyalign"),
+                       .units = {},
+                       .number = number};
+  if (code == 8) form.units = FirstTwoUnitNames(job, line.fieldOr("pno1", Value::null()));
+  if (FlagIsTrue(layout, "qty"))
+    AddOwnCell(cells, static_cast<int16_t>(ColumnSettingOr(layout, "qtycol", 0)),
+               VarietyQuantityCell(line.fieldOr("UV1"), line.fieldOr("UV2"), form));
+  if (FlagIsTrue(layout, "free"))
+    AddOwnCell(cells, static_cast<int16_t>(ColumnSettingOr(layout, "freecol", 0)),
+               VarietyQuantityCell(line.fieldOr("FUV1"), line.fieldOr("FUV2"), form));
 }
 
 }  // namespace qz::text

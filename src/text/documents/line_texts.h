@@ -82,6 +82,11 @@ struct VarietyCellForm {
 };
 std::string VarietyQuantityCell(const Value& first, const Value& second,
                                 const VarietyCellForm& form);
+// The variety quantity cells of a product line by the layout code `code` (6 to 8; any other
+// adds none): slots UV1/UV2 of the line at `qtycol` when `qty` is True, FUV1/FUV2 at `freecol`
+// when `free` is True, fitted by `qtysize` and `qtyalign`; `number` writes a slot's figure.
+void AddVarietyQuantityCells(LineCells& cells, LineCellJob& job, const TextRow& layout,
+                             const TextRow& line, double code, std::string (*number)(double));
 
 // ---- Discount, tax caption, codes -------------------------------------------------------------
 

@@ -238,16 +238,7 @@ void StockPrinter::secondGroup(TextFrame& f) {
     }
     return;
   }
-  if (*code < 6 || *code > 8) return;
-  // The first two variety quantities, joined by "-" (6), "/" (7) or by the unit names (8).
-  VarietyCellForm form{.code = *code, .wide = wide, .align = align, .units = {}, .number = &CStr};
-  if (*code == 8) form.units = FirstTwoUnitNames(*cellJob, row.fieldOr("pno1", Value::null()));
-  if (on("qty"))
-    AddOwnCell(cells, Column(s, "qtycol"),
-               VarietyQuantityCell(row.fieldOr("UV1"), row.fieldOr("UV2"), form));
-  if (on("free"))
-    AddOwnCell(cells, Column(s, "freecol"),
-               VarietyQuantityCell(row.fieldOr("FUV1"), row.fieldOr("FUV2"), form));
+  AddVarietyQuantityCells(cells, *cellJob, s, row, *code, &CStr);
 }
 
 void StockPrinter::thirdGroup(TextFrame& f) {

@@ -56,6 +56,13 @@ std::vector<CellCase> Cases() {
        " 100+10+2R"},
       {"quantity alone in its cell", code2, {}, kLine, 30, "  100"},
       {"free in its own cell", code2, {}, kLine, 40, "   10"},
+      // The first two variety quantities of the hold's own kind, joined by "/" in 7.
+      {"variety quantities", {{"qty", Yes()}, {"qtycol", Value(30)}, {"qtyfreelot", Value(7)}},
+       {}, kLine, 30, "    5/3",
+       [](MovementDocuments& db) {
+         db.Variety("OutDetailVariety", "7", 1, "PCM2611", 1, 31101, "Q", 5, 3);
+         db.Variety("OutDetailVariety", "7", 1, "PCM2611", 1, 3601, "Q", 9, 8);
+       }},
       // Trade rate: the line's, else its batch's.
       {"batch trade rate", At30("traderate", "traderatecol"), {}, kLine, 30, "28.00"},
       {"line trade rate", At30("traderate", "traderatecol"), {},
