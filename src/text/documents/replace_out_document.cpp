@@ -261,17 +261,11 @@ void ReplaceOutPrinter::documentEnd(TextFrame& f) {
 
   // The party's outstanding bills and the early-payment schedule, each followed by its line
   // feeds when it printed, all counted with the page.
-  const Value pcode = f.master.fieldOr("pcode", Value::null());
-  const int64_t feeds = std::max<int64_t>(0, WholeSettingOr(s, "lastlinesapace", 0));
-  auto block = [&](int64_t lines) {
-    if (lines <= 0) return;
-    for (int64_t i = 0; i < feeds; ++i) ctx.out.byte(escp::kLF);
-    d.lineCounter += lines + feeds;
-  };
-  if (FlagIsTrue(s, "printoutstanding")) block(PrintOutstandingBills(ctx, pcode));
+  PrintOutstandingBillsBlock(f);
   if (FlagIsTrue(s, "interestdiscountbillprint"))
-    block(PrintInterestDiscountBill(ctx, pcode, f.master.fieldOr("invdate", Value::null()),
-                                    f.master.fieldOr("gross", Value::null())));
+    CountBlockAndFeeds(f, PrintInterestDiscountBill(ctx, f.master.fieldOr("pcode", Value::null()),
+                                                    f.master.fieldOr("invdate", Value::null()),
+                                                    f.master.fieldOr("gross", Value::null())));
   PadLastPage(f);
   PrintExtraLines(f);
   if (documentTransaction) documentTransaction->commit();

@@ -14,6 +14,7 @@
 #include "base/convert.h"
 #include "base/text.h"
 #include "text/cells/cell_text.h"
+#include "text/documents/grid_output.h"
 #include "text/documents/replace_out_printer.h"
 #include "text/page/align.h"
 #include "text/page/settings.h"
@@ -98,14 +99,8 @@ void ReplaceOutPrinter::identityCells(TextFrame& f) {
     // document's cases stay as they are.
     const double units = row.numberOr("quantity", 0) + row.numberOr("freequantity", 0) +
                          row.numberOr("repqty", 0);
-    const double perCase = row.numberOr("noofcase", 0);
-    std::string text;
-    if (perCase != 0) {
-      const double cases = units / perCase;
-      text = PlainNumber(Val(Format(cases, "########0.00")));
-      f.doc.casesTotal += cases;
-    }
-    AddOwnCell(cells, Column(s, "casescol"), text);
+    AddOwnCell(cells, Column(s, "casescol"),
+               LineCasesText(f.doc, units, row.numberOr("noofcase", 0)));
   }
   if (on("batch"))
     AddOwnCell(cells, Column(s, "batchcol"),

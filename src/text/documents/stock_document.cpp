@@ -307,16 +307,10 @@ void StockPrinter::documentEnd(TextFrame& f) {
   footerStep(f);
 
   // The party's early-payment schedule and its line feeds, counted with the page.
-  if (FlagIsTrue(s, "interestdiscountbillprint")) {
-    int64_t lines = PrintInterestDiscountBill(ctx, f.master.fieldOr("pcode", Value::null()),
-                                              f.master.fieldOr("invdate", Value::null()),
-                                              f.master.fieldOr("gross", Value::null()));
-    if (lines > 0) {
-      const int64_t feeds = std::max<int64_t>(0, WholeSettingOr(s, "lastlinesapace", 0));
-      for (int64_t i = 0; i < feeds; ++i) ctx.out.byte(escp::kLF);
-      d.lineCounter += lines + feeds;
-    }
-  }
+  if (FlagIsTrue(s, "interestdiscountbillprint"))
+    CountBlockAndFeeds(f, PrintInterestDiscountBill(ctx, f.master.fieldOr("pcode", Value::null()),
+                                                    f.master.fieldOr("invdate", Value::null()),
+                                                    f.master.fieldOr("gross", Value::null())));
   PadLastPage(f);
   PrintExtraLines(f);
 }
