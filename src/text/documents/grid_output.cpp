@@ -12,6 +12,7 @@
 #include "text/page/align.h"
 #include "text/page/company_header.h"
 #include "text/page/escp.h"
+#include "text/page/grid_filler.h"
 #include "text/page/header_template.h"
 #include "text/page/print_mode.h"
 #include "text/page/settings.h"
@@ -153,6 +154,20 @@ void PrintClosingBlankLine(TextFrame& f, int64_t column) {
   f.ctx.out.textAt(column, "  ");
   f.ctx.out.lineEnd();
   ++f.doc.lineCounter;
+}
+
+int64_t FillGridAfterCells(TextFrame& f, int64_t count) {
+  std::vector<int16_t> positions = f.columnPositions(), cellPositions;
+  std::vector<std::string> cellTexts;
+  for (const LineCell& c : f.cells) {
+    cellPositions.push_back(c.position);
+    cellTexts.push_back(c.text);
+  }
+  const int64_t lines = FillGridLines(f.ctx, count, positions, cellPositions, cellTexts,
+                                      static_cast<int64_t>(positions.size()),
+                                      static_cast<int64_t>(cellPositions.size()));
+  f.doc.lineCounter += lines;
+  return lines;
 }
 
 void PrintBlankLines(TextFrame& f, int64_t count, BlankLineForm form, bool counted) {

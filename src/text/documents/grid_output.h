@@ -84,6 +84,10 @@ enum class BlankLineForm {
 void PrintBlankLines(TextFrame& f, int64_t count, BlankLineForm form = BlankLineForm::Blank,
                      bool counted = true);
 
+// `count` empty grid lines by FillGridLines (the footer's filler), bars after the cells of the
+// last printed line (f.cells); counted. Returns the lines added.
+int64_t FillGridAfterCells(TextFrame& f, int64_t count);
+
 // The grid fill of a document end: `count` empty grid lines, each the body print mode, then a
 // blank (no `hline`) or, with `hline` and `hlinestyle` 1, a bar at every column that holds a
 // cell of the last printed line and the closing bar (none when no cell stands at a column of the

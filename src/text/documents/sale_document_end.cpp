@@ -20,21 +20,6 @@ bool IsFalse(const TextRow& row, std::string_view flag) { return !FlagIsNotFalse
 
 int64_t FooterSize(const TextFrame& f) { return WholeSettingOr(f.ctx.layoutRow, "footersize", 0); }
 
-// Empty grid lines with FillGridLines, bars after the cells of the last product line.
-int64_t FillGrid(TextFrame& f, int64_t count) {
-  std::vector<int16_t> positions = f.columnPositions(), cellPositions;
-  std::vector<std::string> cellTexts;
-  for (const LineCell& c : f.cells) {
-    cellPositions.push_back(c.position);
-    cellTexts.push_back(c.text);
-  }
-  int64_t lines = FillGridLines(f.ctx, count, positions, cellPositions, cellTexts,
-                                static_cast<int64_t>(positions.size()),
-                                static_cast<int64_t>(cellPositions.size()));
-  f.doc.lineCounter += lines;
-  return lines;
-}
-
 }  // namespace
 
 void SalePrinter::printReturnsBlock(TextFrame& f) {
@@ -56,11 +41,11 @@ void SalePrinter::printFooter(TextFrame& f) {
   DocumentState& d = f.doc;
   const int64_t footer = FooterSize(f);
   if (WholeSetting(f.ctx.layoutRow, "pageend") == 0) {
-    FillGrid(f, d.pageLength - (d.lineCounter + footer));
+    FillGridAfterCells(f, d.pageLength - (d.lineCounter + footer));
     PrintDocumentFooter(f, d.kindWord, d.lineCounter, kind->document);
   } else {
     PrintDocumentFooter(f, d.kindWord, d.lineCounter, kind->document);
-    FillGrid(f, d.pageLength - d.lineCounter);
+    FillGridAfterCells(f, d.pageLength - d.lineCounter);
   }
 }
 

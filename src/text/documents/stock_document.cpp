@@ -82,18 +82,6 @@ std::optional<int64_t> PageMode(const TextFrame& f) {
 }
 int64_t FooterSize(const TextFrame& f) { return WholeSettingOr(f.ctx.layoutRow, "footersize", 0); }
 
-// Empty grid lines with the bars of the last printed line's cells; counted.
-void FillGrid(TextFrame& f, int64_t count) {
-  std::vector<int16_t> positions = f.columnPositions(), cellPositions;
-  std::vector<std::string> cellTexts;
-  for (const LineCell& c : f.cells) {
-    cellPositions.push_back(c.position);
-    cellTexts.push_back(c.text);
-  }
-  f.doc.lineCounter += FillGridLines(f.ctx, count, positions, cellPositions, cellTexts,
-                                     static_cast<int64_t>(positions.size()),
-                                     static_cast<int64_t>(cellPositions.size()));
-}
 
 }  // namespace
 
@@ -254,11 +242,11 @@ void StockPrinter::footerStep(TextFrame& f) {
   DocumentState& d = f.doc;
   const int64_t footer = FooterSize(f);
   if (WholeSetting(f.ctx.layoutRow, "pageend") == 0) {
-    FillGrid(f, d.pageLength - (d.lineCounter + footer));
+    FillGridAfterCells(f, d.pageLength - (d.lineCounter + footer));
     PrintDocumentFooter(f, kFooterWord, 0, std::nullopt);
   } else {
     PrintDocumentFooter(f, kFooterWord, 0, std::nullopt);
-    FillGrid(f, d.pageLength - d.lineCounter);
+    FillGridAfterCells(f, d.pageLength - d.lineCounter);
   }
 }
 
