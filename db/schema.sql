@@ -1,6 +1,8 @@
 -- Company database schema (SQLite). Text columns ignore letter case; Yes/No columns hold -1/0;
 -- dates are ISO texts 'YYYY-MM-DD' (with ' HH:MM:SS' where a time is kept). Rows come back in
 -- insertion order without ORDER BY, so no table is WITHOUT ROWID.
+-- One transaction: the counter triggers at the end hold BEGIN ... END of their own.
+BEGIN TRANSACTION;
 
 CREATE TABLE "adjustvalue" (
   "fromno" TEXT COLLATE NOCASE,
@@ -2540,3 +2542,48 @@ CREATE INDEX "replaceindetail_creditno" ON "replaceindetail" ("creditno");
 CREATE INDEX "replaceoutdetail_invno" ON "replaceoutdetail" ("invno");
 -- The tax lines joined to the lines of the document being printed (by number and position).
 CREATE INDEX "temp4_line" ON "temp4" ("invno", "double3");
+-- Counter columns: a row inserted without a number gets the highest number of its table plus one,
+-- as the calling application's database numbers lines and entries; a number given is kept.
+CREATE TRIGGER "challandetail_AutoInc" AFTER INSERT ON "challandetail" WHEN NEW."AutoInc" IS NULL BEGIN
+  UPDATE "challandetail" SET "AutoInc" = (SELECT IFNULL(MAX("AutoInc"), 0) + 1 FROM "challandetail") WHERE rowid = NEW.rowid;
+END;
+CREATE TRIGGER "companyorderdetail_AutoInc" AFTER INSERT ON "companyorderdetail" WHEN NEW."AutoInc" IS NULL BEGIN
+  UPDATE "companyorderdetail" SET "AutoInc" = (SELECT IFNULL(MAX("AutoInc"), 0) + 1 FROM "companyorderdetail") WHERE rowid = NEW.rowid;
+END;
+CREATE TRIGGER "creditdetail_AutoInc" AFTER INSERT ON "creditdetail" WHEN NEW."AutoInc" IS NULL BEGIN
+  UPDATE "creditdetail" SET "AutoInc" = (SELECT IFNULL(MAX("AutoInc"), 0) + 1 FROM "creditdetail") WHERE rowid = NEW.rowid;
+END;
+CREATE TRIGGER "debitdetail_AutoInc" AFTER INSERT ON "debitdetail" WHEN NEW."AutoInc" IS NULL BEGIN
+  UPDATE "debitdetail" SET "AutoInc" = (SELECT IFNULL(MAX("AutoInc"), 0) + 1 FROM "debitdetail") WHERE rowid = NEW.rowid;
+END;
+CREATE TRIGGER "journal_autoinc" AFTER INSERT ON "journal" WHEN NEW."autoinc" IS NULL BEGIN
+  UPDATE "journal" SET "autoinc" = (SELECT IFNULL(MAX("autoinc"), 0) + 1 FROM "journal") WHERE rowid = NEW.rowid;
+END;
+CREATE TRIGGER "Mjournal_autoinc" AFTER INSERT ON "Mjournal" WHEN NEW."autoinc" IS NULL BEGIN
+  UPDATE "Mjournal" SET "autoinc" = (SELECT IFNULL(MAX("autoinc"), 0) + 1 FROM "Mjournal") WHERE rowid = NEW.rowid;
+END;
+CREATE TRIGGER "money_autoinc" AFTER INSERT ON "money" WHEN NEW."autoinc" IS NULL BEGIN
+  UPDATE "money" SET "autoinc" = (SELECT IFNULL(MAX("autoinc"), 0) + 1 FROM "money") WHERE rowid = NEW.rowid;
+END;
+CREATE TRIGGER "orderindetail_autoinc" AFTER INSERT ON "orderindetail" WHEN NEW."autoinc" IS NULL BEGIN
+  UPDATE "orderindetail" SET "autoinc" = (SELECT IFNULL(MAX("autoinc"), 0) + 1 FROM "orderindetail") WHERE rowid = NEW.rowid;
+END;
+CREATE TRIGGER "purchasedetail_AutoInc" AFTER INSERT ON "purchasedetail" WHEN NEW."AutoInc" IS NULL BEGIN
+  UPDATE "purchasedetail" SET "AutoInc" = (SELECT IFNULL(MAX("AutoInc"), 0) + 1 FROM "purchasedetail") WHERE rowid = NEW.rowid;
+END;
+CREATE TRIGGER "Quotationdetail_AutoInc" AFTER INSERT ON "Quotationdetail" WHEN NEW."AutoInc" IS NULL BEGIN
+  UPDATE "Quotationdetail" SET "AutoInc" = (SELECT IFNULL(MAX("AutoInc"), 0) + 1 FROM "Quotationdetail") WHERE rowid = NEW.rowid;
+END;
+CREATE TRIGGER "replaceindetail_AutoInc" AFTER INSERT ON "replaceindetail" WHEN NEW."AutoInc" IS NULL BEGIN
+  UPDATE "replaceindetail" SET "AutoInc" = (SELECT IFNULL(MAX("AutoInc"), 0) + 1 FROM "replaceindetail") WHERE rowid = NEW.rowid;
+END;
+CREATE TRIGGER "replaceoutdetail_AutoInc" AFTER INSERT ON "replaceoutdetail" WHEN NEW."AutoInc" IS NULL BEGIN
+  UPDATE "replaceoutdetail" SET "AutoInc" = (SELECT IFNULL(MAX("AutoInc"), 0) + 1 FROM "replaceoutdetail") WHERE rowid = NEW.rowid;
+END;
+CREATE TRIGGER "transferindetail_AutoInc" AFTER INSERT ON "transferindetail" WHEN NEW."AutoInc" IS NULL BEGIN
+  UPDATE "transferindetail" SET "AutoInc" = (SELECT IFNULL(MAX("AutoInc"), 0) + 1 FROM "transferindetail") WHERE rowid = NEW.rowid;
+END;
+CREATE TRIGGER "voucher_autoinc" AFTER INSERT ON "voucher" WHEN NEW."autoinc" IS NULL BEGIN
+  UPDATE "voucher" SET "autoinc" = (SELECT IFNULL(MAX("autoinc"), 0) + 1 FROM "voucher") WHERE rowid = NEW.rowid;
+END;
+COMMIT;
