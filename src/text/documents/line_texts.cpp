@@ -158,4 +158,12 @@ void AddVarietyQuantityCells(LineCells& cells, LineCellJob& job, const TextRow& 
                VarietyQuantityCell(line.fieldOr("FUV1"), line.fieldOr("FUV2"), form));
 }
 
+std::string BatchLabelText(const TextRow& layout, const TextRow& line) {
+  const int64_t size = std::max<int64_t>(0, ColumnSettingOr(layout, "BatchToPrintNameSize", 0));
+  if (UCase(layout.textOr("BatchToPrintalign")) == "U")
+    return std::string(static_cast<size_t>(size), '-');
+  const std::string batch = Trim(line.textOr("batchtoprint"));
+  return batch.empty() ? " " : Left(batch, static_cast<long>(size));
+}
+
 }  // namespace qz::text

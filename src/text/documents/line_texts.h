@@ -88,6 +88,11 @@ std::string VarietyQuantityCell(const Value& first, const Value& second,
 void AddVarietyQuantityCells(LineCells& cells, LineCellJob& job, const TextRow& layout,
                              const TextRow& line, double code, std::string (*number)(double));
 
+// The batch label of a line (`batchtoprint`): a rule of `BatchToPrintNameSize` dashes when
+// `BatchToPrintalign` is "U" (any case), else the label trimmed and cut to that size, one blank
+// for an empty label.
+std::string BatchLabelText(const TextRow& layout, const TextRow& line);
+
 // ---- Discount, tax caption, codes -------------------------------------------------------------
 
 // The discount percent of a line right-set in 6: plain (`disalprint` False) as "##0.00"; signed

@@ -254,17 +254,8 @@ void ReplaceOutPrinter::rateAndAmountCells(TextFrame& f) {
     AddOwnCell(cells, Column(s, "discountamountcol"), FigureField(discount, "####0.00", 7));
   if (on("taxamount"))
     AddOwnCell(cells, Column(s, "taxamountcol"), FigureField(row.fieldOr("tax"), "####0.00", 7));
-  if (on("batchtoprint")) {
-    const int64_t size = std::max<int64_t>(0, ColumnSettingOr(s, "BatchToPrintNameSize", 0));
-    std::string text;
-    if (UCase(s.textOr("BatchToPrintalign")) == "U") {
-      text = std::string(static_cast<size_t>(size), '-');
-    } else {
-      const std::string batch = Trim(row.textOr("batchtoprint"));
-      text = batch.empty() ? " " : Left(batch, static_cast<long>(size));
-    }
-    AddOwnCell(cells, Column(s, "batchtoprintcol"), text);
-  }
+  if (on("batchtoprint"))
+    AddOwnCell(cells, Column(s, "batchtoprintcol"), BatchLabelText(s, row));
   if (on("productcode")) {
     const Value pno = row.fieldOr("pno1", Value::null());
     AddOwnCell(cells, Column(s, "ProductCodecol"),

@@ -305,17 +305,8 @@ void StockPrinter::thirdGroup(TextFrame& f) {
   f.doc.netTotal += Val(Format(amount.numberOr(0), "########0.00"));
   if (on("amountrate"))
     AddOwnCell(cells, Column(s, "amountratecol"), FigureField(amount, "########0.00", 9));
-  if (on("batchtoprint")) {
-    const int64_t size = std::max<int64_t>(0, ColumnSettingOr(s, "BatchToPrintNameSize", 0));
-    std::string text;
-    if (UCase(s.textOr("BatchToPrintalign")) == "U") {
-      text = std::string(static_cast<size_t>(size), '-');
-    } else {
-      const std::string batch = Trim(row.textOr("batchtoprint"));
-      text = batch.empty() ? " " : Left(batch, static_cast<long>(size));
-    }
-    AddOwnCell(cells, Column(s, "batchtoprintcol"), text);
-  }
+  if (on("batchtoprint"))
+    AddOwnCell(cells, Column(s, "batchtoprintcol"), BatchLabelText(s, row));
   if (on("productcode")) {
     // By the code style of the second row (whatever its record): the product number, the
     // product's code, or none.
