@@ -67,8 +67,9 @@ QFont MakeFont(const FontSpec& f) {
 // Where a subreport lies in a block, with its heading (the subreport's page header), which is
 // printed again at the top of every further page the subreport runs onto.
 struct Continued {
-  long top = 0;     // the subreport's top
-  long after = 0;   // the bottom of its first heading: a break above it repeats nothing
+  long top = 0;     // the top of its first heading
+  long after = 0;   // the bottom of its first heading's band: a break above it repeats nothing
+                    // unless the heading's items are drawn whole above the break
   long bottom = 0;  // the bottom of its last item: a break below it repeats nothing
   long headingHeight = 0;
   std::vector<PlacedItem> heading;  // y relative to the heading's top, x on the page
@@ -663,11 +664,13 @@ class PageCuts {
       overflowed = true;
     }
 
-    // Headings of the subreports that run on past the cut.
+    // Headings of the subreports that run on past the cut, their heading drawn whole above it.
+    std::vector<bool> headed(continued_.size());
+    for (size_t k = 0; k < continued_.size(); ++k) headed[k] = HeadingAbove(continued_[k], cut, forced);
     long repeat = 0;
     std::vector<PlacedItem> headings;
-    for (const auto& c : continued_)
-      if (c.after <= cut && cut < c.bottom) {
+    for (size_t k = 0; k < continued_.size(); ++k)
+      if (const Continued& c = continued_[k]; headed[k] && cut < c.bottom) {
         repeat = std::max(repeat, c.headingHeight);
         headings.insert(headings.end(), c.heading.begin(), c.heading.end());
       }
@@ -722,9 +725,10 @@ class PageCuts {
     height_ = std::max(0L, height_ - cut) + repeat;
     keepTogether_ = false;
     std::vector<Continued> still;
-    for (auto c : continued_) {
+    for (size_t k = 0; k < continued_.size(); ++k) {
+      Continued c = std::move(continued_[k]);
       if (c.bottom <= cut) continue;
-      if (c.top < cut && c.after <= cut) {  // runs on under its repeated heading
+      if (headed[k]) {  // runs on under its repeated heading
         c.top = 0;
         c.after = repeat;
       } else {
@@ -776,6 +780,29 @@ class PageCuts {
     long order;       // its place in the block's order: headings repeated later come first
     Special special;
   };
+
+  // Whether a subreport's heading lies whole on the page a cut at `cut` ends: it starts above the
+  // cut and each of its items ends at or above it, or is drawn whole there all the same (a text
+  // whose lines all show above the cut, an item a forced cut leaves whole). Only the blank foot of
+  // the heading's band may lie below the cut; the rows after it then go on under the heading
+  // repeated.
+  static bool HeadingAbove(const Continued& c, long cut, bool forced) {
+    if (c.top >= cut) return false;
+    if (c.after <= cut) return true;
+    for (PlacedItem h : c.heading) {
+      h.y += c.top;
+      if (h.y + h.h <= cut) continue;
+      if (h.y >= cut) return false;
+      if (!SplitsAt(h, cut)) {
+        if (forced) continue;
+        return false;
+      }
+      if (h.kind != PlacedItem::Kind::Text) return false;
+      const std::vector<std::string> lines = VisualLines(h);
+      if (LinesAbove(h, lines, cut) < lines.size()) return false;
+    }
+    return true;
+  }
 
   // The order in which items go onto pages, doubled: an item goes on the page a cut ends when it
   // starts above the cut or ends at or above it (an item of no height on the cut, a negative

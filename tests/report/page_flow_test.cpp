@@ -51,6 +51,31 @@ std::string RowsSubreport(const std::string& heading = "") {
 )";
 }
 
+// A report header of `titleBand` twips with a title at its top, then a details band that may break,
+// holding the subreport "rows" at its top and `beside` (objects of its own).
+std::string TitleThenRows(long titleBand, const std::string& beside = "") {
+  return R"(  <section kind="report-header" height=")" + std::to_string(titleBand) + R"(">
+    <text name="Title" left="0" top="0" width="5000" height="300">Summary</text>
+  </section>
+  <section kind="details" height="800" keep-together="0">
+    <subreport name="Rows" left="0" top="0" width="6000" height="500" subreport="rows">
+      <link field="{item.no}" value="{doc.no}"/>
+    </subreport>
+)" + beside + "  </section>\n";
+}
+
+// A subreport's caption (its report header) and heading (its page header), each a text 250 high
+// in a band of the height given.
+std::string CaptionAndHeading(long captionBand, long headingBand) {
+  return R"(    <section kind="report-header" height=")" + std::to_string(captionBand) + R"(">
+      <text name="Caption" left="0" top="0" width="4000" height="250">Rows of the document</text>
+    </section>
+    <section kind="page-header" height=")" + std::to_string(headingBand) + R"(">
+      <text name="HName" left="0" top="0" width="3000" height="250">Heading</text>
+    </section>
+)";
+}
+
 // Binds `count` rows named prefix1, prefix2 ... of document 1 to the subreport "rows".
 void BindSubreportRows(Report& r, const std::string& prefix, int count) {
   std::vector<std::vector<Value>> items;
@@ -73,6 +98,14 @@ const PlacedItem& Item(const Page& page, const std::string& start) {
   for (const auto& it : page.items)
     if (it.kind == PlacedItem::Kind::Text && it.text.rfind(start, 0) == 0) return it;
   throw std::runtime_error("no item starting with " + start);
+}
+
+// The text items of a page that print `text`, in the page's order.
+std::vector<const PlacedItem*> ItemsNamed(const Page& page, const std::string& text) {
+  std::vector<const PlacedItem*> out;
+  for (const auto& it : page.items)
+    if (it.kind == PlacedItem::Kind::Text && it.text == text) out.push_back(&it);
+  return out;
 }
 
 // Every text line of every page with the page it is on, in reading order.
@@ -150,27 +183,15 @@ TEST(PageFlow, SubreportGrowsWhileItsSectionMovesDown) {
 
 TEST(PageFlow, SubreportRunsOnUnderItsRepeatedHeading) {
   test::TempHome home;
+  const std::string sign =
+      R"(    <text name="Sign" left="6500" top="100" width="3000" height="250">Signed</text>
+)";
   auto r = Report::fromXml(
-      PageHead(R"(  <section kind="report-header" height="3000">
-    <text name="Title" left="0" top="0" width="5000" height="300">Summary</text>
-  </section>
-  <section kind="details" height="800" keep-together="0">
-    <subreport name="Rows" left="0" top="0" width="6000" height="500" subreport="rows">
-      <link field="{item.no}" value="{doc.no}"/>
-    </subreport>
-    <text name="Sign" left="6500" top="100" width="3000" height="250">Signed</text>
-  </section>
-  <section kind="report-footer" height="300">
+      PageHead(TitleThenRows(3000, sign) + R"(  <section kind="report-footer" height="300">
     <text name="End" left="0" top="0" width="3000" height="250">End</text>
   </section>
 )",
-               RowsSubreport(R"(    <section kind="report-header" height="250">
-      <text name="Caption" left="0" top="0" width="4000" height="250">Rows of the document</text>
-    </section>
-    <section kind="page-header" height="250">
-      <text name="HName" left="0" top="0" width="3000" height="250">Heading</text>
-    </section>
-)")),
+               RowsSubreport(CaptionAndHeading(250, 250))),
       "runs.rpt");
   r->table(1).bind(Rows({"no", "a", "b"}, {{Value(1), Value(""), Value("")}}));
   BindSubreportRows(*r, "r", 150);
@@ -240,6 +261,65 @@ TEST(PageFlow, BlankFootOfABandTakesNoPageOfItsOwn) {
   ASSERT_EQ(doc->pageCount(), 3);
   for (int p = 0; p < 3; ++p)
     EXPECT_NE(doc->pageText(p).find(std::to_string(p + 1) + "\n"), std::string::npos) << p;
+}
+
+// A subreport of three rows after a caption (its report header, 300 high) and a heading (its page
+// header, 260 high, whose text is 250 high), starting `room` twips above the end of the first
+// page's body. The caption starts at kBodyBottom - room, the heading 300 below it, the rows 560
+// below it.
+TEST(PageFlow, RowsRunningOntoTheNextPageHaveTheirHeadingAboveThem) {
+  struct Case {
+    long room;
+    bool headingOnFirstPage;  // the heading is drawn at the foot of the first page
+    long rowsOnFirstPage;
+    long nextRowY;            // the top of the first row on the second page
+  };
+  // On the second page the heading starts at the body's top (720) and the rows follow under it;
+  // a heading drawn whole at the foot of the first page is drawn again there.
+  const Case cases[] = {
+      {300, false, 0, 720 + 260},       // the page ends above the heading: it goes on with the rows
+      {540, true, 0, 720 + 260 + 20},   // the heading's text shows in the room above the page's end
+      {550, true, 0, 720 + 260 + 10},   // the heading's text ends just at the page's end
+      {555, true, 0, 720 + 260 + 5},    // the page ends in the blank foot of the heading
+      {560, true, 0, 720 + 260},        // the heading's band ends at the page's end
+      {810, true, 1, 720 + 260},        // the first row ends at the page's end
+  };
+  // One case; a failed assertion ends only its own case.
+  auto check = [](const Case& c) {
+    test::TempHome home;
+    auto r = Report::fromXml(
+        PageHead(TitleThenRows(kBodyBottom - 720 - c.room), RowsSubreport(CaptionAndHeading(300, 260))),
+        "foot.rpt");
+    r->table(1).bind(Rows({"no", "a", "b"}, {{Value(1), Value(""), Value("")}}));
+    BindSubreportRows(*r, "r", 3);
+    auto doc = r->render();
+    ASSERT_EQ(doc->pageCount(), 2);
+    ExpectInsideTheBody(*doc);
+    const Page &first = doc->page(0), &second = doc->page(1);
+    EXPECT_EQ(Item(first, "Rows of the document").y, kBodyBottom - c.room);
+    const auto headingsFirst = ItemsNamed(first, "Heading");
+    ASSERT_EQ(headingsFirst.size(), c.headingOnFirstPage ? 1u : 0u);
+    if (c.headingOnFirstPage) {
+      EXPECT_EQ(headingsFirst[0]->y, kBodyBottom - c.room + 300);
+    }
+    const auto headingsSecond = ItemsNamed(second, "Heading");
+    ASSERT_EQ(headingsSecond.size(), 1u);
+    EXPECT_EQ(headingsSecond[0]->y, 720);
+    for (long k = 1; k <= 3; ++k) {
+      const std::string row = "r" + std::to_string(k);
+      if (k <= c.rowsOnFirstPage) {
+        EXPECT_EQ(Item(first, row).y, kBodyBottom - c.room + 560 + (k - 1) * 250) << row;
+        EXPECT_TRUE(ItemsNamed(second, row).empty()) << row;
+      } else {
+        EXPECT_EQ(Item(second, row).y, c.nextRowY + (k - c.rowsOnFirstPage - 1) * 250) << row;
+        EXPECT_TRUE(ItemsNamed(first, row).empty()) << row;
+      }
+    }
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("room " + std::to_string(c.room));
+    check(c);
+  }
 }
 
 }  // namespace
