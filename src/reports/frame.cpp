@@ -347,7 +347,7 @@ void BindDataSets(report::Report& report, const std::vector<db::Recordset>& sets
                   const std::string& connString, const SetOfTable& setOf) {
   if (binding == Binding::Tables && report.tableCount() > 0) {
     report::Table& first = report.table(1);
-    first.setDllName("crdb_ado.dll");
+    first.setDllName(kCompanyDriver);
     first.clearConnectionProperties();
     first.addConnectionProperty("Connectionstring", connString);
   }

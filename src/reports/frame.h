@@ -32,7 +32,7 @@
 //   ours is replaced by the routine's stock layout "<name>.rpt" of the same folder (traced). A
 //   name with a ".." component is refused (traced): a routine reads and replaces only files it
 //   was meant to.
-// - Output, exactly one of: the mail PDF (the spec has a mail prefix and the job's mail flag is 1,
+// - Output, exactly one of: the mail PDF (RoutineSpec has a mail prefix and the job's mail flag is 1,
 //   whatever the output kind); the print or export of the output kind through app::OutputReport,
 //   with the exported file opened (or, with RoutineSpec::printWithDialog, a print through the
 //   print dialog); the preview (output kind 0), which returns when the window closes. The mail PDF is written whole or not at all; its bare file name is the result, or ""
@@ -168,13 +168,16 @@ std::string BalanceThrough(db::Connection& conn, const Value& pcode, const Value
 // ---------------------------------------------------------------------------------------------
 // The steps, one by one.
 
+// The data-access driver a table logged on to the company database names.
+inline constexpr const char* kCompanyDriver = "company-ado";
+
 // How the layout's tables take the data sets.
 enum class Binding {
   // Table j of the report and of every subreport takes data set j (each subreport starts again at
   // the first set).
   ListWithSubreports,
   // Table j of the main report takes data set j; table 1 is logged on to the company database
-  // (driver "crdb_ado.dll", connection property "Connectionstring").
+  // (driver kCompanyDriver, connection property "Connectionstring").
   Tables,
   // Table j of the main report takes data set j; subreports keep what their layout gives them.
   List,

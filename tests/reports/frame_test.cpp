@@ -108,7 +108,7 @@ TEST(Frame, BindingsGiveDataSetsToTablesByPosition) {
     report::Report& sub = r->openSubreport("notes");
     EXPECT_EQ(sub.table(1).isBound(), c.subreportBound);
     EXPECT_FALSE(sub.table(2).isBound());
-    EXPECT_EQ(r->table(1).dllName(), c.loggedOn ? "crdb_ado.dll" : "");
+    EXPECT_EQ(r->table(1).dllName(), c.loggedOn ? std::string(kCompanyDriver) : "");
     EXPECT_EQ(r->table(1).connectionProperty("Connectionstring"),
               c.loggedOn ? "Data Source=company.db" : "");
     EXPECT_EQ(r->table(2).dllName(), "");
