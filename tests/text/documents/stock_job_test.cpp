@@ -104,30 +104,59 @@ TEST_F(StockJob, VarietiesOfAnotherKindLoseNoLine) {
 // Mode 2: page 2 opens with the page-break heading instead of the company heading: two lines,
 // "Cont.. From Pg No.:" with the page left, the number and date (4), the band (7), 5 lines
 // (12), the totals row (13), the footer (17), blank lines to 30.
+// Mode 1: page 2 opens with the same page-break heading (paper lines 30-33, "Cont.. From Pg
+// No.:" on 32) and then the full page top, company heading from line 34 (9), the band (12), 5
+// lines (17), the totals row (18), the footer (22), blank lines to 30: 60 lines in all.
+// Mode 6: the page-break heading carries totals: "Total c/f :" first (line 30), the two blank
+// lines, "Cont.. From Pg No.:" (33), number and date, "Total b/f :" (35): 6 lines, the band (9),
+// 5 lines (14), the totals row (15), the footer (19), blank lines to 30. A stock document hands
+// the heading no page total: both total lines show 0.00 in 9 columns at column 60 (pagetotal
+// not set), their captions 20 columns before it.
+// A godown transfer in mode 2 gets the same heading on page 2: its number after "No.:" and no
+// date (the transfer's date is not an invoice date), then the band.
 TEST_F(StockJob, PageModesWithAFooterOnTheLastPage) {
   struct Case {
     int mode;
+    const MoveTables* tables;
     std::string secondTop;  // a text near the top of the second page
     int64_t topLine;        // the lines before it
     int64_t contFrom;       // "Cont.. from Pg:  1" lines
+    int64_t companyHeads;   // pages that print the company heading
+    std::vector<std::pair<std::string, int64_t>> more;  // further texts and their lines
   };
-  for (const Case& c :
-       {Case{5, "SHREE GANESH PHARMA", 30, 1}, Case{2, "Cont.. From Pg No.:   1", 32, 0}}) {
-    SCOPED_TRACE(c.mode);
+  const std::string kCarried = "Total c/f :" + std::string(9, ' ') + "     0.00";
+  const std::string kBrought = "Total b/f :" + std::string(9, ' ') + "     0.00";
+  const std::string kFrom = "Cont.. From Pg No.:   1";
+  for (const Case& c : {
+           Case{5, &kHoldTables, "SHREE GANESH PHARMA", 30, 1, 2, {}},
+           Case{2, &kHoldTables, kFrom, 32, 0, 1, {{"No.: 8", 33}}},
+           Case{1, &kHoldTables, kFrom, 32, 0, 2,
+                {{"No.: 8", 33}, {"SHREE GANESH PHARMA", 34}}},
+           Case{6, &kHoldTables, kFrom, 33, 0, 1,
+                {{kCarried, 30}, {"No.: 8", 34}, {kBrought, 35}}},
+           Case{2, &kTransferTables, kFrom, 32, 0, 1, {{"No.: 8", 33}, {"Date :\r\n", 33}}},
+       }) {
+    SCOPED_TRACE(std::to_string(c.mode) + " " + c.tables->header);
     MovementDocuments db;
-    db.Layout("STK", kHoldTables, {{"pagewithoutheader", Value(c.mode)}});
-    db.StockDocument(kHoldTables, 7, 501, "2027-01-12", TenByTen(25));
-    const MovementDocuments::Result r = db.Print("7", "STK", 1, kHoldTables);
+    db.Layout("STK", *c.tables, {{"pagewithoutheader", Value(c.mode)}});
+    db.Document(*c.tables, 8, TenByTen(25));
+    const MovementDocuments::Result r = db.Print("8", "STK", 1, *c.tables);
     EXPECT_EQ(Count(r.output, "Thank you"), 1) << test::Visible(r.output);
-    EXPECT_EQ(Count(r.output, "Items: 25"), 1);
     EXPECT_EQ(Count(r.output, "Cont.. from Pg:  1"), c.contFrom);
-    const size_t pg = r.output.find("Pg:  1");
+    EXPECT_EQ(Count(r.output, "SHREE GANESH PHARMA"), c.companyHeads);
+    const size_t pg = r.output.find("Pg:  1  Cont.. on Pg:  2");
     ASSERT_NE(pg, std::string::npos);
     EXPECT_EQ(LinesBefore(r.output, pg), 28);
     const size_t top = r.output.find(c.secondTop, pg);
     ASSERT_NE(top, std::string::npos) << test::Visible(r.output);
     EXPECT_EQ(LinesBefore(r.output, top), c.topLine);
-    EXPECT_EQ(PaperLines(r.output) % 30, 0) << test::Visible(r.output);
+    for (const auto& [text, line] : c.more) {
+      SCOPED_TRACE(test::Visible(text));
+      const size_t at = r.output.find(text, pg);
+      ASSERT_NE(at, std::string::npos) << test::Visible(r.output);
+      EXPECT_EQ(LinesBefore(r.output, at), line);
+    }
+    EXPECT_EQ(PaperLines(r.output), 60) << test::Visible(r.output);
   }
 }
 
