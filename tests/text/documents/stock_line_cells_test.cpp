@@ -33,6 +33,10 @@ std::vector<CellCase> Cases() {
   const Columns code2 = {{"qty", Yes()}, {"qtycol", Value(30)}, {"free", Yes()},
                          {"qtyfreelot", Value(2)}, {"freecol", Value(40)}};
   const Columns higher = {{"mrpstyle", Value(2)}};
+  auto tradeStyle = [](int style) {
+    return Columns{{"traderatestyle", Value(style)}, {"tradeRateprintsize", Value(7)},
+                   {"tradeRatealign", Value("R")}};
+  };
   const Columns code = At30("productcode", "ProductCodecol",
                             {{"ProductCodeprintsize", Value(3)}, {"ProductCodealign", Value("L")}});
   return {
@@ -67,6 +71,24 @@ std::vector<CellCase> Cases() {
       {"batch trade rate", At30("traderate", "traderatecol"), {}, kLine, 30, "28.00"},
       {"line trade rate", At30("traderate", "traderatecol"), {},
        With({{"traderate", Value(26.5)}}), 30, "26.50"},
+      // Trade rate by the second row's style, in a field of 7 set right. Style 2 takes the
+      // line's discount off: 28.00 - 28.00 / 100 x 10 = 25.20. Style 3 adds the tax per unit of
+      // the line's plan (the two halves on quantity x rate less the discount, free goods
+      // untaxed): GST 12% on 100 x 22.50 = 2250.00 is 270.00, 2.70 a unit: 30.70; with 10%
+      // off, 12% of 2025.00 is 243.00, 2.43 a unit: 30.43; GST 5% is 2 x 56.25 = 112.50,
+      // 1.125 a unit: 29.125, 29.13 to two decimals; on the line's own trade rate 26.50 + 2.70
+      // = 29.20.
+      {"trade rate less the discount", At30("traderate", "traderatecol"), tradeStyle(2),
+       With({}, {1, "PCM2611", 100, 10, 22.50, 35.00, 10}), 30, "  25.20"},
+      {"trade rate with the tax per unit", At30("traderate", "traderatecol"), tradeStyle(3), kLine,
+       30, "  30.70"},
+      {"trade rate with the tax per unit after the discount", At30("traderate", "traderatecol"),
+       tradeStyle(3), With({}, {1, "PCM2611", 100, 10, 22.50, 35.00, 10}), 30, "  30.43"},
+      {"trade rate with the tax per unit rounded", At30("traderate", "traderatecol"),
+       tradeStyle(3), With({}, {1, "PCM2611", 100, 10, 22.50, 35.00, 0, "GST 5%"}), 30,
+       "  29.13"},
+      {"line trade rate with the tax per unit", At30("traderate", "traderatecol"), tradeStyle(3),
+       With({{"traderate", Value(26.5)}}), 30, "  29.20"},
       // Sale rate: the original rate when set.
       {"sale rate", At30("salerate", "saleratecol"), {}, kLine, 30, "  22.50"},
       {"original rate", At30("salerate", "saleratecol"), {}, With({{"orgrate", Value(24.0)}}), 30,
