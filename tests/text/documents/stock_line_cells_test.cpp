@@ -124,5 +124,48 @@ TEST(StockLineCells, TheNetTotalAddsTheLineAmounts) {
   EXPECT_EQ(Count(r.output, "   3210.00\x1B!\0\x1B-0\x12\x12"s), 1);
 }
 
+// The document's cases total (totals row, at the cases column, right-set in 5) adds what each
+// line's cases cell shows. Hold 7: Paracetamol 100 + 10 free (110 units) and Cough Syrup 12
+// (60 to a case: 0.2 cases).
+//   50 to a case: 2-10 in the cell, 2.2 cases; total 2.2 + 0.2 = 2.4.
+//   -2 to a case: 110 x 2 = 220.00 in the cell; total 220 + 0.2 = 220.2.
+//   -2 to a case through the packing's cases text: the same total 220.2.
+//   -2 to a case and Cough Syrup without its units per case (0): no cell text, no cases:
+//   total 220.
+TEST(StockLineCells, TheCasesTotalAddsWhatTheCellsShow) {
+  struct Case {
+    std::string name;
+    double perCase, syrupPerCase;
+    Columns layout;
+    std::string cell;  // "" : the cell is not checked
+    std::string total;
+  };
+  const Columns cases = {{"cases", Yes()}, {"casescol", Value(30)}, {"totalcases", Yes()}};
+  const Columns bySetting = DocumentsDb::Merged(cases, {{"casecalculation", Yes()}});
+  for (const Case& c : {Case{"whole and loose cases", 50, 60, cases, "2-10", "  2.4"},
+                        Case{"negative units per case", -2, 60, cases, "220.00", "220.2"},
+                        Case{"negative, through the packing", -2, 60, bySetting, "", "220.2"},
+                        Case{"a product without units per case", -2, 0, cases, "220.00", "  220"}}) {
+    SCOPED_TRACE(c.name);
+    MovementDocuments db;
+    db.Layout("CELLS", kHoldTables, Bare(c.layout));
+    db.Sql("update product set noofcase=" + std::to_string(c.perCase) + " where pno1=1");
+    db.Sql("update product set noofcase=" + std::to_string(c.syrupPerCase) + " where pno1=3");
+    db.Document(kHoldTables, 7, {kLine, {3, "CSY2605", 12, 0, 80.00, 115.00, 0}});
+    const MovementDocuments::Result r = db.Print("7", "CELLS", 1, kHoldTables);
+    const std::string first = r.output.substr(0, r.output.find("\r\n"));
+    if (!c.cell.empty()) {
+      ASSERT_GE(first.size(), 29 + c.cell.size()) << test::Visible(first);
+      EXPECT_EQ(first.substr(29, c.cell.size()), c.cell) << test::Visible(first);
+    }
+    const size_t items = r.output.find("Items: 2");
+    ASSERT_NE(items, std::string::npos) << test::Visible(r.output);
+    const size_t start = r.output.rfind("\r\n", items) + 2;
+    const std::string row = r.output.substr(start, r.output.find("\r\n", items) - start);
+    ASSERT_GE(row.size(), 29 + c.total.size()) << test::Visible(row);
+    EXPECT_EQ(row.substr(29, c.total.size()), c.total) << test::Visible(row);
+  }
+}
+
 }  // namespace
 }  // namespace qz::text::testing
