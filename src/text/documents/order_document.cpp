@@ -79,6 +79,18 @@ int64_t TotalColumn(const TextRow& s) {
   }
 }
 
+// The lines the carried-forward block closes a page with: the carried total (with a rule before
+// it under PageBreakline 2) where a total is carried, the "Cont.. on Page" line of
+// PageBreakStyle 1, the rule after it under PageBreakline 1 or 2. The page test keeps room for
+// them, so that a page closed by the block (and the footer in the page mode 0) ends at the
+// page's length.
+int64_t CarriedBlockLines(const TextRow& s) {
+  const bool total = WholeSettingOr(s, "pagetotal", 0) > 0;
+  const int64_t rule = WholeSettingOr(s, "PageBreakline", 0);
+  return (total ? 1 : 0) + (total && rule == 2 ? 1 : 0) +
+         (WholeSettingOr(s, "PageBreakStyle", 0) == 1 ? 1 : 0) + (rule == 1 || rule == 2 ? 1 : 0);
+}
+
 // A label of the layout, or its default when it is blank.
 std::string Label(const TextRow& s, std::string_view field, std::string_view fallback) {
   const std::string label = s.textOr(field);
@@ -185,7 +197,8 @@ PageStep OrderPrinter::printLine(TextFrame& f) {
   d.carriedTotal = pageTotal;
   // After the order's last line the order end follows on this page.
   if (f.linesAtEnd()) return PageStep::Lines;
-  if (PageMode(f) == 0 ? PageReached(d, FooterSize(f) + 1) : PageReached(d, 3)) {
+  const int64_t block = CarriedBlockLines(f.ctx.layoutRow);
+  if (PageReached(d, PageMode(f) == 0 ? FooterSize(f) + block : block)) {
     carriedForward(f, true);
     return footerSection(f);
   }

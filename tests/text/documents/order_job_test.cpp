@@ -1,6 +1,6 @@
 // Order printer jobs: hostile numbers and tables, a line query that cannot be opened, variety
-// rows of another kind under the same number, and a product rule that carries the page past its
-// break point at the order's end.
+// rows of another kind under the same number, a product rule that carries the page past its
+// break point at the order's end, and the page-break styles.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -107,6 +107,81 @@ TEST_F(OrderJob, APagePastItsBreakPointAtTheEndClosesFirst) {
   EXPECT_GT(LinesBefore(r.output, r.output.find("Items: 9")), 30);
   const int64_t paper = Count(r.output, "\n") + (r.output.ends_with("\n") ? 0 : 1);
   EXPECT_EQ(paper, 60) << test::Visible(r.output);
+}
+
+// Page-break styles, on a page of 30 lines, footer 4, the amount carried (pagetotal 1, column
+// 74): lines of 10 x 10.00 = 100.00. The order printer feeds paper with bare line feeds too, so
+// a line here is any line feed. The carried total stands at column 74 - 20 = 54 ("Total c/f :")
+// and 74 (in 9 columns); the page test keeps room for the lines that close the page.
+// Style 1, every page with its footer (mode 0), 20 lines: the total and "Cont.. on Page  2" at
+// column 74 - 13 = 61 on a line of its own close the page, so it breaks at 30 - 4 - 2 = 24
+// lines: heading and band 8 + 16 lines, 1600.00 carried (24), "Cont.. on Page  2" (25), the
+// footer (26-29). Page 2: two line feeds (30, 31), the heading (32-36), "Total b/f :" 1600.00
+// (37), "Contd.. From 1" at column 61, the number joined (38), the band, 4 lines, the fill, the
+// totals row (55), the footer (56-59): 60 lines.
+// Style 3, mode 0, 20 lines: no "Cont.. on Page": the page breaks at 30 - 4 - 1 = 25 lines (8 +
+// 17), 1700.00 carried (25), the footer (26-29); page 2: line feeds, heading, "Contd.. From  1"
+// in front of "Total b/f :" 1700.00 (37), the band, 3 lines, the fill, the totals row (55), the
+// footer: 60 lines.
+// Style 1, the footer once (mode 1), 25 lines: the page breaks at 30 - 2 = 28 lines (8 + 20),
+// 2000.00 carried (28), "Cont.. on Page  2" (29); page 2 opens with its two line feeds on a line
+// of their own, which the next item ends (30-32; the page counts two), "Total b/f :" 2000.00
+// (33), "Contd.. From 1" (34), the band, 5 lines, the fill, the totals row (56), the footer
+// (57-60): 61 lines.
+TEST(OrderPageBreakStyles, TextsAndLinesOfEachStyle) {
+  using Texts = std::vector<std::pair<std::string, int64_t>>;  // in order, with their lines
+  struct Case {
+    int style, mode, lines;
+    Texts texts;
+    int64_t contOn;  // "Cont.. on Page" texts
+    int64_t feeds;   // lines in all
+  };
+  auto total = [](const char* label, const char* amount) {
+    return std::string(label) + std::string(9, ' ') + amount;
+  };
+  const std::string at61(60, ' ');
+  const Case cases[] = {
+      {1, 0, 20,
+       {{total("Total c/f :", "  1600.00"), 24}, {"\n" + at61 + "Cont.. on Page  2 \r\n", 25},
+        {"Thank you", 29}, {total("Total b/f :", "  1600.00"), 37},
+        {"\n" + at61 + "Contd.. From 1\r\n", 38}, {"Items: 20", 55}, {"Thank you", 59}},
+       1, 60},
+      {3, 0, 20,
+       {{total("Total c/f :", "  1700.00"), 25}, {"Thank you", 29},
+        {"Contd.. From  1" + std::string(35, ' ') + total("Total b/f :", "  1700.00"), 37},
+        {"Items: 20", 55}, {"Thank you", 59}},
+       0, 60},
+      {1, 1, 25,
+       {{total("Total c/f :", "  2000.00"), 28}, {"\n" + at61 + "Cont.. on Page  2 \r\n", 29},
+        {total("Total b/f :", "  2000.00"), 33}, {"\n" + at61 + "Contd.. From 1\r\n", 34},
+        {"Items: 25", 56}, {"Thank you", 60}},
+       1, 61},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("style " + std::to_string(c.style) + ", mode " + std::to_string(c.mode));
+    MovementDocuments db;
+    db.Layout("ORD", kSaleOrderTables,
+              {{"netsaleamount", Yes()}, {"netsaleamountcol", Value(84)},
+               {"netsaleamountprint", Value("NET")}, {"nettotal", Yes()}, {"pagetotal", Value(1)},
+               {"PageBreakStyle", Value(c.style)}, {"pagewithoutheader", Value(c.mode)}});
+    std::vector<MoveLine> lines;
+    for (int i = 0; i < c.lines; ++i) lines.push_back({1, "PCM2611", 10, 0, 10, 20, 0});
+    db.Order(kSaleOrderTables, 41, 501, "2027-01-12", lines);
+    const MovementDocuments::Result r = db.Print("41", "ORD", 1, kSaleOrderTables);
+    auto feedsBefore = [&](size_t pos) { return Count(r.output.substr(0, pos), "\n"); };
+    size_t from = 0;
+    for (const auto& [text, line] : c.texts) {
+      SCOPED_TRACE(test::Visible(text));
+      const size_t at = r.output.find(text, from);
+      ASSERT_NE(at, std::string::npos) << test::Visible(r.output);
+      // A text that starts with the line feed of the line before stands on the next line.
+      EXPECT_EQ(feedsBefore(at) + (text.starts_with("\n") ? 1 : 0), line);
+      from = at + 1;
+    }
+    EXPECT_EQ(Count(r.output, "Cont.. on Page"), c.contOn);
+    EXPECT_EQ(Count(r.output, "\n") + (r.output.ends_with("\n") ? 0 : 1), c.feeds)
+        << test::Visible(r.output);
+  }
 }
 
 TEST_F(OrderJob, OutputFileThatCannotBeCreated) {
