@@ -91,6 +91,17 @@ int64_t CarriedBlockLines(const TextRow& s) {
          (WholeSettingOr(s, "PageBreakStyle", 0) == 1 ? 1 : 0) + (rule == 1 || rule == 2 ? 1 : 0);
 }
 
+// The two line feeds that open a later page; returns the lines they take. The next item's move
+// to column 1 ends their line, so on a line already ended (the page before closed by its
+// carried total or rule) they take three lines; after an open line (the footer's last) the
+// first of them ends that line and they take two.
+int64_t PageGap(TextWriter& out) {
+  const bool lineEnded = out.column() <= 1;
+  out.byte(escp::kLF);
+  out.byte(escp::kLF);
+  return lineEnded ? 3 : 2;
+}
+
 // A label of the layout, or its default when it is blank.
 std::string Label(const TextRow& s, std::string_view field, std::string_view fallback) {
   const std::string label = s.textOr(field);
@@ -153,9 +164,7 @@ PageStep OrderPrinter::newPage(TextFrame& f) {
   // A later page begins with two line feeds before its heading.
   if (f.doc.pageNumber > 1) {
     gapWritten = true;
-    f.ctx.out.byte(escp::kLF);
-    f.ctx.out.byte(escp::kLF);
-    topLines += 2;
+    topLines += PageGap(f.ctx.out);
   }
   // (The band counts the page top's lines from topLines.)
   topLines += PrintPageHeading(f);
@@ -170,11 +179,7 @@ PageStep OrderPrinter::band(TextFrame& f) {
   d.lineCounter = fullTop ? topLines : 0;
   fullTop = false;
   if (d.pageNumber > 1) {
-    if (!gapWritten) {
-      f.ctx.out.byte(escp::kLF);
-      f.ctx.out.byte(escp::kLF);
-      d.lineCounter += 2;
-    }
+    if (!gapWritten) d.lineCounter += PageGap(f.ctx.out);
     broughtForward(f, false);
   }
   if (!IsFalse(s, "productheader")) {

@@ -30,11 +30,11 @@
 //   the footer once (pagewithoutheader 1), footer of 10, the page total by net amount
 //   (pagetotal 2, column 84), rules before and after the carried total (PageBreakline 2),
 //   pageend 1: a page breaks when 3 lines are left: 8 + 19 lines (27), the rule, the carried
-//   total 2128.00, the rule (30); page 2 starts with two line feeds (2), the brought-forward
-//   total (3) and the band (6). 35 lines: 16 more (22), no fill, totals 23; the footer does not
-//   fit: the rule, "Cont.. on Page 3" with the carried total 3920.00, the rule (26), line feeds
-//   to 30; the footer's page opens with "Contd.. From 2" and 3920.00 (1), line feeds to the
-//   footer's room (20) and the footer (30).
+//   total 2128.00, the rule (30); page 2 starts with two line feeds on a line of their own,
+//   which the next item ends (3), the brought-forward total (4) and the band (7). 35 lines: 16
+//   more (23), no fill, totals 24; the footer does not fit: the rule, "Cont.. on Page 3" with
+//   the carried total 3920.00, the rule (27), line feeds to 30; the footer's page opens with
+//   "Contd.. From 2" and 3920.00 (1), line feeds to the footer's room (20) and the footer (30).
 // Sale order 45 without lines: heading and band (8), fill 17, totals (0), footer.
 #include <gtest/gtest.h>
 

@@ -125,9 +125,13 @@ TEST_F(OrderJob, APagePastItsBreakPointAtTheEndClosesFirst) {
 // footer: 60 lines.
 // Style 1, the footer once (mode 1), 25 lines: the page breaks at 30 - 2 = 28 lines (8 + 20),
 // 2000.00 carried (28), "Cont.. on Page  2" (29); page 2 opens with its two line feeds on a line
-// of their own, which the next item ends (30-32; the page counts two), "Total b/f :" 2000.00
-// (33), "Contd.. From 1" (34), the band, 5 lines, the fill, the totals row (56), the footer
-// (57-60): 61 lines.
+// of their own, which the next item ends (30-32; the page counts the three), "Total b/f :"
+// 2000.00 (33), "Contd.. From 1" (34), the band, 5 lines, the fill, the totals row (55), the
+// footer (56-59): 60 lines.
+// Style 1, no footer on a page closed by a break but the heading on every page (mode 2), 25
+// lines: page 1 as in mode 1; page 2 opens with the two line feeds and the line the next item
+// ends (30-32, counted), the heading (33-37), "Total b/f :" 2000.00 (38), "Contd.. From 1" (39),
+// the band, 5 lines (43-47), the fill, the totals row (55), the footer (56-59): 60 lines.
 TEST(OrderPageBreakStyles, TextsAndLinesOfEachStyle) {
   using Texts = std::vector<std::pair<std::string, int64_t>>;  // in order, with their lines
   struct Case {
@@ -154,8 +158,13 @@ TEST(OrderPageBreakStyles, TextsAndLinesOfEachStyle) {
       {1, 1, 25,
        {{total("Total c/f :", "  2000.00"), 28}, {"\n" + at61 + "Cont.. on Page  2 \r\n", 29},
         {total("Total b/f :", "  2000.00"), 33}, {"\n" + at61 + "Contd.. From 1\r\n", 34},
-        {"Items: 25", 56}, {"Thank you", 60}},
-       1, 61},
+        {"Items: 25", 55}, {"Thank you", 59}},
+       1, 60},
+      {1, 2, 25,
+       {{total("Total c/f :", "  2000.00"), 28}, {"\n" + at61 + "Cont.. on Page  2 \r\n", 29},
+        {"SHREE GANESH PHARMA", 33}, {total("Total b/f :", "  2000.00"), 38},
+        {"\n" + at61 + "Contd.. From 1\r\n", 39}, {"Items: 25", 55}, {"Thank you", 59}},
+       1, 60},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("style " + std::to_string(c.style) + ", mode " + std::to_string(c.mode));
