@@ -102,6 +102,16 @@ int64_t PageGap(TextWriter& out) {
   return lineEnded ? 3 : 2;
 }
 
+// Line feeds that take a page n lines further down. On an open line the first of them ends it
+// and the next item's move to column 1 ends the last; on a line already ended that move would
+// take a line more, so the last line feed is a line end of its own.
+void FillLines(TextWriter& out, int64_t n) {
+  if (n <= 0) return;
+  const bool lineEnded = out.column() <= 1;
+  for (int64_t i = lineEnded ? 1 : 0; i < n; ++i) out.byte(escp::kLF);
+  if (lineEnded) out.lineEnd();
+}
+
 // A label of the layout, or its default when it is blank.
 std::string Label(const TextRow& s, std::string_view field, std::string_view fallback) {
   const std::string label = s.textOr(field);
@@ -317,11 +327,13 @@ void OrderPrinter::documentEnd(TextFrame& f) {
     // The footer goes to a continuation page: the carried total, line feeds to the page's end,
     // the brought-forward total at the top of the next page, the footer.
     carriedForward(f, false);
-    for (int64_t i = d.lineCounter; i < p; ++i) out.byte(escp::kLF);
+    FillLines(out, p - d.lineCounter);
     d.lineCounter = 0;
     broughtForward(f, true);
-    if (WholeSetting(s, "pageend") == 1)
-      for (; d.lineCounter + footer < p; ++d.lineCounter) out.byte(escp::kLF);
+    if (WholeSetting(s, "pageend") == 1 && d.lineCounter + footer < p) {
+      FillLines(out, p - (d.lineCounter + footer));
+      d.lineCounter = p - footer;
+    }
     printFooter(f);
   }
   if (WholeSetting(s, "pageend") == 0 && p > 0)

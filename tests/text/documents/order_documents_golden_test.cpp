@@ -33,8 +33,10 @@
 //   total 2128.00, the rule (30); page 2 starts with two line feeds on a line of their own,
 //   which the next item ends (3), the brought-forward total (4) and the band (7). 35 lines: 16
 //   more (23), no fill, totals 24; the footer does not fit: the rule, "Cont.. on Page 3" with
-//   the carried total 3920.00, the rule (27), line feeds to 30; the footer's page opens with
-//   "Contd.. From 2" and 3920.00 (1), line feeds to the footer's room (20) and the footer (30).
+//   the carried total 3920.00, the rule (27), to 30 two line feeds and a line end (the rule
+//   ended its line, so the last feed is a line end of its own); the footer's page opens with
+//   "Contd.. From 2" and 3920.00 (1), 18 line feeds and a line end to the footer's room (20)
+//   and the footer (21-30).
 // Sale order 45 without lines: heading and band (8), fill 17, totals (0), footer.
 #include <gtest/gtest.h>
 

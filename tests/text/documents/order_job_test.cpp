@@ -132,6 +132,13 @@ TEST_F(OrderJob, APagePastItsBreakPointAtTheEndClosesFirst) {
 // lines: page 1 as in mode 1; page 2 opens with the two line feeds and the line the next item
 // ends (30-32, counted), the heading (33-37), "Total b/f :" 2000.00 (38), "Contd.. From 1" (39),
 // the band, 5 lines (43-47), the fill, the totals row (55), the footer (56-59): 60 lines.
+// Style 3, mode 1, a rule after the carried total (PageBreakline 1), no fill before the totals
+// row (pageend 1), 39 lines: the page breaks at 30 - 2 = 28 lines (8 + 20), 2000.00 carried
+// (28), the rule (29); page 2: the two line feeds and the line the next item ends (30-32),
+// "Contd.. From  1" in front of "Total b/f :" 2000.00 (33), the band (34-36), 19 lines
+// (37-55), the totals row (56); the footer does not fit (56 + 4 past 59): 3900.00 carried
+// (57), the rule (58), one line to the page's end (59); the footer's page: "Total b/f :"
+// 3900.00 (60), 25 lines to the footer's room (61-85), the footer (86-89): 90 lines.
 TEST(OrderPageBreakStyles, TextsAndLinesOfEachStyle) {
   using Texts = std::vector<std::pair<std::string, int64_t>>;  // in order, with their lines
   struct Case {
@@ -139,6 +146,7 @@ TEST(OrderPageBreakStyles, TextsAndLinesOfEachStyle) {
     Texts texts;
     int64_t contOn;  // "Cont.. on Page" texts
     int64_t feeds;   // lines in all
+    Columns more = {};  // further settings of the layout
   };
   auto total = [](const char* label, const char* amount) {
     return std::string(label) + std::string(9, ' ') + amount;
@@ -165,14 +173,22 @@ TEST(OrderPageBreakStyles, TextsAndLinesOfEachStyle) {
         {"SHREE GANESH PHARMA", 33}, {total("Total b/f :", "  2000.00"), 38},
         {"\n" + at61 + "Contd.. From 1\r\n", 39}, {"Items: 25", 55}, {"Thank you", 59}},
        1, 60},
+      {3, 1, 39,
+       {{total("Total c/f :", "  2000.00"), 28},
+        {"Contd.. From  1" + std::string(35, ' ') + total("Total b/f :", "  2000.00"), 33},
+        {"Items: 39", 56}, {total("Total c/f :", "  3900.00"), 57},
+        {total("Total b/f :", "  3900.00"), 60}, {"Thank you", 89}},
+       0, 90, {{"PageBreakline", Value(1)}, {"pageend", Value(1)}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("style " + std::to_string(c.style) + ", mode " + std::to_string(c.mode));
     MovementDocuments db;
-    db.Layout("ORD", kSaleOrderTables,
-              {{"netsaleamount", Yes()}, {"netsaleamountcol", Value(84)},
-               {"netsaleamountprint", Value("NET")}, {"nettotal", Yes()}, {"pagetotal", Value(1)},
-               {"PageBreakStyle", Value(c.style)}, {"pagewithoutheader", Value(c.mode)}});
+    Columns layout = {{"netsaleamount", Yes()}, {"netsaleamountcol", Value(84)},
+                      {"netsaleamountprint", Value("NET")}, {"nettotal", Yes()},
+                      {"pagetotal", Value(1)}, {"PageBreakStyle", Value(c.style)},
+                      {"pagewithoutheader", Value(c.mode)}};
+    layout.insert(layout.end(), c.more.begin(), c.more.end());
+    db.Layout("ORD", kSaleOrderTables, layout);
     std::vector<MoveLine> lines;
     for (int i = 0; i < c.lines; ++i) lines.push_back({1, "PCM2611", 10, 0, 10, 20, 0});
     db.Order(kSaleOrderTables, 41, 501, "2027-01-12", lines);
