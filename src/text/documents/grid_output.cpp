@@ -175,7 +175,7 @@ void PrintBlankLines(TextFrame& f, int64_t count, BlankLineForm form, bool count
   for (int64_t i = 0; i < count; ++i) {
     out.moveTo(1);
     if (form == BlankLineForm::ZoneBlank) out.moveTo((out.column() - 1) / 14 * 14 + 15);
-    out.text(" ");
+    if (form != BlankLineForm::Empty) out.text(" ");
     out.lineEnd();
     if (counted) ++f.doc.lineCounter;
   }

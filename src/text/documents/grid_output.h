@@ -78,6 +78,7 @@ void PrintClosingBlankLine(TextFrame& f, int64_t column);
 
 enum class BlankLineForm {
   Blank,      // column 1, one blank, line end
+  Empty,      // column 1, line end
   ZoneBlank,  // column 1, the next 14-column print zone, one blank, line end
 };
 // `count` blank lines (none for 0 or less); counted when `counted`.

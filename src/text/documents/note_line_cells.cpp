@@ -387,13 +387,6 @@ void NotePrinter::reasonAndCodeCells(TextFrame& f) {
   }
 }
 
-void NotePrinter::sizeCells(TextFrame& f) {
-  const TextRow& second = f.ctx.layoutRow2;
-  if (!second.isYes("Dsize")) return;
-  if (const std::vector<Value>* sizes = sizeRows.take(f.lines.fieldOr("pno1", Value::null())))
-    AddSizeCells(f.cells, second, *sizes);
-}
-
 void NotePrinter::secondRowCells(TextFrame& f) {
   TextContext& ctx = f.ctx;
   const TextRow& second = ctx.layoutRow2;
@@ -403,7 +396,7 @@ void NotePrinter::secondRowCells(TextFrame& f) {
   auto on = [&](std::string_view flag) { return second.isYes(flag); };
   for (std::string_view keyword : kGstKeywords)
     if (on(keyword)) AddLineCell(*cellJob, rs, cells, keyword, Value(""));
-  sizeCells(f);
+  sizeRows.addCells(cells, second, row.fieldOr("pno1", Value::null()));
   const double quantity = row.numberOr("quantity", 0), free = row.numberOr("quantityfree", 0);
   if (on("totqty"))
     AddOwnCell(cells, Column(second, "totqtycol"), NumberField(CStr(quantity + free), 7));

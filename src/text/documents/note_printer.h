@@ -116,7 +116,6 @@ class NotePrinter : public DocumentPrinter {
   void taxAndRateCells(TextFrame& f);
   void reasonAndCodeCells(TextFrame& f);
   void secondRowCells(TextFrame& f);
-  void sizeCells(TextFrame& f);
 
  public:
   // ---- State ----

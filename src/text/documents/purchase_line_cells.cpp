@@ -458,13 +458,6 @@ void PurchasePrinter::codeAndPackCells(TextFrame& f) {
   }
 }
 
-void PurchasePrinter::sizeCells(TextFrame& f) {
-  const TextRow& second = f.ctx.layoutRow2;
-  if (!second.isYes("Dsize")) return;
-  if (const std::vector<Value>* sizes = sizeRows.take(f.lines.fieldOr("pno1", Value::null())))
-    AddSizeCells(f.cells, second, *sizes);
-}
-
 void PurchasePrinter::secondRowCells(TextFrame& f) {
   TextContext& ctx = f.ctx;
   const TextRow& second = ctx.layoutRow2;
@@ -474,7 +467,7 @@ void PurchasePrinter::secondRowCells(TextFrame& f) {
   auto on = [&](std::string_view flag) { return second.isYes(flag); };
   for (std::string_view keyword : kGstKeywords)
     if (on(keyword)) AddLineCell(*cellJob, rs, cells, keyword, Value(""));
-  sizeCells(f);
+  sizeRows.addCells(cells, second, row.fieldOr("pno1", Value::null()));
   const double billed = row.numberOr("qtybilled", 0), free = row.numberOr("qtyfree", 0);
   if (on("totqty"))
     AddOwnCell(cells, Column(second, "totqtycol"),

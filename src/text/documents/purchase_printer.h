@@ -80,7 +80,6 @@ class PurchasePrinter : public DocumentPrinter {
   void rateAndAmountCells(TextFrame& f);
   void codeAndPackCells(TextFrame& f);
   void secondRowCells(TextFrame& f);
-  void sizeCells(TextFrame& f);
   std::string mrpMarker(TextFrame& f);
   std::string taxPrintName(TextFrame& f, const std::string& taxName);
 

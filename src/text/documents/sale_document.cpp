@@ -208,12 +208,7 @@ PageStep SalePrinter::printLine(TextFrame& f) {
   PrintProductEnd(f, f.lines.fieldOr("orgrate", Value()), f.lines.fieldOr("scheme", Value()));
 
   if (auto next = pageTest(f, true)) return *next;
-  int64_t space = WholeSettingOr(f.ctx.layoutRow, "prodlinespace", 0);
-  for (int64_t i = 0; i < space; ++i) {
-    f.ctx.out.moveTo(1);
-    f.ctx.out.lineEnd();
-    ++d.lineCounter;
-  }
+  PrintBlankLines(f, WholeSettingOr(f.ctx.layoutRow, "prodlinespace", 0), BlankLineForm::Empty);
   if (auto next = pageTest(f, false)) return *next;
   return PageStep::Lines;
 }

@@ -45,4 +45,9 @@ void AddSizeCells(LineCells& cells, const TextRow& second, const std::vector<Val
   }
 }
 
+void PairedSizeRows::addCells(LineCells& cells, const TextRow& second, const Value& pno) {
+  if (!second.isYes("Dsize")) return;
+  if (const std::vector<Value>* sizes = take(pno)) AddSizeCells(cells, second, *sizes);
+}
+
 }  // namespace qz::text

@@ -27,6 +27,9 @@ class PairedSizeRows {
   // The quantities of the first row of product `pno` that no line has taken, now taken; nullptr
   // for a Null product or when no such row is left.
   const std::vector<Value>* take(const Value& pno);
+  // With `Dsize` on in the second layout row `second`: the size cells of a line of product `pno`
+  // from the row it takes (none when it takes none).
+  void addCells(LineCells& cells, const TextRow& second, const Value& pno);
 
  private:
   struct Row {

@@ -177,12 +177,7 @@ PageStep StockPrinter::printLine(TextFrame& f) {
   PrintProductRule(f, d.productSerial);
   f.lines.recordset().moveNext();
   if (auto next = pageTest(f, true)) return *next;
-  const int64_t space = WholeSettingOr(f.ctx.layoutRow, "prodlinespace", 0);
-  for (int64_t i = 0; i < space; ++i) {
-    f.ctx.out.moveTo(1);
-    f.ctx.out.lineEnd();
-    ++d.lineCounter;
-  }
+  PrintBlankLines(f, WholeSettingOr(f.ctx.layoutRow, "prodlinespace", 0), BlankLineForm::Empty);
   if (auto next = pageTest(f, false)) return *next;
   return PageStep::Lines;
 }
