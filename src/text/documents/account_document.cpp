@@ -64,10 +64,6 @@ constexpr std::string_view kAmountMask = "########0.00";
 
 bool IsFalse(const TextRow& row, std::string_view flag) { return !FlagIsNotFalse(row, flag); }
 bool Layout0(const TextFrame& f) { return WholeSetting(f.ctx.layoutRow, "pagewithoutheader") == 0; }
-int16_t Column(const TextRow& s, std::string_view name) {
-  return static_cast<int16_t>(ColumnSettingOr(s, name, 0));
-}
-
 // An amount of the line in the amount field; the field's blanks when it is Null.
 std::string AmountCell(const TextRow& line, std::string_view field) {
   const Value v = line.fieldOr(field, Value::null());
@@ -157,19 +153,19 @@ void AccountPrinter::composeLine(TextFrame& f) {
   f.ctx.openPartyRow(line.fieldOr("pcode", Value::null()));
   if (line.textOr("acctype") == "Cr") lastCreditAdjust_ = line.numberOr("padjustment", 0);
   if (FlagIsTrue(s, "sno"))
-    AddOwnCell(cells, Column(s, "snocol"), CStr(static_cast<double>(lineSerial_ + 1)) + ".");
+    AddOwnCell(cells, CellColumn(s, "snocol"), CStr(static_cast<double>(lineSerial_ + 1)) + ".");
   if (FlagIsTrue(s, "product")) {
     const int64_t width = ColumnSettingOr(s, "productprintsize", 0);
     const std::string name = RTrim(f.ctx.partyRow.textOr("pname"));
-    AddOwnCell(cells, Column(s, "productcol"),
+    AddOwnCell(cells, CellColumn(s, "productcol"),
                width <= 0 ? std::string()
                           : AlignLeft(Left(name, static_cast<long>(width - 1)), width));
   }
   // Both amount columns print on every line: a debit line shows 0.00 as its credit.
   if (FlagIsTrue(s, "netsaleamount"))
-    AddOwnCell(cells, Column(s, "netsaleamountcol"), AmountCell(line, "cramount"));
+    AddOwnCell(cells, CellColumn(s, "netsaleamountcol"), AmountCell(line, "cramount"));
   if (FlagIsTrue(s, "amountrate"))
-    AddOwnCell(cells, Column(s, "amountratecol"), AmountCell(line, "dramount"));
+    AddOwnCell(cells, CellColumn(s, "amountratecol"), AmountCell(line, "dramount"));
 }
 
 PageStep AccountPrinter::printLine(TextFrame& f) {

@@ -54,11 +54,6 @@ struct ReturnReason {
 constexpr ReturnReason kReasons[] = {
     {"B", "Breakage"}, {"E", "Expired"}, {"P", "Price Diff."}};
 
-// A column of a layout row: a 16-bit setting, 0 (prints nowhere) when not set.
-int16_t Column(const TextRow& s, std::string_view name) {
-  return static_cast<int16_t>(ColumnSettingOr(s, name, 0));
-}
-
 }  // namespace
 
 void NotePrinter::productCell(TextFrame& f, const std::string& marker) {
@@ -66,7 +61,7 @@ void NotePrinter::productCell(TextFrame& f, const std::string& marker) {
   const TextRow& row = f.lines;
   const int64_t width = ColumnSettingOr(ctx.layoutRow, "productprintsize", 0);
   auto single = [&](const std::string& name) {
-    AddOwnCell(f.cells, Column(ctx.layoutRow, "productcol"),
+    AddOwnCell(f.cells, CellColumn(ctx.layoutRow, "productcol"),
                width <= 0 ? std::string()
                           : AlignLeft(marker + Left(RTrim(name), static_cast<long>(width - 1)),
                                       width));
@@ -92,7 +87,7 @@ bool NotePrinter::nextNameLine(TextFrame& f) {
   // The first line joins the line's other cells; a later line is printed with its name alone.
   if (nameLineIndex > 0) f.cells.clear();
   const std::string& line = nameLines[nameLineIndex++];
-  AddOwnCell(f.cells, Column(s, "productcol"),
+  AddOwnCell(f.cells, CellColumn(s, "productcol"),
              width <= 0 ? std::string()
                         : AlignLeft(Left(RTrim(line), static_cast<long>(width - 1)), width));
   return true;
@@ -137,34 +132,34 @@ void NotePrinter::nameAndFirstCells(TextFrame& f) {
   schemeText = scheme.empty() ? " " : "[" + Trim(scheme) + "]";
 
   if (on("sno"))
-    AddOwnCell(cells, Column(s, "snocol"),
+    AddOwnCell(cells, CellColumn(s, "snocol"),
                PlainNumber(static_cast<double>(f.doc.productSerial + 1)) + ".");
   if (on("mfg"))
-    AddOwnCell(cells, Column(s, "mfgcol"),
+    AddOwnCell(cells, CellColumn(s, "mfgcol"),
                maker.empty() ? " " : CutAndPad(maker, ColumnSettingOr(s, "mfgprintsize", 0)));
   if (on("pack"))
-    AddOwnCell(cells, Column(s, "packcol"),
+    AddOwnCell(cells, CellColumn(s, "packcol"),
                CutAndPad(packText, ColumnSettingOr(s, "packprintsize", 0)));
   if (on("cases")) {
     // Cases of the quantity and the free quantity; a product without its units per case
     // converts nothing (the cell is empty and the note's cases stay as they are).
     const double units = row.numberOr("quantity", 0) + row.numberOr("quantityfree", 0);
-    AddOwnCell(cells, Column(s, "casescol"),
+    AddOwnCell(cells, CellColumn(s, "casescol"),
                LineCasesText(f.doc, units, row.numberOr("noofcase", 0)));
   }
   if (on("batch"))
-    AddOwnCell(cells, Column(s, "batchcol"),
+    AddOwnCell(cells, CellColumn(s, "batchcol"),
                CutAndPad(batch, ColumnSettingOr(s, "batchprintsize", 0)));
-  if (on("leakage")) AddOwnCell(cells, Column(s, "leakagecol"), schemeText);
+  if (on("leakage")) AddOwnCell(cells, CellColumn(s, "leakagecol"), schemeText);
   const std::string mask = ExpiryDateMask(s);
   if (on("expdate") && expiry.isDate())
-    AddOwnCell(cells, Column(s, "expdatecol"), DateText(expiry, mask));
+    AddOwnCell(cells, CellColumn(s, "expdatecol"), DateText(expiry, mask));
   const Value made = row.fieldOr("mfgdate", Value::null());
   if (on("mfgdate") && made.isDate())
-    AddOwnCell(cells, Column(s, "mfgdatecol"), DateText(made, mask));
-  if (on("mrp")) AddOwnCell(cells, Column(s, "mrpcol"), FigureField(mrp, "######0.00", 7));
+    AddOwnCell(cells, CellColumn(s, "mfgdatecol"), DateText(made, mask));
+  if (on("mrp")) AddOwnCell(cells, CellColumn(s, "mrpcol"), FigureField(mrp, "######0.00", 7));
   if (on("traderate"))
-    AddOwnCell(cells, Column(s, "traderatecol"),
+    AddOwnCell(cells, CellColumn(s, "traderatecol"),
                RateField(ctx, row.fieldOr("traderate", Value::null()), 7));
 }
 
@@ -194,15 +189,15 @@ void NotePrinter::quantityCells(TextFrame& f) {
     std::string cell = AlignQuantity(text, 10, align, figures);
     if (FlagIsNotFalse(s, "qtywithpack"))
       cell = Trim(cell) + " x" + CutAndPad(packText, ColumnSettingOr(s, "packprintsize", 0));
-    if (on("qty")) AddOwnCell(cells, Column(s, "qtycol"), cell);
+    if (on("qty")) AddOwnCell(cells, CellColumn(s, "qtycol"), cell);
     return;
   }
   if (*code == 2) {
     if (on("qty"))
-      AddOwnCell(cells, Column(s, "qtycol"), AlignQuantity(PlainNumber(quantity), 5, align));
+      AddOwnCell(cells, CellColumn(s, "qtycol"), AlignQuantity(PlainNumber(quantity), 5, align));
     d.quantityTotal += quantity;
     if (on("free")) {
-      AddOwnCell(cells, Column(s, "freecol"), AlignQuantity(PlainNumber(free), 5, align));
+      AddOwnCell(cells, CellColumn(s, "freecol"), AlignQuantity(PlainNumber(free), 5, align));
       d.freeTotal += free;
     }
     return;
@@ -216,10 +211,10 @@ void NotePrinter::quantityCells(TextFrame& f) {
                        .number = PlainNumber};
   if (*code == 8) form.units = FirstTwoUnitNames(*cellJob, row.fieldOr("pno1", Value::null()));
   if (on("qty"))
-    AddOwnCell(cells, Column(s, "qtycol"),
+    AddOwnCell(cells, CellColumn(s, "qtycol"),
                VarietyQuantityCell(row.fieldOr("UV1"), row.fieldOr("UV2"), form));
   if (on("free"))
-    AddOwnCell(cells, Column(s, "freecol"),
+    AddOwnCell(cells, CellColumn(s, "freecol"),
                VarietyQuantityCell(row.fieldOr("FUV1"), row.fieldOr("FUV2"), form));
 }
 
@@ -235,12 +230,12 @@ void NotePrinter::discountCells(TextFrame& f) {
     // "7" one discount.
     const long plus = InStr(text, "+");
     if (plus > 0) {
-      AddOwnCell(cells, Column(s, "discountratecol"),
+      AddOwnCell(cells, CellColumn(s, "discountratecol"),
                  NumberField(Format(Val(Left(text, plus - 1)), "#####0.00"), 5));
-      AddOwnCell(cells, Column(s, "tradediscountcol"),
+      AddOwnCell(cells, CellColumn(s, "tradediscountcol"),
                  NumberField(Format(Val(Mid(text, plus + 1)), "#####0.00"), 5));
     } else {
-      AddOwnCell(cells, Column(s, "discountratecol"),
+      AddOwnCell(cells, CellColumn(s, "discountratecol"),
                  IsNumeric(Value(text)) ? NumberField(Format(Val(text), "####0.00"), 5)
                                         : RightSet(text, 5));
     }
@@ -251,7 +246,7 @@ void NotePrinter::discountCells(TextFrame& f) {
   // product, where the signed form has one).
   const bool signedForm = FlagIsNotFalse(s, "disalprint");
   const bool flat = signedForm && on("flatrate") && row.isYes("flat");
-  AddOwnCell(cells, Column(s, "discountratecol"),
+  AddOwnCell(cells, CellColumn(s, "discountratecol"),
              DiscountPercentCell(row.numberOr("discountper", 0), signedForm,
                                  s.textOr(flat ? "flatrateprint" : "netdiscvalue")));
 }
@@ -268,18 +263,18 @@ void NotePrinter::taxAndRateCells(TextFrame& f) {
     const std::string taxName = Trim(row.textOr("taxtype"));
     std::string caption = taxCaptions.caption(ctx, taxName, kProc, 105);
     if (Trim(caption).empty()) caption = taxName;
-    AddOwnCell(cells, Column(s, "taxratecol"),
+    AddOwnCell(cells, CellColumn(s, "taxratecol"),
                SizedTextCell(caption, s.fieldOr("taxprintsize"), s.textOr("taxalign")));
   }
   if (on("packinv"))
-    AddOwnCell(cells, Column(s, "packinvcol"),
+    AddOwnCell(cells, CellColumn(s, "packinvcol"),
                DateText(row.fieldOr("RetInvDate", Value::null()), "dd/mm/yy"));
   if (on("PackQty")) {
     // The return invoice's number in the field its size chooses (up to 7), else as it is.
     const std::string number = row.textOr("RetInvno");
     const std::optional<double> size = cells::SizeOf(s.fieldOr("PackQtyprintsize"));
     const bool sized = size && (*size <= 5 || *size == 6 || *size == 7);
-    AddOwnCell(cells, Column(s, "PackQtycol"),
+    AddOwnCell(cells, CellColumn(s, "PackQtycol"),
                sized ? SizedTextCell(number, s.fieldOr("PackQtyprintsize"), s.textOr("PackQtyalign"))
                      : Trim(number));
   }
@@ -305,7 +300,7 @@ void NotePrinter::taxAndRateCells(TextFrame& f) {
       const std::string text = FormatByDecimalUpto(ctx, Value(value));
       cell = rate.isMissing() ? Blanks(w.width) : w.width == 0 ? text : NumberField(text, w.width);
     }
-    AddOwnCell(cells, Column(s, "saleratecol"), cell);
+    AddOwnCell(cells, CellColumn(s, "saleratecol"), cell);
   }
 
   // The net amount: amount and tax less the discount. A line missing one of them has no net
@@ -317,13 +312,13 @@ void NotePrinter::taxAndRateCells(TextFrame& f) {
   const double net = amount.numberOr(0) + tax.numberOr(0) - discount.numberOr(0);
   if (on("netsalerate")) {
     const double quantity = row.numberOr("quantity", 0);
-    AddOwnCell(cells, Column(s, "netsaleratecol"),
+    AddOwnCell(cells, CellColumn(s, "netsaleratecol"),
                hasNet && quantity != 0
                    ? NumberField(FormatByDecimalUpto(ctx, Value(net / quantity)), 7)
                    : Blanks(7));
   }
   if (on("netsaleamount"))
-    AddOwnCell(cells, Column(s, "netsaleamountcol"),
+    AddOwnCell(cells, CellColumn(s, "netsaleamountcol"),
                hasNet ? NumberField(Format(net, "########0.00"), 9) : Blanks(9));
   // The net total sums the line net amounts rounded to paise, whether or not they are shown.
   if (hasNet) f.doc.netTotal += Val(Format(net, "########0.00"));
@@ -336,7 +331,7 @@ void NotePrinter::taxAndRateCells(TextFrame& f) {
     default: break;
   }
   if (on("amountrate"))
-    AddOwnCell(cells, Column(s, "amountratecol"), FigureField(amount, "########0.00", 9));
+    AddOwnCell(cells, CellColumn(s, "amountratecol"), FigureField(amount, "########0.00", 9));
 }
 
 void NotePrinter::reasonAndCodeCells(TextFrame& f) {
@@ -351,12 +346,12 @@ void NotePrinter::reasonAndCodeCells(TextFrame& f) {
   if (status == "F") returnReason = std::string(kind->returnWord);
   for (const ReturnReason& r : kReasons)
     if (status == r.status) returnReason = std::string(r.word);
-  if (on("short")) AddOwnCell(cells, Column(s, "shortcol"), returnReason);
+  if (on("short")) AddOwnCell(cells, CellColumn(s, "shortcol"), returnReason);
   if (on("discountamount"))
-    AddOwnCell(cells, Column(s, "discountamountcol"),
+    AddOwnCell(cells, CellColumn(s, "discountamountcol"),
                NumberField(Format(row.numberOr("discount", 0), "####0.00"), 7));
   if (on("taxamount"))
-    AddOwnCell(cells, Column(s, "taxamountcol"),
+    AddOwnCell(cells, CellColumn(s, "taxamountcol"),
                FigureField(row.fieldOr("taxamount", Value::null()), "####0.00", 7));
   if (on("batchtoprint")) {
     const int64_t size = std::max<int64_t>(0, ColumnSettingOr(s, "BatchToPrintNameSize", 0));
@@ -367,7 +362,7 @@ void NotePrinter::reasonAndCodeCells(TextFrame& f) {
       const std::string batch = Trim(row.textOr("batchtoprint"));
       text = batch.empty() ? " " : Left(batch, static_cast<long>(size));
     }
-    AddOwnCell(cells, Column(s, "batchtoprintcol"), text);
+    AddOwnCell(cells, CellColumn(s, "batchtoprintcol"), text);
   }
   if (on("productcode")) {
     // The code the second layout row chooses: the product number (1, and without a choice), the
@@ -382,7 +377,7 @@ void NotePrinter::reasonAndCodeCells(TextFrame& f) {
       code = pno1.isMissing() ? "" : PlainNumber(pno1.numberOr(0));
     else if (style == 2)
       code = row.textOr("pno");
-    AddOwnCell(cells, Column(s, "ProductCodecol"),
+    AddOwnCell(cells, CellColumn(s, "ProductCodecol"),
                SizedTextCell(code, s.fieldOr("ProductCodeprintsize"), s.textOr("ProductCodealign")));
   }
 }
@@ -399,7 +394,7 @@ void NotePrinter::secondRowCells(TextFrame& f) {
   sizeRows.addCells(cells, second, row.fieldOr("pno1", Value::null()));
   const double quantity = row.numberOr("quantity", 0), free = row.numberOr("quantityfree", 0);
   if (on("totqty"))
-    AddOwnCell(cells, Column(second, "totqtycol"), NumberField(CStr(quantity + free), 7));
+    AddOwnCell(cells, CellColumn(second, "totqtycol"), NumberField(CStr(quantity + free), 7));
   const double rate = row.numberOr("rate1", 0), mrp = row.numberOr("mrp", 0);
   if (on("MrpTotal")) {
     // The amount the line's tax plan charges its last tax on; a plan without rows gives 0.
@@ -409,7 +404,7 @@ void NotePrinter::secondRowCells(TextFrame& f) {
                   .free = free,
                   .discountPer = static_cast<float>(row.numberOr("discountper", 0)),
                   .taxName = row.textOr("taxtype")};
-    AddOwnCell(cells, Column(second, "MrpTotalcol"),
+    AddOwnCell(cells, CellColumn(second, "MrpTotalcol"),
                NumberField(Format(TaxByTaxPlan(ctx, line).value_or(0), "#####0.00"), 8));
   }
   if (on("instrate")) AddLineCell(*cellJob, rs, cells, "InstRate", Value(""));
@@ -419,7 +414,7 @@ void NotePrinter::secondRowCells(TextFrame& f) {
     const double amount = type == 1 ? free * rate : type == 2 ? free * mrp : 0;
     const cells::FieldWidth w =
         cells::Choose(cells::kAmountLadder, cells::SizeOf(second.fieldOr("FreeAmtprintsize")));
-    AddOwnCell(cells, Column(second, "FreeAmtcol"), NumberField(Format(amount, w.mask), w.width));
+    AddOwnCell(cells, CellColumn(second, "FreeAmtcol"), NumberField(Format(amount, w.mask), w.width));
   }
 }
 

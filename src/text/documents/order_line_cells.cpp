@@ -30,10 +30,6 @@ using cells::PlainNumber;
 
 constexpr std::string_view kProc = "PrintOrderDocumentText";
 
-int16_t Column(const TextRow& s, std::string_view name) {
-  return static_cast<int16_t>(ColumnSettingOr(s, name, 0));
-}
-
 }  // namespace
 
 void OrderPrinter::composeLine(TextFrame& f) {
@@ -55,22 +51,22 @@ void OrderPrinter::firstGroup(TextFrame& f) {
       multiDiscount || batchToPrint.isNull() ? row.textOr("batchno") : batchToPrint.textOrEmpty();
 
   if (on("sno"))
-    AddOwnCell(cells, Column(s, "snocol"),
+    AddOwnCell(cells, CellColumn(s, "snocol"),
                PlainNumber(static_cast<double>(d.productSerial + 1)) + ".");
   if (on("product")) {
     const int64_t w = ColumnSettingOr(s, "productprintsize", 0);
-    AddOwnCell(cells, Column(s, "productcol"),
+    AddOwnCell(cells, CellColumn(s, "productcol"),
                w <= 0 ? ""
                       : AlignLeft(" " + Left(RTrim(row.textOr("pname")), static_cast<long>(w - 1)),
                                   w));
   }
   if (on("mfg")) {
     const std::string mfg = Trim(row.textOr("mfg"));
-    AddOwnCell(cells, Column(s, "mfgcol"),
+    AddOwnCell(cells, CellColumn(s, "mfgcol"),
                mfg.empty() ? " " : CutAndPad(mfg, ColumnSettingOr(s, "mfgprintsize", 0)));
   }
   if (on("pack"))
-    AddOwnCell(cells, Column(s, "packcol"),
+    AddOwnCell(cells, CellColumn(s, "packcol"),
                CutAndPad(PackText(row.numberOr("pack1", 0), row.numberOr("pack2", 0),
                                   row.textOr("subhead1"), EmptyPack::ZeroAndWord),
                          ColumnSettingOr(s, "packprintsize", 0)));
@@ -86,10 +82,10 @@ void OrderPrinter::firstGroup(TextFrame& f) {
       d.casesTotal += cases;
       text = NumberField(PlainNumber(Val(Format(cases, "########0.00"))), 5, cells::Place::Left);
     }
-    AddOwnCell(cells, Column(s, "casescol"), text);
+    AddOwnCell(cells, CellColumn(s, "casescol"), text);
   }
   if (on("batch"))
-    AddOwnCell(cells, Column(s, "batchcol"),
+    AddOwnCell(cells, CellColumn(s, "batchcol"),
                CutAndPad(batch, ColumnSettingOr(s, "batchprintsize", 0)));
 
   const std::optional<double> code = cells::SizeOf(s.fieldOr("qtyfreelot"));
@@ -104,18 +100,18 @@ void OrderPrinter::firstGroup(TextFrame& f) {
     }
     const size_t figures = text.size();
     if (FlagIsTrue(s, "qtywithpack")) text += " " + row.textOr("subhead1");
-    if (on("qty")) AddOwnCell(cells, Column(s, "qtycol"), AlignQuantity(text, 10, align, figures));
+    if (on("qty")) AddOwnCell(cells, CellColumn(s, "qtycol"), AlignQuantity(text, 10, align, figures));
   } else if (code == 2.0) {
     if (on("qty"))
-      AddOwnCell(cells, Column(s, "qtycol"), AlignQuantity(PlainNumber(quantity), 5, align));
+      AddOwnCell(cells, CellColumn(s, "qtycol"), AlignQuantity(PlainNumber(quantity), 5, align));
     d.quantityTotal += quantity;
     if (on("free")) {
-      AddOwnCell(cells, Column(s, "freecol"), AlignQuantity(PlainNumber(free), 5, align));
+      AddOwnCell(cells, CellColumn(s, "freecol"), AlignQuantity(PlainNumber(free), 5, align));
       d.freeTotal += free;
     }
   }
   if (on("discountrate"))
-    AddOwnCell(cells, Column(s, "discountratecol"),
+    AddOwnCell(cells, CellColumn(s, "discountratecol"),
                DiscountPercentCell(row.numberOr("discountper", 0),
                                    FlagIsNotFalse(s, "disalprint"), s.textOr("netdiscvalue")));
 }
@@ -130,14 +126,14 @@ void OrderPrinter::secondGroup(TextFrame& f) {
 
   const std::string caption = taxCaptions.caption(ctx, row.textOr("taxper"), kProc, 104);
   if (on("taxrate"))
-    AddOwnCell(cells, Column(s, "taxratecol"),
+    AddOwnCell(cells, CellColumn(s, "taxratecol"),
                SizedTextCell(caption, s.fieldOr("taxprintsize"), s.textOr("taxalign")));
   // The rate, or the original rate when set, unless the layout prints actual rates.
   const Value rate = row.fieldOr("rate", Value::null());
   const Value orgRate = row.fieldOr("orgrate", Value::null());
   const bool original = !(s.numberOr("actualratescheme", 0) > 0) && orgRate.numberOr(0) != 0;
   if (on("salerate"))
-    AddOwnCell(cells, Column(s, "saleratecol"), RateField(ctx, original ? orgRate : rate, 7));
+    AddOwnCell(cells, CellColumn(s, "saleratecol"), RateField(ctx, original ? orgRate : rate, 7));
 
   // The net rate of the line: (gross + tax - discount) / (quantity + free).
   const double quantity = row.numberOr("quantity", 0), free = row.numberOr("freequantity", 0);
@@ -148,16 +144,16 @@ void OrderPrinter::secondGroup(TextFrame& f) {
   const double netRate = units != 0 ? (gross + row.numberOr("tax", 0) - discount) / units : 0;
   const std::string netAmountText = Format(netRate * units, "########0.00");
   if (on("netsalerate"))
-    AddOwnCell(cells, Column(s, "netsaleratecol"),
+    AddOwnCell(cells, CellColumn(s, "netsaleratecol"),
                NumberField(FormatByDecimalUpto(ctx, Value(netRate)), 7));
   if (on("netsaleamount"))
-    AddOwnCell(cells, Column(s, "netsaleamountcol"), NumberField(netAmountText, 9));
+    AddOwnCell(cells, CellColumn(s, "netsaleamountcol"), NumberField(netAmountText, 9));
   d.netTotal += Val(netAmountText);
 
   const Value amount = row.fieldOr("amount", Value::null());
   const Value lineDiscount = row.fieldOr("discount", Value::null());
   if (on("amountrate"))
-    AddOwnCell(cells, Column(s, "amountratecol"), FigureField(amount, "########0.00", 9));
+    AddOwnCell(cells, CellColumn(s, "amountratecol"), FigureField(amount, "########0.00", 9));
   const Value shortAmount = amount.isMissing() && lineDiscount.isMissing()
                                 ? Value::null()
                                 : Value(amount.numberOr(0) - lineDiscount.numberOr(0));
@@ -168,14 +164,14 @@ void OrderPrinter::secondGroup(TextFrame& f) {
     default: break;
   }
   if (on("short"))
-    AddOwnCell(cells, Column(s, "shortcol"), FigureField(shortAmount, "########0.00", 9));
+    AddOwnCell(cells, CellColumn(s, "shortcol"), FigureField(shortAmount, "########0.00", 9));
   if (on("discountamount"))
-    AddOwnCell(cells, Column(s, "discountamountcol"), FigureField(lineDiscount, "####0.00", 7));
+    AddOwnCell(cells, CellColumn(s, "discountamountcol"), FigureField(lineDiscount, "####0.00", 7));
   if (on("taxamount"))
-    AddOwnCell(cells, Column(s, "taxamountcol"), FigureField(row.fieldOr("tax"), "####0.00", 7));
+    AddOwnCell(cells, CellColumn(s, "taxamountcol"), FigureField(row.fieldOr("tax"), "####0.00", 7));
   if (on("productcode")) {
     const Value pno = row.fieldOr("pno1", Value::null());
-    AddOwnCell(cells, Column(s, "ProductCodecol"),
+    AddOwnCell(cells, CellColumn(s, "ProductCodecol"),
                SizedTextCell(pno.isMissing() ? "" : CStr(pno.numberOr(0)),
                              s.fieldOr("ProductCodeprintsize"), s.textOr("ProductCodealign")));
   }
@@ -183,7 +179,7 @@ void OrderPrinter::secondGroup(TextFrame& f) {
     // The line's rupee discount in the width its size chooses.
     const cells::FieldWidth w =
         cells::Choose(cells::kAmountLadder, cells::SizeOf(s.fieldOr("DiscountRsprintsize")));
-    AddOwnCell(cells, Column(s, "DiscountRscol"),
+    AddOwnCell(cells, CellColumn(s, "DiscountRscol"),
                FigureField(row.fieldOr("discountrs"), w.mask, w.width));
   }
   if (!ctx.layout2Counts()) return;

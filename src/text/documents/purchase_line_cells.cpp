@@ -58,11 +58,6 @@ constexpr std::string_view kGstKeywords[] = {"SGST_TAXPER", "IGST_TAXPER", "CGST
                                              "TAXABLE_AMT", "PRODUCT_HSN", "SGST_TAX",
                                              "IGST_TAX",    "CGST_TAX"};
 
-// A column of a layout row: a 16-bit setting, 0 (prints nowhere) when not set.
-int16_t Column(const TextRow& s, std::string_view name) {
-  return static_cast<int16_t>(ColumnSettingOr(s, name, 0));
-}
-
 // The field width a size setting chooses on a ladder.
 cells::FieldWidth Width(const TextRow& s, std::string_view size, const cells::WidthLadder& l) {
   return cells::Choose(l, cells::SizeOf(s.fieldOr(size)));
@@ -164,7 +159,7 @@ void PurchasePrinter::productCell(TextFrame& f, const std::string& marker) {
     std::string text =
         width <= 0 ? ""
                    : AlignLeft(marker + Left(RTrim(name), static_cast<long>(width - 1)), width);
-    AddOwnCell(f.cells, Column(s, "productcol"), text);
+    AddOwnCell(f.cells, CellColumn(s, "productcol"), text);
   };
   const std::string printName = row.textOr("ProductPrintName");
   const bool hasPrintName = !Trim(printName).empty();
@@ -191,7 +186,7 @@ bool PurchasePrinter::nextNameLine(TextFrame& f) {
   const std::string& line = nameLines[nameLineIndex++];
   std::string text =
       width <= 0 ? "" : AlignLeft(Left(RTrim(line), static_cast<long>(width - 1)), width);
-  AddOwnCell(f.cells, Column(s, "productcol"), text);
+  AddOwnCell(f.cells, CellColumn(s, "productcol"), text);
   return true;
 }
 
@@ -224,41 +219,41 @@ void PurchasePrinter::firstCells(TextFrame& f) {
   const std::string maker =
       mfg.empty() ? " " : CutAndPad(mfg, ColumnSettingOr(s, "mfgprintsize", 0));
   if (on("sno"))
-    AddOwnCell(cells, Column(s, "snocol"),
+    AddOwnCell(cells, CellColumn(s, "snocol"),
                LTrim(Str(static_cast<double>(f.doc.productSerial + 1))) + ".");
   packText = PackText(row);
-  if (on("mfg")) AddOwnCell(cells, Column(s, "mfgcol"), maker);
+  if (on("mfg")) AddOwnCell(cells, CellColumn(s, "mfgcol"), maker);
   if (on("pack"))
-    AddOwnCell(cells, Column(s, "packcol"),
+    AddOwnCell(cells, CellColumn(s, "packcol"),
                CutAndPad(packText, ColumnSettingOr(s, "packprintsize", 0)));
   if (on("cases")) {
     // Cases of the billed, free and replaced quantity; a product without its units per case
     // converts nothing (the cell is empty and the document's cases stay as they are).
     const double units =
         row.numberOr("qtybilled", 0) + row.numberOr("qtyfree", 0) + row.numberOr("qtyrepl", 0);
-    AddOwnCell(cells, Column(s, "casescol"),
+    AddOwnCell(cells, CellColumn(s, "casescol"),
                LineCasesText(f.doc, units, row.numberOr("noofcase", 0)));
   }
   if (on("batch"))
-    AddOwnCell(cells, Column(s, "batchcol"),
+    AddOwnCell(cells, CellColumn(s, "batchcol"),
                CutAndPad(row.textOr("batchno"), ColumnSettingOr(s, "batchprintsize", 0)));
   if (on("leakage"))
-    AddOwnCell(cells, Column(s, "leakagecol"), RightSet(Trim(row.textOr("leakage")), 5));
+    AddOwnCell(cells, CellColumn(s, "leakagecol"), RightSet(Trim(row.textOr("leakage")), 5));
   if (on("short")) {
     Value shortage = row.fieldOr("short", Value::null());
     AddOwnCell(
-        cells, Column(s, "shortcol"),
+        cells, CellColumn(s, "shortcol"),
         shortage.isMissing() ? Blanks(5) : NumberField(PlainNumber(shortage.numberOr(0)), 5));
   }
   const std::string mask = ExpiryMask(s);
   if (on("expdate"))
-    AddOwnCell(cells, Column(s, "expdatecol"), DateCell(row.fieldOr("s_expdate"), mask));
+    AddOwnCell(cells, CellColumn(s, "expdatecol"), DateCell(row.fieldOr("s_expdate"), mask));
   if (on("mfgdate"))
-    AddOwnCell(cells, Column(s, "mfgdatecol"), DateCell(row.fieldOr("smfgdt"), mask));
-  if (on("mrp")) AddOwnCell(cells, Column(s, "mrpcol"), FigureCell(row, "mrp", "######0.00", 7));
+    AddOwnCell(cells, CellColumn(s, "mfgdatecol"), DateCell(row.fieldOr("smfgdt"), mask));
+  if (on("mrp")) AddOwnCell(cells, CellColumn(s, "mrpcol"), FigureCell(row, "mrp", "######0.00", 7));
   if (on("traderate")) {
     Value rate = row.fieldOr("traderate", Value::null());
-    AddOwnCell(cells, Column(s, "traderatecol"),
+    AddOwnCell(cells, CellColumn(s, "traderatecol"),
                rate.isMissing()
                    ? Blanks(7)
                    : NumberField(FormatByDecimalUpto(ctx, Value(rate.numberOr(0))), 7));
@@ -292,15 +287,15 @@ void PurchasePrinter::quantityCells(TextFrame& f) {
       if (FlagIsNotFalse(s, "qtywithpack"))
         cell = Trim(cell) + " x" + CutAndPad(packText, ColumnSettingOr(s, "packprintsize", 0));
     }
-    if (on("qty")) AddOwnCell(cells, Column(s, "qtycol"), cell);
+    if (on("qty")) AddOwnCell(cells, CellColumn(s, "qtycol"), cell);
     return;
   }
   if (*code == 2) {
     if (on("qty"))
-      AddOwnCell(cells, Column(s, "qtycol"), AlignQuantity(PlainNumber(billed), 5, align));
+      AddOwnCell(cells, CellColumn(s, "qtycol"), AlignQuantity(PlainNumber(billed), 5, align));
     d.quantityTotal += billed;
     if (on("free")) {
-      AddOwnCell(cells, Column(s, "freecol"), AlignQuantity(PlainNumber(free), 5, align));
+      AddOwnCell(cells, CellColumn(s, "freecol"), AlignQuantity(PlainNumber(free), 5, align));
       d.freeTotal += free;
     }
     return;
@@ -336,8 +331,8 @@ void PurchasePrinter::quantityCells(TextFrame& f) {
     }
     return wide ? NumberField(text, w) : AlignQuantity(text, w, align, figures);
   };
-  if (on("qty")) AddOwnCell(cells, Column(s, "qtycol"), varietyCell("UV1", "UV2"));
-  if (on("free")) AddOwnCell(cells, Column(s, "freecol"), varietyCell("FUV1", "FUV2"));
+  if (on("qty")) AddOwnCell(cells, CellColumn(s, "qtycol"), varietyCell("UV1", "UV2"));
+  if (on("free")) AddOwnCell(cells, CellColumn(s, "freecol"), varietyCell("FUV1", "FUV2"));
 }
 
 void PurchasePrinter::discountAndTaxCells(TextFrame& f) {
@@ -364,14 +359,14 @@ void PurchasePrinter::discountAndTaxCells(TextFrame& f) {
         number = false;
       }
     }
-    AddOwnCell(cells, Column(s, "discountratecol"),
+    AddOwnCell(cells, CellColumn(s, "discountratecol"),
                number ? NumberField(text, 6) : RightSet(text, 6));
   }
   const std::string taxText = taxPrintName(f, Trim(row.textOr("taxper")));
   if (on("taxrate")) {
     const int w = Width(s, "taxprintsize", kCodeLadder).width;
     const std::string field = AlignField(LeftSet(taxText, w), w, UCase(s.textOr("taxalign")));
-    AddOwnCell(cells, Column(s, "taxratecol"), w <= 6 ? field : Trim(field));
+    AddOwnCell(cells, CellColumn(s, "taxratecol"), w <= 6 ? field : Trim(field));
   }
 }
 
@@ -403,25 +398,25 @@ void PurchasePrinter::rateAndAmountCells(TextFrame& f) {
       else
         cell = w.width == 0 ? text : NumberField(text, w.width);
     }
-    AddOwnCell(cells, Column(s, "saleratecol"), cell);
+    AddOwnCell(cells, CellColumn(s, "saleratecol"), cell);
   }
   if (on("netsalerate")) {
     Value netRate = row.fieldOr("netrate", Value::null());
-    AddOwnCell(cells, Column(s, "netsaleratecol"),
+    AddOwnCell(cells, CellColumn(s, "netsaleratecol"),
                netRate.isMissing() ? Blanks(7) : NumberField(FormatByDecimalUpto(ctx, netRate), 7));
   }
   // The net total sums the line net amounts rounded to paise, while the net amount is shown.
   if (on("netsaleamount")) {
-    AddOwnCell(cells, Column(s, "netsaleamountcol"),
+    AddOwnCell(cells, CellColumn(s, "netsaleamountcol"),
                FigureCell(row, "NetAmount", "########0.00", 9));
     f.doc.netTotal += Val(Format(row.numberOr("NetAmount", 0), "########0.00"));
   }
   if (on("amountrate"))
-    AddOwnCell(cells, Column(s, "amountratecol"), FigureCell(row, "total", "########0.00", 9));
+    AddOwnCell(cells, CellColumn(s, "amountratecol"), FigureCell(row, "total", "########0.00", 9));
   if (on("discountamount"))
-    AddOwnCell(cells, Column(s, "discountamountcol"), FigureCell(row, "discount", "####0.00", 7));
+    AddOwnCell(cells, CellColumn(s, "discountamountcol"), FigureCell(row, "discount", "####0.00", 7));
   if (on("taxamount"))
-    AddOwnCell(cells, Column(s, "taxamountcol"), FigureCell(row, "tax", "####0.00", 7));
+    AddOwnCell(cells, CellColumn(s, "taxamountcol"), FigureCell(row, "tax", "####0.00", 7));
 }
 
 void PurchasePrinter::codeAndPackCells(TextFrame& f) {
@@ -438,14 +433,14 @@ void PurchasePrinter::codeAndPackCells(TextFrame& f) {
       const std::string batch = Trim(row.textOr("batchtoprint"));
       text = batch.empty() ? " " : Left(batch, static_cast<long>(size));
     }
-    AddOwnCell(cells, Column(s, "batchtoprintcol"), text);
+    AddOwnCell(cells, CellColumn(s, "batchtoprintcol"), text);
   }
   if (on("productcode")) {
     Value pno = row.fieldOr("pno1", Value::null());
     const int w = Width(s, "ProductCodeprintsize", kCodeLadder).width;
     const std::string code = pno.isMissing() ? "" : PlainNumber(pno.numberOr(0));
     const std::string field = AlignField(LeftSet(code, w), w, UCase(s.textOr("ProductCodealign")));
-    AddOwnCell(cells, Column(s, "ProductCodecol"), w <= 6 ? field : Trim(field));
+    AddOwnCell(cells, CellColumn(s, "ProductCodecol"), w <= 6 ? field : Trim(field));
   }
   if (on("PackQty")) {
     // Formatted first, then fitted; the cell has no blanks.
@@ -454,7 +449,7 @@ void PurchasePrinter::codeAndPackCells(TextFrame& f) {
     std::string text = rate.isMissing() ? "" : Format(rate.numberOr(0), w.mask);
     if (static_cast<int>(text.size()) > w.width)
       text = std::string(static_cast<size_t>(w.width), '#');
-    AddOwnCell(cells, Column(s, "PackQtycol"), text);
+    AddOwnCell(cells, CellColumn(s, "PackQtycol"), text);
   }
 }
 
@@ -470,7 +465,7 @@ void PurchasePrinter::secondRowCells(TextFrame& f) {
   sizeRows.addCells(cells, second, row.fieldOr("pno1", Value::null()));
   const double billed = row.numberOr("qtybilled", 0), free = row.numberOr("qtyfree", 0);
   if (on("totqty"))
-    AddOwnCell(cells, Column(second, "totqtycol"),
+    AddOwnCell(cells, CellColumn(second, "totqtycol"),
                NumberField(CStr(billed + free + row.numberOr("qtyrepl", 0)), 7));
   const double rate = row.numberOr("purchaserate", 0), mrp = row.numberOr("mrp", 0);
   if (on("MrpTotal")) {
@@ -482,18 +477,18 @@ void PurchasePrinter::secondRowCells(TextFrame& f) {
                   .discountPer = static_cast<float>(row.numberOr("discountper", 0)),
                   .taxName = row.textOr("taxper")};
     const double amount = TaxByTaxPlan(ctx, line).value_or(0);
-    AddOwnCell(cells, Column(second, "MrpTotalcol"), NumberField(Format(amount, "#####0.00"), 8));
+    AddOwnCell(cells, CellColumn(second, "MrpTotalcol"), NumberField(Format(amount, "#####0.00"), 8));
   }
   if (on("FreeAmt")) {
     // The free goods at the purchase rate (type 1) or at the MRP (type 2).
     const std::optional<double> type = cells::SizeOf(second.fieldOr("FreeAmtType"));
     const double amount = type == 1 ? free * rate : type == 2 ? free * mrp : 0;
     const cells::FieldWidth w = Width(second, "FreeAmtprintsize", kFreeAmountLadder);
-    AddOwnCell(cells, Column(second, "FreeAmtcol"), NumberField(Format(amount, w.mask), w.width));
+    AddOwnCell(cells, CellColumn(second, "FreeAmtcol"), NumberField(Format(amount, w.mask), w.width));
   }
   if (on("Godown")) {
     const int64_t size = std::max<int64_t>(0, ColumnSettingOr(second, "godownprintsize", 0));
-    AddOwnCell(cells, Column(second, "GodownCol"),
+    AddOwnCell(cells, CellColumn(second, "GodownCol"),
                Left(row.textOr("godownname"), static_cast<long>(size)));
   }
   if (on("excise")) AddLineCell(*cellJob, rs, cells, "excise", Value(""));

@@ -38,10 +38,6 @@ constexpr cells::WidthRung kSaleRateRungs[] = {
 };
 const cells::WidthLadder kSaleRateLadder{kSaleRateRungs, 0};
 
-int16_t Column(const TextRow& s, std::string_view name) {
-  return static_cast<int16_t>(ColumnSettingOr(s, name, 0));
-}
-
 // A size quantity as general text; a text value unchanged; Null gives "".
 std::string SizeText(const Value& v) {
   if (v.isMissing()) return "";
@@ -75,50 +71,50 @@ void ReplaceOutPrinter::identityCells(TextFrame& f) {
                      : std::string(" ");
 
   if (on("sno"))
-    AddOwnCell(cells, Column(s, "snocol"), PlainNumber(static_cast<double>(pageProducts + 1)) + ".");
+    AddOwnCell(cells, CellColumn(s, "snocol"), PlainNumber(static_cast<double>(pageProducts + 1)) + ".");
   if (on("product")) {
     std::string name = row.textOr("product_nm");
     if (FlagIsNotFalse(ctx.parameterRow, "productprintname") &&
         !Trim(row.textOr("prdprintname")).empty())
       name = row.textOr("prdprintname");
     const int64_t w = ColumnSettingOr(s, "productprintsize", 0);
-    AddOwnCell(cells, Column(s, "productcol"),
+    AddOwnCell(cells, CellColumn(s, "productcol"),
                w <= 0 ? "" : AlignLeft(marker + Left(RTrim(name), static_cast<long>(w - 1)), w));
   }
   batchText = multiDiscount || Trim(row.textOr("batchtoprint")).empty()
                   ? row.textOr("batchno")
                   : row.textOr("batchtoprint");
-  if (on("mfg")) AddOwnCell(cells, Column(s, "mfgcol"), maker);
+  if (on("mfg")) AddOwnCell(cells, CellColumn(s, "mfgcol"), maker);
   packText = PackText(row.numberOr("pack1", 0), row.numberOr("pack2", 0), row.textOr("subhead1"),
                       EmptyPack::UnitWord);
   if (on("pack"))
-    AddOwnCell(cells, Column(s, "packcol"),
+    AddOwnCell(cells, CellColumn(s, "packcol"),
                CutAndPad(packText, ColumnSettingOr(s, "packprintsize", 0)));
   if (on("cases")) {
     // A product without its units per case converts nothing: the cell is empty and the
     // document's cases stay as they are.
     const double units = row.numberOr("quantity", 0) + row.numberOr("freequantity", 0) +
                          row.numberOr("repqty", 0);
-    AddOwnCell(cells, Column(s, "casescol"),
+    AddOwnCell(cells, CellColumn(s, "casescol"),
                LineCasesText(f.doc, units, row.numberOr("noofcase", 0)));
   }
   if (on("batch"))
-    AddOwnCell(cells, Column(s, "batchcol"),
+    AddOwnCell(cells, CellColumn(s, "batchcol"),
                CutAndPad(batchText, ColumnSettingOr(s, "batchprintsize", 0)));
   const Value scheme = row.fieldOr("scheme", Value::null());
   schemeText = scheme.isMissing() || scheme.textOrEmpty().empty()
                    ? " "
                    : "[" + Trim(scheme.textOrEmpty()) + "]";
-  if (on("leakage")) AddOwnCell(cells, Column(s, "leakagecol"), schemeText);
+  if (on("leakage")) AddOwnCell(cells, CellColumn(s, "leakagecol"), schemeText);
   const std::string mask = ExpiryDateMask(s);
   if (on("expdate"))
-    AddOwnCell(cells, Column(s, "expdatecol"), DateText(row.fieldOr("expdate1"), mask));
+    AddOwnCell(cells, CellColumn(s, "expdatecol"), DateText(row.fieldOr("expdate1"), mask));
   if (on("mfgdate"))
-    AddOwnCell(cells, Column(s, "mfgdatecol"), DateText(row.fieldOr("mfgdate"), mask));
+    AddOwnCell(cells, CellColumn(s, "mfgdatecol"), DateText(row.fieldOr("mfgdate"), mask));
   if (on("mrp"))
-    AddOwnCell(cells, Column(s, "mrpcol"), FigureField(row.fieldOr("mrp"), "######0.00", 7));
+    AddOwnCell(cells, CellColumn(s, "mrpcol"), FigureField(row.fieldOr("mrp"), "######0.00", 7));
   if (on("traderate"))
-    AddOwnCell(cells, Column(s, "traderatecol"), RateField(ctx, row.fieldOr("traderate"), 7));
+    AddOwnCell(cells, CellColumn(s, "traderatecol"), RateField(ctx, row.fieldOr("traderate"), 7));
 }
 
 void ReplaceOutPrinter::quantityCells(TextFrame& f) {
@@ -151,16 +147,16 @@ void ReplaceOutPrinter::quantityCells(TextFrame& f) {
     std::string cell = AlignQuantity(text, 10, align, figures);
     if (FlagIsNotFalse(s, "qtywithpack"))
       cell = Trim(cell) + " x" + CutAndPad(packText, ColumnSettingOr(s, "packprintsize", 0));
-    if (on("qty")) AddOwnCell(cells, Column(s, "qtycol"), cell);
+    if (on("qty")) AddOwnCell(cells, CellColumn(s, "qtycol"), cell);
     return;
   }
   if (*code == 2) {
-    if (on("qty")) AddOwnCell(cells, Column(s, "qtycol"), AlignQuantity(PlainNumber(quantity), 5, align));
+    if (on("qty")) AddOwnCell(cells, CellColumn(s, "qtycol"), AlignQuantity(PlainNumber(quantity), 5, align));
     d.quantityTotal += quantity;
     if (!on("free")) return;
     std::string text = PlainNumber(free);
     if (replaced != 0) text += "+" + PlainNumber(replaced) + "R";
-    AddOwnCell(cells, Column(s, "freecol"), AlignQuantity(text, 5, align));
+    AddOwnCell(cells, CellColumn(s, "freecol"), AlignQuantity(text, 5, align));
     d.freeTotal += free + replaced;
     return;
   }
@@ -180,25 +176,25 @@ void ReplaceOutPrinter::discountAndTaxCells(TextFrame& f) {
       // discount column; without "+" the one discount.
       const size_t plus = batch.find('+');
       if (plus == std::string::npos) {
-        AddOwnCell(cells, Column(s, "discountratecol"), NumberField(Format(Val(batch), "####0.00"), 5));
+        AddOwnCell(cells, CellColumn(s, "discountratecol"), NumberField(Format(Val(batch), "####0.00"), 5));
       } else {
-        AddOwnCell(cells, Column(s, "discountratecol"),
+        AddOwnCell(cells, CellColumn(s, "discountratecol"),
                    NumberField(Format(Val(batch.substr(0, plus)), "#####0.00"), 5));
-        AddOwnCell(cells, Column(s, "tradediscountcol"),
+        AddOwnCell(cells, CellColumn(s, "tradediscountcol"),
                    NumberField(Format(Val(batch.substr(plus + 1)), "#####0.00"), 5));
       }
     } else {
       const bool signedForm = FlagIsNotFalse(s, "disalprint");
       // Only the signed form shows the flat-rate word, for a flat product.
       const bool flat = signedForm && on("flatrate") && row.isYes("flat");
-      AddOwnCell(cells, Column(s, "discountratecol"),
+      AddOwnCell(cells, CellColumn(s, "discountratecol"),
                  DiscountPercentCell(row.numberOr("discountper", 0), signedForm,
                                      s.textOr(flat ? "flatrateprint" : "netdiscvalue")));
     }
   }
   const std::string caption = taxCaptions.caption(ctx, row.textOr("taxper"), kProc, 105);
   if (on("taxrate"))
-    AddOwnCell(cells, Column(s, "taxratecol"),
+    AddOwnCell(cells, CellColumn(s, "taxratecol"),
                SizedTextCell(caption, s.fieldOr("taxprintsize"), s.textOr("taxalign")));
 }
 
@@ -230,39 +226,39 @@ void ReplaceOutPrinter::rateAndAmountCells(TextFrame& f) {
       if (base.isMissing()) cell = Blanks(w.width);
       else cell = w.width == 0 ? text : NumberField(text, w.width);
     }
-    AddOwnCell(cells, Column(s, "saleratecol"), cell);
+    AddOwnCell(cells, CellColumn(s, "saleratecol"), cell);
   }
   if (on("netsalerate"))
-    AddOwnCell(cells, Column(s, "netsaleratecol"), RateField(ctx, row.fieldOr("netrate"), 7));
+    AddOwnCell(cells, CellColumn(s, "netsaleratecol"), RateField(ctx, row.fieldOr("netrate"), 7));
   const Value net = row.fieldOr("NetAmount", Value::null());
   if (on("netsaleamount")) {
-    AddOwnCell(cells, Column(s, "netsaleamountcol"), FigureField(net, "########0.00", 9));
+    AddOwnCell(cells, CellColumn(s, "netsaleamountcol"), FigureField(net, "########0.00", 9));
     // The net total sums the net amounts as printed, in paise.
     f.doc.netTotal += Val(Format(net.numberOr(0), "########0.00"));
   }
   const Value amount = row.fieldOr("amount", Value::null());
   const Value discount = row.fieldOr("discount", Value::null());
   if (on("amountrate"))
-    AddOwnCell(cells, Column(s, "amountratecol"), FigureField(amount, "########0.00", 9));
+    AddOwnCell(cells, CellColumn(s, "amountratecol"), FigureField(amount, "########0.00", 9));
   if (on("short")) {
     const Value shortAmount = amount.isMissing() && discount.isMissing()
                                   ? Value::null()
                                   : Value(amount.numberOr(0) - discount.numberOr(0));
-    AddOwnCell(cells, Column(s, "shortcol"), FigureField(shortAmount, "########0.00", 9));
+    AddOwnCell(cells, CellColumn(s, "shortcol"), FigureField(shortAmount, "########0.00", 9));
   }
   if (on("discountamount"))
-    AddOwnCell(cells, Column(s, "discountamountcol"), FigureField(discount, "####0.00", 7));
+    AddOwnCell(cells, CellColumn(s, "discountamountcol"), FigureField(discount, "####0.00", 7));
   if (on("taxamount"))
-    AddOwnCell(cells, Column(s, "taxamountcol"), FigureField(row.fieldOr("tax"), "####0.00", 7));
+    AddOwnCell(cells, CellColumn(s, "taxamountcol"), FigureField(row.fieldOr("tax"), "####0.00", 7));
   if (on("batchtoprint"))
-    AddOwnCell(cells, Column(s, "batchtoprintcol"), BatchLabelText(s, row));
+    AddOwnCell(cells, CellColumn(s, "batchtoprintcol"), BatchLabelText(s, row));
   if (on("productcode")) {
     const Value pno = row.fieldOr("pno1", Value::null());
-    AddOwnCell(cells, Column(s, "ProductCodecol"),
+    AddOwnCell(cells, CellColumn(s, "ProductCodecol"),
                SizedTextCell(pno.isMissing() ? "" : PlainNumber(pno.numberOr(0)),
                              s.fieldOr("ProductCodeprintsize"), s.textOr("ProductCodealign")));
   }
-  if (on("packinv")) AddOwnCell(cells, Column(s, "packinvcol"), Trim(row.textOr("packno")));
+  if (on("packinv")) AddOwnCell(cells, CellColumn(s, "packinvcol"), Trim(row.textOr("packno")));
 }
 
 void ReplaceOutPrinter::sizeAndTotalCells(TextFrame& f) {
@@ -293,12 +289,12 @@ void ReplaceOutPrinter::sizeAndTotalCells(TextFrame& f) {
   }
   const double quantity = row.numberOr("quantity", 0), free = row.numberOr("freequantity", 0);
   if (second.isYes("totqty"))
-    AddOwnCell(cells, Column(second, "totqtycol"),
+    AddOwnCell(cells, CellColumn(second, "totqtycol"),
                NumberField(CStr(quantity + free + row.numberOr("repqty", 0)), 7));
   if (second.isYes("MrpTotal")) {
     const Value mrp = row.fieldOr("mrp", Value::null());
     const double units = quantity + (FlagIsNotFalse(second, "MrpTotalwithFree") ? free : 0);
-    AddOwnCell(cells, Column(second, "MrpTotalcol"),
+    AddOwnCell(cells, CellColumn(second, "MrpTotalcol"),
                mrp.isMissing() ? Blanks(8)
                                : NumberField(Format(mrp.numberOr(0) * units, "#####0.00"), 8));
   }

@@ -19,11 +19,6 @@ namespace qz::text {
 
 namespace {
 
-// A column of the layout: a 16-bit setting, 0 (prints nowhere) when not set.
-int16_t Column(const TextRow& s, std::string_view name) {
-  return static_cast<int16_t>(ColumnSettingOr(s, name, 0));
-}
-
 // The first w bytes of a text, then padded by AlignLeft to w; "" for w of 0 or less.
 std::string CutAndPad(std::string_view text, int64_t w) {
   if (w <= 0) return "";
@@ -131,7 +126,7 @@ void SalePrinter::productCell(TextFrame& f, const std::string& marker) {
   if (printName && !Trim(row.textOr("prdprintname")).empty()) name = row.textOr("prdprintname");
   std::string text =
       width <= 0 ? "" : AlignLeft(marker + Left(RTrim(name), static_cast<long>(width - 1)), width);
-  AddOwnCell(f.cells, Column(s, "productcol"), text);
+  AddOwnCell(f.cells, CellColumn(s, "productcol"), text);
 }
 
 bool SalePrinter::nextWrappedPiece(TextFrame& f) {
@@ -143,7 +138,7 @@ bool SalePrinter::nextWrappedPiece(TextFrame& f) {
   if (wrapIndex > 1) f.cells.clear();
   std::string text =
       width <= 0 ? "" : AlignLeft(Left(RTrim(piece), static_cast<long>(width - 1)), width);
-  AddOwnCell(f.cells, Column(s, "productcol"), text);
+  AddOwnCell(f.cells, CellColumn(s, "productcol"), text);
   return true;
 }
 
@@ -206,7 +201,7 @@ void SalePrinter::composeLine(TextFrame& f) {
   // 6: the group heading before the line.
   groupHeading(f);
   // 7: the serial number.
-  if (on("sno")) AddOwnCell(cells, Column(s, "snocol"), CStr(f.doc.productSerial + 1.0) + ".");
+  if (on("sno")) AddOwnCell(cells, CellColumn(s, "snocol"), CStr(f.doc.productSerial + 1.0) + ".");
   // 8: the batch text.
   std::string batch = " ";
   Value multidiscount = ctx.parameterRow.fieldOr("Multidiscount", Value());
@@ -226,7 +221,7 @@ void SalePrinter::composeLine(TextFrame& f) {
     Value by = GetMfgBy(ctx, row.fieldOr("pno1"), row.fieldOr("batchno"));
     std::string text = Trim(ToTextMode(by).textOrEmpty());
     if (!text.empty()) maker = CutAndPad(text, mfgWidth);
-    AddOwnCell(cells, Column(s, "mfgcol"), maker);
+    AddOwnCell(cells, CellColumn(s, "mfgcol"), maker);
   }
   // 10-11: the pack.
   if (on("pack")) {
@@ -240,13 +235,13 @@ void SalePrinter::composeLine(TextFrame& f) {
       pack = PlainNumber(p2) + Left(sub, 5);
     else
       pack = PlainNumber(p1) + "x" + PlainNumber(p2) + Left(sub, 3);
-    AddOwnCell(cells, Column(s, "packcol"), CutAndPad(pack, ColumnSettingOr(s, "packprintsize", 0)));
+    AddOwnCell(cells, CellColumn(s, "packcol"), CutAndPad(pack, ColumnSettingOr(s, "packprintsize", 0)));
   }
   // 12: cases.
   if (on("cases")) AddLineCell(*cellJob, rs, cells, "CASES", row.fieldOr("noofcase", Value()));
   // 13: the batch.
   if (on("batch"))
-    AddOwnCell(cells, Column(s, "batchcol"),
+    AddOwnCell(cells, CellColumn(s, "batchcol"),
                CutAndPad(batch, ColumnSettingOr(s, "batchprintsize", 0)));
   // 14: the scheme.
   if (on("leakage")) {
@@ -254,17 +249,17 @@ void SalePrinter::composeLine(TextFrame& f) {
     std::string text = " ";
     if (!scheme.isMissing() && !scheme.textOrEmpty().empty())
       text = "[" + Trim(scheme.textOrEmpty()) + "]";
-    AddOwnCell(cells, Column(s, "leakagecol"), text);
+    AddOwnCell(cells, CellColumn(s, "leakagecol"), text);
   }
   // 15: expiry and manufacturing dates.
   std::string pattern = Trim(s.textOr("expdateformat"));
   if (on("expdate")) {
     Value expiry = GetExpiryToPrint(ctx, rs);
-    if (expiry.isDate()) AddOwnCell(cells, Column(s, "expdatecol"), DateText(expiry, pattern));
+    if (expiry.isDate()) AddOwnCell(cells, CellColumn(s, "expdatecol"), DateText(expiry, pattern));
   }
   if (on("mfgdate")) {
     Value made = row.fieldOr("mfgdate");
-    AddOwnCell(cells, Column(s, "mfgdatecol"), made.isDate() ? DateText(made, pattern) : "");
+    AddOwnCell(cells, CellColumn(s, "mfgdatecol"), made.isDate() ? DateText(made, pattern) : "");
   }
   // 16: MRP and quantity.
   if (on("mrp")) AddLineCell(*cellJob, rs, cells, "MRP", row.fieldOr("mrp", Value()));
@@ -272,9 +267,9 @@ void SalePrinter::composeLine(TextFrame& f) {
   // 17: the discount rate.
   if (on("discountrate")) {
     if (!multidiscount.isMissing() && multidiscount.numberOr(0) != 0) {
-      AddOwnCell(cells, Column(s, "discountratecol"),
+      AddOwnCell(cells, CellColumn(s, "discountratecol"),
                  RightNumber(Format(row.numberOr("discount1", 0), "#####0.00"), 5));
-      AddOwnCell(cells, Column(s, "tradediscountcol"),
+      AddOwnCell(cells, CellColumn(s, "tradediscountcol"),
                  RightNumber(Format(row.numberOr("discount2", 0), "#####0.00"), 5));
     } else {
       double p = row.numberOr("discountper", 0);
@@ -302,7 +297,7 @@ void SalePrinter::composeLine(TextFrame& f) {
         text = flat ? flatText : netText;
         number = text == percent;
       }
-      AddOwnCell(cells, Column(s, "discountratecol"),
+      AddOwnCell(cells, CellColumn(s, "discountratecol"),
                  number ? RightNumber(text, 6) : RightSet(text, 6));
     }
   }
@@ -322,7 +317,7 @@ void SalePrinter::secondPartCells(TextFrame& f) {
   std::string taxName = Trim(row.textOr("taxper"));
   std::string printName = taxPrintName(f, taxName);
   if (on("taxrate"))
-    AddOwnCell(cells, Column(s, "taxratecol"),
+    AddOwnCell(cells, CellColumn(s, "taxratecol"),
                AlignText(Value(printName), s.numberOr("taxprintsize", 0), s.textOr("taxalign")));
   // 4
   if (on("traderate")) keyword("traderate");
@@ -332,20 +327,20 @@ void SalePrinter::secondPartCells(TextFrame& f) {
   int64_t netStyle = second.hasRow() ? WholeSettingOr(second, "NetAmountStyle", 0) : 0;
   if (on("netsaleamount")) {
     std::string net = Format(NetAmount(row, netStyle), "########0.00");
-    AddOwnCell(cells, Column(s, "netsaleamountcol"), RightNumber(net, 9));
+    AddOwnCell(cells, CellColumn(s, "netsaleamountcol"), RightNumber(net, 9));
     f.doc.netTotal += Val(net);
   }
   // 6: the amount.
   if (on("amountrate"))
-    AddOwnCell(cells, Column(s, "amountratecol"),
+    AddOwnCell(cells, CellColumn(s, "amountratecol"),
                RightNumber(Format(row.numberOr("amount", 0), "########0.00"), 9));
   // 7-11
   if (on("SHORT")) keyword("short");
   if (on("DISCOUNTAMOUNT")) keyword("DISCOUNTAMOUNT");
-  if (on("packinv")) AddOwnCell(cells, Column(s, "packinvcol"), Trim(row.textOr("packno")));
+  if (on("packinv")) AddOwnCell(cells, CellColumn(s, "packinvcol"), Trim(row.textOr("packno")));
   if (on("packqty")) keyword("PACKQTY");
   if (on("taxamount"))
-    AddOwnCell(cells, Column(s, "taxamountcol"),
+    AddOwnCell(cells, CellColumn(s, "taxamountcol"),
                RightNumber(Format(row.numberOr("tax", 0), "####0.00"), 7));
   if (on("batchtoprint")) keyword("BATCHTOPRINT");
   // 12: the product code.
@@ -356,7 +351,7 @@ void SalePrinter::secondPartCells(TextFrame& f) {
       code = Trim(row.textOr("pno1"));
     else if (codeStyle == 2)
       code = row.textOr("pno");
-    AddOwnCell(cells, Column(s, "ProductCodecol"),
+    AddOwnCell(cells, CellColumn(s, "ProductCodecol"),
                AlignText(Value(code), s.numberOr("ProductCodeprintsize", 0),
                          s.textOr("ProductCodealign")));
   }

@@ -31,10 +31,6 @@ using cells::PlainNumber;
 
 constexpr std::string_view kProc = "PrintStockDocumentText";
 
-int16_t Column(const TextRow& s, std::string_view name) {
-  return static_cast<int16_t>(ColumnSettingOr(s, name, 0));
-}
-
 // A value of the line as text: numbers in their general form, Null as "".
 std::string LineText(const Value& v) {
   if (v.isMissing()) return "";
@@ -112,7 +108,7 @@ void StockPrinter::productCell(TextFrame& f, const std::string& marker) {
     }
     if (!Trim(printName).empty()) name = printName;
   }
-  AddOwnCell(f.cells, Column(ctx.layoutRow, "productcol"), FitProductName(marker, name, w));
+  AddOwnCell(f.cells, CellColumn(ctx.layoutRow, "productcol"), FitProductName(marker, name, w));
 }
 
 bool StockPrinter::nextNameLine(TextFrame& f) {
@@ -120,7 +116,7 @@ bool StockPrinter::nextNameLine(TextFrame& f) {
   const TextRow& s = f.ctx.layoutRow;
   // The first line joins the line's other cells; a later line is printed with its name alone.
   if (nameLineIndex > 0) f.cells.clear();
-  AddOwnCell(f.cells, Column(s, "productcol"),
+  AddOwnCell(f.cells, CellColumn(s, "productcol"),
              FitProductName("", nameLines[nameLineIndex++],
                             ColumnSettingOr(s, "productprintsize", 0)));
   return true;
@@ -140,10 +136,10 @@ void StockPrinter::firstGroup(TextFrame& f) {
   const int64_t makerWidth = ColumnSettingOr(s, "mfgprintsize", 0);
   const std::string mfg = Trim(row.textOr("mfg"));
   std::string maker = mfg.empty() ? " " : CutAndPad(mfg, makerWidth);
-  if (on("leakage")) AddOwnCell(cells, Column(s, "leakagecol"), LineText(row.fieldOr("fromgno")));
-  if (on("packinv")) AddOwnCell(cells, Column(s, "packinvcol"), LineText(row.fieldOr("togno")));
+  if (on("leakage")) AddOwnCell(cells, CellColumn(s, "leakagecol"), LineText(row.fieldOr("fromgno")));
+  if (on("packinv")) AddOwnCell(cells, CellColumn(s, "packinvcol"), LineText(row.fieldOr("togno")));
   if (on("sno"))
-    AddOwnCell(cells, Column(s, "snocol"),
+    AddOwnCell(cells, CellColumn(s, "snocol"),
                PlainNumber(static_cast<double>(f.doc.productSerial + 1)) + ".");
   if (on("mfg")) {
     // The maker of the batch by its latest purchase or transfer-in, unless the layout prints the
@@ -153,10 +149,10 @@ void StockPrinter::firstGroup(TextFrame& f) {
           Trim(GetMfgBy(ctx, pno, row.fieldOr("batchno", Value::null())).textOrEmpty());
       if (!batchMaker.empty()) maker = CutAndPad(batchMaker, makerWidth);
     }
-    AddOwnCell(cells, Column(s, "mfgcol"), maker);
+    AddOwnCell(cells, CellColumn(s, "mfgcol"), maker);
   }
   if (on("pack"))
-    AddOwnCell(cells, Column(s, "packcol"),
+    AddOwnCell(cells, CellColumn(s, "packcol"),
                CutAndPad(PackText(row.numberOr("pack1", 0), row.numberOr("pack2", 0),
                                   row.textOr("subhead1"), EmptyPack::UnitWord),
                          ColumnSettingOr(s, "packprintsize", 0)));
@@ -186,15 +182,15 @@ void StockPrinter::secondGroup(TextFrame& f) {
                        row.fieldOr("unitname"), units, perCase);
     if (n > 0) d.casesTotal += units / n;
     else if (n < 0) d.casesTotal += units * -n;
-    AddOwnCell(cells, Column(s, "casescol"), text);
+    AddOwnCell(cells, CellColumn(s, "casescol"), text);
   }
   if (on("batch"))
-    AddOwnCell(cells, Column(s, "batchcol"),
+    AddOwnCell(cells, CellColumn(s, "batchcol"),
                CutAndPad(row.textOr("batchno"), ColumnSettingOr(s, "batchprintsize", 0)));
   const std::string mask = ExpiryDateMask(s);
-  if (on("expdate")) AddOwnCell(cells, Column(s, "expdatecol"), DateText(row.fieldOr("exp"), mask));
+  if (on("expdate")) AddOwnCell(cells, CellColumn(s, "expdatecol"), DateText(row.fieldOr("exp"), mask));
   if (on("mfgdate"))
-    AddOwnCell(cells, Column(s, "mfgdatecol"), DateText(row.fieldOr("mfgdate"), mask));
+    AddOwnCell(cells, CellColumn(s, "mfgdatecol"), DateText(row.fieldOr("mfgdate"), mask));
   if (on("mrp")) {
     // The institution rate when the layout asks for the higher of the two.
     Value mrp = row.fieldOr("mrp", Value::null());
@@ -202,7 +198,7 @@ void StockPrinter::secondGroup(TextFrame& f) {
     if (ctx.layout2Counts() && cells::SizeOf(ctx.layoutRow2.fieldOr("mrpstyle")) == 2.0 &&
         instRate > mrp.numberOr(0))
       mrp = Value(instRate);
-    AddOwnCell(cells, Column(s, "mrpcol"), FigureField(mrp, "######0.00", 7));
+    AddOwnCell(cells, CellColumn(s, "mrpcol"), FigureField(mrp, "######0.00", 7));
   }
 
   const std::optional<double> code = cells::SizeOf(s.fieldOr("qtyfreelot"));
@@ -226,14 +222,14 @@ void StockPrinter::secondGroup(TextFrame& f) {
     else if (FlagIsNotFalse(s, "qtywithpack"))
       cell = (text.size() > 10 ? std::string(10, '#') : text) + " " + row.textOr("subhead1");
     else cell = AlignQuantity(text, 10, align);
-    if (on("qty")) AddOwnCell(cells, Column(s, "qtycol"), cell);
+    if (on("qty")) AddOwnCell(cells, CellColumn(s, "qtycol"), cell);
     return;
   }
   if (*code == 2) {
-    if (on("qty")) AddOwnCell(cells, Column(s, "qtycol"), AlignQuantity(CStr(quantity), 5, align));
+    if (on("qty")) AddOwnCell(cells, CellColumn(s, "qtycol"), AlignQuantity(CStr(quantity), 5, align));
     d.quantityTotal += quantity;
     if (on("free")) {
-      AddOwnCell(cells, Column(s, "freecol"), AlignQuantity(CStr(free), 5, align));
+      AddOwnCell(cells, CellColumn(s, "freecol"), AlignQuantity(CStr(free), 5, align));
       d.freeTotal += free;
     }
     return;
@@ -278,7 +274,7 @@ void StockPrinter::thirdGroup(TextFrame& f) {
                                : RateFit(FormatByDecimalUpto(ctx, Value(value)), style.size,
                                          style.align);
     }
-    AddOwnCell(cells, Column(s, "traderatecol"), cell);
+    AddOwnCell(cells, CellColumn(s, "traderatecol"), cell);
   }
   if (on("salerate")) {
     // The rate, or the original rate when set, unless the layout prints actual rates.
@@ -298,15 +294,15 @@ void StockPrinter::thirdGroup(TextFrame& f) {
                  ? RateFit("", style.size, style.align)
                  : RateFit(FormatByDecimalUpto(ctx, Value(value)), style.size, style.align);
     }
-    AddOwnCell(cells, Column(s, "saleratecol"), cell);
+    AddOwnCell(cells, CellColumn(s, "saleratecol"), cell);
   }
   const Value amount = row.fieldOr("amount", Value::null());
   // The net total of a stock document is the sum of its line amounts, in paise.
   f.doc.netTotal += Val(Format(amount.numberOr(0), "########0.00"));
   if (on("amountrate"))
-    AddOwnCell(cells, Column(s, "amountratecol"), FigureField(amount, "########0.00", 9));
+    AddOwnCell(cells, CellColumn(s, "amountratecol"), FigureField(amount, "########0.00", 9));
   if (on("batchtoprint"))
-    AddOwnCell(cells, Column(s, "batchtoprintcol"), BatchLabelText(s, row));
+    AddOwnCell(cells, CellColumn(s, "batchtoprintcol"), BatchLabelText(s, row));
   if (on("productcode")) {
     // By the code style of the second row (whatever its record): the product number, the
     // product's code, or none.
@@ -315,7 +311,7 @@ void StockPrinter::thirdGroup(TextFrame& f) {
     std::string code;
     if (style && *style <= 1) code = Trim(LineText(row.fieldOr("pno1")));
     else if (style == 2.0) code = LineText(row.fieldOr("pno"));
-    AddOwnCell(cells, Column(s, "ProductCodecol"),
+    AddOwnCell(cells, CellColumn(s, "ProductCodecol"),
                AlignText(Value(code), s.numberOr("ProductCodeprintsize", 0),
                          s.textOr("ProductCodealign")));
   }
@@ -327,7 +323,7 @@ void StockPrinter::thirdGroup(TextFrame& f) {
     if (second.isYes("mrptotal")) AddLineCell(*cellJob, rs, cells, "mrptotal", Value(""));
   } else if (second.isYes("MrpTotal")) {
     // The amount the line's plan taxes last.
-    AddOwnCell(cells, Column(second, "MrpTotalcol"),
+    AddOwnCell(cells, CellColumn(second, "MrpTotalcol"),
                NumberField(Format(TaxByTaxPlan(ctx, line).value_or(0), "#####0.00"), 8));
   }
   if (second.isYes("freeamt")) AddLineCell(*cellJob, rs, cells, "FreeAmt", Value(""));

@@ -20,6 +20,10 @@ int64_t WholeSettingOr(const TextRow& row, std::string_view name, int64_t fallba
 // routine write millions of blanks or rule characters.
 std::optional<int64_t> ColumnSetting(const TextRow& row, std::string_view name);
 int64_t ColumnSettingOr(const TextRow& row, std::string_view name, int64_t fallback);
+// The print column of a cell: the setting, 0 (prints nowhere) when not set.
+inline int16_t CellColumn(const TextRow& row, std::string_view name) {
+  return static_cast<int16_t>(ColumnSettingOr(row, name, 0));
+}
 // A yes/no flag tested "is True": only True (-1) is on.
 bool FlagIsTrue(const TextRow& row, std::string_view name);
 // A yes/no flag tested "is not False": any value other than False/0 is on; not set is off.
