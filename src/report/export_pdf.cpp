@@ -1,12 +1,19 @@
-// PDF export through QPdfWriter: every page at its own paper size, painted as on the printer.
+// PDF export: every page at its own paper size. The file is written by our own PDF writer
+// (pdf_writer.h); a document it cannot write, or QUZPRTWN_QT_PDF=1 in the environment, goes
+// through QPdfWriter, painted as on the printer.
 #include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <cstdlib>
+#include <string_view>
+
 #include "base/error.h"
+#include "base/trace.h"
 #include "report/internal.h"
+#include "report/pdf_writer.h"
 
 namespace qz::report {
 
@@ -19,18 +26,13 @@ QPageLayout LayoutOf(const Page& page) {
   return QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
 }
 
-}  // namespace
+bool QtPdfWanted() {
+  const char* v = std::getenv("QUZPRTWN_QT_PDF");
+  return v && *v && std::string_view(v) != "0";
+}
 
-void WritePdf(const Document& doc, const std::string& path, const ExportOptions& options) {
-  EnsureGuiApplication();
-  int first = 0, last = doc.pageCount() - 1;
-  if (!options.pdfAllPages) {
-    first = std::max(0, options.pdfFirstPage - 1);
-    last = std::min(last, options.pdfLastPage - 1);
-  }
-  if (first > last) throw Error(ErrorKind::InvalidArgument, "PDF export of no page");
-  // The PDF is made in memory and written by WriteWholeFile: the writer itself reports no
-  // failure of its file (a full disk left a cut PDF behind as a success).
+// Pages first..last painted through QPdfWriter, the whole file in memory.
+void WriteQtPdf(const Document& doc, int first, int last, const std::string& path) {
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
   QPdfWriter writer(&buffer);
@@ -50,6 +52,30 @@ void WritePdf(const Document& doc, const std::string& path, const ExportOptions&
   if (!painter.end()) throw Error(ErrorKind::FileIo, "PDF file \"" + path + "\" could not be completed");
   const QByteArray& bytes = buffer.data();
   WriteWholeFile(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), "PDF file");
+}
+
+}  // namespace
+
+void WritePdf(const Document& doc, const std::string& path, const ExportOptions& options) {
+  EnsureGuiApplication();
+  int first = 0, last = doc.pageCount() - 1;
+  if (!options.pdfAllPages) {
+    first = std::max(0, options.pdfFirstPage - 1);
+    last = std::min(last, options.pdfLastPage - 1);
+  }
+  if (first > last) throw Error(ErrorKind::InvalidArgument, "PDF export of no page");
+  // The PDF is made in memory and written by WriteWholeFile: a full disk must not leave a cut PDF
+  // behind as a success.
+  if (!QtPdfWanted()) {
+    std::string why;
+    std::string bytes = WriteDocumentPdf(doc, first, last, why);
+    if (!bytes.empty()) {
+      WriteWholeFile(path, bytes, "PDF file");
+      return;
+    }
+    Trace("PDF file \"" + path + "\": written through the painter (" + why + ")");
+  }
+  WriteQtPdf(doc, first, last, path);
 }
 
 }  // namespace qz::report

@@ -10,10 +10,9 @@
 
 #include "report/document.h"
 #include "report/internal.h"
+#include "report/pdf_text.h"
 
 namespace qz::report {
-
-namespace {
 
 QFont PaintFont(const FontSpec& f) {
   QFont q(QString::fromStdString(f.family));
@@ -37,6 +36,8 @@ int TextFlags(const PlacedItem& it) {
   if (it.wrap) f |= Qt::TextWordWrap;
   return f;
 }
+
+namespace {
 
 // Code 128 symbol widths (bar, space, bar, space, bar, space), values 0 to 106 (106 = stop,
 // which has a seventh bar).

@@ -1,0 +1,67 @@
+// Text placement as QPainter::drawText(QRectF, flags, QString) does it (see pdf_text.h).
+#include "report/pdf_text.h"
+
+#include <QFontMetricsF>
+#include <QTextLayout>
+#include <QTextOption>
+
+#include <algorithm>
+#include <cmath>
+
+namespace qz::report {
+
+LaidOutText LayOutText(const QFont& font, const QRectF& rect, int flags, const QString& source) {
+  LaidOutText out;
+  // As the painter does: a carriage return and a tab print as a space, '\n' ends a line.
+  QString text = source;
+  for (QChar& c : text) {
+    if (c == u'\r' || c == u'\t') c = u' ';
+    else if (c == u'\n') c = QChar::LineSeparator;
+  }
+  if (text.isEmpty()) return out;
+  QFontMetricsF metrics(font);
+  QTextLayout layout(text, font);
+  QTextOption option;
+  option.setTextDirection(Qt::LeftToRight);
+  option.setAlignment((flags & Qt::AlignJustify) ? Qt::AlignJustify : Qt::AlignLeft);
+  layout.setTextOption(option);
+  layout.setCacheEnabled(true);
+  const bool wrap = flags & Qt::TextWordWrap;
+  const qreal lineWidth = wrap ? std::max<qreal>(0, rect.width()) : qreal(0x01000000);
+  const qreal leading = metrics.leading();
+  qreal height = -leading, width = 0;
+  layout.beginLayout();
+  for (;;) {
+    QTextLine line = layout.createLine();
+    if (!line.isValid()) break;
+    line.setLineWidth(lineWidth);
+    height += leading;
+    height = std::ceil(height);  // lines start on whole units
+    line.setPosition(QPointF(0, height));
+    height += line.ascent() + line.descent();
+    width = std::max(width, line.naturalTextWidth());
+    if (height >= rect.height()) break;  // lines below the rectangle are not laid out
+  }
+  layout.endLayout();
+  qreal xoff = 0;
+  if (flags & Qt::AlignRight) xoff = rect.width() - width;
+  else if (flags & Qt::AlignHCenter) xoff = (rect.width() - width) / 2;
+  out.clip = !rect.contains(QRectF(rect.x() + xoff, rect.y(), width, height));
+  for (int i = 0; i < layout.lineCount(); ++i) {
+    QTextLine line = layout.lineAt(i);
+    const qreal advance = line.horizontalAdvance();
+    xoff = 0;
+    if (flags & Qt::AlignRight) xoff = rect.width() - advance;
+    else if (flags & Qt::AlignHCenter) xoff = (rect.width() - advance) / 2;
+    const QPointF origin(rect.x() + xoff, rect.y());
+    for (QGlyphRun run : line.glyphRuns()) {
+      QList<QPointF> positions = run.positions();
+      for (QPointF& p : positions) p += origin;
+      run.setPositions(positions);
+      out.runs.push_back(std::move(run));
+    }
+  }
+  return out;
+}
+
+}  // namespace qz::report

@@ -1,0 +1,34 @@
+// Text of a placed item as the painter sets it, shared by painting (paint.cpp) and the PDF writer.
+//
+// Contract:
+// - PaintFont(spec) is the font an item is painted with on a twip device (pixel size = points * 20).
+// - TextFlags(item) are the QPainter::drawText flags of an item: top-aligned, its horizontal
+//   alignment, word wrap for a wrapping object.
+// - LayOutText(font, rect, flags, text) places the text exactly where QPainter::drawText(rect,
+//   flags, text) paints it with that font (already resolved for the device): lines broken at
+//   '\n' (and at the width with Qt::TextWordWrap), lines on whole units, leading between them,
+//   each line aligned in the rectangle. The glyph runs carry page positions (baselines); `clip`
+//   says the painter clips the text to the rectangle (the text overflows it). Only the flags
+//   TextFlags makes are understood.
+#pragma once
+
+#include <QFont>
+#include <QGlyphRun>
+#include <QList>
+#include <QRectF>
+#include <QString>
+
+#include "report/document.h"
+
+namespace qz::report {
+
+QFont PaintFont(const FontSpec& f);
+int TextFlags(const PlacedItem& it);
+
+struct LaidOutText {
+  QList<QGlyphRun> runs;
+  bool clip = false;
+};
+LaidOutText LayOutText(const QFont& font, const QRectF& rect, int flags, const QString& text);
+
+}  // namespace qz::report

@@ -1,0 +1,519 @@
+// The PDF writer of laid-out documents (see pdf_writer.h).
+//
+// Coordinates: every page's content starts with a matrix that turns twips from the top-left corner
+// into points from the bottom-left one, so items are written in their own twips. Text runs are
+// written glyph by glyph under a text matrix flipped back upright, as QPainter's PDF output does.
+#include "report/pdf_writer.h"
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QImage>
+#include <QPdfWriter>
+#include <QRawFont>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "report/font_subset.h"
+#include "report/internal.h"
+#include "report/pdf_text.h"
+
+namespace qz::report {
+
+namespace {
+
+// A number as PDF writes it: at most four decimals, no exponent.
+void Num(std::string& out, double v) {
+  long long scaled = std::llround(v * 10000.0);
+  if (scaled < 0) {
+    out += '-';
+    scaled = -scaled;
+  }
+  char buf[24];
+  auto end = std::to_chars(buf, buf + sizeof buf, scaled / 10000).ptr;
+  out.append(buf, end);
+  if (long long frac = scaled % 10000) {
+    char digits[5] = {char('0' + frac / 1000), char('0' + frac / 100 % 10), char('0' + frac / 10 % 10),
+                      char('0' + frac % 10), 0};
+    int n = 4;
+    while (digits[n - 1] == '0') --n;
+    out += '.';
+    out.append(digits, n);
+  }
+  out += ' ';
+}
+
+void Hex4(std::string& out, uint32_t v) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  for (int shift = 12; shift >= 0; shift -= 4) out += kDigits[(v >> shift) & 0xf];
+}
+
+std::string Deflate(const QByteArray& data) {
+  // qCompress gives a zlib stream (what FlateDecode reads) behind a four-byte length.
+  QByteArray z = qCompress(data);
+  return std::string(z.constData() + 4, static_cast<size_t>(z.size() - 4));
+}
+
+std::string Bytes(const QByteArray& b) { return std::string(b.constData(), static_cast<size_t>(b.size())); }
+
+// One embedded font: a font file as the layout's raw fonts name it, whatever its size.
+struct EmbeddedFont {
+  QRawFont raw;
+  int object = 0;  // the Type0 font; its CID font, descriptor, file and ToUnicode map follow
+  std::set<uint16_t> glyphs;
+  bool hasBold = false, hasItalic = false;  // faces the file itself has
+  std::string unusable;                     // why the file cannot be embedded ("" when it can)
+};
+
+// The PDF's objects, written in order of making; offsets for the cross-reference table.
+class PdfFile {
+ public:
+  PdfFile() { out_ = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n"; }
+  int Reserve() {
+    offsets_.push_back(0);
+    return static_cast<int>(offsets_.size()) - 1;
+  }
+  std::string& Begin(int id) {
+    offsets_[id] = out_.size();
+    out_ += std::to_string(id) + " 0 obj\n";
+    return out_;
+  }
+  void End() { out_ += "endobj\n"; }
+  // A stream object of already encoded bytes; `dict` holds its other entries.
+  void Stream(int id, const std::string& dict, const std::string& data) {
+    Begin(id) += "<<" + dict + " /Length " + std::to_string(data.size()) + " >>\nstream\n";
+    out_ += data;
+    out_ += "\nendstream\n";
+    End();
+  }
+  std::string Finish(int catalog, int info) {
+    size_t xref = out_.size();
+    out_ += "xref\n0 " + std::to_string(offsets_.size()) + "\n0000000000 65535 f \n";
+    char line[24];
+    for (size_t i = 1; i < offsets_.size(); ++i) {
+      std::snprintf(line, sizeof line, "%010zu 00000 n \n", offsets_[i]);
+      out_ += line;
+    }
+    out_ += "trailer\n<< /Size " + std::to_string(offsets_.size()) + " /Root " + std::to_string(catalog) +
+            " 0 R /Info " + std::to_string(info) + " 0 R >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
+    return std::move(out_);
+  }
+
+ private:
+  std::string out_;
+  std::vector<size_t> offsets_{0};
+};
+
+// A page side in whole points, as a page size in points is kept (QPageSize rounds it).
+int PagePoints(long twips) { return static_cast<int>(twips / 20.0 + 0.5); }
+
+std::string Ref(int id) { return std::to_string(id) + " 0 R"; }
+
+// The glyph of each code point of a cmap table, lowest code point first, for the glyphs in
+// `wanted`: what text extraction gives for a glyph.
+std::map<uint16_t, uint32_t> CodePointsOf(std::string_view cmap, const std::set<uint16_t>& wanted) {
+  std::map<uint16_t, uint32_t> out;
+  auto note = [&](uint32_t cp, uint32_t g) {
+    if (g < 0x10000 && wanted.count(uint16_t(g))) out.emplace(uint16_t(g), cp);
+  };
+  size_t format4 = 0, format12 = 0;
+  const uint32_t count = FontU16(cmap, 2);
+  for (uint32_t i = 0; i < count; ++i) {
+    const uint32_t platform = FontU16(cmap, 4 + i * 8), encoding = FontU16(cmap, 6 + i * 8);
+    const size_t at = FontU32(cmap, 8 + i * 8);
+    const uint32_t format = FontU16(cmap, at);
+    if (format == 12 && (platform == 3 || platform == 0) && !format12) format12 = at;
+    if (format == 4 && ((platform == 3 && encoding == 1) || platform == 0) && !format4) format4 = at;
+  }
+  if (format12) {
+    const uint32_t groups = FontU32(cmap, format12 + 12);
+    for (uint32_t i = 0; i < groups && format12 + 16 + i * 12 + 12 <= cmap.size(); ++i) {
+      const size_t at = format12 + 16 + i * 12;
+      const uint32_t start = FontU32(cmap, at), end = std::min<uint32_t>(FontU32(cmap, at + 4), 0xFFFF);
+      const uint32_t glyph = FontU32(cmap, at + 8);
+      for (uint32_t c = start; c <= end; ++c) note(c, glyph + (c - start));
+    }
+  } else if (format4) {
+    const uint32_t segments = FontU16(cmap, format4 + 6) / 2;
+    const size_t ends = format4 + 14, starts = ends + segments * 2 + 2, deltas = starts + segments * 2,
+                 ranges = deltas + segments * 2;
+    for (uint32_t s = 0; s < segments; ++s) {
+      const uint32_t end = FontU16(cmap, ends + s * 2), start = FontU16(cmap, starts + s * 2);
+      const uint32_t delta = FontU16(cmap, deltas + s * 2), range = FontU16(cmap, ranges + s * 2);
+      for (uint32_t c = start; c <= end && c < 0xFFFF; ++c) {
+        uint32_t g = 0;
+        if (range == 0) {
+          g = (c + delta) & 0xFFFF;
+        } else {
+          g = FontU16(cmap, ranges + s * 2 + range + (c - start) * 2);
+          if (g) g = (g + delta) & 0xFFFF;
+        }
+        if (g) note(c, g);
+      }
+    }
+  }
+  return out;
+}
+
+std::string ToUnicodeMap(const std::map<uint16_t, uint32_t>& codes) {
+  std::string cmap =
+      "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+      "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
+      "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
+      "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n";
+  auto it = codes.begin();
+  while (it != codes.end()) {
+    size_t n = std::min<size_t>(100, static_cast<size_t>(std::distance(it, codes.end())));
+    cmap += std::to_string(n) + " beginbfchar\n";
+    for (size_t i = 0; i < n; ++i, ++it) {
+      cmap += '<';
+      Hex4(cmap, it->first);
+      cmap += "> <";
+      if (it->second >= 0x10000) {
+        uint32_t v = it->second - 0x10000;
+        Hex4(cmap, 0xD800 + (v >> 10));
+        Hex4(cmap, 0xDC00 + (v & 0x3FF));
+      } else {
+        Hex4(cmap, it->second);
+      }
+      cmap += ">\n";
+    }
+    cmap += "endbfchar\n";
+  }
+  cmap += "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
+  return cmap;
+}
+
+// A PostScript-safe name of the font with a subset tag made from its object number.
+std::string SubsetName(const QRawFont& raw, int object) {
+  std::string tag = "QZAAAA";
+  for (int i = 5, n = object; i >= 2; --i, n /= 26) tag[i] = char('A' + n % 26);
+  std::string name;
+  for (QChar c : raw.familyName() + u'-' + raw.styleName())
+    if (c.unicode() < 128 && (c.isLetterOrNumber() || c == u'-')) name += char(c.unicode());
+  return tag + "+" + (name.empty() ? std::string("Font") : name);
+}
+
+void WriteFont(PdfFile& pdf, const EmbeddedFont& font, std::string& why, bool& failed) {
+  auto table = [&](std::string_view tag) {
+    return Bytes(font.raw.fontTable(std::string(tag).c_str()));
+  };
+  std::string file = SubsetTrueType(table, font.glyphs, why);
+  if (file.empty()) {
+    failed = true;
+    return;
+  }
+  const std::string head = table("head"), hhea = table("hhea"), hmtx = table("hmtx"), os2 = table("OS/2"),
+                    post = table("post");
+  const double upem = FontU16(head, 18) ? FontU16(head, 18) : 1000;
+  auto scaled = [&](double v) { return std::lround(v * 1000.0 / upem); };
+  const std::string name = SubsetName(font.raw, font.object);
+  const int cid = font.object + 1, descriptor = font.object + 2, fontFile = font.object + 3,
+            toUnicode = font.object + 4;
+  pdf.Begin(font.object) += "<< /Type /Font /Subtype /Type0 /BaseFont /" + name +
+                            " /Encoding /Identity-H /DescendantFonts [" + Ref(cid) + "] /ToUnicode " +
+                            Ref(toUnicode) + " >>\n";
+  pdf.End();
+  // Widths of the glyphs used, in thousandths of the em.
+  const uint32_t metrics = std::max<uint32_t>(1, FontU16(hhea, 34));
+  std::string widths;
+  for (uint16_t g : font.glyphs) {
+    const uint32_t advance = FontU16(hmtx, std::min<uint32_t>(g, metrics - 1) * 4);
+    widths += std::to_string(g) + " [" + std::to_string(scaled(advance)) + "] ";
+  }
+  pdf.Begin(cid) += "<< /Type /Font /Subtype /CIDFontType2 /BaseFont /" + name +
+                    " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> /FontDescriptor " +
+                    Ref(descriptor) + " /DW 0 /W [" + widths + "] /CIDToGIDMap /Identity >>\n";
+  pdf.End();
+  const bool fixed = FontU32(post, 12) != 0;
+  const double italicAngle = FontS16(post, 4) + FontU16(post, 6) / 65536.0;
+  const uint32_t weight = FontU16(os2, 4);
+  const long capHeight = FontU16(os2, 0) >= 2 && os2.size() >= 90 ? scaled(FontS16(os2, 88)) : scaled(FontS16(head, 42));
+  int flags = 32;  // non-symbolic
+  if (fixed) flags |= 1;
+  if (italicAngle != 0 || font.hasItalic) flags |= 64;
+  std::string d = "<< /Type /FontDescriptor /FontName /" + name + " /Flags " + std::to_string(flags) + " /FontBBox [" +
+                  std::to_string(scaled(FontS16(head, 36))) + " " + std::to_string(scaled(FontS16(head, 38))) + " " +
+                  std::to_string(scaled(FontS16(head, 40))) + " " + std::to_string(scaled(FontS16(head, 42))) +
+                  "] /ItalicAngle ";
+  Num(d, italicAngle);
+  d += "/Ascent " + std::to_string(scaled(FontS16(hhea, 4))) + " /Descent " + std::to_string(scaled(FontS16(hhea, 6))) +
+       " /CapHeight " + std::to_string(capHeight) + " /StemV " + std::to_string(weight >= 600 ? 140 : 80) +
+       " /FontFile2 " + Ref(fontFile) + " >>\n";
+  pdf.Begin(descriptor) += d;
+  pdf.End();
+  pdf.Stream(fontFile, " /Length1 " + std::to_string(file.size()) + " /Filter /FlateDecode",
+             Deflate(QByteArray::fromRawData(file.data(), static_cast<qsizetype>(file.size()))));
+  std::string unicode = ToUnicodeMap(CodePointsOf(table("cmap"), font.glyphs));
+  pdf.Stream(toUnicode, " /Filter /FlateDecode",
+             Deflate(QByteArray::fromRawData(unicode.data(), static_cast<qsizetype>(unicode.size()))));
+}
+
+// A picture as an image object (and a soft mask for its transparency); its object number.
+int WriteImage(PdfFile& pdf, const QImage& source) {
+  const bool alpha = source.hasAlphaChannel();
+  QImage rgb = source.convertToFormat(QImage::Format_RGB888);
+  const int w = rgb.width(), h = rgb.height();
+  QByteArray pixels;
+  pixels.reserve(qsizetype(w) * h * 3);
+  for (int y = 0; y < h; ++y) pixels.append(reinterpret_cast<const char*>(rgb.constScanLine(y)), qsizetype(w) * 3);
+  int mask = 0;
+  if (alpha) {
+    QImage a = source.convertToFormat(QImage::Format_ARGB32);
+    QByteArray levels;
+    levels.reserve(qsizetype(w) * h);
+    for (int y = 0; y < h; ++y) {
+      const QRgb* line = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+      for (int x = 0; x < w; ++x) levels.append(char(qAlpha(line[x])));
+    }
+    mask = pdf.Reserve();
+    pdf.Stream(mask,
+               " /Type /XObject /Subtype /Image /Width " + std::to_string(w) + " /Height " + std::to_string(h) +
+                   " /ColorSpace /DeviceGray /BitsPerComponent 8 /Filter /FlateDecode",
+               Deflate(levels));
+  }
+  int id = pdf.Reserve();
+  pdf.Stream(id,
+             " /Type /XObject /Subtype /Image /Width " + std::to_string(w) + " /Height " + std::to_string(h) +
+                 " /ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /FlateDecode" +
+                 (mask ? " /SMask " + Ref(mask) : std::string()),
+             Deflate(pixels));
+  return id;
+}
+
+class Writer {
+ public:
+  Writer() : device_(&sink_) { device_.setResolution(1440); }
+
+  std::string Run(const Document& doc, int first, int last, std::string& why) {
+    const int catalog = pdf_.Reserve(), pages = pdf_.Reserve(), info = pdf_.Reserve();
+    std::vector<int> kids;
+    for (int i = first; i <= last; ++i) {
+      if (!Page(doc.page(i), pages, kids, why)) return "";
+    }
+    for (const EmbeddedFont& f : fonts_) {
+      bool failed = false;
+      WriteFont(pdf_, f, why, failed);
+      if (failed) return "";
+    }
+    std::string list;
+    for (int k : kids) list += Ref(k) + " ";
+    pdf_.Begin(pages) += "<< /Type /Pages /Kids [" + list + "] /Count " + std::to_string(kids.size()) + " >>\n";
+    pdf_.End();
+    pdf_.Begin(catalog) += "<< /Type /Catalog /Pages " + Ref(pages) + " >>\n";
+    pdf_.End();
+    const std::string now = QDateTime::currentDateTime().toString(u"yyyyMMddHHmmss").toStdString();
+    pdf_.Begin(info) += "<< /Creator (quzprtwn) /Producer (quzprtwn) /CreationDate (D:" + now + ") >>\n";
+    pdf_.End();
+    return pdf_.Finish(catalog, info);
+  }
+
+ private:
+  bool Page(const qz::report::Page& page, int pages, std::vector<int>& kids, std::string& why) {
+    if (page.width <= 0 || page.height <= 0) {
+      why = "a page without a size";
+      return false;
+    }
+    std::string c;
+    c.reserve(4096 + page.items.size() * 400);
+    Num(c, 0.05);
+    c += "0 0 ";
+    Num(c, -0.05);
+    c += "0 ";
+    Num(c, PagePoints(page.height));
+    c += "cm\n";
+    pageFonts_.clear();
+    pageImages_.clear();
+    penWidth_ = -1;
+    FontSpec lastSpec;
+    bool haveFont = false;
+    QFont font;
+    for (const PlacedItem& it : page.items) {
+      switch (it.kind) {
+        case PlacedItem::Kind::Text: {
+          if (it.text.empty() || it.font.size <= 0) break;
+          if (it.font.underline) {
+            why = "underlined text";
+            return false;
+          }
+          if (!haveFont || !(lastSpec == it.font)) {
+            font = QFont(PaintFont(it.font), &device_);
+            lastSpec = it.font;
+            haveFont = true;
+          }
+          const QString text = QString::fromStdString(it.text);
+          if (text.contains(QChar(0x9c))) {
+            why = "a text of several length variants";
+            return false;
+          }
+          if (!Text(c, it, font, text, why)) return false;
+          break;
+        }
+        case PlacedItem::Kind::Line:
+          Pen(c, std::max<long>(1, it.lineWidth));
+          Num(c, it.x), Num(c, it.y);
+          c += "m ";
+          Num(c, it.x + it.w), Num(c, it.y + it.h);
+          c += "l S\n";
+          break;
+        case PlacedItem::Kind::Box:
+          Pen(c, std::max<long>(1, it.lineWidth));
+          Num(c, it.x), Num(c, it.y), Num(c, it.w), Num(c, it.h);
+          c += "re S\n";
+          break;
+        case PlacedItem::Kind::Picture: {
+          auto f = images_.find(it.text);
+          if (f == images_.end()) {
+            QImage image = LoadPicture(it.text);
+            f = images_.emplace(it.text, image.isNull() ? 0 : WriteImage(pdf_, image)).first;
+          }
+          if (!f->second) break;
+          pageImages_.insert(f->second);
+          c += "q ";
+          Num(c, it.w), c += "0 0 ", Num(c, -it.h), Num(c, it.x), Num(c, it.y + it.h);
+          c += "cm /Im" + std::to_string(f->second) + " Do Q\n";
+          break;
+        }
+        case PlacedItem::Kind::Barcode: {
+          if (it.text.empty()) break;
+          std::vector<int> w = Code128Widths(it.text);
+          long modules = 0;
+          for (int m : w) modules += m;
+          const double unit = static_cast<double>(it.w) / std::max<long>(1, modules);
+          double x = it.x;
+          for (size_t i = 0; i < w.size(); ++i) {
+            if (i % 2 == 0) {
+              Num(c, x), Num(c, it.y), Num(c, w[i] * unit), Num(c, it.h);
+              c += "re f\n";
+            }
+            x += w[i] * unit;
+          }
+          break;
+        }
+      }
+    }
+    const int content = pdf_.Reserve(), object = pdf_.Reserve();
+    pdf_.Stream(content, " /Filter /FlateDecode",
+                Deflate(QByteArray::fromRawData(c.data(), static_cast<qsizetype>(c.size()))));
+    std::string resources = "/ProcSet [/PDF /Text /ImageB /ImageC]";
+    if (!pageFonts_.empty()) {
+      resources += " /Font <<";
+      for (int f : pageFonts_) resources += " /F" + std::to_string(f) + " " + Ref(f);
+      resources += " >>";
+    }
+    if (!pageImages_.empty()) {
+      resources += " /XObject <<";
+      for (int i : pageImages_) resources += " /Im" + std::to_string(i) + " " + Ref(i);
+      resources += " >>";
+    }
+    std::string box;
+    Num(box, 0), Num(box, 0), Num(box, PagePoints(page.width)), Num(box, PagePoints(page.height));
+    box.pop_back();
+    pdf_.Begin(object) += "<< /Type /Page /Parent " + Ref(pages) + " /MediaBox [" + box + "] /Resources << " +
+                          resources + " >> /Contents " + Ref(content) + " >>\n";
+    pdf_.End();
+    kids.push_back(object);
+    return true;
+  }
+
+  // A pen of QPen(Qt::black, width): square caps, bevel joins, solid.
+  void Pen(std::string& c, long width) {
+    if (penWidth_ == width) return;
+    penWidth_ = width;
+    Num(c, width);
+    c += "w 2 J 2 j [] 0 d\n";
+  }
+
+  bool Text(std::string& c, const PlacedItem& it, const QFont& font, const QString& text, std::string& why) {
+    const QRectF r(it.x, it.y, it.w, it.h);
+    LaidOutText laid = LayOutText(font, r, TextFlags(it), text);
+    if (laid.runs.isEmpty()) return true;
+    if (laid.clip) {
+      c += "q ";
+      Num(c, r.x()), Num(c, r.y()), Num(c, r.width()), Num(c, r.height());
+      c += "re W n\n";
+    }
+    for (const QGlyphRun& run : laid.runs) {
+      EmbeddedFont* f = FontOf(run.rawFont());
+      if (!f->unusable.empty()) {
+        why = f->unusable;
+        return false;
+      }
+      if ((it.font.bold && !f->hasBold) || (it.font.italic && !f->hasItalic)) {
+        why = "a bold or italic face the font file \"" + f->raw.familyName().toStdString() + "\" does not have";
+        return false;
+      }
+      pageFonts_.insert(f->object);
+      const QList<quint32> glyphs = run.glyphIndexes();
+      const QList<QPointF> positions = run.positions();
+      c += "BT /F" + std::to_string(f->object) + " ";
+      Num(c, run.rawFont().pixelSize());
+      c += "Tf 1 0 0 -1 0 0 Tm\n";
+      double lastX = 0, lastY = 0;
+      for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
+        const uint16_t g = uint16_t(glyphs[i]);
+        f->glyphs.insert(g);
+        Num(c, positions[i].x() - lastX);
+        Num(c, lastY - positions[i].y());
+        c += "Td <";
+        Hex4(c, g);
+        c += "> Tj\n";
+        lastX = positions[i].x();
+        lastY = positions[i].y();
+      }
+      c += "ET\n";
+    }
+    if (laid.clip) {
+      c += "Q\n";
+      penWidth_ = -1;
+    }
+    return true;
+  }
+
+  EmbeddedFont* FontOf(const QRawFont& raw) {
+    for (auto& [known, index] : rawFonts_)
+      if (known == raw) return &fonts_[index];
+    // The same file at another size shares its embedded font.
+    const QByteArray head = raw.fontTable("head");
+    const std::string key = raw.familyName().toStdString() + '\n' + raw.styleName().toStdString() + '\n' + Bytes(head);
+    auto [at, added] = byFile_.emplace(key, fonts_.size());
+    if (added) {
+      EmbeddedFont f;
+      f.raw = raw;
+      const std::string h = Bytes(head), os2 = Bytes(raw.fontTable("OS/2"));
+      f.hasBold = (FontU16(h, 44) & 1) || FontU16(os2, 4) > 500;
+      f.hasItalic = (FontU16(h, 44) & 2) || (FontU16(os2, 62) & (1 | 512));
+      if (raw.fontTable("glyf").isEmpty() || h.size() < 54) f.unusable = "a font without TrueType outlines";
+      else if ((FontU16(os2, 8) & 0xf) == 2) f.unusable = "a font whose licence forbids embedding";
+      f.object = pdf_.Reserve();
+      for (int i = 0; i < 4; ++i) pdf_.Reserve();
+      fonts_.push_back(std::move(f));
+    }
+    rawFonts_.emplace_back(raw, at->second);
+    return &fonts_[at->second];
+  }
+
+  QBuffer sink_;
+  QPdfWriter device_;  // fonts are resolved for a 1440 dpi PDF device, as the painter's are
+  PdfFile pdf_;
+  std::vector<EmbeddedFont> fonts_;
+  std::vector<std::pair<QRawFont, size_t>> rawFonts_;
+  std::map<std::string, size_t> byFile_;
+  std::map<std::string, int> images_;
+  std::set<int> pageFonts_, pageImages_;
+  long penWidth_ = -1;
+};
+
+}  // namespace
+
+std::string WriteDocumentPdf(const Document& doc, int first, int last, std::string& why) {
+  EnsureGuiApplication();
+  Writer writer;
+  return writer.Run(doc, first, last, why);
+}
+
+}  // namespace qz::report
