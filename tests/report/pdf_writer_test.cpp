@@ -1,0 +1,399 @@
+// The PDF writer against the painter: the same text where drawText puts it, the same page images,
+// the same extracted text, fonts embedded as subsets; and the TrueType subsetter on its own.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QRawFont>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "report/document.h"
+#include "report/font_subset.h"
+#include "report/internal.h"
+#include "report/pdf_text.h"
+#include "report/pdf_writer.h"
+#include "support/fixture.h"
+#include "support/skip.h"
+#include "tools.h"
+
+namespace qz::report {
+namespace {
+
+PlacedItem TextItem(long x, long y, long w, long h, std::string text, Align align = Align::Left, bool wrap = false,
+                    double size = 9) {
+  PlacedItem it;
+  it.kind = PlacedItem::Kind::Text;
+  it.x = x, it.y = y, it.w = w, it.h = h;
+  it.text = std::move(text);
+  it.align = align;
+  it.wrap = wrap;
+  it.font.size = size;
+  return it;
+}
+
+PlacedItem Shape(PlacedItem::Kind kind, long x, long y, long w, long h, long width = 20) {
+  PlacedItem it;
+  it.kind = kind;
+  it.x = x, it.y = y, it.w = w, it.h = h;
+  it.lineWidth = width;
+  return it;
+}
+
+// One case of text placement: an item as the layouts make them.
+struct TextCase {
+  const char* name;
+  PlacedItem item;
+};
+
+std::vector<TextCase> TextCases() {
+  PlacedItem bold = TextItem(200, 1200, 3000, 300, "GST Tax Invoice 12,345.67", Align::Left, false, 11);
+  bold.font.bold = true;
+  PlacedItem italic = TextItem(200, 1600, 3000, 300, "Goods once sold are not taken back", Align::Left, false, 8);
+  italic.font.italic = true;
+  PlacedItem both = TextItem(3400, 1600, 2600, 300, "Subject to local jurisdiction", Align::Center, false, 8);
+  both.font.bold = both.font.italic = true;
+  return {
+      {"left", TextItem(200, 200, 3000, 250, "Invoice No: A1")},
+      {"centre", TextItem(3400, 200, 3000, 250, "TAX INVOICE", Align::Center)},
+      {"right", TextItem(6600, 200, 2000, 250, "1,23,456.00", Align::Right)},
+      {"right with trailing space", TextItem(6600, 500, 2000, 250, "Total ", Align::Right)},
+      {"wrapped", TextItem(200, 500, 2500, 700, "Plot 14, Industrial Area Phase II, Near Bus Stand, Ludhiana",
+                           Align::Left, true)},
+      {"justified", TextItem(3000, 500, 2500, 900,
+                             "Certified that the particulars given above are true and correct and the amount "
+                             "indicated represents the price actually charged",
+                             Align::Justify, true, 7)},
+      {"clipped", TextItem(200, 2000, 900, 200, "A name far too long for its box")},
+      {"multi-line", TextItem(1400, 2000, 3000, 800, "Line one\nLine two, longer\n\nLine four", Align::Center)},
+      {"bold", bold},
+      {"italic", italic},
+      {"bold italic", both},
+  };
+}
+
+QFont DeviceFont(const FontSpec& spec) {
+  // As the writer resolves fonts: for a 1440 dpi device (a twip image here).
+  QImage device(1, 1, QImage::Format_RGB32);
+  device.setDotsPerMeterX(qRound(1440 / 0.0254));
+  device.setDotsPerMeterY(qRound(1440 / 0.0254));
+  return QFont(PaintFont(spec), &device);
+}
+
+// The text of `it` painted at `scale` image pixels per twip, by drawText or by the laid-out runs.
+QImage Painted(const PlacedItem& it, bool byRuns) {
+  const double scale = 0.1;
+  QImage image(1000, 300, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.scale(scale, scale);
+  p.setPen(Qt::black);
+  const QRectF r(it.x, it.y, it.w, it.h);
+  if (!byRuns) {
+    p.setFont(PaintFont(it.font));
+    p.drawText(r, TextFlags(it), QString::fromStdString(it.text));
+  } else {
+    p.setFont(PaintFont(it.font));
+    LaidOutText laid = LayOutText(p.font(), r, TextFlags(it), QString::fromStdString(it.text));
+    if (laid.clip) p.setClipRect(r);
+    for (const QGlyphRun& run : laid.runs) p.drawGlyphRun(QPointF(0, 0), run);
+  }
+  p.end();
+  return image;
+}
+
+TEST(PdfText, GlyphRunsLieWhereDrawTextPaintsThem) {
+  EnsureGuiApplication();
+  for (const TextCase& c : TextCases()) {
+    SCOPED_TRACE(c.name);
+    QImage expected = Painted(c.item, false), actual = Painted(c.item, true);
+    EXPECT_TRUE(expected == actual);
+    // The case paints something (the comparison is not of two blank images).
+    EXPECT_FALSE(expected == QImage(expected.size(), expected.format()).convertToFormat(expected.format()));
+  }
+}
+
+TEST(PdfText, OverflowIsClippedAndOnlyLinesThatStartInsideAreLaidOut) {
+  EnsureGuiApplication();
+  QFont f = DeviceFont(TextItem(0, 0, 0, 0, "").font);
+  // 9 points = 180 twips a line and more: two lines need more than 250 twips.
+  LaidOutText two = LayOutText(f, QRectF(0, 0, 2000, 250), Qt::AlignTop | Qt::AlignLeft, "one\ntwo\nthree");
+  EXPECT_TRUE(two.clip);
+  std::set<qreal> baselines;
+  for (const QGlyphRun& run : two.runs)
+    for (QPointF p : run.positions()) baselines.insert(p.y());
+  EXPECT_EQ(baselines.size(), 2u);  // the third line is below the rectangle
+  LaidOutText fits = LayOutText(f, QRectF(0, 0, 2000, 1000), Qt::AlignTop | Qt::AlignLeft, "one\ntwo");
+  EXPECT_FALSE(fits.clip);
+}
+
+// --- The subsetter -----------------------------------------------------------------------
+
+QRawFont DejaVu() {
+  QFont f("DejaVu Sans");
+  f.setPixelSize(100);
+  return QRawFont::fromFont(f);
+}
+
+struct ParsedFont {
+  std::map<std::string, std::string> tables;
+  bool checksumsRight = true;
+  uint32_t wholeSum = 0;
+};
+
+ParsedFont Parse(const std::string& file) {
+  ParsedFont out;
+  uint32_t whole = 0;
+  for (size_t i = 0; i + 4 <= file.size(); i += 4) whole += FontU32(file, i);
+  out.wholeSum = whole;
+  const uint32_t n = FontU16(file, 4);
+  for (uint32_t i = 0; i < n; ++i) {
+    const size_t at = 12 + i * 16;
+    std::string tag = file.substr(at, 4);
+    const uint32_t sum = FontU32(file, at + 4), offset = FontU32(file, at + 8), length = FontU32(file, at + 12);
+    std::string data = file.substr(offset, length);
+    uint32_t computed = 0;
+    std::string padded = data + std::string((4 - data.size() % 4) % 4, '\0');
+    if (tag == "head") padded.replace(8, 4, std::string(4, '\0'));
+    for (size_t k = 0; k < padded.size(); k += 4) computed += FontU32(padded, k);
+    if (computed != sum) out.checksumsRight = false;
+    out.tables[tag] = data;
+  }
+  return out;
+}
+
+TEST(FontSubset, KeepsGlyphIdsAndTheComponentsOfCompositeGlyphs) {
+  EnsureGuiApplication();
+  QRawFont raw = DejaVu();
+  ASSERT_TRUE(raw.isValid());
+  auto source = [&](std::string_view tag) {
+    QByteArray b = raw.fontTable(std::string(tag).c_str());
+    return std::string(b.constData(), static_cast<size_t>(b.size()));
+  };
+  const std::string originalGlyf = source("glyf"), originalLoca = source("loca"), originalHead = source("head");
+  const bool longLoca = FontS16(originalHead, 50) == 1;
+  auto span = [&](const std::string& loca, bool isLong, uint32_t g) {
+    return isLong ? std::pair<uint32_t, uint32_t>{FontU32(loca, g * 4), FontU32(loca, g * 4 + 4)}
+                  : std::pair<uint32_t, uint32_t>{FontU16(loca, g * 2) * 2, FontU16(loca, g * 2 + 2) * 2};
+  };
+  // A composite glyph of the font: an accented capital is made of its letter and its accent.
+  QList<quint32> ids = raw.glyphIndexesForString(QStringLiteral("\u00C4Z"));
+  ASSERT_EQ(ids.size(), 2);
+  const uint16_t composite = uint16_t(ids[0]), plain = uint16_t(ids[1]);
+  auto [from, to] = span(originalLoca, longLoca, composite);
+  std::set<uint16_t> components = CompositeComponents(std::string_view(originalGlyf).substr(from, to - from));
+  ASSERT_FALSE(components.empty()) << "the test needs a composite glyph";
+
+  std::string why;
+  std::string file = SubsetTrueType(source, {composite}, why);
+  ASSERT_FALSE(file.empty()) << why;
+  ParsedFont parsed = Parse(file);
+  EXPECT_TRUE(parsed.checksumsRight);
+  EXPECT_EQ(parsed.wholeSum, 0xB1B0AFBAu);
+  for (const char* tag : {"glyf", "loca", "head", "hhea", "hmtx", "maxp"}) EXPECT_TRUE(parsed.tables.count(tag)) << tag;
+  const std::string& loca = parsed.tables["loca"];
+  const uint32_t count = FontU16(parsed.tables["maxp"], 4);
+  EXPECT_EQ(count, FontU16(source("maxp"), 4));  // glyph ids unchanged
+  EXPECT_EQ(FontS16(parsed.tables["head"], 50), 1);
+  ASSERT_EQ(loca.size(), (count + 1) * 4u);
+  for (uint32_t g = 0; g < count; ++g) EXPECT_LE(FontU32(loca, g * 4), FontU32(loca, g * 4 + 4)) << g;
+  EXPECT_EQ(FontU32(loca, count * 4), parsed.tables["glyf"].size());
+  auto size = [&](uint16_t g) { return FontU32(loca, g * 4 + 4) - FontU32(loca, g * 4); };
+  EXPECT_EQ(size(composite), to - from);
+  for (uint16_t c : components) EXPECT_GT(size(c), 0u) << "component " << c;
+  EXPECT_GT(size(0), 0u);      // .notdef stays
+  EXPECT_EQ(size(plain), 0u);  // a glyph not asked for is emptied
+  // The subset is a font Qt loads.
+  QRawFont back(QByteArray(file.data(), static_cast<qsizetype>(file.size())), 20);
+  EXPECT_TRUE(back.isValid());
+}
+
+TEST(FontSubset, AFontWithoutTrueTypeOutlinesIsRefused) {
+  std::string why;
+  auto none = [](std::string_view) { return std::string(); };
+  EXPECT_EQ(SubsetTrueType(none, {1, 2}, why), "");
+  EXPECT_NE(why.find("TrueType"), std::string::npos);
+  // A loca shorter than the glyph count says is refused, not read past.
+  auto cut = [](std::string_view tag) {
+    if (tag == "maxp") return std::string("\0\1\0\0\0\x10", 6);
+    if (tag == "head") return std::string(54, '\0');
+    if (tag == "hhea") return std::string(36, '\0');
+    return std::string(4, '\0');
+  };
+  why.clear();
+  EXPECT_EQ(SubsetTrueType(cut, {1}, why), "");
+  EXPECT_FALSE(why.empty());
+}
+
+// --- Whole documents against the painter ---------------------------------------------------
+
+// A picture with transparency (a round stamp on a clear ground) in `folder`.
+std::string StampPicture(const std::string& folder) {
+  QImage image(60, 40, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setBrush(QColor(30, 60, 160));
+  p.setPen(Qt::NoPen);
+  p.drawEllipse(5, 5, 50, 30);
+  p.end();
+  std::string path = folder + "/stamp.png";
+  image.save(QString::fromStdString(path));
+  return path;
+}
+
+Document SampleDocument(const std::string& picture) {
+  Page a4;
+  a4.width = 11906, a4.height = 16838;
+  for (const TextCase& c : TextCases()) a4.items.push_back(c.item);
+  a4.items.push_back(Shape(PlacedItem::Kind::Line, 200, 3000, 9000, 0));
+  a4.items.push_back(Shape(PlacedItem::Kind::Line, 200, 3100, 0, 1000, 10));
+  a4.items.push_back(Shape(PlacedItem::Kind::Box, 400, 3200, 4000, 800, 30));
+  PlacedItem code = Shape(PlacedItem::Kind::Barcode, 5000, 3200, 3000, 600);
+  code.text = "A0001234";
+  a4.items.push_back(code);
+  PlacedItem pic = Shape(PlacedItem::Kind::Picture, 8200, 3200, 1200, 800);
+  pic.text = picture;
+  a4.items.push_back(pic);
+  Page slip;  // a second paper: a landscape slip
+  slip.width = 8000, slip.height = 5000;
+  slip.items.push_back(TextItem(300, 300, 5000, 300, "Money Receipt No. 17", Align::Center, false, 12));
+  slip.items.push_back(Shape(PlacedItem::Kind::Box, 200, 200, 7600, 4600, 15));
+  return Document({a4, slip});
+}
+
+// The pages of a PDF at 150 dpi.
+std::vector<QImage> PageImages(const std::string& pdf, const std::string& prefix) {
+  Shell("pdftoppm -r 150 -png '" + pdf + "' '" + prefix + "'");
+  std::vector<QImage> pages;
+  for (int i = 1;; ++i) {
+    QImage image(QString::fromStdString(prefix + "-" + std::to_string(i) + ".png"));
+    if (image.isNull()) break;
+    pages.push_back(image.convertToFormat(QImage::Format_RGB32));
+  }
+  return pages;
+}
+
+// Pixels that differ, and those that differ by more than an antialiasing shade at a glyph's edge
+// (the painter's PDF embeds outlines it has redrawn; ours are the font's own).
+// Pixels inside `skip` are left out.
+std::pair<long, long> Differences(const QImage& a, const QImage& b, const QRect& skip) {
+  long any = 0, strong = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    const QRgb* la = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+    const QRgb* lb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+    for (int x = 0; x < a.width(); ++x) {
+      if (la[x] == lb[x] || skip.contains(x, y)) continue;
+      ++any;
+      int d = std::max({std::abs(qRed(la[x]) - qRed(lb[x])), std::abs(qGreen(la[x]) - qGreen(lb[x])),
+                        std::abs(qBlue(la[x]) - qBlue(lb[x]))});
+      if (d > 48) ++strong;
+    }
+  }
+  return {any, strong};
+}
+
+void WriteBoth(const Document& doc, const std::string& own, const std::string& painted) {
+  ExportOptions options;
+  unsetenv("QUZPRTWN_QT_PDF");
+  WritePdf(doc, own, options);
+  setenv("QUZPRTWN_QT_PDF", "1", 1);
+  WritePdf(doc, painted, options);
+  unsetenv("QUZPRTWN_QT_PDF");
+}
+
+TEST(PdfWriter, PrintsWhatThePainterPrints) {
+  if (!Have("pdftotext") || !Have("pdffonts") || !Have("pdftoppm") || !Have("pdfinfo"))
+    QZ_SKIP_UNLESS_CI("pdftotext, pdffonts, pdftoppm and pdfinfo (Debian poppler-utils) are needed");
+  EnsureGuiApplication();
+  test::TempHome home;
+  Document doc = SampleDocument(StampPicture(home.path()));
+  std::string why;
+  ASSERT_FALSE(WriteDocumentPdf(doc, 0, 1, why).empty()) << why;  // the writer's own path
+  const std::string own = home.file("own.pdf"), painted = home.file("painted.pdf");
+  WriteBoth(doc, own, painted);
+
+  EXPECT_EQ(Shell("pdftotext -layout '" + own + "' -"), Shell("pdftotext -layout '" + painted + "' -"));
+  std::string text = Shell("pdftotext '" + own + "' -");
+  EXPECT_TRUE(InOrder(text, {"Invoice No: A1", "Ludhiana", "TAX INVOICE", "1,23,456.00", "Certi", "price actually",
+                             "GST Tax Invoice", "Money Receipt No. 17"}))
+      << text;
+  auto pageSizes = [](const std::string& info) {
+    std::string sizes;
+    for (size_t at = info.find("Page"); at != std::string::npos; at = info.find("Page", at + 1))
+      if (info.compare(at, 5, "Page ") == 0) sizes += info.substr(at, info.find('\n', at) - at) + "\n";
+    return sizes;
+  };
+  EXPECT_EQ(pageSizes(Shell("pdfinfo -f 1 -l 2 '" + own + "'")), pageSizes(Shell("pdfinfo -f 1 -l 2 '" + painted + "'")));
+  EXPECT_NE(Shell("pdfinfo -f 1 -l 2 '" + own + "'").find("400 x 250 pts"), std::string::npos);
+
+  // Every font embedded as a subset: a line per font, each "yes yes" for embedded and subset.
+  std::string fonts = Shell("pdffonts '" + own + "'");
+  int fontLines = 0;
+  for (size_t at = fonts.find("CID TrueType"); at != std::string::npos; at = fonts.find("CID TrueType", at + 1)) {
+    ++fontLines;
+    size_t end = fonts.find('\n', at);
+    EXPECT_NE(fonts.substr(at, end - at).find("yes yes yes"), std::string::npos) << fonts;
+  }
+  EXPECT_EQ(fontLines, 4) << fonts;  // book, bold, oblique, bold oblique
+
+  std::vector<QImage> ownPages = PageImages(own, home.file("own")), paintedPages = PageImages(painted, home.file("qt"));
+  ASSERT_EQ(ownPages.size(), 2u);
+  ASSERT_EQ(paintedPages.size(), 2u);
+  for (size_t i = 0; i < ownPages.size(); ++i) {
+    ASSERT_EQ(ownPages[i].size(), paintedPages[i].size());
+    // The painter's PDF stores a picture as a JPEG (its colours shift); ours keeps it exact.
+    const QRect picture = i == 0 ? QRect(8200 * 150 / 1440 - 2, 3200 * 150 / 1440 - 2, 1200 * 150 / 1440 + 4,
+                                         800 * 150 / 1440 + 4)
+                                 : QRect();
+    auto [any, strong] = Differences(ownPages[i], paintedPages[i], picture);
+    const long pixels = long(ownPages[i].width()) * ownPages[i].height();
+    // Only antialiasing shades at edges may differ, and few of them.
+    EXPECT_LT(any, pixels / 100) << "page " << i + 1 << ": " << any << " pixels differ";
+    EXPECT_EQ(strong, 0) << "page " << i + 1;
+  }
+  // The stamp's colour at its centre, and the clear ground around it shows the page.
+  EXPECT_EQ(ownPages[0].pixel(8800 * 150 / 1440, 3600 * 150 / 1440), qRgb(30, 60, 160));
+  EXPECT_EQ(ownPages[0].pixel(8210 * 150 / 1440, 3210 * 150 / 1440), qRgb(255, 255, 255));
+}
+
+TEST(PdfWriter, UnderlinedTextGoesThroughThePainter) {
+  if (!Have("pdftotext")) QZ_SKIP_UNLESS_CI("pdftotext (Debian poppler-utils) is needed");
+  EnsureGuiApplication();
+  test::TempHome home;
+  Page page;
+  page.width = 11906, page.height = 16838;
+  page.items.push_back(TextItem(200, 200, 3000, 300, "Terms and conditions"));
+  page.items.back().font.underline = true;
+  Document doc({page});
+  std::string why;
+  EXPECT_EQ(WriteDocumentPdf(doc, 0, 0, why), "");
+  EXPECT_EQ(why, "underlined text");
+  ExportOptions options;
+  WritePdf(doc, home.file("u.pdf"), options);
+  EXPECT_NE(Shell("pdftotext '" + home.file("u.pdf") + "' -").find("Terms and conditions"), std::string::npos);
+}
+
+TEST(PdfWriter, PageRangeAndItsOwnPaperPerPage) {
+  if (!Have("pdfinfo")) QZ_SKIP_UNLESS_CI("pdfinfo (Debian poppler-utils) is needed");
+  EnsureGuiApplication();
+  test::TempHome home;
+  Document doc = SampleDocument(home.file("missing.png"));  // a missing picture prints nothing
+  ExportOptions options;
+  options.pdfAllPages = false;
+  options.pdfFirstPage = 2;
+  options.pdfLastPage = 2;
+  WritePdf(doc, home.file("p2.pdf"), options);
+  std::string info = Shell("pdfinfo '" + home.file("p2.pdf") + "'");
+  EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
+  EXPECT_NE(info.find("Page size:       400 x 250 pts"), std::string::npos) << info;
+  EXPECT_NE(info.find("Creator:         quzprtwn"), std::string::npos) << info;
+}
+
+}  // namespace
+}  // namespace qz::report
