@@ -2,6 +2,7 @@
 #include "report/pdf_text.h"
 
 #include <QFontMetricsF>
+#include <QRawFont>
 #include <QTextLayout>
 #include <QTextOption>
 
@@ -54,10 +55,30 @@ LaidOutText LayOutText(const QFont& font, const QRectF& rect, int flags, const Q
     if (flags & Qt::AlignRight) xoff = rect.width() - advance;
     else if (flags & Qt::AlignHCenter) xoff = (rect.width() - advance) / 2;
     const QPointF origin(rect.x() + xoff, rect.y());
+    if (font.underline() && line.textLength() > 0) {
+      // As the painter underlines: from the whole unit left of the line's start to that of its
+      // end, below the baseline by the font's underline offset rounded up and half a unit,
+      // kept above the descent.
+      QRawFont raw = QRawFont::fromFont(font);
+      const qreal offset = raw.underlinePosition(), descent = raw.descent();
+      qreal below = std::ceil(offset) + 0.5;
+      if (offset <= descent) below = std::min(below, descent - 0.5);
+      const qreal y = origin.y() + line.y() + line.ascent() + below;
+      // A line ended by a line break or by the text keeps its trailing spaces under the line;
+      // a line broken at its width does not.
+      int end = line.textStart() + line.textLength();
+      const bool broken = end < text.size() && text.at(end - 1) != QChar::LineSeparator;
+      if (end > line.textStart() && text.at(end - 1) == QChar::LineSeparator) --end;
+      const qreal x = origin.x() + line.x();
+      const qreal width =
+          broken ? line.horizontalAdvance() : std::max(line.horizontalAdvance(), line.cursorToX(end) - line.x());
+      out.underlines.push_back(TextUnderline{QPointF(std::floor(x), y), QPointF(std::floor(x + width), y), raw.lineThickness()});
+    }
     for (QGlyphRun run : line.glyphRuns()) {
       QList<QPointF> positions = run.positions();
       for (QPointF& p : positions) p += origin;
       run.setPositions(positions);
+      run.setUnderline(false);  // the line's underline is given apart, as the painter draws it
       out.runs.push_back(std::move(run));
     }
   }

@@ -8,8 +8,8 @@
 //   flags, text) paints it with that font (already resolved for the device): lines broken at
 //   '\n' (and at the width with Qt::TextWordWrap), lines on whole units, leading between them,
 //   each line aligned in the rectangle. The glyph runs carry page positions (baselines); `clip`
-//   says the painter clips the text to the rectangle (the text overflows it). Only the flags
-//   TextFlags makes are understood.
+//   says the painter clips the text to the rectangle (the text overflows it); an underlined
+//   font gives the underline of each line. Only the flags TextFlags makes are understood.
 #pragma once
 
 #include <QFont>
@@ -25,8 +25,15 @@ namespace qz::report {
 QFont PaintFont(const FontSpec& f);
 int TextFlags(const PlacedItem& it);
 
+// An underline: a stroke of `width` across the line's text, butt ends.
+struct TextUnderline {
+  QPointF from, to;
+  qreal width = 0;
+};
+
 struct LaidOutText {
   QList<QGlyphRun> runs;
+  QList<TextUnderline> underlines;  // under each line, for an underlined font
   bool clip = false;
 };
 LaidOutText LayOutText(const QFont& font, const QRectF& rect, int flags, const QString& text);

@@ -336,10 +336,6 @@ class Writer {
       switch (it.kind) {
         case PlacedItem::Kind::Text: {
           if (it.text.empty() || it.font.size <= 0) break;
-          if (it.font.underline) {
-            why = "underlined text";
-            return false;
-          }
           if (!haveFont || !(lastSpec == it.font)) {
             font = QFont(PaintFont(it.font), &device_);
             lastSpec = it.font;
@@ -420,12 +416,13 @@ class Writer {
     return true;
   }
 
-  // A pen of QPen(Qt::black, width): square caps, bevel joins, solid.
-  void Pen(std::string& c, long width) {
-    if (penWidth_ == width) return;
+  // A pen of QPen(Qt::black, width): square caps (butt ones for an underline), bevel joins, solid.
+  void Pen(std::string& c, double width, int cap = 2) {
+    if (penWidth_ == width && penCap_ == cap) return;
     penWidth_ = width;
+    penCap_ = cap;
     Num(c, width);
-    c += "w 2 J 2 j [] 0 d\n";
+    c += "w " + std::to_string(cap) + " J 2 j [] 0 d\n";
   }
 
   bool Text(std::string& c, const PlacedItem& it, const QFont& font, const QString& text, std::string& why) {
@@ -467,6 +464,13 @@ class Writer {
       }
       c += "ET\n";
     }
+    for (const TextUnderline& u : laid.underlines) {
+      Pen(c, u.width, 0);
+      Num(c, u.from.x()), Num(c, u.from.y());
+      c += "m ";
+      Num(c, u.to.x()), Num(c, u.to.y());
+      c += "l S\n";
+    }
     if (laid.clip) {
       c += "Q\n";
       penWidth_ = -1;
@@ -505,7 +509,8 @@ class Writer {
   std::map<std::string, size_t> byFile_;
   std::map<std::string, int> images_;
   std::set<int> pageFonts_, pageImages_;
-  long penWidth_ = -1;
+  double penWidth_ = -1;
+  int penCap_ = -1;
 };
 
 }  // namespace

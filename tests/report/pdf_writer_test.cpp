@@ -2,6 +2,7 @@
 // the same extracted text, fonts embedded as subsets; and the TrueType subsetter on its own.
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
 #include <QImage>
 #include <QPainter>
 #include <QRawFont>
@@ -58,7 +59,17 @@ std::vector<TextCase> TextCases() {
   italic.font.italic = true;
   PlacedItem both = TextItem(3400, 1600, 2600, 300, "Subject to local jurisdiction", Align::Center, false, 8);
   both.font.bold = both.font.italic = true;
+  PlacedItem under = TextItem(200, 2400, 3000, 300, "Terms and conditions");
+  under.font.underline = true;
+  PlacedItem underRight = TextItem(3400, 2400, 3000, 700, "Bank details \nA/c 0012 ", Align::Right);
+  underRight.font.underline = underRight.font.bold = true;
+  PlacedItem underWrapped =
+      TextItem(6600, 2400, 1500, 900, "Received the goods in good order  ", Align::Center, true);
+  underWrapped.font.underline = true;
   return {
+      {"underlined", under},
+      {"underlined right, two lines", underRight},
+      {"underlined wrapped", underWrapped},
       {"left", TextItem(200, 200, 3000, 250, "Invoice No: A1")},
       {"centre", TextItem(3400, 200, 3000, 250, "TAX INVOICE", Align::Center)},
       {"right", TextItem(6600, 200, 2000, 250, "1,23,456.00", Align::Right)},
@@ -103,6 +114,12 @@ QImage Painted(const PlacedItem& it, bool byRuns) {
     LaidOutText laid = LayOutText(p.font(), r, TextFlags(it), QString::fromStdString(it.text));
     if (laid.clip) p.setClipRect(r);
     for (const QGlyphRun& run : laid.runs) p.drawGlyphRun(QPointF(0, 0), run);
+    for (const TextUnderline& u : laid.underlines) {
+      QPen pen(Qt::black, u.width);
+      pen.setCapStyle(Qt::FlatCap);
+      p.setPen(pen);
+      p.drawLine(u.from, u.to);
+    }
   }
   p.end();
   return image;
@@ -362,21 +379,41 @@ TEST(PdfWriter, PrintsWhatThePainterPrints) {
   EXPECT_EQ(ownPages[0].pixel(8210 * 150 / 1440, 3210 * 150 / 1440), qRgb(255, 255, 255));
 }
 
-TEST(PdfWriter, UnderlinedTextGoesThroughThePainter) {
+// Fonts the writer does not embed itself send the whole document through the painter.
+TEST(PdfWriter, FontsItCannotEmbedGoThroughThePainter) {
   if (!Have("pdftotext")) QZ_SKIP_UNLESS_CI("pdftotext (Debian poppler-utils) is needed");
   EnsureGuiApplication();
-  test::TempHome home;
-  Page page;
-  page.width = 11906, page.height = 16838;
-  page.items.push_back(TextItem(200, 200, 3000, 300, "Terms and conditions"));
-  page.items.back().font.underline = true;
-  Document doc({page});
-  std::string why;
-  EXPECT_EQ(WriteDocumentPdf(doc, 0, 0, why), "");
-  EXPECT_EQ(why, "underlined text");
-  ExportOptions options;
-  WritePdf(doc, home.file("u.pdf"), options);
-  EXPECT_NE(Shell("pdftotext '" + home.file("u.pdf") + "' -").find("Terms and conditions"), std::string::npos);
+  struct Case {
+    const char* family;  // installed with the system's fonts where the case runs
+    bool bold;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"Nimbus Sans", false, "without TrueType outlines"},          // a CFF (PostScript-outlined) font
+      {"Droid Sans Fallback", true, "bold or italic face"},         // bold made by the font set-up
+  };
+  int ran = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.family);
+    if (!QFontDatabase::hasFamily(c.family)) continue;
+    QRawFont raw = QRawFont::fromFont(QFont(c.family));
+    if (raw.familyName() != c.family) continue;
+    ++ran;
+    test::TempHome home;
+    Page page;
+    page.width = 11906, page.height = 16838;
+    page.items.push_back(TextItem(200, 200, 3000, 300, "Terms and conditions"));
+    page.items.back().font.family = c.family;
+    page.items.back().font.bold = c.bold;
+    Document doc({page});
+    std::string why;
+    EXPECT_EQ(WriteDocumentPdf(doc, 0, 0, why), "");
+    EXPECT_NE(why.find(c.why), std::string::npos) << why;
+    ExportOptions options;
+    WritePdf(doc, home.file("f.pdf"), options);
+    EXPECT_NE(Shell("pdftotext '" + home.file("f.pdf") + "' -").find("Terms and conditions"), std::string::npos);
+  }
+  if (ran == 0) GTEST_SKIP() << "none of the fonts of the cases is installed";
 }
 
 TEST(PdfWriter, PageRangeAndItsOwnPaperPerPage) {
