@@ -34,7 +34,7 @@ fi
 if [ "${BUILD:-1}" != 0 ]; then
   [ -f "$build/CMakeCache.txt" ] || cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   log=$(mktemp)
-  if ! cmake --build "$build" --target quzprtwn quzprtwn_windows >"$log" 2>&1; then
+  if ! cmake --build "$build" --target quzprtwn quzprtwn_windows quzprtwn_desktop >"$log" 2>&1; then
     grep -E "error|FAILED" "$log" | head -20; rm -f "$log"; echo "The build failed."; exit 1
   fi
   rm -f "$log"

@@ -1,9 +1,6 @@
 #include "app/windows_routines.h"
 
-#include <dlfcn.h>
-
-#include <filesystem>
-#include <system_error>
+#include "base/module.h"
 
 // Defined only where the report routines are linked in (src/reports/windows_module.cpp).
 extern "C" __attribute__((weak)) const qz::app::WindowsRoutines* qz_windows_routines();
@@ -11,13 +8,6 @@ extern "C" __attribute__((weak)) const qz::app::WindowsRoutines* qz_windows_rout
 namespace qz::app {
 
 namespace {
-
-// The folder of the running executable (not the program folder, which holds the job's data).
-std::string ExecutableFolder() {
-  std::error_code ec;
-  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? std::string(".") : exe.parent_path().string();
-}
 
 const WindowsRoutines* Checked(const WindowsRoutines* table, const std::string& file) {
   if (table && table->size == sizeof(WindowsRoutines)) return table;
@@ -29,19 +19,14 @@ const WindowsRoutines* Checked(const WindowsRoutines* table, const std::string& 
 const WindowsRoutines* Load() {
   // Linked in: the program carries the report routines itself.
   if (qz_windows_routines) return Checked(qz_windows_routines(), "(linked in)");
-
-  std::string file = (std::filesystem::path(ExecutableFolder()) / kWindowsModuleFile).string();
-  auto fail = [&file] {
-    const char* why = dlerror();
-    WriteTrace("Windows module not loaded. File=" + file + "; Error=" + (why ? why : "unknown"));
+  std::string error;
+  auto entry =
+      reinterpret_cast<WindowsEntryFn>(LoadModuleEntry(kWindowsModuleFile, kWindowsEntry, error));
+  if (!entry) {
+    WriteTrace("Windows module not loaded. " + error);
     return nullptr;
-  };
-  // Kept loaded for the rest of the process: the desktop and reports it makes live until exit.
-  void* module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (!module) return fail();
-  auto entry = reinterpret_cast<WindowsEntryFn>(dlsym(module, kWindowsEntry));
-  if (!entry) return fail();
-  return Checked(entry(), file);
+  }
+  return Checked(entry(), kWindowsModuleFile);
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #include "desktop/desktop.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 #include "base/paths.h"
 #include "base/trace.h"
+#include "report/desktop_services.h"
 
 namespace qz::desktop {
 
@@ -19,11 +19,6 @@ std::string SamePath(const std::string& path) {
   std::error_code ec;
   fs::path p = fs::weakly_canonical(fs::absolute(path, ec), ec);
   return ec ? path : p.lexically_normal().string();
-}
-
-bool EnvSet(const char* name) {
-  const char* v = std::getenv(name);
-  return v && *v;
 }
 
 }  // namespace
@@ -126,15 +121,13 @@ bool CopyBackDesignerLayout(Desktop& desktop, const std::string& reportFile) {
   return true;
 }
 
-bool UnattendedFromEnvironment() {
-  const char* u = std::getenv("QUZPRTWN_UNATTENDED");
-  if (u && *u) return std::string(u) != "0";
-  return !EnvSet("DISPLAY") && !EnvSet("WAYLAND_DISPLAY");
-}
+bool UnattendedFromEnvironment() { return !report::AttendedRun(); }
 
 std::unique_ptr<Desktop> MakeDesktop(RunSettings settings) {
   if (UnattendedFromEnvironment()) return MakeUnattendedDesktop(std::move(settings));
-  return MakeQtDesktop(std::move(settings));
+  // The Qt desktop lives in the desktop module with the widgets.
+  return report::RequireDesktopServices("The desktop with windows")
+      .MakeQtDesktop(std::move(settings));
 }
 
 }  // namespace qz::desktop

@@ -27,6 +27,7 @@
 #include <QThread>
 #include <QUrl>
 
+#include "base/error.h"
 #include "base/paths.h"
 #include "base/text.h"
 #include "base/trace.h"
@@ -36,16 +37,25 @@ extern char** environ;
 
 namespace qz::desktop {
 
-namespace {
-
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
-void EnsureApplication() {
-  if (QApplication::instance()) return;
+void MakeWidgetApplication() {
   static int argc = 1;
   static char name[] = "quzprtwn";
   static char* argv[] = {name, nullptr};
   new QApplication(argc, argv);  // lives for the process
+}
+
+namespace {
+
+QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// The windows need the widgets' application object. A process that made a QGuiApplication first
+// (a run without a person, report/desktop_services.h) cannot get one any more: refused, not
+// crashed.
+void EnsureApplication() {
+  if (!QCoreApplication::instance()) MakeWidgetApplication();
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+    throw Error(ErrorKind::ReportEngine,
+                "The desktop cannot show windows: this run was started without them");
 }
 
 // The window a dialog belongs to: the modal or active window, else the preview window on

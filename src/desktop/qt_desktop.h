@@ -10,6 +10,9 @@
 
 namespace qz::desktop {
 
+// Makes the QApplication of the process (there is none yet); it lives for the process.
+void MakeWidgetApplication();
+
 // Runs a program found on PATH with its arguments, no shell; waits at most `timeoutMs`.
 // The exit status, or -1 when the program is missing, cannot start, crashes or times out.
 int RunProgram(const std::string& program, const std::vector<std::string>& args, int timeoutMs,

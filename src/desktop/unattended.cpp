@@ -4,11 +4,10 @@
 #include <exception>
 #include <filesystem>
 
-#include <QApplication>
-
 #include "base/trace.h"
 #include "desktop/desktop.h"
 #include "desktop/pages.h"
+#include "report/desktop_services.h"
 #include "report/report.h"
 
 namespace qz::desktop {
@@ -152,15 +151,9 @@ class UnattendedDesktop : public Desktop {
 }  // namespace
 
 std::unique_ptr<Desktop> MakeUnattendedDesktop(RunSettings settings) {
-  // Drawing pages needs fonts, which need an application object; without a display it works on
-  // the offscreen platform.
-  if (!QCoreApplication::instance()) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static int argc = 1;
-    static char name[] = "quzprtwn";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);  // lives for the process
-  }
+  // Drawing pages needs fonts, which need an application object; nothing here shows a window, so
+  // a run without a person never loads the widgets for it.
+  report::EnsureGuiApplication();
   return std::make_unique<UnattendedDesktop>(std::move(settings));
 }
 

@@ -2,26 +2,27 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QImage>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QSaveFile>
 
-#include <cstdlib>
+#include <algorithm>
 
 #include "base/error.h"
 #include "base/text.h"
 #include "base/trace.h"
+#include "report/desktop_services.h"
 #include "report/document.h"
 #include "report/internal.h"
 
 namespace qz::report {
 
 namespace {
+
+// The spreadsheet writer lives in the desktop module with its library (desktop_services.h).
+void WriteXlsxThroughDesktop(const Document& doc, const std::string& path,
+                             const ExportOptions& options) {
+  RequireDesktopServices("The spreadsheet export").WriteXlsx(doc, path, options);
+}
 
 Error EngineError(std::string message) { return Error(ErrorKind::ReportEngine, std::move(message)); }
 
@@ -54,17 +55,6 @@ bool PaperTwips(int code, long& width, long& length) {
       return true;
     }
   return false;
-}
-
-void EnsureGuiApplication() {
-  if (QCoreApplication::instance()) return;
-  if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  static int argc = 1;
-  static char name[] = "quzprtwn";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication* app = new QGuiApplication(argc, argv);
-  (void)app;
 }
 
 // ---- Section -------------------------------------------------------------------------------
@@ -311,15 +301,10 @@ void Report::setLeftMargin(long twips) { margins_[2] = std::max(0L, twips); chan
 void Report::setRightMargin(long twips) { margins_[3] = std::max(0L, twips); changed(); }
 
 // ---- Printers ------------------------------------------------------------------------------
+// The printers and printing live in the desktop module (desktop_services.h, print.cpp).
 
 std::vector<PrinterEntry> SystemPrinters() {
-  EnsureGuiApplication();
-  std::vector<PrinterEntry> out;
-  QString def = QPrinterInfo::defaultPrinterName();
-  for (const QPrinterInfo& p : QPrinterInfo::availablePrinters())
-    out.push_back(PrinterEntry{p.printerName().toStdString(), p.makeAndModel().toStdString(),
-                               p.printerName().toStdString(), p.printerName() == def});
-  return out;
+  return RequireDesktopServices("The list of printers").SystemPrinters();
 }
 
 bool Report::selectPrinter(std::string_view driver, std::string_view device, std::string_view port) {
@@ -341,43 +326,7 @@ bool Report::selectPrinter(std::string_view driver, std::string_view device, std
 
 void Report::printOut(bool promptUser, int copies, const PrintDialogHook& dialog) {
   auto doc = render();
-  EnsureGuiApplication();
-  QPrinterInfo info = printerName_.empty() ? QPrinterInfo::defaultPrinter()
-                                           : QPrinterInfo::printerInfo(QString::fromStdString(printerName_));
-  if (info.isNull()) {
-    if (!printerName_.empty()) {
-      Trace("Report printer \"" + printerName_ + "\" is gone; the default printer is used.");
-      info = QPrinterInfo::defaultPrinter();
-    }
-    if (info.isNull()) throw EngineError("No printer is available to print the report");
-  }
-  QPrinter printer(info, QPrinter::HighResolution);
-  printer.setDocName(QString::fromStdString(title_.empty() ? "Report" : title_));
-  printer.setCopyCount(std::max(1, copies));
-  printer.setFullPage(true);
-  const Page& first = doc->page(0);
-  QPageLayout layout(QPageSize(QSizeF(first.width / 1440.0, first.height / 1440.0), QPageSize::Inch,
-                               QString(), QPageSize::ExactMatch),
-                     QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
-  if (first.width > first.height)
-    layout = QPageLayout(QPageSize(QSizeF(first.height / 1440.0, first.width / 1440.0), QPageSize::Inch,
-                                   QString(), QPageSize::ExactMatch),
-                         QPageLayout::Landscape, QMarginsF(0, 0, 0, 0));
-  printer.setPageLayout(layout);
-  if (promptUser && dialog && !dialog(printer)) return;  // cancelled: nothing printed
-  QPainter painter;
-  if (!painter.begin(&printer))
-    throw EngineError("The printer \"" + printer.printerName().toStdString() + "\" cannot print");
-  int from = 0, to = doc->pageCount() - 1;
-  if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
-    from = std::max(0, printer.fromPage() - 1);
-    to = std::min(to, printer.toPage() - 1);
-  }
-  for (int i = from; i <= to; ++i) {
-    if (i > from) printer.newPage();
-    doc->paintPage(i, painter, QRectF(0, 0, printer.width(), printer.height()));
-  }
-  if (!painter.end()) throw EngineError("The print job failed on \"" + printer.printerName().toStdString() + "\"");
+  RequireDesktopServices("Printing").PrintOut(*this, *doc, promptUser, copies, dialog);
 }
 
 // ---- Export --------------------------------------------------------------------------------
@@ -391,7 +340,7 @@ void Report::exportReport(bool /*promptUser*/) {
   Writer write = nullptr;
   switch (exportOptions_.format) {
     case ExportFormat::Pdf: write = WritePdf; break;
-    case ExportFormat::Excel: write = WriteXlsx; break;
+    case ExportFormat::Excel: write = WriteXlsxThroughDesktop; break;
     case ExportFormat::Word: write = WriteRtf; break;
     case ExportFormat::Text: write = WriteText; break;
   }

@@ -33,13 +33,13 @@ inline void PrepareInvoiceHome(const TempHome& home, CompanyDb& db) {
 // Runs the executable in `home` on one job (the items joined by "|QUZ|"), unattended and
 // off-screen, with `extraEnv` added to its environment, in the folder `current` (default: the
 // home). Returns its exit status; minus the signal when one ended it; -1 when it could not be
-// started.
+// started. `executable` names another copy of the executable than the build folder's.
 inline int RunInvoiceJob(const std::string& home, const std::vector<std::string>& items,
                          const std::vector<std::string>& extraEnv = {},
-                         const std::string& current = "") {
+                         const std::string& current = "", const std::string& executable = "") {
   std::string job;
   for (size_t i = 0; i < items.size(); ++i) job += (i ? "|QUZ|" : "") + items[i];
-  std::string exe = std::string(QZ_BINARY_DIR) + "/quzprtwn";
+  std::string exe = executable.empty() ? std::string(QZ_BINARY_DIR) + "/quzprtwn" : executable;
   std::vector<std::string> env = {"QUZPRTWN_HOME=" + home, "QUZPRTWN_UNATTENDED=1",
                                   "QT_QPA_PLATFORM=offscreen"};
   env.insert(env.end(), extraEnv.begin(), extraEnv.end());

@@ -1,0 +1,30 @@
+#include "base/module.h"
+
+#include <dlfcn.h>
+
+#include <filesystem>
+#include <system_error>
+
+namespace qz {
+
+std::string ExecutableFolder() {
+  std::error_code ec;
+  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string(".") : exe.parent_path().string();
+}
+
+void* LoadModuleEntry(std::string_view file, const char* entry, std::string& error) {
+  const std::string path = (std::filesystem::path(ExecutableFolder()) / file).string();
+  auto fail = [&] {
+    const char* why = dlerror();
+    error = "File=" + path + "; Error=" + (why ? why : "unknown");
+    return nullptr;
+  };
+  void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!module) return fail();
+  void* address = dlsym(module, entry);
+  if (!address) return fail();
+  return address;
+}
+
+}  // namespace qz
