@@ -108,6 +108,13 @@ std::string SubsetTrueType(const FontTableSource& tables, const std::set<uint16_
     while (newGlyf.size() % 4) newGlyf += '\0';
   }
   PutU32(newLoca, uint32_t(newGlyf.size()));
+  // The metrics of glyphs left out are zeroed too (the PDF gives the widths; zeros pack small).
+  const uint32_t metrics = FontU16(hhea, 34);
+  for (uint32_t g = 0; g < count; ++g) {
+    if (keep[g]) continue;
+    const size_t at = g < metrics ? g * 4 : metrics * 4 + (g - metrics) * 2, width = g < metrics ? 4 : 2;
+    if (at + width <= hmtx.size()) hmtx.replace(at, width, width, '\0');
+  }
   head[50] = 0;
   head[51] = 1;                // long loca
   SetU32(head, 8, 0);          // checksum adjustment, set below

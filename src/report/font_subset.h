@@ -3,8 +3,8 @@
 // Contract:
 // - SubsetTrueType(tables, glyphs) builds a TrueType file from the tables of a glyph-outlined
 //   (glyf/loca) font. Glyph ids stay as they are: every glyph not in `glyphs` (nor a component of
-//   a composite glyph in it, at any depth) is emptied, so a PDF can address the subset through an
-//   identity CID-to-glyph map. Glyph 0 is always kept. loca is rebuilt in the long form, head says
+//   a composite glyph in it, at any depth) is emptied and its metrics zeroed, so a PDF can
+//   address the subset through an identity CID-to-glyph map. Glyph 0 is always kept. loca is rebuilt in the long form, head says
 //   so, and every table checksum and head's checksum adjustment are right. Of the hinting tables,
 //   cvt, fpgm and prep are kept when present (the glyphs keep their instructions); every other
 //   table not needed to draw the glyphs is left out.

@@ -53,8 +53,9 @@ void Hex4(std::string& out, uint32_t v) {
 }
 
 std::string Deflate(const QByteArray& data) {
-  // qCompress gives a zlib stream (what FlateDecode reads) behind a four-byte length.
-  QByteArray z = qCompress(data);
+  // qCompress gives a zlib stream (what FlateDecode reads) behind a four-byte length. Level 3:
+  // a 50-line invoice takes 12 M instructions less than at the default level for 4 KB more.
+  QByteArray z = qCompress(data, 3);
   return std::string(z.constData() + 4, static_cast<size_t>(z.size() - 4));
 }
 
@@ -67,6 +68,14 @@ struct EmbeddedFont {
   std::set<uint16_t> glyphs;
   bool hasBold = false, hasItalic = false;  // faces the file itself has
   std::string unusable;                     // why the file cannot be embedded ("" when it can)
+  std::string hmtx;
+  uint32_t metrics = 1;                     // advances in hmtx
+  double upem = 1000;
+
+  // A glyph's advance in thousandths of the em, as /W gives it.
+  long Width(uint16_t g) const {
+    return std::lround(FontU16(hmtx, std::min<uint32_t>(g, metrics - 1) * 4) * 1000.0 / upem);
+  }
 };
 
 // The PDF's objects, written in order of making; offsets for the cross-reference table.
@@ -207,8 +216,7 @@ void WriteFont(PdfFile& pdf, const EmbeddedFont& font, std::string& why, bool& f
     failed = true;
     return;
   }
-  const std::string head = table("head"), hhea = table("hhea"), hmtx = table("hmtx"), os2 = table("OS/2"),
-                    post = table("post");
+  const std::string head = table("head"), hhea = table("hhea"), os2 = table("OS/2"), post = table("post");
   const double upem = FontU16(head, 18) ? FontU16(head, 18) : 1000;
   auto scaled = [&](double v) { return std::lround(v * 1000.0 / upem); };
   const std::string name = SubsetName(font.raw, font.object);
@@ -219,12 +227,8 @@ void WriteFont(PdfFile& pdf, const EmbeddedFont& font, std::string& why, bool& f
                             Ref(toUnicode) + " >>\n";
   pdf.End();
   // Widths of the glyphs used, in thousandths of the em.
-  const uint32_t metrics = std::max<uint32_t>(1, FontU16(hhea, 34));
   std::string widths;
-  for (uint16_t g : font.glyphs) {
-    const uint32_t advance = FontU16(hmtx, std::min<uint32_t>(g, metrics - 1) * 4);
-    widths += std::to_string(g) + " [" + std::to_string(scaled(advance)) + "] ";
-  }
+  for (uint16_t g : font.glyphs) widths += std::to_string(g) + " [" + std::to_string(font.Width(g)) + "] ";
   pdf.Begin(cid) += "<< /Type /Font /Subtype /CIDFontType2 /BaseFont /" + name +
                     " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> /FontDescriptor " +
                     Ref(descriptor) + " /DW 0 /W [" + widths + "] /CIDToGIDMap /Identity >>\n";
@@ -450,17 +454,33 @@ class Writer {
       c += "BT /F" + std::to_string(f->object) + " ";
       Num(c, run.rawFont().pixelSize());
       c += "Tf 1 0 0 -1 0 0 Tm\n";
+      // Glyphs on one baseline go in one TJ: each glyph's place is the one before it moved by
+      // that glyph's width (as /W gives it) and an adjustment to where the layout put it.
+      const double size = run.rawFont().pixelSize();
       double lastX = 0, lastY = 0;
-      for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
-        const uint16_t g = uint16_t(glyphs[i]);
-        f->glyphs.insert(g);
+      const qsizetype n = std::min(glyphs.size(), positions.size());
+      for (qsizetype i = 0; i < n;) {
         Num(c, positions[i].x() - lastX);
         Num(c, lastY - positions[i].y());
-        c += "Td <";
-        Hex4(c, g);
-        c += "> Tj\n";
         lastX = positions[i].x();
         lastY = positions[i].y();
+        c += "Td [<";
+        double x = lastX;
+        for (; i < n && positions[i].y() == lastY; ++i) {
+          const uint16_t g = uint16_t(glyphs[i]);
+          if (positions[i].x() != x) {
+            const double adjust = (x - positions[i].x()) * 1000.0 / size;
+            if (std::abs(adjust) >= 0.00005) {
+              c += '>';
+              Num(c, adjust);
+              c.back() = '<';
+            }
+          }
+          f->glyphs.insert(g);
+          Hex4(c, g);
+          x = positions[i].x() + f->Width(g) * size / 1000.0;
+        }
+        c += ">] TJ\n";
       }
       c += "ET\n";
     }
@@ -491,6 +511,9 @@ class Writer {
       const std::string h = Bytes(head), os2 = Bytes(raw.fontTable("OS/2"));
       f.hasBold = (FontU16(h, 44) & 1) || FontU16(os2, 4) > 500;
       f.hasItalic = (FontU16(h, 44) & 2) || (FontU16(os2, 62) & (1 | 512));
+      f.hmtx = Bytes(raw.fontTable("hmtx"));
+      f.metrics = std::max<uint32_t>(1, FontU16(Bytes(raw.fontTable("hhea")), 34));
+      if (FontU16(h, 18)) f.upem = FontU16(h, 18);
       if (raw.fontTable("glyf").isEmpty() || h.size() < 54) f.unusable = "a font without TrueType outlines";
       else if ((FontU16(os2, 8) & 0xf) == 2) f.unusable = "a font whose licence forbids embedding";
       f.object = pdf_.Reserve();
