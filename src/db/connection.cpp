@@ -82,6 +82,8 @@ sqlite3* OpenHandle(const std::string& file, int flags) {
   }
   sqlite3_busy_timeout(db, kBusyTimeoutMs);
   sqlite3_extended_result_codes(db, 1);
+  // The job's own scratch rows (db/scratch.h) stay in memory; set before any TEMP table exists.
+  sqlite3_exec(db, "PRAGMA temp_store=MEMORY", nullptr, nullptr, nullptr);
   RegisterDialectFunctions(db);
   // A file that is not a database fails here, not at the first statement.
   char* err = nullptr;

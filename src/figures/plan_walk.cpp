@@ -333,7 +333,8 @@ RowFigures EvaluatePlanRow(const PlanWalkRules& r, LineState& s, const LineFigur
   return out;
 }
 
-RefillScope::RefillScope(db::Connection& c) {
+RefillScope::RefillScope(db::Connection& c, db::ScratchTable table) {
+  db::KeepScratchInJob(c, table);
   if (!c.inTransaction()) own_.emplace(c);
 }
 

@@ -19,6 +19,7 @@
 
 #include "base/value.h"
 #include "db/connection.h"
+#include "db/scratch.h"
 
 namespace qz::figures {
 
@@ -147,10 +148,11 @@ RowFigures EvaluatePlanRow(const PlanWalkRules& r, LineState& s, const LineFigur
 double RoundTo(double v, int decimals);
 
 // A scratch-table refill runs in the caller's transaction when it has one (so the caller's
-// reads see exactly its rows), else in one of its own, committed by commit().
+// reads see exactly its rows), else in one of its own, committed by commit(). The table's rows
+// are the job's own (db/scratch.h), kept on its connection from before the first write.
 class RefillScope {
  public:
-  explicit RefillScope(db::Connection& c);
+  RefillScope(db::Connection& c, db::ScratchTable table);
   void commit();
 
  private:

@@ -277,7 +277,7 @@ void Run(const TaxLineForm& form, db::Connection& conn, std::string_view documen
           " asked; the sale lines are read");
   const std::optional<std::string> invType = ExtraInvType(form.proc, doc, extraCondition);
   try {
-    RefillScope scope(conn);
+    RefillScope scope(conn, db::ScratchTable::TaxLines);
     try {
       conn.execute("delete from temp4");
     } catch (const std::exception& e) {

@@ -174,7 +174,7 @@ Value PrepareInvTaxDetail(std::string_view documentNumber, db::Connection& conn,
   Stamp(log, "6-1-1: ");
   const TaxSummaryDoc* doc = FindTaxSummaryDoc(type, reverseChargeFlag);
   try {
-    RefillScope scope(conn);
+    RefillScope scope(conn, db::ScratchTable::TaxPerAccount);
     Stamp(log, "6-1-2: ");
     if (!DeleteRows(conn, proc, number, type)) return Value();
     Stamp(log, "6-1-3: ");
@@ -256,7 +256,7 @@ Value PrepareInvTaxDetail_QUZR(std::string_view documentNumber, db::Connection& 
   TaxPlanCache& plans = cache ? *cache : local;
   const std::string number = UnquoteNumber(documentNumber);
   try {
-    RefillScope scope(conn);
+    RefillScope scope(conn, db::ScratchTable::TaxPerAccount);
     if (!DeleteRows(conn, proc, number, type)) return Value();
     // Equal lines (product, batch, tax name, rate and MRP) form one group; the groups come by
     // line, and each group's plan rows are walked together, so one line's running tax never

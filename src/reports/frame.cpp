@@ -270,6 +270,7 @@ std::vector<db::Recordset> OpenDataSets(db::Connection& conn, const std::vector<
 std::vector<db::Recordset> ScratchDataSets(db::Connection& conn, std::string_view proc,
                                            bool emptySummary,
                                            const std::function<std::vector<Sql>()>& fill) {
+  if (emptySummary) db::KeepScratchInJob(conn, db::ScratchTable::ReportSummary);
   db::Transaction tx(conn);
   if (emptySummary) conn.execute("delete from temp3");
   std::vector<db::Recordset> sets = OpenDataSets(conn, fill(), proc);

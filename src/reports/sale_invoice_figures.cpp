@@ -386,6 +386,7 @@ Sql ZR_ReturnMfgByQuery(db::Connection& conn, const std::vector<std::string>& nu
     Trace(errorTraceText("ZR_ReturnMfgByQuery", e, step));
   };
   try {
+    db::KeepScratchInJob(conn, db::ScratchTable::ManufacturerRows);
     conn.execute("delete from temp1");
   } catch (const std::exception& e) {
     skip(2, e);

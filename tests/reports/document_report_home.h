@@ -34,8 +34,10 @@ class DocumentJobs : public ::testing::Test {
     const std::vector<std::string> items = {"PRINT", record,  numbers, "0",   "",
                                             copies,  device,  packInfo, "",  "ADMIN",
                                             db.connectionString(), "", "", forMail};
+    // The job's scratch rows stay in the company file, where the tests read them afterwards.
     return RunInvoiceJob(home.path(), items,
-                         {"QUZPRTWN_NOW=2026-12-21 10:00:00", "PATH=/usr/bin:/bin"});
+                         {"QUZPRTWN_NOW=2026-12-21 10:00:00", "PATH=/usr/bin:/bin",
+                          "QUZPRTWN_SCRATCH_IN_FILE=1"});
   }
   std::string pdf(const std::string& name) { return PdfText(home.file(name)); }
   std::vector<std::string> pages(const std::string& name) {

@@ -150,6 +150,8 @@ constexpr const char* kListLayout = R"(<report format="quzprtwn-layout" version=
 class FrameRoutine : public ::testing::Test {
  protected:
   FrameRoutine() : db(home.path()), inProcess(home, db), job(inProcess.job) {
+    // The routine works on the job's connection, as in the program: count() sees its rows.
+    job.CompanyConnection = db.connPtr();
     db.exec(
         "insert into party(pcode,pname) values (101,'Aarogya Medical Stores');"
         "insert into sale(invno,pcode,invdate,type,total,gross) values "
@@ -245,6 +247,7 @@ TEST_F(FrameRoutine, PreviewAndAFailingStatement) {
 }
 
 TEST_F(FrameRoutine, ADatabaseThatDoesNotOpenEndsTheRoutineWithItsErrorLine) {
+  job.CompanyConnection.reset();  // none could be opened at start-up either
   job.CompanyConnString = "Data Source=" + home.file("missing/none.db");
   EXPECT_EQ(RunReportRoutine(job, spec, call("A1", app::kText), steps), "");
   EXPECT_NE(TraceText().find("ListPreview error. Err="), std::string::npos);

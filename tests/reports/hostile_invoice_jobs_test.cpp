@@ -41,8 +41,10 @@ class HostileInvoiceJobs : public ::testing::Test {
     std::string text;
     for (size_t i = 0; i < items.size(); ++i) text += (i ? "|QUZ|" : "") + items[i];
     test::WriteFile(home.file("job.txt"), text);
+    // The job's scratch rows stay in the company file, where the test reads them afterwards.
     return test::RunInvoiceJob(home.path(), {home.file("job.txt"), ""},
-                               {"QUZPRTWN_NOW=2026-12-12 10:00:00", "PATH=/usr/bin:/bin"});
+                               {"QUZPRTWN_NOW=2026-12-12 10:00:00", "PATH=/usr/bin:/bin",
+                                "QUZPRTWN_SCRATCH_IN_FILE=1"});
   }
   std::string trace() { return test::ReadFile(home.file("quzprtwn_trace.txt")); }
   size_t count(const std::string& text) { return test::Count(trace(), text); }

@@ -120,8 +120,9 @@ class ReportJobHome {
 
  private:
   std::vector<std::string> env() const {
+    // The job's scratch rows stay in the company file, where count() reads them afterwards.
     return {"QUZPRTWN_NOW=2026-12-12 10:00:00", "PATH=/usr/bin:/bin",
-            "QUZPRTWN_PREVIEW_PDF=" + home.file("shown")};
+            "QUZPRTWN_PREVIEW_PDF=" + home.file("shown"), "QUZPRTWN_SCRATCH_IN_FILE=1"};
   }
   std::string ShownFile(int n) const { return home.file("shown/preview-" + std::to_string(n) + ".pdf"); }
   static std::string ColumnsOf(const std::string& pairs) {

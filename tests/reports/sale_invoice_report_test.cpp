@@ -33,8 +33,10 @@ class InvoiceJobs : public ::testing::Test {
                                             "",        copies,  device,  "",
                                             "",        "ADMIN", db.connectionString(), "",
                                             "",        forMail, pdfName, pdfLocation};
+    // The job's scratch rows stay in the company file, where count() reads them afterwards.
     return test::RunInvoiceJob(home.path(), items,
-                               {"QUZPRTWN_NOW=2026-12-12 10:00:00", "PATH=/usr/bin:/bin"});
+                               {"QUZPRTWN_NOW=2026-12-12 10:00:00", "PATH=/usr/bin:/bin",
+                                "QUZPRTWN_SCRATCH_IN_FILE=1"});
   }
   // The text of a PDF, pages separated by form feeds.
   static std::string pdfText(const std::string& file) { return test::PdfText(file); }
