@@ -1,6 +1,14 @@
-// Export files written whole or not at all: a temporary file beside the target takes the bytes,
-// is flushed to the disk and closed (each step checked: a full disk often shows only at the
-// flush or the close), and only then takes the target's name.
+// Export files written whole or not at all: a temporary file beside the target takes the bytes
+// and only then takes the target's name.
+//
+// Bytes we hold (WriteWholeFile): the file's size is reserved on the disk before the first
+// write, so a full disk fails there, clearly, and the writes and the close that follow cannot run
+// out of room; the close is checked. The export then waits for no flush to the disk. Where the
+// file system cannot reserve room, the file is flushed before its close instead, as a file
+// written by a library is (WriteThroughTemporary: its size is not known beforehand); a full disk
+// shows at that flush or at the close. A crash of the machine right after an unflushed export
+// can leave the export's name on a file whose bytes never reached the disk (read as zeros): the
+// export is made again by printing again, and nothing waits for the disk meanwhile.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -42,13 +50,26 @@ std::string CreateTemporaryBeside(const std::string& path, std::string_view what
   throw WriteError(what, path, EEXIST);
 }
 
-// Flushes a finished file to the disk and closes it; the error of the first step that failed.
-int SyncAndClose(int fd) {
-  int error = ::fsync(fd) == 0 ? 0 : errno;
+// Closes a finished file, flushed to the disk first when `flush`; the error of the first step
+// that failed.
+int Close(int fd, bool flush) {
+  int error = flush && ::fsync(fd) != 0 ? errno : 0;
   // EINVAL: a file system without flushing (a pipe or the like); the close still tells.
   if (error == EINVAL) error = 0;
   if (::close(fd) != 0 && error == 0) error = errno;
   return error;
+}
+
+// Reserves `size` bytes for the open file. True when reserved; false when the file system keeps
+// no reservation (the file is then flushed before its close); any other failure (a full disk, a
+// file-size limit) throws.
+bool Reserve(int fd, size_t size, const std::string& path, std::string_view what) {
+  if (size == 0) return true;  // nothing to write, nothing to reserve
+  const int error = ::posix_fallocate(fd, 0, static_cast<off_t>(size));
+  if (error == 0) return true;
+  if (error == EOPNOTSUPP || error == ENOSYS || error == EINVAL) return false;
+  ::close(fd);
+  throw WriteError(what, path, error);
 }
 
 void RemoveQuietly(const std::string& path) {
@@ -56,21 +77,13 @@ void RemoveQuietly(const std::string& path) {
   std::filesystem::remove(path, ec);
 }
 
-}  // namespace
-
-void RemoveFailedExport(const std::string& path) {
-  std::error_code ec;
-  if (!std::filesystem::is_directory(path, ec)) RemoveQuietly(path);
-}
-
-void WriteThroughTemporary(const std::string& path, std::string_view what,
-                           const std::function<void(const std::string& temporary)>& write) {
+// Makes the file in a temporary beside `path` with `write`, then gives it the name: an empty
+// file is refused, and a failure leaves no temporary file.
+template <class Write>
+void ThroughTemporary(const std::string& path, std::string_view what, Write&& write) {
   const std::string temp = CreateTemporaryBeside(path, what);
   try {
     write(temp);
-    int fd = ::open(temp.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd < 0) throw WriteError(what, path, errno);
-    if (int error = SyncAndClose(fd)) throw WriteError(what, path, error);
     struct stat st {};
     if (::stat(temp.c_str(), &st) != 0) throw WriteError(what, path, errno);
     if (st.st_size == 0)
@@ -82,10 +95,28 @@ void WriteThroughTemporary(const std::string& path, std::string_view what,
   }
 }
 
+}  // namespace
+
+void RemoveFailedExport(const std::string& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(path, ec)) RemoveQuietly(path);
+}
+
+void WriteThroughTemporary(const std::string& path, std::string_view what,
+                           const std::function<void(const std::string& temporary)>& write) {
+  ThroughTemporary(path, what, [&](const std::string& temp) {
+    write(temp);
+    int fd = ::open(temp.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) throw WriteError(what, path, errno);
+    if (int error = Close(fd, true)) throw WriteError(what, path, error);
+  });
+}
+
 void WriteWholeFile(const std::string& path, std::string_view bytes, std::string_view what) {
-  WriteThroughTemporary(path, what, [&](const std::string& temp) {
+  ThroughTemporary(path, what, [&](const std::string& temp) {
     int fd = ::open(temp.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
     if (fd < 0) throw WriteError(what, path, errno);
+    const bool reserved = Reserve(fd, bytes.size(), path, what);
     size_t done = 0;
     while (done < bytes.size()) {
       ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -97,7 +128,7 @@ void WriteWholeFile(const std::string& path, std::string_view bytes, std::string
       }
       done += static_cast<size_t>(n);
     }
-    if (int error = SyncAndClose(fd)) throw WriteError(what, path, error);
+    if (int error = Close(fd, !reserved)) throw WriteError(what, path, error);
   });
 }
 

@@ -38,7 +38,9 @@ void WriteXlsx(const Document& doc, const std::string& path, const ExportOptions
 void WriteRtf(const Document& doc, const std::string& path, const ExportOptions& options);
 void WriteText(const Document& doc, const std::string& path, const ExportOptions& options);
 // Export files are written whole or not at all (export_file.cpp). The bytes go to a temporary
-// file beside `path`, which is flushed and closed, every step checked, and then renamed to `path`.
+// file beside `path` (their room reserved on the disk first; flushed instead where the file
+// system cannot reserve, and for a file a library writes), which is closed, every step checked,
+// and then renamed to `path`.
 // A failure throws FileIo naming `what` ("PDF file"), the path and the reason, and leaves no
 // temporary file behind. WriteThroughTemporary is the form for a library that writes a file by
 // name itself: `write` writes the temporary path it is given, or throws.
