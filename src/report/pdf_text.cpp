@@ -1,7 +1,6 @@
 // Text placement as QPainter::drawText(QRectF, flags, QString) does it (see pdf_text.h).
 #include "report/pdf_text.h"
 
-#include <QFontMetricsF>
 #include <QRawFont>
 #include <QTextLayout>
 #include <QTextOption>
@@ -11,7 +10,7 @@
 
 namespace qz::report {
 
-LaidOutText LayOutText(const QFont& font, const QRectF& rect, int flags, const QString& source) {
+LaidOutText LayOutText(const QFont& font, qreal leading, const QRectF& rect, int flags, const QString& source) {
   LaidOutText out;
   // As the painter does: a carriage return and a tab print as a space, '\n' ends a line.
   QString text = source;
@@ -20,7 +19,6 @@ LaidOutText LayOutText(const QFont& font, const QRectF& rect, int flags, const Q
     else if (c == u'\n') c = QChar::LineSeparator;
   }
   if (text.isEmpty()) return out;
-  QFontMetricsF metrics(font);
   QTextLayout layout(text, font);
   QTextOption option;
   option.setTextDirection(Qt::LeftToRight);
@@ -29,7 +27,6 @@ LaidOutText LayOutText(const QFont& font, const QRectF& rect, int flags, const Q
   layout.setCacheEnabled(true);
   const bool wrap = flags & Qt::TextWordWrap;
   const qreal lineWidth = wrap ? std::max<qreal>(0, rect.width()) : qreal(0x01000000);
-  const qreal leading = metrics.leading();
   qreal height = -leading, width = 0;
   layout.beginLayout();
   for (;;) {
@@ -72,7 +69,8 @@ LaidOutText LayOutText(const QFont& font, const QRectF& rect, int flags, const Q
       const qreal x = origin.x() + line.x();
       const qreal width =
           broken ? line.horizontalAdvance() : std::max(line.horizontalAdvance(), line.cursorToX(end) - line.x());
-      out.underlines.push_back(TextUnderline{QPointF(std::floor(x), y), QPointF(std::floor(x + width), y), raw.lineThickness()});
+      out.underlines.push_back(
+          TextUnderline{QPointF(std::floor(x), y), QPointF(std::floor(x + width), y), raw.lineThickness()});
     }
     for (QGlyphRun run : line.glyphRuns()) {
       QList<QPointF> positions = run.positions();

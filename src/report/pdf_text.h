@@ -4,7 +4,7 @@
 // - PaintFont(spec) is the font an item is painted with on a twip device (pixel size = points * 20).
 // - TextFlags(item) are the QPainter::drawText flags of an item: top-aligned, its horizontal
 //   alignment, word wrap for a wrapping object.
-// - LayOutText(font, rect, flags, text) places the text exactly where QPainter::drawText(rect,
+// - LayOutText(font, leading, rect, flags, text) places the text exactly where QPainter::drawText(rect,
 //   flags, text) paints it with that font (already resolved for the device): lines broken at
 //   '\n' (and at the width with Qt::TextWordWrap), lines on whole units, leading between them,
 //   each line aligned in the rectangle. The glyph runs carry page positions (baselines); `clip`
@@ -36,6 +36,7 @@ struct LaidOutText {
   QList<TextUnderline> underlines;  // under each line, for an underlined font
   bool clip = false;
 };
-LaidOutText LayOutText(const QFont& font, const QRectF& rect, int flags, const QString& text);
+// `leading` is QFontMetricsF(font).leading() (a caller setting many texts in one font keeps it).
+LaidOutText LayOutText(const QFont& font, qreal leading, const QRectF& rect, int flags, const QString& text);
 
 }  // namespace qz::report

@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QDateTime>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPdfWriter>
 #include <QRawFont>
@@ -236,7 +237,8 @@ void WriteFont(PdfFile& pdf, const EmbeddedFont& font, std::string& why, bool& f
   const bool fixed = FontU32(post, 12) != 0;
   const double italicAngle = FontS16(post, 4) + FontU16(post, 6) / 65536.0;
   const uint32_t weight = FontU16(os2, 4);
-  const long capHeight = FontU16(os2, 0) >= 2 && os2.size() >= 90 ? scaled(FontS16(os2, 88)) : scaled(FontS16(head, 42));
+  const long capHeight =
+      FontU16(os2, 0) >= 2 && os2.size() >= 90 ? scaled(FontS16(os2, 88)) : scaled(FontS16(head, 42));
   int flags = 32;  // non-symbolic
   if (fixed) flags |= 1;
   if (italicAngle != 0 || font.hasItalic) flags |= 64;
@@ -336,12 +338,14 @@ class Writer {
     FontSpec lastSpec;
     bool haveFont = false;
     QFont font;
+    qreal leading = 0;
     for (const PlacedItem& it : page.items) {
       switch (it.kind) {
         case PlacedItem::Kind::Text: {
           if (it.text.empty() || it.font.size <= 0) break;
           if (!haveFont || !(lastSpec == it.font)) {
             font = QFont(PaintFont(it.font), &device_);
+            leading = QFontMetricsF(font).leading();
             lastSpec = it.font;
             haveFont = true;
           }
@@ -350,7 +354,7 @@ class Writer {
             why = "a text of several length variants";
             return false;
           }
-          if (!Text(c, it, font, text, why)) return false;
+          if (!Text(c, it, font, leading, text, why)) return false;
           break;
         }
         case PlacedItem::Kind::Line:
@@ -429,9 +433,10 @@ class Writer {
     c += "w " + std::to_string(cap) + " J 2 j [] 0 d\n";
   }
 
-  bool Text(std::string& c, const PlacedItem& it, const QFont& font, const QString& text, std::string& why) {
+  bool Text(std::string& c, const PlacedItem& it, const QFont& font, qreal leading, const QString& text,
+            std::string& why) {
     const QRectF r(it.x, it.y, it.w, it.h);
-    LaidOutText laid = LayOutText(font, r, TextFlags(it), text);
+    LaidOutText laid = LayOutText(font, leading, r, TextFlags(it), text);
     if (laid.runs.isEmpty()) return true;
     if (laid.clip) {
       c += "q ";

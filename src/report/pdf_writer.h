@@ -2,16 +2,19 @@
 //
 // Contract:
 // - WriteDocumentPdf(doc, first, last, why) gives the whole PDF file of pages first..last
-//   (0-based, inclusive): each page at its own size (MediaBox in points = twips / 20), text
-//   placed glyph by glyph where QPainter::drawText puts it (pdf_text.h), underlines as the painter draws them, each font used embedded
-//   once as a Type0/CIDFontType2 font with a subset TrueType file (glyph ids kept, identity
-//   CID-to-glyph map) and a ToUnicode map, lines and boxes stroked as QPen(Qt::black, width)
-//   strokes, bar codes as filled bars, pictures as Flate-compressed RGB images (with a soft mask
-//   for transparency). Creator "quzprtwn".
+//   (0-based, inclusive): each page at its own size (MediaBox in whole points, as QPageSize
+//   keeps a size in points), text placed glyph by glyph where QPainter::drawText puts it
+//   (pdf_text.h) with its underlines, each font used embedded once as a Type0/CIDFontType2 font
+//   with a subset TrueType file (glyph ids kept, identity CID-to-glyph map) and a ToUnicode map,
+//   lines and boxes stroked as QPen(Qt::black, width) strokes, bar codes as filled bars,
+//   pictures as Flate-compressed RGB images (with a soft mask for transparency). Creator
+//   "quzprtwn".
 // - When the document needs something this writer does not do (a font that is not TrueType
-//   outlined, a bold or italic face the font file does not have and the font set-up emulates,
-//   a text of several length variants), it gives "" and the reason in `why`;
-//   the caller paints the document through QPdfWriter instead.
+//   outlined or forbids embedding, a bold or italic face the font file does not have and the
+//   font set-up emulates, a text of several length variants, a page without a size), it gives ""
+//   and the reason in `why`; the caller paints the document through QPdfWriter instead.
+// - WritePdf (internal.h) uses this writer; QUZPRTWN_QT_PDF=1 in the environment makes it paint
+//   through QPdfWriter always (to compare the two).
 #pragma once
 
 #include <string>

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QRawFont>
@@ -111,7 +112,8 @@ QImage Painted(const PlacedItem& it, bool byRuns) {
     p.drawText(r, TextFlags(it), QString::fromStdString(it.text));
   } else {
     p.setFont(PaintFont(it.font));
-    LaidOutText laid = LayOutText(p.font(), r, TextFlags(it), QString::fromStdString(it.text));
+    LaidOutText laid =
+        LayOutText(p.font(), QFontMetricsF(p.font()).leading(), r, TextFlags(it), QString::fromStdString(it.text));
     if (laid.clip) p.setClipRect(r);
     for (const QGlyphRun& run : laid.runs) p.drawGlyphRun(QPointF(0, 0), run);
     for (const TextUnderline& u : laid.underlines) {
@@ -140,13 +142,14 @@ TEST(PdfText, OverflowIsClippedAndOnlyLinesThatStartInsideAreLaidOut) {
   EnsureGuiApplication();
   QFont f = DeviceFont(TextItem(0, 0, 0, 0, "").font);
   // 9 points = 180 twips a line and more: two lines need more than 250 twips.
-  LaidOutText two = LayOutText(f, QRectF(0, 0, 2000, 250), Qt::AlignTop | Qt::AlignLeft, "one\ntwo\nthree");
+  const qreal leading = QFontMetricsF(f).leading();
+  LaidOutText two = LayOutText(f, leading, QRectF(0, 0, 2000, 250), Qt::AlignTop | Qt::AlignLeft, "one\ntwo\nthree");
   EXPECT_TRUE(two.clip);
   std::set<qreal> baselines;
   for (const QGlyphRun& run : two.runs)
     for (QPointF p : run.positions()) baselines.insert(p.y());
   EXPECT_EQ(baselines.size(), 2u);  // the third line is below the rectangle
-  LaidOutText fits = LayOutText(f, QRectF(0, 0, 2000, 1000), Qt::AlignTop | Qt::AlignLeft, "one\ntwo");
+  LaidOutText fits = LayOutText(f, leading, QRectF(0, 0, 2000, 1000), Qt::AlignTop | Qt::AlignLeft, "one\ntwo");
   EXPECT_FALSE(fits.clip);
 }
 
@@ -346,7 +349,8 @@ TEST(PdfWriter, PrintsWhatThePainterPrints) {
       if (info.compare(at, 5, "Page ") == 0) sizes += info.substr(at, info.find('\n', at) - at) + "\n";
     return sizes;
   };
-  EXPECT_EQ(pageSizes(Shell("pdfinfo -f 1 -l 2 '" + own + "'")), pageSizes(Shell("pdfinfo -f 1 -l 2 '" + painted + "'")));
+  EXPECT_EQ(pageSizes(Shell("pdfinfo -f 1 -l 2 '" + own + "'")),
+            pageSizes(Shell("pdfinfo -f 1 -l 2 '" + painted + "'")));
   EXPECT_NE(Shell("pdfinfo -f 1 -l 2 '" + own + "'").find("400 x 250 pts"), std::string::npos);
 
   // Every font embedded as a subset: a line per font, each "yes yes" for embedded and subset.
