@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <deque>
 #include <cmath>
 #include <map>
 #include <set>
@@ -335,26 +336,17 @@ class Writer {
     pageFonts_.clear();
     pageImages_.clear();
     penWidth_ = -1;
-    FontSpec lastSpec;
-    bool haveFont = false;
-    QFont font;
-    qreal leading = 0;
     for (const PlacedItem& it : page.items) {
       switch (it.kind) {
         case PlacedItem::Kind::Text: {
           if (it.text.empty() || it.font.size <= 0) break;
-          if (!haveFont || !(lastSpec == it.font)) {
-            font = QFont(PaintFont(it.font), &device_);
-            leading = QFontMetricsF(font).leading();
-            lastSpec = it.font;
-            haveFont = true;
-          }
+          const DeviceFont& font = FontFor(it.font);
           const QString text = QString::fromStdString(it.text);
           if (text.contains(QChar(0x9c))) {
             why = "a text of several length variants";
             return false;
           }
-          if (!Text(c, it, font, leading, text, why)) return false;
+          if (!Text(c, it, font.font, font.leading, text, why)) return false;
           break;
         }
         case PlacedItem::Kind::Line:
@@ -422,6 +414,21 @@ class Writer {
     pdf_.End();
     kids.push_back(object);
     return true;
+  }
+
+  // An item's font resolved for the device, and its leading; kept for the document.
+  struct DeviceFont {
+    FontSpec spec;
+    QFont font;
+    qreal leading = 0;
+  };
+  const DeviceFont& FontFor(const FontSpec& spec) {
+    for (const DeviceFont& f : deviceFonts_)
+      if (f.spec == spec) return f;
+    QFont font(PaintFont(spec), &device_);
+    const qreal leading = QFontMetricsF(font).leading();
+    deviceFonts_.push_back(DeviceFont{spec, font, leading});
+    return deviceFonts_.back();
   }
 
   // A pen of QPen(Qt::black, width): square caps (butt ones for an underline), bevel joins, solid.
@@ -533,6 +540,7 @@ class Writer {
   QPdfWriter device_;  // fonts are resolved for a 1440 dpi PDF device, as the painter's are
   PdfFile pdf_;
   std::vector<EmbeddedFont> fonts_;
+  std::deque<DeviceFont> deviceFonts_;
   std::vector<std::pair<QRawFont, size_t>> rawFonts_;
   std::map<std::string, size_t> byFile_;
   std::map<std::string, int> images_;
