@@ -65,7 +65,9 @@ int Close(int fd, bool flush) {
 // file-size limit) throws.
 bool Reserve(int fd, size_t size, const std::string& path, std::string_view what) {
   if (size == 0) return true;  // nothing to write, nothing to reserve
-  const int error = ::posix_fallocate(fd, 0, static_cast<off_t>(size));
+  int error;
+  do error = ::posix_fallocate(fd, 0, static_cast<off_t>(size));
+  while (error == EINTR);
   if (error == 0) return true;
   if (error == EOPNOTSUPP || error == ENOSYS || error == EINVAL) return false;
   ::close(fd);
