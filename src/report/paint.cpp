@@ -72,6 +72,21 @@ std::vector<int> Code128Widths(std::string_view data) {
   return widths;
 }
 
+std::vector<QRectF> BarcodeBars(const PlacedItem& it) {
+  std::vector<QRectF> bars;
+  if (it.text.empty()) return bars;
+  std::vector<int> w = Code128Widths(it.text);
+  long modules = 0;
+  for (int m : w) modules += m;
+  double unit = static_cast<double>(it.w) / std::max<long>(1, modules);
+  double x = it.x;
+  for (size_t i = 0; i < w.size(); ++i) {
+    if (i % 2 == 0) bars.emplace_back(x, it.y, w[i] * unit, it.h);
+    x += w[i] * unit;
+  }
+  return bars;
+}
+
 void Document::paintPage(int index0, QPainter& painter, const QRectF& target) const {
   const Page& page = pages_.at(index0);
   if (page.width <= 0 || page.height <= 0) return;
@@ -111,19 +126,9 @@ void Document::paintPage(int index0, QPainter& painter, const QRectF& target) co
         if (!f->second.isNull()) painter.drawImage(r, f->second);
         break;
       }
-      case PlacedItem::Kind::Barcode: {
-        if (it.text.empty()) break;
-        std::vector<int> w = Code128Widths(it.text);
-        long modules = 0;
-        for (int m : w) modules += m;
-        double unit = static_cast<double>(it.w) / std::max<long>(1, modules);
-        double x = it.x;
-        for (size_t i = 0; i < w.size(); ++i) {
-          if (i % 2 == 0) painter.fillRect(QRectF(x, it.y, w[i] * unit, it.h), Qt::black);
-          x += w[i] * unit;
-        }
+      case PlacedItem::Kind::Barcode:
+        for (const QRectF& bar : BarcodeBars(it)) painter.fillRect(bar, Qt::black);
         break;
-      }
     }
   }
   painter.restore();

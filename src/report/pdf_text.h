@@ -18,12 +18,16 @@
 #include <QRectF>
 #include <QString>
 
+#include <vector>
+
 #include "report/document.h"
 
 namespace qz::report {
 
 QFont PaintFont(const FontSpec& f);
 int TextFlags(const PlacedItem& it);
+// The bars of a bar code item (Code 128, set B), as filled rectangles on the page.
+std::vector<QRectF> BarcodeBars(const PlacedItem& it);
 
 // An underline: a stroke of `width` across the line's text, butt ends.
 struct TextUnderline {

@@ -374,22 +374,12 @@ class Writer {
           c += "cm /Im" + std::to_string(f->second) + " Do Q\n";
           break;
         }
-        case PlacedItem::Kind::Barcode: {
-          if (it.text.empty()) break;
-          std::vector<int> w = Code128Widths(it.text);
-          long modules = 0;
-          for (int m : w) modules += m;
-          const double unit = static_cast<double>(it.w) / std::max<long>(1, modules);
-          double x = it.x;
-          for (size_t i = 0; i < w.size(); ++i) {
-            if (i % 2 == 0) {
-              Num(c, x), Num(c, it.y), Num(c, w[i] * unit), Num(c, it.h);
-              c += "re f\n";
-            }
-            x += w[i] * unit;
+        case PlacedItem::Kind::Barcode:
+          for (const QRectF& bar : BarcodeBars(it)) {
+            Num(c, bar.x()), Num(c, bar.y()), Num(c, bar.width()), Num(c, bar.height());
+            c += "re f\n";
           }
           break;
-        }
       }
     }
     const int content = pdf_.Reserve(), object = pdf_.Reserve();
