@@ -206,7 +206,9 @@ std::string TempReportPath(const RunSettings& settings);
 bool UnattendedFromEnvironment();
 
 // The desktop for this run: unattended or Qt by UnattendedFromEnvironment(). The Qt desktop
-// creates the QApplication when there is none.
+// comes from the desktop module (report/desktop_services.h; qz::Error when that cannot be loaded)
+// and creates the QApplication when there is none; it throws qz::Error when the process already
+// made a QGuiApplication. The unattended desktop never needs the widgets.
 std::unique_ptr<Desktop> MakeDesktop(RunSettings settings);
 std::unique_ptr<Desktop> MakeUnattendedDesktop(RunSettings settings);
 std::unique_ptr<Desktop> MakeQtDesktop(RunSettings settings);
