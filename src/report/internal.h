@@ -18,9 +18,9 @@ void ReadLayout(std::string_view xml, const std::string& origin, Report& report)
 std::string WriteLayout(const Report& report);
 std::string DefaultSectionName(SectionKind kind, int group);
 
-// Fonts and painting need a GUI application object. When the process has none (a job that
-// prints without a window, a test), one is made on the offscreen platform and kept for the
-// process. A process with a display makes its own QApplication before the first report.
+// Fonts and painting need a GUI application object, made on first need and kept for the process:
+// a QApplication where a window may show, else a QGuiApplication (the rule is in
+// desktop_services.h, which defines it).
 void EnsureGuiApplication();
 
 // Lays a report out into pages (engine.cpp).
