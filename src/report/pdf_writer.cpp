@@ -516,7 +516,9 @@ class Writer {
       f.hmtx = Bytes(raw.fontTable("hmtx"));
       f.metrics = std::max<uint32_t>(1, FontU16(Bytes(raw.fontTable("hhea")), 34));
       if (FontU16(h, 18)) f.upem = FontU16(h, 18);
-      if (raw.fontTable("glyf").isEmpty() || h.size() < 54) f.unusable = "a font without TrueType outlines";
+      // maxp version 1 belongs to glyph-outlined (glyf) fonts; a CFF font has version 0.5.
+      if (FontU32(Bytes(raw.fontTable("maxp")), 0) != 0x00010000 || h.size() < 54)
+        f.unusable = "a font without TrueType outlines";
       else if ((FontU16(os2, 8) & 0xf) == 2) f.unusable = "a font whose licence forbids embedding";
       f.object = pdf_.Reserve();
       for (int i = 0; i < 4; ++i) pdf_.Reserve();
