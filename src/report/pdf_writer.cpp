@@ -13,6 +13,7 @@
 #include <QRawFont>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <deque>
 #include <cmath>
@@ -62,6 +63,33 @@ std::string Deflate(const QByteArray& data) {
 }
 
 std::string Bytes(const QByteArray& b) { return std::string(b.constData(), static_cast<size_t>(b.size())); }
+
+// The family the font file names itself by (name record 1; Windows Unicode first, else Mac
+// Roman). Read from the file, not through QRawFont::familyName: a fallback face Qt picked for
+// characters the layout's font lacks carries no family of its own there, and asking for it
+// crashes.
+std::string FontFamily(const QRawFont& raw) {
+  const std::string name = Bytes(raw.fontTable("name"));
+  const uint32_t count = FontU16(name, 2), strings = FontU16(name, 4);
+  std::string mac;
+  for (uint32_t i = 0; i < count; ++i) {
+    const size_t rec = 6 + size_t(i) * 12;
+    if (rec + 12 > name.size()) break;
+    const uint32_t platform = FontU16(name, rec), id = FontU16(name, rec + 6);
+    const size_t length = FontU16(name, rec + 8), at = size_t(strings) + FontU16(name, rec + 10);
+    if (id != 1 || at + length > name.size()) continue;
+    if (platform == 3) {
+      std::string family;
+      for (size_t k = 0; k + 1 < length; k += 2) {
+        const uint32_t unit = FontU16(name, at + k);
+        family += unit < 128 ? char(unit) : '?';
+      }
+      return family;
+    }
+    if (platform == 1 && mac.empty()) mac = name.substr(at, length);
+  }
+  return mac;
+}
 
 // One embedded font: a font file as the layout's raw fonts name it, whatever its size.
 struct EmbeddedFont {
@@ -204,8 +232,8 @@ std::string SubsetName(const QRawFont& raw, int object) {
   std::string tag = "QZAAAA";
   for (int i = 5, n = object; i >= 2; --i, n /= 26) tag[i] = char('A' + n % 26);
   std::string name;
-  for (QChar c : raw.familyName() + u'-' + raw.styleName())
-    if (c.unicode() < 128 && (c.isLetterOrNumber() || c == u'-')) name += char(c.unicode());
+  for (char c : FontFamily(raw) + '-' + raw.styleName().toStdString())
+    if (std::isalnum(static_cast<unsigned char>(c)) || c == '-') name += c;
   return tag + "+" + (name.empty() ? std::string("Font") : name);
 }
 
@@ -447,7 +475,7 @@ class Writer {
         return false;
       }
       if ((it.font.bold && !f->hasBold) || (it.font.italic && !f->hasItalic)) {
-        why = "a bold or italic face the font file \"" + f->raw.familyName().toStdString() + "\" does not have";
+        why = "a bold or italic face the font file \"" + FontFamily(f->raw) + "\" does not have";
         return false;
       }
       pageFonts_.insert(f->object);
@@ -505,7 +533,7 @@ class Writer {
       if (known == raw) return &fonts_[index];
     // The same file at another size shares its embedded font.
     const QByteArray head = raw.fontTable("head");
-    const std::string key = raw.familyName().toStdString() + '\n' + raw.styleName().toStdString() + '\n' + Bytes(head);
+    const std::string key = FontFamily(raw) + '\n' + raw.styleName().toStdString() + '\n' + Bytes(head);
     auto [at, added] = byFile_.emplace(key, fonts_.size());
     if (added) {
       EmbeddedFont f;

@@ -420,6 +420,53 @@ TEST(PdfWriter, FontsItCannotEmbedGoThroughThePainter) {
   if (ran == 0) GTEST_SKIP() << "none of the fonts of the cases is installed";
 }
 
+// Characters the item's font lacks are set by Qt in a fallback face, which carries no family name
+// of its own through QRawFont: the writer embeds it like any other font file.
+TEST(PdfWriter, CharactersFromAFallbackFaceAreEmbeddedToo) {
+  if (!Have("pdftotext") || !Have("pdffonts"))
+    QZ_SKIP_UNLESS_CI("pdftotext and pdffonts (Debian poppler-utils) are needed");
+  EnsureGuiApplication();
+  if (!QFontDatabase::hasFamily("Droid Sans Fallback"))
+    QZ_SKIP_UNLESS_CI("a face with Chinese characters (Debian fonts-droid-fallback) is needed");
+  test::TempHome home;
+  Page page;
+  page.width = 11906, page.height = 16838;
+  page.items.push_back(TextItem(200, 200, 6000, 300, "Shop 3, \u4e2d\u6587 Road"));
+  page.items.back().font.family = "DejaVu Sans";
+  Document doc({page});
+  std::string why;
+  EXPECT_NE(WriteDocumentPdf(doc, 0, 0, why), "") << why;
+  ExportOptions options;
+  WritePdf(doc, home.file("cjk.pdf"), options);
+  EXPECT_NE(Shell("pdftotext '" + home.file("cjk.pdf") + "' -").find("Shop 3, \u4e2d\u6587 Road"), std::string::npos);
+  const std::string fonts = Shell("pdffonts '" + home.file("cjk.pdf") + "'");
+  EXPECT_NE(fonts.find("+DroidSansFallback"), std::string::npos) << fonts;
+  EXPECT_NE(fonts.find("+DejaVuSans"), std::string::npos) << fonts;
+}
+
+// A script no installed font has (Devanagari on a machine without Indian fonts) is set by Qt in
+// a face without font tables: the document goes through the painter, which prints what it can.
+TEST(PdfWriter, AScriptNoFontHasGoesThroughThePainter) {
+  if (!Have("pdftotext")) QZ_SKIP_UNLESS_CI("pdftotext (Debian poppler-utils) is needed");
+  EnsureGuiApplication();
+  test::TempHome home;
+  Page page;
+  page.width = 11906, page.height = 16838;
+  page.items.push_back(TextItem(200, 200, 6000, 300, "Shri \u0936\u094d\u0930\u0940 Ganesh Medical"));
+  page.items.back().font.family = "DejaVu Sans";
+  page.items.back().font.bold = true;
+  Document doc({page});
+  std::string why;
+  const std::string own = WriteDocumentPdf(doc, 0, 0, why);
+  if (own.empty()) {
+    EXPECT_NE(why, "");
+  }
+  ExportOptions options;
+  WritePdf(doc, home.file("deva.pdf"), options);
+  const std::string text = Shell("pdftotext '" + home.file("deva.pdf") + "' -");
+  EXPECT_TRUE(InOrder(text, {"Shri", "Ganesh Medical"})) << text;
+}
+
 TEST(PdfWriter, PageRangeAndItsOwnPaperPerPage) {
   if (!Have("pdfinfo")) QZ_SKIP_UNLESS_CI("pdfinfo (Debian poppler-utils) is needed");
   EnsureGuiApplication();
