@@ -170,11 +170,17 @@ std::map<uint16_t, uint32_t> CodePointsOf(std::string_view cmap, const std::set<
   }
   if (format12) {
     const uint32_t groups = FontU32(cmap, format12 + 12);
+    // A group maps code points start..end to consecutive glyphs from `glyph`: only the wanted
+    // glyphs in that run are looked at, so a group of the supplementary planes (emoji) costs no
+    // more than one of the basic plane.
     for (uint32_t i = 0; i < groups && format12 + 16 + i * 12 + 12 <= cmap.size(); ++i) {
       const size_t at = format12 + 16 + i * 12;
-      const uint32_t start = FontU32(cmap, at), end = std::min<uint32_t>(FontU32(cmap, at + 4), 0xFFFF);
+      const uint32_t start = FontU32(cmap, at), end = std::min<uint32_t>(FontU32(cmap, at + 4), 0x10FFFF);
       const uint32_t glyph = FontU32(cmap, at + 8);
-      for (uint32_t c = start; c <= end; ++c) note(c, glyph + (c - start));
+      if (start > end || glyph > 0xFFFF) continue;
+      const uint32_t last = std::min<uint32_t>(0xFFFF, glyph + (end - start));
+      for (auto g = wanted.lower_bound(uint16_t(glyph)); g != wanted.end() && *g <= last; ++g)
+        note(start + (*g - glyph), *g);
     }
   } else if (format4) {
     const uint32_t segments = FontU16(cmap, format4 + 6) / 2;
