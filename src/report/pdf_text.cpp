@@ -1,6 +1,7 @@
 // Text placement as QPainter::drawText(QRectF, flags, QString) does it (see pdf_text.h).
 #include "report/pdf_text.h"
 
+#include <QFontMetricsF>
 #include <QRawFont>
 #include <QTextLayout>
 #include <QTextOption>
@@ -9,6 +10,20 @@
 #include <cmath>
 
 namespace qz::report {
+
+namespace {
+
+// The spaces a line of a right-to-left paragraph ends with stand on its left: the painter sets a
+// right-aligned line that much further left (its advance leaves them out).
+qreal LeadingSpaceWidth(const QFont& font, const QString& text, bool rightToLeft, const QTextLine& line) {
+  if (!rightToLeft) return 0;
+  const int start = line.textStart(), end = start + line.textLength();
+  int from = end;
+  while (from > start && text.at(from - 1).isSpace() && text.at(from - 1) != QChar::LineSeparator) --from;
+  return from < end ? QFontMetricsF(font).horizontalAdvance(text.mid(from, end - from)) : 0;
+}
+
+}  // namespace
 
 LaidOutText LayOutText(const QFont& font, qreal leading, const QRectF& rect, int flags, const QString& source) {
   LaidOutText out;
@@ -21,7 +36,7 @@ LaidOutText LayOutText(const QFont& font, qreal leading, const QRectF& rect, int
   if (text.isEmpty()) return out;
   QTextLayout layout(text, font);
   QTextOption option;
-  option.setTextDirection(Qt::LeftToRight);
+  option.setTextDirection(Qt::LayoutDirectionAuto);
   option.setAlignment((flags & Qt::AlignJustify) ? Qt::AlignJustify : Qt::AlignLeft);
   layout.setTextOption(option);
   layout.setCacheEnabled(true);
@@ -41,15 +56,19 @@ LaidOutText LayOutText(const QFont& font, qreal leading, const QRectF& rect, int
     if (height >= rect.height()) break;  // lines below the rectangle are not laid out
   }
   layout.endLayout();
+  const bool rightToLeft = text.isRightToLeft();
   qreal xoff = 0;
   if (flags & Qt::AlignRight) xoff = rect.width() - width;
   else if (flags & Qt::AlignHCenter) xoff = (rect.width() - width) / 2;
   out.clip = !rect.contains(QRectF(rect.x() + xoff, rect.y(), width, height));
+  // Clipped to a rectangle without area (no width or height, or a negative one), nothing shows:
+  // the painter writes nothing of it, so nothing is laid out (no invisible text to extract).
+  if (out.clip && rect.isEmpty()) return out;
   for (int i = 0; i < layout.lineCount(); ++i) {
     QTextLine line = layout.lineAt(i);
     const qreal advance = line.horizontalAdvance();
     xoff = 0;
-    if (flags & Qt::AlignRight) xoff = rect.width() - advance;
+    if (flags & Qt::AlignRight) xoff = rect.width() - advance - LeadingSpaceWidth(font, text, rightToLeft, line);
     else if (flags & Qt::AlignHCenter) xoff = (rect.width() - advance) / 2;
     const QPointF origin(rect.x() + xoff, rect.y());
     if (font.underline() && line.textLength() > 0) {

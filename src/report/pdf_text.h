@@ -8,8 +8,11 @@
 //   flags, text) paints it with that font (already resolved for the device): lines broken at
 //   '\n' (and at the width with Qt::TextWordWrap), lines on whole units, leading between them,
 //   each line aligned in the rectangle. The glyph runs carry page positions (baselines); `clip`
-//   says the painter clips the text to the rectangle (the text overflows it); an underlined
-//   font gives the underline of each line. Only the flags TextFlags makes are understood.
+//   says the painter clips the text to the rectangle (the text overflows it); a rectangle without
+//   area clips it all away, and gives no runs. The paragraph's direction is that of its first
+//   strong character, as the painter's is (right-to-left text first keeps later Latin on its left).
+//   An underlined font gives the underline of each line. Only the flags TextFlags makes are
+//   understood.
 #pragma once
 
 #include <QFont>

@@ -383,6 +383,78 @@ TEST(PdfWriter, PrintsWhatThePainterPrints) {
   EXPECT_EQ(ownPages[0].pixel(8210 * 150 / 1440, 3210 * 150 / 1440), qRgb(255, 255, 255));
 }
 
+// Text a user may type into a name: each case on a page of its own prints through the writer as
+// it prints through the painter (same page image, same extracted text), or goes through the
+// painter with a reason.
+TEST(PdfWriter, UnusualTextPrintsWhatThePainterPrints) {
+  if (!Have("pdftotext") || !Have("pdftoppm"))
+    QZ_SKIP_UNLESS_CI("pdftotext and pdftoppm (Debian poppler-utils) are needed");
+  EnsureGuiApplication();
+  const std::string word300(300, 'W');
+  struct Case {
+    const char* name;
+    std::string text;
+    Align align = Align::Left;
+    bool wrap = false, underline = false;
+    long w = 5000, h = 600;
+    double size = 10;
+    // Set where the painter's PDF loses characters from its text that ours keeps: our text has this.
+    const char* ownText = nullptr;
+  };
+  const Case cases[] = {
+      {.name = "Arabic", .text = "\u0634\u0631\u0643\u0629 \u0627\u0644\u0646\u0648\u0631 12"},
+      {.name = "Hebrew right", .text = "\u05e9\u05dc\u05d5\u05dd 10", .align = Align::Right},
+      {.name = "mixed directions", .text = "ABC \u0634\u0631\u0643\u0629 123 \u05e9\u05dc\u05d5\u05dd xyz"},
+      {.name = "combining marks", .text = "Cafe\u0301 e\u0308\u0309\u030a x\u0303 \u0301"},
+      {.name = "emoji", .text = "Shop \U0001F600\U0001F44D\U0001F3FD \u20b9", .ownText = "Shop \U0001F600"},
+      {.name = "long word wrapped", .text = word300, .wrap = true, .w = 3000, .h = 3000},
+      {.name = "long word cut", .text = word300, .w = 3000},
+      {.name = "tabs and returns", .text = "A\tB\t\tC\rD", .underline = true},
+      {.name = "line breaks", .text = "\n\n\nA\n\nB\n", .h = 3000},
+      {.name = "control characters", .text = "Ctl\x01\x1b Party\x7f"},
+      {.name = "replacement and spaces", .text = "\ufffd \u00a0\u200b\u00ad x\u202eabc\u202c"},
+      {.name = "underlined wrap", .text = "Goods once sold   are not taken back   ", .wrap = true, .underline = true,
+       .w = 1500, .h = 2000},
+      {.name = "justified", .text = "Goods once sold are not taken back or exchanged at all", .align = Align::Justify,
+       .wrap = true, .w = 2000, .h = 2000},
+      {.name = "centred right-to-left", .text = "\u0634\u0631\u0643\u0629 A", .align = Align::Center},
+      {.name = "right-to-left wrapped right", .text = "\u0634\u0631\u0643\u0629 \u0627\u0644\u0646\u0648\u0631 Pharma 12 "
+       "\u0634\u0631\u0643\u0629 \u0627\u0644\u0646\u0648\u0631", .align = Align::Right, .wrap = true, .underline = true,
+       .w = 1800, .h = 2000},
+      {.name = "Hebrew first, Latin after", .text = "\u05e9\u05dc\u05d5\u05dd Ltd.\nNo. 5 \u05e9\u05dc\u05d5\u05dd", .h = 1000},
+      {.name = "tiny", .text = "tiny text", .size = 0.3},
+      {.name = "large", .text = "Hg", .w = 9000, .h = 3000, .size = 100},
+      {.name = "no room", .text = "No room at all", .wrap = true, .w = 0, .h = 0},
+      {.name = "negative room", .text = "Negative", .align = Align::Right, .w = -400, .h = -100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempHome home;
+    Page page;
+    page.width = 11906, page.height = 16838;
+    page.items.push_back(TextItem(1000, 1000, c.w, c.h, c.text, c.align, c.wrap, c.size));
+    page.items.back().font.underline = c.underline;
+    Document doc({page});
+    std::string why;
+    if (WriteDocumentPdf(doc, 0, 0, why).empty()) {
+      EXPECT_NE(why, "");
+      continue;
+    }
+    const std::string own = home.file("own.pdf"), painted = home.file("painted.pdf");
+    WriteBoth(doc, own, painted);
+    if (c.ownText)
+      EXPECT_NE(Shell("pdftotext '" + own + "' -").find(c.ownText), std::string::npos);
+    else
+      EXPECT_EQ(Shell("pdftotext -layout '" + own + "' -"), Shell("pdftotext -layout '" + painted + "' -"));
+    std::vector<QImage> a = PageImages(own, home.file("own")), b = PageImages(painted, home.file("qt"));
+    ASSERT_EQ(a.size(), 1u);
+    ASSERT_EQ(b.size(), 1u);
+    auto [any, strong] = Differences(a[0], b[0], QRect());
+    EXPECT_LT(any, long(a[0].width()) * a[0].height() / 100);
+    EXPECT_EQ(strong, 0);
+  }
+}
+
 // Fonts the writer does not embed itself send the whole document through the painter.
 TEST(PdfWriter, FontsItCannotEmbedGoThroughThePainter) {
   if (!Have("pdftotext")) QZ_SKIP_UNLESS_CI("pdftotext (Debian poppler-utils) is needed");
