@@ -421,6 +421,11 @@ TEST(PdfWriter, UnusualTextPrintsWhatThePainterPrints) {
       {.name = "right-to-left wrapped right", .text = "\u0634\u0631\u0643\u0629 \u0627\u0644\u0646\u0648\u0631 Pharma 12 "
        "\u0634\u0631\u0643\u0629 \u0627\u0644\u0646\u0648\u0631", .align = Align::Right, .wrap = true, .underline = true,
        .w = 1800, .h = 2000},
+      {.name = "right-to-left underlined spaces", .text = "\u05e9\u05dc\u05d5\u05dd Ltd   ", .underline = true},
+      {.name = "right-to-left centred wrapped", .text = "\u0634\u0631\u0643\u0629 \u0627\u0644\u0646\u0648\u0631 \u0634\u0631\u0643\u0629 "
+       "\u0627\u0644\u0646\u0648\u0631 12", .align = Align::Center, .wrap = true, .w = 1500, .h = 2000},
+      {.name = "right-to-left justified", .text = "\u05e9\u05dc\u05d5\u05dd \u05e9\u05dc\u05d5\u05dd Ltd \u05e9\u05dc\u05d5\u05dd "
+       "\u05e9\u05dc\u05d5\u05dd \u05e9\u05dc\u05d5\u05dd", .align = Align::Justify, .wrap = true, .w = 1500, .h = 2000},
       {.name = "Hebrew first, Latin after", .text = "\u05e9\u05dc\u05d5\u05dd Ltd.\nNo. 5 \u05e9\u05dc\u05d5\u05dd", .h = 1000},
       {.name = "tiny", .text = "tiny text", .size = 0.3},
       {.name = "large", .text = "Hg", .w = 9000, .h = 3000, .size = 100},
