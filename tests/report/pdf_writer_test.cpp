@@ -398,7 +398,8 @@ TEST(PdfWriter, UnusualTextPrintsWhatThePainterPrints) {
     bool wrap = false, underline = false;
     long w = 5000, h = 600;
     double size = 10;
-    // Set where the painter's PDF loses characters from its text that ours keeps: our text has this.
+    // Set where the painter's PDF loses characters from its text that ours keeps (beyond the basic
+    // plane: an emoji the font has): our text has this.
     const char* ownText = nullptr;
   };
   const Case cases[] = {
@@ -542,25 +543,6 @@ TEST(PdfWriter, AScriptNoFontHasGoesThroughThePainter) {
   WritePdf(doc, home.file("deva.pdf"), options);
   const std::string text = Shell("pdftotext '" + home.file("deva.pdf") + "' -");
   EXPECT_TRUE(InOrder(text, {"Shri", "Ganesh Medical"})) << text;
-}
-
-// Characters beyond the basic plane (an emoji in a party name, a rare Chinese character) that the
-// font has: the PDF's text gives them back, not only the picture.
-TEST(PdfWriter, CharactersBeyondTheBasicPlaneAreExtracted) {
-  if (!Have("pdftotext")) QZ_SKIP_UNLESS_CI("pdftotext (Debian poppler-utils) is needed");
-  EnsureGuiApplication();
-  test::TempHome home;
-  Page page;
-  page.width = 11906, page.height = 16838;
-  page.items.push_back(TextItem(200, 200, 6000, 300, "Shop \U0001F600 Road \u20B9 5"));
-  page.items.back().font.family = "DejaVu Sans";
-  Document doc({page});
-  std::string why;
-  const std::string pdf = WriteDocumentPdf(doc, 0, 0, why);
-  ASSERT_NE(pdf, "") << why;
-  test::WriteFile(home.file("smile.pdf"), pdf);
-  const std::string text = Shell("pdftotext '" + home.file("smile.pdf") + "' -");
-  EXPECT_NE(text.find("Shop \U0001F600 Road \u20B9 5"), std::string::npos) << text;
 }
 
 TEST(PdfWriter, PageRangeAndItsOwnPaperPerPage) {
