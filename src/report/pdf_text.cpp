@@ -14,12 +14,17 @@ namespace qz::report {
 namespace {
 
 // The spaces a line of a right-to-left paragraph ends with stand on its left: the painter sets a
-// right-aligned line that much further left (its advance leaves them out).
+// right-aligned line that much further left (its advance leaves them out). Of the spaces before a
+// line break, the painter counts all but one.
 qreal LeadingSpaceWidth(const QFont& font, const QString& text, bool rightToLeft, const QTextLine& line) {
   if (!rightToLeft) return 0;
-  const int start = line.textStart(), end = start + line.textLength();
+  const int start = line.textStart();
+  int end = start + line.textLength();
+  const bool broken = end > start && text.at(end - 1) == QChar::LineSeparator;
+  if (broken) --end;
   int from = end;
   while (from > start && text.at(from - 1).isSpace() && text.at(from - 1) != QChar::LineSeparator) --from;
+  if (broken && from < end) ++from;
   return from < end ? QFontMetricsF(font).horizontalAdvance(text.mid(from, end - from)) : 0;
 }
 

@@ -427,6 +427,8 @@ TEST(PdfWriter, UnusualTextPrintsWhatThePainterPrints) {
        "\u0627\u0644\u0646\u0648\u0631 12", .align = Align::Center, .wrap = true, .w = 1500, .h = 2000},
       {.name = "right-to-left justified", .text = "\u05e9\u05dc\u05d5\u05dd \u05e9\u05dc\u05d5\u05dd Ltd \u05e9\u05dc\u05d5\u05dd "
        "\u05e9\u05dc\u05d5\u05dd \u05e9\u05dc\u05d5\u05dd", .align = Align::Justify, .wrap = true, .w = 1500, .h = 2000},
+      {.name = "right-to-left lines right", .text = "\u05e9\u05dc\u05d5\u05dd  \n\u05e9 1 \n\u05e9    \n\u05e9 \u05e9\n A",
+       .align = Align::Right, .h = 1500},
       {.name = "Hebrew first, Latin after", .text = "\u05e9\u05dc\u05d5\u05dd Ltd.\nNo. 5 \u05e9\u05dc\u05d5\u05dd", .h = 1000},
       {.name = "tiny", .text = "tiny text", .size = 0.3},
       {.name = "large", .text = "Hg", .w = 9000, .h = 3000, .size = 100},
