@@ -81,6 +81,7 @@
 #include "text/columns/product_columns.h"
 #include "text/documents/document_tables.h"
 #include "text/page/context.h"
+#include "text/page/paise_total.h"
 #include "text/page/text_row.h"
 #include "text/totals/tax_plan.h"
 
@@ -137,7 +138,7 @@ struct DocumentState {
   bool noGrid = false;       // the layout prints no product grid
   int64_t productSerial = 0; // products printed in the document
   double carriedTotal = 0;   // the running page total
-  double netTotal = 0;
+  PaiseTotal netTotal;       // the lines' net amounts as printed, to the paisa
   double schemeDiscountTotal = 0;
   double tradeDiscountTotal = 0;
   double casesTotal = 0;

@@ -1,7 +1,6 @@
 #include "text/documents/grid_output.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "base/convert.h"
@@ -244,7 +243,7 @@ LineCells BuildTotalsCells(TextFrame& f, const TotalsRowForm& form) {
                             form));
   if (FlagIsTrue(s, "nettotal"))
     AddOwnCell(cells, column("netsaleamountcol"),
-               NumberField(Format(std::nearbyint(d.netTotal), "######0.00"), 10, false));
+               NumberField(d.netTotal.text("######0.00"), 10, false));
   return cells;
 }
 

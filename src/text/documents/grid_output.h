@@ -117,7 +117,8 @@ struct TotalsRowForm {
 
 // The totals row of a document from its totals and master row, by the layout: the private mark,
 // the number of items, the cases, the quantity (with the free total added when `totalfree`; a
-// free total without the quantity cell stands at `qtycol` alone) and the rounded net total.
+// free total without the quantity cell stands at `qtycol` alone) and the net total: the lines'
+// net amounts as printed, added to the paisa.
 LineCells BuildTotalsCells(TextFrame& f, const TotalsRowForm& form = {});
 // Sorts the cells by position and prints them all on one line after the body print mode, then
 // the plain-mode codes and DC2 twice, on the row's line; counted.

@@ -321,7 +321,7 @@ void NotePrinter::taxAndRateCells(TextFrame& f) {
     AddOwnCell(cells, CellColumn(s, "netsaleamountcol"),
                hasNet ? NumberField(Format(net, "########0.00"), 9) : Blanks(9));
   // The net total sums the line net amounts rounded to paise, whether or not they are shown.
-  if (hasNet) f.doc.netTotal += Val(Format(net, "########0.00"));
+  if (hasNet) f.doc.netTotal.add(net);
   // The total the page frame carries forward: the amounts (1), the net amounts (2) or the
   // amounts less the discounts (3) of the note's lines so far.
   switch (WholeSettingOr(s, "pagetotal", 0)) {

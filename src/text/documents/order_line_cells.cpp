@@ -148,7 +148,7 @@ void OrderPrinter::secondGroup(TextFrame& f) {
                NumberField(FormatByDecimalUpto(ctx, Value(netRate)), 7));
   if (on("netsaleamount"))
     AddOwnCell(cells, CellColumn(s, "netsaleamountcol"), NumberField(netAmountText, 9));
-  d.netTotal += Val(netAmountText);
+  d.netTotal.add(Val(netAmountText));
 
   const Value amount = row.fieldOr("amount", Value::null());
   const Value lineDiscount = row.fieldOr("discount", Value::null());

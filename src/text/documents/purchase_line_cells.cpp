@@ -409,7 +409,7 @@ void PurchasePrinter::rateAndAmountCells(TextFrame& f) {
   if (on("netsaleamount")) {
     AddOwnCell(cells, CellColumn(s, "netsaleamountcol"),
                FigureCell(row, "NetAmount", "########0.00", 9));
-    f.doc.netTotal += Val(Format(row.numberOr("NetAmount", 0), "########0.00"));
+    f.doc.netTotal.add(row.numberOr("NetAmount", 0));
   }
   if (on("amountrate"))
     AddOwnCell(cells, CellColumn(s, "amountratecol"), FigureCell(row, "total", "########0.00", 9));

@@ -234,7 +234,7 @@ void ReplaceOutPrinter::rateAndAmountCells(TextFrame& f) {
   if (on("netsaleamount")) {
     AddOwnCell(cells, CellColumn(s, "netsaleamountcol"), FigureField(net, "########0.00", 9));
     // The net total sums the net amounts as printed, in paise.
-    f.doc.netTotal += Val(Format(net.numberOr(0), "########0.00"));
+    f.doc.netTotal.add(net.numberOr(0));
   }
   const Value amount = row.fieldOr("amount", Value::null());
   const Value discount = row.fieldOr("discount", Value::null());

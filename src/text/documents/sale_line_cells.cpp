@@ -328,7 +328,7 @@ void SalePrinter::secondPartCells(TextFrame& f) {
   if (on("netsaleamount")) {
     std::string net = Format(NetAmount(row, netStyle), "########0.00");
     AddOwnCell(cells, CellColumn(s, "netsaleamountcol"), RightNumber(net, 9));
-    f.doc.netTotal += Val(net);
+    f.doc.netTotal.add(Val(net));
   }
   // 6: the amount.
   if (on("amountrate"))

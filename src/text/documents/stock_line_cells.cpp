@@ -298,7 +298,7 @@ void StockPrinter::thirdGroup(TextFrame& f) {
   }
   const Value amount = row.fieldOr("amount", Value::null());
   // The net total of a stock document is the sum of its line amounts, in paise.
-  f.doc.netTotal += Val(Format(amount.numberOr(0), "########0.00"));
+  f.doc.netTotal.add(amount.numberOr(0));
   if (on("amountrate"))
     AddOwnCell(cells, CellColumn(s, "amountratecol"), FigureField(amount, "########0.00", 9));
   if (on("batchtoprint"))

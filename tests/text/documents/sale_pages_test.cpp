@@ -221,18 +221,34 @@ TEST_F(SaleTotalsRow, CasesQuantityAndFree) {
             "  2.7" + std::string(45, ' ') + "       130");
 }
 
-TEST_F(SaleTotalsRow, NetTotalRoundedToRupeesHalfToEven) {
+// The net total is the sum of the lines' net amounts as they print, to the paisa: never rounded
+// to whole rupees (a total of 1234.00 under a line of 1234.50 would be wrong money).
+TEST_F(SaleTotalsRow, NetTotalIsTheLinesSumToThePaisa) {
   struct Case {
-    double netamount;
+    std::vector<double> netamounts;
     std::string text;
   };
-  for (const Case& c : {Case{1234.5, "   1234.00"}, Case{1235.5, "   1236.00"},
-                        Case{99999999.5, "##########"}}) {
+  const Case cases[] = {
+      {{1234.5}, "   1234.50"},
+      {{1235.5}, "   1235.50"},
+      // 1000.125 and 2000.125 print 1000.13 and 2000.13: 3000.26 (their sum, 3000.25, is not
+      // what the lines show).
+      {{1000.125, 2000.125}, "   3000.26"},
+      {{99999999.5}, "##########"},
+  };
+  for (const Case& c : cases) {
     Sql("delete from sale; delete from saledetail; delete from distributionparameter; "
         "delete from distributionpara;");
-    Document(kSaleTables, "S-1", 101, "2027-01-10", {{1, "PCM2611", 1, 0, 1.00, 1.00, 0}});
-    Db().execute("update saledetail set netamount=?", {Value(c.netamount)});
-    EXPECT_EQ(Row(RowCells({{"nettotal", Yes()}, {"netsaleamountcol", Value(4)}})), c.text);
+    std::vector<SaleLine> lines;
+    for (size_t i = 0; i < c.netamounts.size(); ++i)
+      lines.push_back({1, "PCM2611", 1, 0, 1.00, 1.00, 0});
+    Document(kSaleTables, "S-1", 101, "2027-01-10", lines);
+    for (size_t i = 0; i < c.netamounts.size(); ++i)
+      Db().execute("update saledetail set netamount=? where recpos=?",
+                   {Value(c.netamounts[i]), Value(static_cast<int>(i + 1))});
+    EXPECT_EQ(Row(RowCells({{"nettotal", Yes()}, {"netsaleamountcol", Value(4)},
+                            {"netsaleamount", Yes()}})),
+              c.text);
   }
 }
 
