@@ -88,22 +88,22 @@ TEST(NotePrinter, TotalsRow) {
   EXPECT_NE(totals.find("   .8"), std::string::npos) << test::Visible(totals);
 }
 
-TEST(NotePrinter, NetTotalRoundsHalfToEven) {
-  struct Case {
-    double amount;
-    std::string total;
-  };
-  for (const Case& c : {Case{234.5, "    234.00"}, Case{235.5, "    236.00"}}) {
-    NoteDocuments db;
-    db.Layout("NOTE", kCreditTables,
-              {{"companyhead", No()}, {"productheader", No()}, {"pagelength", Value(0)},
-               {"footerline", Value("")}});
-    db.Document(kCreditTables, "CN-1", 101, "2027-01-12",
-                {{1, "PCM2611", 1, 0, 1.00, 35.00, 0, "F", "GST 12%",
-                  {{"amount", Value(c.amount)}, {"taxamount", Value(0.0)}}}});
-    const std::string out = db.Print("CN-1", "NOTE", 1, kCreditTables).output;
-    EXPECT_NE(out.find(c.total + "\x1B!"), std::string::npos) << test::Visible(out);
-  }
+// The net total is the sum of the lines' net amounts (amount + tax - discount) to the paisa,
+// never rounded to whole rupees.
+TEST(NotePrinter, NetTotalIsTheLinesSumToThePaisa) {
+  NoteDocuments db;
+  db.Layout("NOTE", kCreditTables,
+            {{"companyhead", No()}, {"productheader", No()}, {"pagelength", Value(0)},
+             {"footerline", Value("")}});
+  // 3 x 78.17 = 234.51, GST 6 % + 6 % of it 14.07 + 14.07: net 262.65; 1 x 10.00 with 0.60 +
+  // 0.60: net 11.20; and 5 x 20.00 = 100.00 less 2.5 % (2.50), tax 5.85 + 5.85: net 109.20.
+  // 262.65 + 11.20 + 109.20 = 383.05.
+  db.Document(kCreditTables, "CN-1", 101, "2027-01-12",
+              {{1, "PCM2611", 3, 0, 78.17, 90.00, 0},
+               {1, "PCM2611", 1, 0, 10.00, 35.00, 0},
+               {1, "PCM2611", 5, 0, 20.00, 35.00, 2.5}});
+  const std::string out = db.Print("CN-1", "NOTE", 1, kCreditTables).output;
+  EXPECT_NE(out.find("    383.05\x1B!"), std::string::npos) << test::Visible(out);
 }
 
 TEST(NotePrinter, ProductNameOverSeveralLines) {
