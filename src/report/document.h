@@ -32,6 +32,7 @@ struct PlacedItem {
   bool wrap = false;
   long lineWidth = 20;
   int band = 0;                      // the SectionKind of the band it came from
+  std::string name;                  // the name of the layout's object that placed it
 };
 
 struct Page {

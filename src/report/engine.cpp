@@ -17,6 +17,7 @@
 #include "base/text.h"
 #include "base/trace.h"
 #include "report/binding.h"
+#include "report/fit.h"
 #include "report/fonts.h"
 #include "report/formula.h"
 #include "report/internal.h"
@@ -268,6 +269,7 @@ Block Flow::render(const PreparedSection& ps) {
     it.wrap = o.wrap;
     it.lineWidth = o.lineWidth;
     it.band = static_cast<int>(s.kind);
+    it.name = o.name;
     Special special = Special::None;
     switch (o.kind) {
       case ObjectKind::Text: {
@@ -1060,7 +1062,10 @@ std::shared_ptr<const Document> Engine::Layout(Report& report) {
   if (!report.path().empty()) folder = QFileInfo(QString::fromStdString(report.path())).absolutePath().toStdString();
   Flow flow(report, folder, report.title());
   Paginator pages(report, flow);
-  return pages.run();
+  std::shared_ptr<const Document> doc = pages.run();
+  TraceFit(*doc, folder.empty() ? report.title()
+                                : QFileInfo(QString::fromStdString(report.path())).fileName().toStdString());
+  return doc;
 }
 
 }  // namespace qz::report

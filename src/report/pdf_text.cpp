@@ -30,7 +30,8 @@ qreal LeadingSpaceWidth(const QFont& font, const QString& text, bool rightToLeft
 
 }  // namespace
 
-LaidOutText LayOutText(const QFont& font, qreal leading, const QRectF& rect, int flags, const QString& source) {
+LaidOutText LayOutText(const QFont& font, qreal leading, const QRectF& rect, int flags, const QString& source,
+                       QList<LaidOutLine>* lines) {
   LaidOutText out;
   // As the painter does: a carriage return and a tab print as a space, '\n' ends a line.
   QString text = source;
@@ -76,6 +77,16 @@ LaidOutText LayOutText(const QFont& font, qreal leading, const QRectF& rect, int
     if (flags & Qt::AlignRight) xoff = rect.width() - advance - LeadingSpaceWidth(font, text, rightToLeft, line);
     else if (flags & Qt::AlignHCenter) xoff = (rect.width() - advance) / 2;
     const QPointF origin(rect.x() + xoff, rect.y());
+    if (lines) {
+      LaidOutLine laid{line.textStart(), line.textLength(), origin.y() + line.y(),
+                       origin.y() + line.y() + line.ascent(),
+                       origin.y() + line.y() + line.ascent() + line.descent(), {}};
+      // Measured from the line's start: the line's own cursor stops at its width.
+      const QFontMetricsF metrics(font);
+      for (int k = 0; k <= laid.length; ++k)
+        laid.edges.push_back(origin.x() + line.x() + metrics.horizontalAdvance(text.mid(laid.start, k)));
+      lines->push_back(std::move(laid));
+    }
     if (font.underline() && line.textLength() > 0) {
       // As the painter underlines: from the whole unit left of the line's start to that of its
       // end, below the baseline by the font's underline offset rounded up and half a unit,

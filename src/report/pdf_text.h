@@ -13,6 +13,8 @@
 //   strong character, as the painter's is (right-to-left text first keeps later Latin on its left).
 //   An underlined font gives the underline of each line. Only the flags TextFlags makes are
 //   understood.
+// - With `lines`, the lines laid out are also given with the place of every character in them
+//   (for the fit report, fit.h); lines of the text beyond the last one given are not drawn.
 #pragma once
 
 #include <QFont>
@@ -38,12 +40,20 @@ struct TextUnderline {
   qreal width = 0;
 };
 
+// A line laid out: its characters (positions in the text) and where they stand on the page.
+struct LaidOutLine {
+  int start = 0, length = 0;
+  qreal top = 0, baseline = 0, bottom = 0;  // the line's box: top, baseline, top + ascent + descent
+  QList<qreal> edges;  // the x of each character boundary, length + 1 of them (start .. end)
+};
+
 struct LaidOutText {
   QList<QGlyphRun> runs;
   QList<TextUnderline> underlines;  // under each line, for an underlined font
   bool clip = false;
 };
 // `leading` is QFontMetricsF(font).leading() (a caller setting many texts in one font keeps it).
-LaidOutText LayOutText(const QFont& font, qreal leading, const QRectF& rect, int flags, const QString& text);
+LaidOutText LayOutText(const QFont& font, qreal leading, const QRectF& rect, int flags, const QString& text,
+                       QList<LaidOutLine>* lines = nullptr);
 
 }  // namespace qz::report

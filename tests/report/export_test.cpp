@@ -4,8 +4,10 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/error.h"
+#include "base/text.h"
 #include "report/document.h"
 #include "report/internal.h"
 #include "report/report.h"
@@ -128,6 +130,53 @@ TEST(Export, TextGridUsesTheOptions) {
     return at - (g.rfind('\n', at) + 1);
   };
   EXPECT_NEAR((column(wide, "01/01/2024") + 10) * 2.0, column(grid, "01/01/2024") + 10, 2);
+}
+
+// A sample's line and headings as the text export sets them at 14 characters to the inch (a
+// column is 1440 / 14 = 102.9 twips): fields narrower than their text and right-aligned figures
+// in neighbouring boxes. Each field stays whole and one blank at least from the next; the line
+// grows where it must.
+TEST(Export, TextKeepsEveryFieldWholeAndApart) {
+  auto r = Report::fromXml(R"(<report format="quzprtwn-layout" version="1">
+  <page paper="9" orientation="1" top="720" bottom="720" left="720" right="720"/>
+  <section kind="report-header" height="1200">
+    <text name="H1" left="0" top="0" width="500" height="230" size="7">HSN</text>
+    <text name="H2" left="500" top="0" width="400" height="230" size="7">Pack</text>
+    <text name="H3" left="900" top="0" width="300" height="230" size="7" align="right">Qty</text>
+    <text name="H4" left="1200" top="0" width="300" height="230" size="7" align="right">Free</text>
+    <text name="H5" left="1500" top="0" width="300" height="230" size="7" align="right">Rate</text>
+    <text name="H6" left="1800" top="0" width="400" height="230" size="7" align="right">Disc%</text>
+    <text name="L1" left="0" top="300" width="500" height="230" size="7">30042019</text>
+    <text name="L2" left="500" top="300" width="400" height="230" size="7">10x10</text>
+    <text name="L3" left="900" top="300" width="300" height="230" size="7" align="right">12</text>
+    <text name="L4" left="1200" top="300" width="300" height="230" size="7" align="right">2</text>
+    <text name="L5" left="1500" top="300" width="300" height="230" size="7" align="right">210.00</text>
+    <text name="L6" left="1800" top="300" width="400" height="230" size="7" align="right">1710.00</text>
+    <text name="L7" left="2200" top="300" width="300" height="230" size="7" align="right">12.00</text>
+    <text name="T1" left="0" top="600" width="900" height="230" size="7" align="right">28163.00</text>
+    <text name="T2" left="900" top="600" width="300" height="230" size="7" align="right">3060.15</text>
+    <text name="T3" left="1200" top="600" width="300" height="230" size="7" align="right">31223.15</text>
+  </section>
+</report>)");
+  const std::string grid = TextGrid(*r->render(), ExportOptions{});
+  std::vector<std::string> lines;
+  for (const std::string& l : Split(grid, "\r\n"))
+    if (!Trim(l).empty()) lines.push_back(l);
+  ASSERT_EQ(lines.size(), 3u) << grid;
+  auto fields = [](const std::string& line) {
+    std::vector<std::string> out;
+    for (const std::string& f : Split(line, " "))
+      if (!f.empty()) out.push_back(f);
+    return out;
+  };
+  using V = std::vector<std::string>;
+  EXPECT_EQ(fields(lines[0]), (V{"HSN", "Pack", "Qty", "Free", "Rate", "Disc%"})) << grid;
+  EXPECT_EQ(fields(lines[1]), (V{"30042019", "10x10", "12", "2", "210.00", "1710.00", "12.00"})) << grid;
+  EXPECT_EQ(fields(lines[2]), (V{"28163.00", "3060.15", "31223.15"})) << grid;
+  // Where there is room a field keeps its column: the HSN at the line's start, the totals' first
+  // figure ending where its box ends (900 twips: column 9).
+  EXPECT_EQ(lines[1].rfind("30042019", 0), 0u);
+  EXPECT_EQ(lines[2].find("28163.00"), 1u);
 }
 
 TEST(Export, AnExportThatMakesNoFileIsAFailure) {

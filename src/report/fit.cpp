@@ -1,0 +1,216 @@
+// The fit report (fit.h): each text set as the PDF writer sets it, its glyphs' ink measured
+// against its box and against the ink of the other texts of its page.
+#include "report/fit.h"
+
+#include <QBuffer>
+#include <QFontMetricsF>
+#include <QPdfWriter>
+#include <QRawFont>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <deque>
+#include <map>
+
+#include "base/convert.h"
+#include "base/text.h"
+#include "base/trace.h"
+#include "report/internal.h"
+#include "report/pdf_text.h"
+
+namespace qz::report {
+
+namespace {
+
+// Ink may stand this far outside a box (twips) before it counts as cut: rounding, no more.
+constexpr qreal kTolerance = 1.0;
+
+// Fonts resolved for a 1440 dpi PDF device, as the PDF writer resolves them.
+class DeviceFonts {
+ public:
+  DeviceFonts() : device_(&sink_) { device_.setResolution(1440); }
+  struct Font {
+    FontSpec spec;
+    QFont font;
+    qreal leading = 0;
+  };
+  const Font& get(const FontSpec& spec) {
+    for (const Font& f : fonts_)
+      if (f.spec == spec) return f;
+    QFont font(PaintFont(spec), &device_);
+    fonts_.push_back(Font{spec, font, QFontMetricsF(font).leading()});
+    return fonts_.back();
+  }
+
+ private:
+  QBuffer sink_;
+  QPdfWriter device_;
+  std::deque<Font> fonts_;
+};
+
+// The ink of one drawn line of a text.
+struct Ink {
+  QRectF rect;
+  size_t item;  // index of its text on the page
+};
+
+struct Measured {
+  bool cut = false;
+  std::string shown;
+  std::vector<QRectF> lines;  // ink of each line drawn, inside the box where it is clipped
+};
+
+Measured Measure(const PlacedItem& it, const DeviceFonts::Font& font) {
+  Measured m;
+  const QRectF box(it.x, it.y, it.w, it.h);
+  const QString text = QString::fromStdString(it.text);
+  QList<LaidOutLine> lines;
+  const LaidOutText laid = LayOutText(font.font, font.leading, box, TextFlags(it), text, &lines);
+
+  // Ink per line: each glyph goes with the line whose baseline it stands on.
+  std::vector<QRectF> ink(lines.size());
+  const QRectF inside = box.adjusted(-kTolerance, -kTolerance, kTolerance, kTolerance);
+  for (const QGlyphRun& run : laid.runs) {
+    const QRawFont raw = run.rawFont();
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    for (qsizetype g = 0; g < std::min(glyphs.size(), positions.size()); ++g) {
+      const QRectF r = raw.boundingRect(glyphs[g]).translated(positions[g]);
+      if (r.isEmpty()) continue;  // a blank
+      if (laid.clip && !inside.contains(r)) m.cut = true;
+      size_t line = 0;
+      for (size_t k = 1; k < ink.size(); ++k)
+        if (std::abs(lines[k].baseline - positions[g].y()) < std::abs(lines[line].baseline - positions[g].y()))
+          line = k;
+      if (line < ink.size()) ink[line] = ink[line].isNull() ? r : ink[line].united(r);
+    }
+  }
+  for (QRectF r : ink) {
+    if (laid.clip) r = r.intersected(box);
+    if (!r.isEmpty()) m.lines.push_back(r);
+  }
+  if (!laid.clip) return m;
+
+  // Lines the box has no room for are not drawn at all.
+  const int end = lines.isEmpty() ? 0 : lines.back().start + lines.back().length;
+  if (!text.mid(end).trimmed().isEmpty()) m.cut = true;
+  if (!m.cut) return m;
+
+  // What is drawn whole: the characters of the lines whose baseline lies in the box, each
+  // within the box's width.
+  QString shown;
+  bool first = true;
+  for (const LaidOutLine& l : lines) {
+    if (l.baseline > box.bottom() + kTolerance) break;
+    QString part;
+    for (int k = 0; k < l.length; ++k) {
+      const qreal a = std::min(l.edges[k], l.edges[k + 1]), b = std::max(l.edges[k], l.edges[k + 1]);
+      if (a >= box.left() - kTolerance && b <= box.right() + kTolerance) part += text.at(l.start + k);
+    }
+    while (part.endsWith(QChar::LineSeparator) || part.endsWith(u'\n')) part.chop(1);
+    shown += (first ? "" : "\n") + part;
+    first = false;
+  }
+  m.shown = shown.toStdString();
+  return m;
+}
+
+std::string OneLine(std::string text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\n') out += " / ";
+    else out += c;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::vector<FitProblem> CheckFit(const Document& doc) {
+  EnsureGuiApplication();
+  DeviceFonts fonts;
+  std::vector<FitProblem> out;
+  for (int p = 0; p < doc.pageCount(); ++p) {
+    const Page& page = doc.page(p);
+    std::vector<const PlacedItem*> texts;
+    std::vector<Ink> inks;
+    for (const PlacedItem& it : page.items) {
+      if (it.kind != PlacedItem::Kind::Text || it.text.empty() || it.font.size <= 0) continue;
+      Measured m = Measure(it, fonts.get(it.font));
+      if (m.cut) {
+        FitProblem f;
+        f.kind = FitProblem::Kind::Cut;
+        f.page = p;
+        f.name = it.name;
+        f.text = it.text;
+        f.font = it.font;
+        f.x = it.x, f.y = it.y, f.w = it.w, f.h = it.h;
+        f.shown = m.shown;
+        out.push_back(std::move(f));
+      }
+      for (const QRectF& r : m.lines) inks.push_back(Ink{r, texts.size()});
+      texts.push_back(&it);
+    }
+    // Texts whose inks share height and stand closer than the gap, each pair once with its
+    // smallest gap.
+    std::sort(inks.begin(), inks.end(), [](const Ink& a, const Ink& b) { return a.rect.top() < b.rect.top(); });
+    std::map<std::pair<size_t, size_t>, qreal> pairs;
+    for (size_t i = 0; i < inks.size(); ++i) {
+      for (size_t j = i + 1; j < inks.size() && inks[j].rect.top() < inks[i].rect.bottom(); ++j) {
+        const Ink &a = inks[i], &b = inks[j];
+        if (a.item == b.item) continue;
+        const qreal gap = std::max(a.rect.left(), b.rect.left()) - std::min(a.rect.right(), b.rect.right());
+        const double size = std::max(texts[a.item]->font.size, texts[b.item]->font.size) * 20;
+        if (gap >= kFitGapEm * size) continue;
+        const auto key = std::minmax(a.item, b.item);
+        auto [at, added] = pairs.emplace(key, gap);
+        if (!added) at->second = std::min(at->second, gap);
+      }
+    }
+    for (const auto& [key, gap] : pairs) {
+      const PlacedItem& a = *texts[key.first];
+      const PlacedItem& b = *texts[key.second];
+      FitProblem f;
+      f.kind = FitProblem::Kind::Overlap;
+      f.page = p;
+      f.name = a.name;
+      f.text = a.text;
+      f.font = a.font;
+      f.x = a.x, f.y = a.y, f.w = a.w, f.h = a.h;
+      f.otherName = b.name;
+      f.otherText = b.text;
+      f.gap = std::lround(gap);
+      out.push_back(std::move(f));
+    }
+  }
+  return out;
+}
+
+std::string DescribeFit(const FitProblem& f) {
+  std::string font = f.font.family + " " + CStr(Value(f.font.size)) + (f.font.bold ? " bold" : "") +
+                     (f.font.italic ? " italic" : "");
+  std::string where = "page " + std::to_string(f.page + 1) + ": " + f.name + " \"" + OneLine(f.text) + "\"";
+  if (f.kind == FitProblem::Kind::Cut) {
+    std::string what = f.shown == f.text ? " is cut at its box's edge" : " is drawn as \"" + OneLine(f.shown) + "\"";
+    return where + what + " (box " + std::to_string(f.w) + " x " + std::to_string(f.h) + " at " +
+           std::to_string(f.x) + "," + std::to_string(f.y) + "; " + font + ")";
+  }
+  return where + " and " + f.otherName + " \"" + OneLine(f.otherText) + "\" " +
+         (f.gap < 0 ? "overlap by " + std::to_string(-f.gap) + " twips"
+                    : "run together, " + std::to_string(f.gap) + " twips apart") +
+         " (at " + std::to_string(f.x) + "," + std::to_string(f.y) + "; " + font + ")";
+}
+
+void TraceFit(const Document& doc, const std::string& layout) {
+  const char* on = std::getenv("QUZPRTWN_FIT_REPORT");
+  if (!on || !*on || std::string(on) == "0") return;
+  const std::vector<FitProblem> problems = CheckFit(doc);
+  for (size_t i = 0; i < problems.size() && i < static_cast<size_t>(kFitTraceLines); ++i)
+    Trace("Report fit: " + layout + ": " + DescribeFit(problems[i]));
+  if (problems.size() > static_cast<size_t>(kFitTraceLines))
+    Trace("Report fit: " + layout + ": " + std::to_string(problems.size() - kFitTraceLines) +
+          " more problems are left out of the trace.");
+}
+
+}  // namespace qz::report

@@ -1,0 +1,50 @@
+// The fit report: what of a laid-out document does not show as its layout means it. Every text is
+// set in its own font exactly as the painter and the PDF writer draw it (pdf_text.h), and
+// - a text that does not fit its box is reported with what of it is drawn: a right-aligned amount
+//   too wide for its field loses its first digits to the box's edge ("10779.12" is drawn as
+//   ".0779.12"), a text of more lines than a box that does not grow holds loses the lines below;
+// - two texts that touch or overlap on a page are reported: the ink of two texts on one line must
+//   stand apart by at least kFitGapEm of the larger font's size ("1710.0012.00" is two amounts
+//   run together).
+// Texts of size 0 (hidden) and empty texts are never reported. Lines, boxes, pictures and bar codes
+// are not looked at.
+//
+// Contract: CheckFit looks at a finished document and changes nothing; it is for tests and for the
+// trace. With QUZPRTWN_FIT_REPORT=1 in the environment, every report laid out writes one trace line
+// per problem (at most kFitTraceLines per layout, then one line with the count left out), each
+// beginning "Report fit: ".
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "report/document.h"
+
+namespace qz::report {
+
+inline constexpr double kFitGapEm = 0.15;
+inline constexpr int kFitTraceLines = 200;
+
+struct FitProblem {
+  enum class Kind { Cut, Overlap };
+  Kind kind = Kind::Cut;
+  int page = 0;            // 0-based
+  std::string name, text;  // the object and its text
+  FontSpec font;
+  long x = 0, y = 0, w = 0, h = 0;  // its box on the page
+  std::string shown;                // Cut: what of the text is drawn whole ("" when nothing)
+  std::string otherName, otherText; // Overlap: the other text
+  long gap = 0;                     // Overlap: room between their inks, twips (negative: overlap)
+};
+
+std::vector<FitProblem> CheckFit(const Document& doc);
+
+// One line for a trace or a test's message: "page 1: TotalTaxAmt "10779.12" is drawn as
+// ".0779.12" (box 660 x 230 at 9150,880; DejaVu Sans 7 bold)".
+std::string DescribeFit(const FitProblem& problem);
+
+// With QUZPRTWN_FIT_REPORT=1: the problems of a document laid out from `layout` (its file or its
+// title), traced.
+void TraceFit(const Document& doc, const std::string& layout);
+
+}  // namespace qz::report

@@ -1,0 +1,175 @@
+// The fit report: texts cut by their box as drawn, in their own font, and texts that run into each
+// other. Widths by hand from the DejaVu fonts (2048 units to the em): DejaVu Sans digits 1303 units,
+// "." 651; DejaVu Sans Bold digits 1425, "." 780. A point is 20 twips, so at 7 points a bold digit
+// is 1425 / 2048 * 140 = 97.4 twips and a bold "." 53.3.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "base/text.h"
+#include "base/trace.h"
+#include "report/document.h"
+#include "report/fit.h"
+#include "report/report.h"
+#include "support/fixture.h"
+
+namespace qz::report {
+namespace {
+
+std::string Layout(const std::string& objects, const std::string& band = "height=\"3000\"") {
+  return "<report format=\"quzprtwn-layout\" version=\"1\" title=\"Fit\">\n"
+         "  <page paper=\"9\" orientation=\"1\" top=\"720\" bottom=\"720\" left=\"720\" right=\"720\"/>\n"
+         "  <section kind=\"report-header\" " + band + ">\n" + objects + "  </section>\n</report>\n";
+}
+
+std::vector<FitProblem> Problems(const std::string& objects) {
+  return CheckFit(*Report::fromXml(Layout(objects))->render());
+}
+
+std::string All(const std::vector<FitProblem>& problems) {
+  std::string out;
+  for (const FitProblem& p : problems) out += DescribeFit(p) + "\n";
+  return out;
+}
+
+TEST(FitReport, AnAmountWiderThanItsFieldIsReportedAsDrawn) {
+  // 10779.12 in 7-point bold is 7 x 97.4 + 53.3 = 735 twips: right-aligned in 660 twips its "1"
+  // starts 75 twips left of the box, and "0779.12" (637 twips) is what shows whole.
+  auto cut = Problems(R"(<text name="TotalTax" left="9150" top="880" width="660" height="230" size="7" bold="1" align="right">10779.12</text>)");
+  ASSERT_EQ(cut.size(), 1u) << All(cut);
+  EXPECT_EQ(cut[0].kind, FitProblem::Kind::Cut);
+  EXPECT_EQ(cut[0].name, "TotalTax");
+  EXPECT_EQ(cut[0].text, "10779.12");
+  EXPECT_EQ(cut[0].shown, "0779.12");
+  EXPECT_EQ(cut[0].page, 0);
+  EXPECT_EQ(DescribeFit(cut[0]),
+            "page 1: TotalTax \"10779.12\" is drawn as \"0779.12\" (box 660 x 230 at 9870,1600; "
+            "DejaVu Sans 7 bold)");
+  // The same figure left-aligned loses its last digits instead: "10779.1" is 6 x 97.4 + 53.3 =
+  // 638 twips, the "2" would end at 735.
+  auto left = Problems(R"(<text name="T" left="0" top="0" width="660" height="230" size="7" bold="1">10779.12</text>)");
+  ASSERT_EQ(left.size(), 1u) << All(left);
+  EXPECT_EQ(left[0].shown, "10779.1");
+  // In 740 twips it fits, and so does the regular face's 7 x 89.1 + 44.5 = 668 twips in 670.
+  EXPECT_EQ(All(Problems(R"(<text name="T" left="0" top="0" width="740" height="230" size="7" bold="1" align="right">10779.12</text>)")), "");
+  EXPECT_EQ(All(Problems(R"(<text name="T" left="0" top="0" width="670" height="230" size="7" align="right">10779.12</text>)")), "");
+}
+
+TEST(FitReport, LinesBelowABoxThatDoesNotGrowAreReported) {
+  // 8 points: a line is 1.164 em = 186 twips; a box of 230 shows one line of three.
+  const std::string text = "Rupees One Crore Only\nCGST 9%\nSGST 9%";
+  auto cut = Problems(R"(<field name="Words" left="0" top="0" width="4000" height="230" size="8">"Rupees One Crore Only
+CGST 9%
+SGST 9%"</field>)");
+  ASSERT_EQ(cut.size(), 1u) << All(cut);
+  EXPECT_EQ(cut[0].text, text);
+  EXPECT_EQ(cut[0].shown, "Rupees One Crore Only");
+  // Growing, the box holds all three.
+  EXPECT_EQ(All(Problems(R"(<field name="Words" left="0" top="0" width="4000" height="230" size="8" grow="1">"Rupees One Crore Only
+CGST 9%
+SGST 9%"</field>)")), "");
+  // A wrapping box breaks between words, but a word wider than the box is cut.
+  EXPECT_EQ(All(Problems(R"(<text name="W" left="0" top="0" width="1500" height="230" size="8" wrap="1" grow="1">Paracetamol 500mg Tablets</text>)")), "");
+  auto word = Problems(R"(<text name="W" left="0" top="0" width="800" height="230" size="8" wrap="1" grow="1">27AAKPM5678L1Z2</text>)");
+  ASSERT_EQ(word.size(), 1u) << All(word);
+  EXPECT_EQ(word[0].kind, FitProblem::Kind::Cut);
+  EXPECT_NE(word[0].shown, word[0].text);
+  EXPECT_EQ(word[0].text.rfind(word[0].shown, 0), 0u) << word[0].shown;  // its start shows
+}
+
+TEST(FitReport, TextsThatTouchOrOverlapAreReportedOncePerPair) {
+  struct Case {
+    const char* name;
+    const char* objects;
+    bool reported;
+  } cases[] = {
+      // "Rate" ends at its box's right edge and "Disc%" starts at the next box's left edge: only
+      // the letters' side bearings lie between them, "RateDisc%".
+      {"captions run together",
+       R"(<text name="H10" left="0" top="0" width="610" height="230" size="7" bold="1" align="right">Rate</text>
+<text name="H11" left="610" top="0" width="560" height="230" size="7" bold="1">Disc%</text>)",
+       true},
+      // Two boxes over each other.
+      {"boxes over each other",
+       R"(<text name="A" left="0" top="0" width="2600" height="230" size="8">Credit note CN/2026/000123</text>
+<text name="B" left="1500" top="0" width="1000" height="230" size="8">08/12/2026</text>)",
+       true},
+      // A blank's width between them (DejaVu Sans 7: 651 / 2048 x 140 = 44.5 twips) is enough.
+      {"apart by a blank",
+       R"(<text name="H10" left="0" top="0" width="610" height="230" size="7" bold="1" align="right">Rate</text>
+<text name="H11" left="660" top="0" width="560" height="230" size="7" bold="1">Disc%</text>)",
+       false},
+      // One under the other, each on its own line.
+      {"stacked lines",
+       R"(<text name="A" left="0" top="0" width="2000" height="230" size="8">Goods total</text>
+<text name="B" left="0" top="230" width="2000" height="230" size="8">Discount</text>)",
+       false},
+      // A text drawn over another lower by half a line.
+      {"half a line lower",
+       R"(<text name="A" left="0" top="0" width="2000" height="230" size="8">Goods total</text>
+<text name="B" left="0" top="100" width="2000" height="230" size="8">Discount</text>)",
+       true},
+      // Hidden and empty texts are never in the way.
+      {"hidden and empty",
+       R"(<text name="A" left="0" top="0" width="2000" height="230" size="8">Goods total</text>
+<text name="B" left="0" top="0" width="2000" height="230" size="0">Discount</text>
+<field name="C" left="0" top="0" width="2000" height="230" size="8">""</field>)",
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto problems = Problems(c.objects);
+    if (!c.reported) {
+      EXPECT_EQ(All(problems), "");
+      continue;
+    }
+    ASSERT_EQ(problems.size(), 1u) << All(problems);
+    EXPECT_EQ(problems[0].kind, FitProblem::Kind::Overlap);
+    EXPECT_LT(problems[0].gap, kFitGapEm * 8 * 20);
+  }
+  auto together = Problems(cases[0].objects);
+  ASSERT_EQ(together.size(), 1u);
+  EXPECT_EQ(together[0].name, "H10");
+  EXPECT_EQ(together[0].otherName, "H11");
+  EXPECT_NE(DescribeFit(together[0]).find("H10 \"Rate\" and H11 \"Disc%\" run together"), std::string::npos)
+      << DescribeFit(together[0]);
+}
+
+TEST(FitReport, EveryPageAndEveryRowIsLookedAt) {
+  // Twenty rows of 300 twips on pages of 3600 twips inside the margins: each row's amount is cut,
+  // on whichever page it lands.
+  std::string xml =
+      "<report format=\"quzprtwn-layout\" version=\"1\">"
+      "<page paper=\"256\" orientation=\"1\" length=\"4200\" width=\"11906\" top=\"300\" bottom=\"300\" left=\"300\" right=\"300\"/>"
+      "<table name=\"t\"><field name=\"a\"/></table>"
+      "<section kind=\"details\" height=\"300\">"
+      "<field name=\"Amt\" left=\"0\" top=\"0\" width=\"500\" height=\"250\" format=\"0.00\" size=\"8\" align=\"right\">{t.a}</field>"
+      "</section></report>";
+  auto r = Report::fromXml(xml);
+  r->table(1).bind(db::Recordset({"a"}, std::vector<std::vector<Value>>(20, {Value(987654321.99)})));
+  auto doc = r->render();
+  ASSERT_GT(doc->pageCount(), 1);
+  auto problems = CheckFit(*doc);
+  ASSERT_EQ(problems.size(), 20u);
+  EXPECT_EQ(problems.back().page, doc->pageCount() - 1);
+  for (const FitProblem& p : problems) EXPECT_EQ(p.text, "987654321.99");
+}
+
+TEST(FitReport, TheTraceModeWritesOneLinePerProblem) {
+  test::TempHome home;
+  const std::string objects =
+      R"(<text name="TotalTax" left="0" top="0" width="660" height="230" size="7" bold="1" align="right">10779.12</text>)";
+  Report::fromXml(Layout(objects))->render();
+  EXPECT_EQ(test::ReadFile(TraceFilePath()).find("Report fit:"), std::string::npos);
+  setenv("QUZPRTWN_FIT_REPORT", "1", 1);
+  Report::fromXml(Layout(objects))->render();
+  unsetenv("QUZPRTWN_FIT_REPORT");
+  EXPECT_NE(test::ReadFile(TraceFilePath()).find("Report fit: Fit: page 1: TotalTax \"10779.12\" is drawn as \"0779.12\""),
+            std::string::npos)
+      << test::ReadFile(TraceFilePath());
+}
+
+}  // namespace
+}  // namespace qz::report
