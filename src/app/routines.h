@@ -195,8 +195,8 @@ void PrintPartyPassbook(Job& job, std::string& partyCode, std::string& piece0, s
                         std::string& piece2);
 
 // ---------------------------------------------------------------------------------------------
-// Routines that are not built yet trace one line and return: "<name> is not built. Args=" and
-// the arguments joined by "; ".
+// The text of a routine's arguments in a trace line: "<name><what> Args=" and the arguments
+// joined by "; ".
 inline std::string ArgText(const Value& v) { return v.debugString(); }
 inline std::string ArgText(const PageValues& p) {
   std::string s;
@@ -217,9 +217,6 @@ inline std::string ArgLine(std::string_view routine, std::string_view what,
     first = false;
   }
   return line;
-}
-inline void TraceNotBuilt(std::string_view routine, std::initializer_list<std::string> args) {
-  WriteTrace(ArgLine(routine, " is not built.", args));
 }
 
 // With QUZPRTWN_TRACE_CALLS=1 the dispatch traces every routine it calls, before the call:
