@@ -12,9 +12,10 @@
 
 namespace qz::text {
 
-// ZEBCAL's expression ("!SALE:GROSS!*2"): strictly left to right, "#########0.00"; nullopt when
-// a step fails (a field or literal that is not a number, a division by zero, a "!" without its
-// partner, an empty "!!", a result out of range). Never loops.
+// ZEBCAL's expression ("!SALE:GROSS!*2", "2*!SALE:GROSS!+10"): strictly left to right, the
+// numbers written in it counting as operands, "#########0.00"; nullopt when a step fails (a field
+// or number that is not a number, a division by zero, two operands without an operator between,
+// a "!" without its partner, an empty "!!", a result out of range). Never loops.
 std::optional<std::string> EvaluateFooterExpression(TextContext& ctx, std::string_view expression,
                                                     const TextRow& document);
 

@@ -38,20 +38,48 @@ std::optional<double> EvaluateExpression(TextContext& ctx, std::string_view expr
                                          const TextRow& document, FailingStep onFailure) {
   const bool abandon = onFailure == FailingStep::Abandon;
   double a = 0;
+  bool haveOperand = false;  // an operand has been taken
   char op = 0;
-  std::string pending;
+  std::string pending;  // the number written outside the marks, collecting
   double lastField = 0;
+  bool failed = false;
+  // An operand of the running value: taken as the first, applied with the pending operator, or
+  // (a second operand with no operator between) a failing step. x is nullopt when the operand
+  // itself could not be read; the pending operator is used up either way.
+  auto operand = [&](std::optional<double> x) {
+    if (!x) {
+      failed = failed || abandon;
+    } else if (op != 0) {
+      if (std::optional<double> r = Apply(a, op, *x))
+        a = *r;
+      else
+        failed = failed || abandon;
+    } else if (!haveOperand) {
+      a = *x;
+    } else {
+      failed = failed || abandon;
+    }
+    haveOperand = true;
+    op = 0;
+  };
+  // The number written outside the marks ends at an operator, a mark or the end.
+  auto endPending = [&] {
+    const std::string literal = Trim(pending);
+    pending.clear();
+    if (!literal.empty()) operand(NumberOf(Value(literal)));
+  };
   size_t i = 0;
-  while (i < expr.size()) {
+  while (i < expr.size() && !failed) {
     char c = expr[i];
     if (c == '!') {
+      endPending();
+      if (failed) break;
       size_t j = expr.find('!', i + 1);
       if (j == std::string_view::npos || j == i + 1) {
         if (abandon) return std::nullopt;
         return a;
       }
       std::string_view token = expr.substr(i + 1, j - i - 1);
-      std::optional<double> x;
       size_t colon = token.find(':');
       if (colon != std::string_view::npos) {
         std::string keyword =
@@ -60,25 +88,13 @@ std::optional<double> EvaluateExpression(TextContext& ctx, std::string_view expr
           lastField = *v;
         else if (abandon)
           return std::nullopt;
-        x = lastField;
+        operand(lastField);
       } else {
-        x = NumberOf(Value(token));
-        if (!x && abandon) return std::nullopt;
-      }
-      if (op != 0) {
-        if (x) {
-          if (std::optional<double> r = Apply(a, op, *x))
-            a = *r;
-          else if (abandon)
-            return std::nullopt;
-        }
-        op = 0;
-        pending.clear();
-      } else if (x) {
-        a = *x;
+        operand(NumberOf(Value(token)));
       }
       i = j + 1;
     } else if (IsOperator(c)) {
+      endPending();
       op = c;
       ++i;
     } else {
@@ -86,18 +102,8 @@ std::optional<double> EvaluateExpression(TextContext& ctx, std::string_view expr
       ++i;
     }
   }
-  if (op != 0 && !pending.empty()) {
-    std::string literal = Trim(pending);
-    std::optional<double> x = NumberOf(Value(literal));
-    if (x && !literal.empty()) {
-      if (std::optional<double> r = Apply(a, op, *x))
-        a = *r;
-      else if (abandon)
-        return std::nullopt;
-    } else if (abandon) {
-      return std::nullopt;
-    }
-  }
+  if (!failed) endPending();
+  if (failed) return std::nullopt;
   if (abandon && !std::isfinite(a)) return std::nullopt;
   return a;
 }

@@ -34,7 +34,11 @@ TEST_F(FooterValues, CalculatorItems) {
       {"ZEBCAL(!SALE:GROSS!*2)", "301.00"},  // not cut to the item's WIDTH of 4
       {"zebcal(!sale:gross!*2)", "301.00"},
       {"ZEBCAL(!SALE:GROSS!-!SALE:AMOUNT!*2)", "200.50"},  // (150.50 - 50.25) x 2
-      {"ZEBCAL(2*!SALE:GROSS!)", "0.00"},  // a number before the first field is dropped
+      // Numbers written in the expression count: 2 x 150.50; 150.50 + 2 + 50.25; 150.50 x 2 + 10.
+      {"ZEBCAL(2*!SALE:GROSS!)", "301.00"},
+      {"ZEBCAL(!SALE:GROSS!+2+!SALE:AMOUNT!)", "202.75"},
+      {"ZEBCAL(!SALE:GROSS! * 2 + 10)", "311.00"},
+      {"ZEBCAL(-5+!SALE:GROSS!)", "145.50"},  // a leading "-" takes 5 from 0
       {"ZEBCAL(!SALE:GROSS!+-5)", "145.50"},  // the later operator replaces the earlier
       {"ZEBCAL(!SALE:GROSS!/!SALE:AMOUNT!)", "3.00"},  // 150.50 / 50.25 = 2.99502...
       {"ZEBCAL(!SALE:GROSS!+!10!)", "160.50"},
@@ -42,6 +46,7 @@ TEST_F(FooterValues, CalculatorItems) {
       {"ZEBCAL(!SALE:GROSS!/!SALE:ZERO!)", ""},
       {"ZEBCAL(!SALE:GROSS!*!SALE:NAME!)", ""},
       {"ZEBCAL(!SALE:GROSS!*x)", ""},
+      {"ZEBCAL(!SALE:GROSS! 2)", ""},  // two operands with no operator between
       // The marker may stand anywhere in the value; without its ")" the value is cut as text.
       {"NET=ZEBCAL(!SALE:GROSS!*2)", "301.00"},
       {"ZEBCAL(!SALE:GROSS!*2", "ZEBC"},

@@ -33,8 +33,15 @@ TEST_F(AmountExpressions, EvaluatedLeftToRight) {
       {"!SALE:GROSS!", 1250.50},
       {"!SALE:GROSS!-!SALE:CASHDISCOUNT!", 1200.25},
       {"!SALE:GROSS!*2", 2501},
-      {"2*!SALE:GROSS!", 0},  // a literal before the first token is lost
-      {"!SALE:GROSS! * 2 + !SALE:TOTAL!", 1350.50},
+      // Numbers written outside the marks are operands like the others.
+      {"2*!SALE:GROSS!", 2501},
+      {"!SALE:GROSS! * 2 + !SALE:TOTAL!", 2601},
+      {"!SALE:GROSS!+2+!SALE:TOTAL!", 1352.50},
+      {"-5+!SALE:TOTAL!", 95},
+      {"!SALE:GROSS!/4*2", 625.25},
+      // An operand right after another, with no operator between, is left out.
+      {"!SALE:GROSS! 2", 1250.50},
+      {"!SALE:GROSS!!SALE:TOTAL!", 1250.50},
       {"!SALE:GROSS!/0", 1250.50},
       {"!SALE:GROSS!/!0!", 1250.50},
       {"!SALE:GROSS!+!10!", 1260.50},
@@ -73,6 +80,9 @@ TEST_F(AmountExpressions, AbandonedAtTheFirstFailingStep) {
       {"!SALE:GROSS!+!abc!", std::nullopt},
       {"!SALE:GROSS!+ abc", std::nullopt},
       {"!SALE:GROSS!+", 150.50},
+      {"2*!SALE:GROSS!+1", 302},
+      {"!SALE:GROSS! 2", std::nullopt},
+      {"!SALE:GROSS!!SALE:GROSS!", std::nullopt},
       {"!SALE:GROSS!+!SALE:GROSS", std::nullopt},
       {"!SALE:GROSS!!!", std::nullopt},
       {"!", std::nullopt},
