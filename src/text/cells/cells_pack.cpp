@@ -20,9 +20,11 @@ using F = LineField;
 // Whole cases and loose units of q at n units per case. Whole cases truncate toward zero and
 // the loose units keep the sign of q (-30 at 12 gives "-2--6"); the loose units are the
 // remainder of q and n taken as whole numbers (halves to even: 7.5 at 12 gives "0-8"). With no
-// units per case nothing is converted: the units count as loose ("0-30").
+// units per case nothing is converted: the units count as loose ("0-30"). A negative n counts
+// cases per unit: q x -n cases in paise (3 at -2 gives "6").
 std::string CasesAndLoose(double q, double n) {
   if (n == 0) return q == 0 ? "0" : "0-" + PlainNumber(q);
+  if (n < 0) return PlainNumber(RoundHalfAway(-n * q, 2));
   double t = q / n;
   if (t == std::trunc(t)) return PlainNumber(t);
   std::string whole = PlainNumber(std::trunc(t));
@@ -111,7 +113,8 @@ void PackDateCell(CellCall& call) {
 
 // The quantity in cases: with casecalculation False by the units per case of the printer's
 // extra value (a negative one multiplies: it counts cases per unit), with casecalculation True
-// by CasesCell; any other casecalculation gives the empty text.
+// by CasesCell (the same count where the packing names no part); any other casecalculation
+// gives the empty text.
 void CasesCellOfLine(CellCall& call) {
   std::optional<double> s = LineQuantity(call);
   const Value& rule = call.setting(S::casecalculation);
@@ -128,8 +131,7 @@ void CasesCellOfLine(CellCall& call) {
     text = CasesText(call.job().lookups, pno, packing, unit ? *unit : Value::null(), *s,
                      call.extra());
   } else if (s && IsNo(rule)) {
-    double n = NumberOr0(call.extra());
-    text = n < 0 ? PlainNumber(RoundHalfAway(-n * *s, 2)) : CasesAndLoose(*s, n);
+    text = CasesAndLoose(*s, NumberOr0(call.extra()));
   }
   call.append(std::move(text));
 }
@@ -161,6 +163,12 @@ std::string CasesCell(LineCellJob& job, const Value& productNumber, const Value&
 
 std::string WholeAndLooseCases(double quantity, double unitsPerCase) {
   return cells::CasesAndLoose(quantity, unitsPerCase);
+}
+
+double CaseCount(double units, double unitsPerCase) {
+  if (unitsPerCase > 0) return units / unitsPerCase;
+  if (unitsPerCase < 0) return units * -unitsPerCase;
+  return 0;
 }
 
 }  // namespace qz::text

@@ -124,8 +124,14 @@ std::string CasesCell(LineCellJob& job, const Value& productNumber, const Value&
 // The whole cases and loose units of `quantity` at `unitsPerCase`, as CasesCell writes them
 // without a label: "2" (whole), "2-4" (cases and loose units: truncated toward zero, the loose
 // units the remainder of the two taken as whole numbers, halves to even, with the quantity's
-// sign), "0-30" (no units per case: nothing converted), "0" for no units at all. Pure.
+// sign), "0-30" (no units per case: nothing converted), "0" for no units at all. A negative
+// units per case counts cases per unit: 3 at -2 is "6" (the cases in paise). Pure.
 std::string WholeAndLooseCases(double quantity, double unitsPerCase);
+
+// The cases `units` fill, as a document's cases total adds them: units / unitsPerCase above 0,
+// units x -unitsPerCase below 0 (cases per unit: 10 at -0.25 is 2.5), none without units per
+// case (0). Pure; never divides by 0 or by a negative size.
+double CaseCount(double units, double unitsPerCase);
 
 // A quantity in its unit and the thousandth part of it, with the free quantity joined by "+":
 // (2.5, 1, "KG", "GM") gives "2KG 500GM+1"; (-0.25, 0, ...) gives "-250GM". Pure; "." always.

@@ -193,13 +193,13 @@ PageStep SalePrinter::printLine(TextFrame& f) {
   DocumentState& d = f.doc;
   d.schemeDiscountTotal += LineNumber(f, "discount1Amt");
   d.tradeDiscountTotal += LineNumber(f, "discount2Amt");
-  // The document's quantity, free and case totals.
+  // The document's quantity, free and case totals; the cases as the line's cases cell counts
+  // them (a negative units per case counts cases per unit), in paise.
   double quantity = LineNumber(f, "quantity"), free = LineNumber(f, "freequantity");
   d.quantityTotal += quantity;
   d.freeTotal += free;
-  double perCase = LineNumber(f, "noofcase");
-  if (perCase != 0)
-    d.casesTotal += RoundHalfAway((quantity + free + LineNumber(f, "repqty")) / perCase, 2);
+  d.casesTotal += RoundHalfAway(
+      CaseCount(quantity + free + LineNumber(f, "repqty"), LineNumber(f, "noofcase")), 2);
 
   composeLine(f);
   PrintGridLine(f, f.cells);

@@ -69,7 +69,23 @@ TEST(PackCells, CasesWithTheUnitsSubHeads) {
        {{18, "2-6 CASE(12)"}}, Value(12.0), "UPDATE product SET packing = '10';"},
       {"a unit without a row: no labels", Cases(Yes()), Columns{}, Units(30), "CASES",
        {{18, "2 "}}, Value(12.0), "UPDATE product SET unit = 9;"},
+      // Two cases a unit: 30 units are 60 cases, never a division by the negative size.
+      {"packing 10 at -2: cases per unit", Cases(Yes()), Columns{}, Units(30), "CASES",
+       {{18, "60 CASE(-2)"}}, Value(-2.0), "UPDATE product SET packing = '10', noofcase = -2;"},
   });
+}
+
+// The cases a document's total adds for a line: units / units per case, units x the cases per
+// unit of a negative size, none without a size.
+TEST(PackCells, CaseCountOfADocumentTotal) {
+  struct Case {
+    double units, perCase, cases;
+  } cases[] = {{30, 12, 2.5},   {24, 12, 2},   {-30, 12, -2.5}, {10, -0.25, 2.5},
+               {3, -2, 6},      {30, 0, 0},    {0, 12, 0}};
+  for (const Case& c : cases)
+    EXPECT_DOUBLE_EQ(CaseCount(c.units, c.perCase), c.cases) << c.units << " at " << c.perCase;
+  EXPECT_EQ(WholeAndLooseCases(3, -2), "6");
+  EXPECT_EQ(WholeAndLooseCases(1, -0.333), ".33");
 }
 
 TEST(PackCells, CasesCellOfTheStockPrinter) {

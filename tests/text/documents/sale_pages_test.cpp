@@ -221,6 +221,22 @@ TEST_F(SaleTotalsRow, CasesQuantityAndFree) {
             "  2.7" + std::string(45, ' ') + "       130");
 }
 
+// A negative units per case counts cases per unit: the total takes what each cases cell shows,
+// never a division by the negative size. Cough Syrup at -0.5 (half a case a bottle), Cetirizine
+// at -2 (two cases a strip):
+//   Paracetamol 100 + 10 at 50:  2.2 cases;
+//   Cough Syrup  12 +  2 at -0.5: 14 x 0.5 = 7 cases;
+//   Cetirizine    3 +  0 at -2:   3 x 2 = 6 cases;
+// 15.2 in all (dividing by the negative sizes gave 2.2 - 28 - 1.5 = -27.3).
+TEST_F(SaleTotalsRow, CasesOfANegativeUnitsPerCaseAreCasesPerUnit) {
+  Sql("update product set noofcase=-0.5 where pno1=3; update product set noofcase=-2 where pno1=4");
+  Document(kSaleTables, "S-1", 101, "2027-01-10",
+           {{1, "PCM2611", 100, 10, 25.00, 35.00, 0},
+            {3, "CSY2605", 12, 2, 84.00, 115.00, 0},
+            {4, "CTZ2607", 3, 0, 12.00, 18.00, 0}});
+  EXPECT_EQ(Row(RowCells({{"totalcases", Yes()}, {"casescol", Value(4)}})), " 15.2");
+}
+
 // The net total is the sum of the lines' net amounts as they print, to the paisa: never rounded
 // to whole rupees (a total of 1234.00 under a line of 1234.50 would be wrong money).
 TEST_F(SaleTotalsRow, NetTotalIsTheLinesSumToThePaisa) {
