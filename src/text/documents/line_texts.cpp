@@ -50,46 +50,12 @@ std::string DateText(const Value& date, const std::string& mask) {
   return Format(date, mask.empty() ? "Short Date" : mask);
 }
 
-std::string AlignQuantity(const std::string& text, int w, std::string_view align,
-                          size_t figures) {
-  const std::string t = Trim(text);
-  if (std::min(figures, t.size()) > static_cast<size_t>(w))
-    return std::string(static_cast<size_t>(w), '#');
-  const std::string a = UCase(Trim(align));
-  if (a == "L") return LeftSet(t, w);
-  if (a == "C") return LeftSet(AlignCenter(Left(t, w), w), w);
-  return RightSet(t, w);
-}
-
-std::pair<std::string, std::string> FirstTwoUnitNames(LineCellJob& job,
-                                                      const Value& productNumber) {
-  std::string joined;
-  for (const std::string& n : ProductUnitNames(job, productNumber))
-    joined += (joined.empty() ? "" : ",") + n;
-  std::vector<std::string> parts = Split(joined, ",");
-  return {parts.size() > 0 ? parts[0] : "", parts.size() > 1 ? parts[1] : ""};
-}
-
-std::string VarietyQuantityCell(const Value& first, const Value& second,
-                                const VarietyCellForm& form) {
-  const int w = form.wide ? 13 : 7;
-  if (first.isMissing()) return Blanks(w);
-  std::string text = form.number(first.numberOr(0));
-  if (form.wide) return NumberField(text, w);
-  const double v2 = second.numberOr(0);
-  size_t figures = std::string::npos;
-  if (v2 != 0) {
-    if (form.code == 7) {
-      text += "/" + form.number(v2);
-    } else if (form.code == 8) {
-      text += form.units.first + "," + form.number(v2);
-      figures = text.size();
-      text += form.units.second;
-    } else {
-      text += "-" + form.number(v2);
-    }
-  }
-  return AlignQuantity(text, w, form.align, figures);
+void AddLineQuantityCells(TextFrame& f, LineCellJob& job, const LineQuantities& quantities,
+                          const QuantityCellForm& form) {
+  const QuantityTotals t =
+      AddQuantityCells(f.cells, job, f.ctx.layoutRow, f.lines, quantities, form);
+  f.doc.quantityTotal += t.quantity;
+  f.doc.freeTotal += t.free;
 }
 
 std::string DiscountPercentCell(double percent, bool signedForm, const std::string& zeroLabel) {
@@ -138,24 +104,6 @@ std::string TaxCaptions::caption(TextContext& ctx, const std::string& taxName,
   }
   known_.emplace(name, caption);
   return caption;
-}
-
-void AddVarietyQuantityCells(LineCells& cells, LineCellJob& job, const TextRow& layout,
-                             const TextRow& line, double code, std::string (*number)(double)) {
-  if (code < 6 || code > 8) return;
-  // The first two variety quantities, joined by "-" (6), "/" (7) or by the unit names (8).
-  VarietyCellForm form{.code = code,
-                       .wide = layout.numberOr("qtysize", 0) == 13,
-                       .align = layout.textOr("qtyalign"),
-                       .units = {},
-                       .number = number};
-  if (code == 8) form.units = FirstTwoUnitNames(job, line.fieldOr("pno1", Value::null()));
-  if (FlagIsTrue(layout, "qty"))
-    AddOwnCell(cells, static_cast<int16_t>(ColumnSettingOr(layout, "qtycol", 0)),
-               VarietyQuantityCell(line.fieldOr("UV1"), line.fieldOr("UV2"), form));
-  if (FlagIsTrue(layout, "free"))
-    AddOwnCell(cells, static_cast<int16_t>(ColumnSettingOr(layout, "freecol", 0)),
-               VarietyQuantityCell(line.fieldOr("FUV1"), line.fieldOr("FUV2"), form));
 }
 
 std::string BatchLabelText(const TextRow& layout, const TextRow& line) {

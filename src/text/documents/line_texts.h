@@ -1,8 +1,7 @@
 // Texts of product-line cells that the replace-out, order and stock printers compose alike: the
 // pack text, the date mask of the expiry and manufacturing dates, fields cut and padded, the
-// quantity fitted by `qtyalign`, the discount percent, the sized text cells (tax caption,
-// product code), the caption of a tax plan, the first two unit names of a product, and the
-// quantities of the first two variety slots.
+// quantity cells counted into the document's totals, the discount percent, the sized text
+// cells (tax caption, product code) and the caption of a tax plan.
 //
 // Contract:
 // - Texts are text-mode bytes; widths count bytes.
@@ -21,6 +20,7 @@
 
 #include "base/value.h"
 #include "text/cells/line_cells.h"
+#include "text/cells/own_quantity_cells.h"
 #include "text/documents/frame.h"
 #include "text/page/context.h"
 #include "text/page/text_row.h"
@@ -59,34 +59,10 @@ std::string DateText(const Value& date, const std::string& mask);
 
 // ---- Quantities -------------------------------------------------------------------------------
 
-// A quantity text fitted in w by `qtyalign` (trimmed and upper-cased): "L" left, "C" centred by
-// AlignCenter (the odd blank on the right), anything else right. Only its first `figures` bytes
-// are figures and must fit (else the field is all "#"); words after them (a unit, a scheme) may
-// be cut.
-std::string AlignQuantity(const std::string& text, int w, std::string_view align,
-                          size_t figures = std::string::npos);
-
-// The first two unit names of a product, as joined by "," and cut at "," again ("" when missing).
-std::pair<std::string, std::string> FirstTwoUnitNames(LineCellJob& job, const Value& productNumber);
-
-// The quantity cell of the first two variety slots (`qtyfreelot` 6 "-", 7 "/", 8 the unit
-// names): slot 1 alone in 13 (right-set) when wide, else slot 1, and when slot 2 is not 0 the
-// join and slot 2, fitted in 7 by `qtyalign`. `number` writes a slot's figure. A Null slot 1 (a
-// line without variety rows) gives the blanks of the field.
-struct VarietyCellForm {
-  double code;  // 6, 7 or 8
-  bool wide;    // `qtysize` 13
-  std::string align;
-  std::pair<std::string, std::string> units;  // code 8
-  std::string (*number)(double);
-};
-std::string VarietyQuantityCell(const Value& first, const Value& second,
-                                const VarietyCellForm& form);
-// The variety quantity cells of a product line by the layout code `code` (6 to 8; any other
-// adds none): slots UV1/UV2 of the line at `qtycol` when `qty` is True, FUV1/FUV2 at `freecol`
-// when `free` is True, fitted by `qtysize` and `qtyalign`; `number` writes a slot's figure.
-void AddVarietyQuantityCells(LineCells& cells, LineCellJob& job, const TextRow& layout,
-                             const TextRow& line, double code, std::string (*number)(double));
+// The quantity and free cells of the current line by `qtyfreelot` (AddQuantityCells of
+// text/cells/own_quantity_cells.h), their quantities added to the document's totals.
+void AddLineQuantityCells(TextFrame& f, LineCellJob& job, const LineQuantities& quantities,
+                          const QuantityCellForm& form);
 
 // The batch label of a line (`batchtoprint`): a rule of `BatchToPrintNameSize` dashes when
 // `BatchToPrintalign` is "U" (any case), else the label trimmed and cut to that size, one blank

@@ -165,57 +165,15 @@ void NotePrinter::nameAndFirstCells(TextFrame& f) {
 
 void NotePrinter::quantityCells(TextFrame& f) {
   const TextRow& s = f.ctx.layoutRow;
-  const TextRow& row = f.lines;
-  LineCells& cells = f.cells;
-  DocumentState& d = f.doc;
-  auto on = [&](std::string_view flag) { return FlagIsTrue(s, flag); };
-  // The layout code as stored: 1.5 is none of the codes.
-  const std::optional<double> code = cells::SizeOf(s.fieldOr("qtyfreelot"));
-  if (!code) return;
-  const std::string align = s.textOr("qtyalign");
-  const double quantity = row.numberOr("quantity", 0), free = row.numberOr("quantityfree", 0);
-
-  if (*code == 1 || *code == 3) {
-    // The quantity and the free quantity in one cell ("10+2"), with the scheme (code 3) and
-    // the pack when the layout asks for them.
-    std::string text = PlainNumber(quantity);
-    d.quantityTotal += quantity;
-    if (free != 0) {
-      text += "+" + PlainNumber(free);
-      if (on("free")) d.freeTotal += free;
-    }
-    const size_t figures = text.size();
-    if (*code == 3) text += Trim(schemeText);
-    std::string cell = AlignQuantity(text, 10, align, figures);
-    if (FlagIsNotFalse(s, "qtywithpack"))
-      cell = Trim(cell) + " x" + CutAndPad(packText, ColumnSettingOr(s, "packprintsize", 0));
-    if (on("qty")) AddOwnCell(cells, CellColumn(s, "qtycol"), cell);
-    return;
-  }
-  if (*code == 2) {
-    if (on("qty"))
-      AddOwnCell(cells, CellColumn(s, "qtycol"), AlignQuantity(PlainNumber(quantity), 5, align));
-    d.quantityTotal += quantity;
-    if (on("free")) {
-      AddOwnCell(cells, CellColumn(s, "freecol"), AlignQuantity(PlainNumber(free), 5, align));
-      d.freeTotal += free;
-    }
-    return;
-  }
-  if (*code < 6 || *code > 8) return;
-  // The first two variety quantities, joined by "-" (6), "/" (7) or by the unit names (8).
-  VarietyCellForm form{.code = *code,
-                       .wide = s.numberOr("qtysize", 0) == 13,
-                       .align = align,
-                       .units = {},
-                       .number = PlainNumber};
-  if (*code == 8) form.units = FirstTwoUnitNames(*cellJob, row.fieldOr("pno1", Value::null()));
-  if (on("qty"))
-    AddOwnCell(cells, CellColumn(s, "qtycol"),
-               VarietyQuantityCell(row.fieldOr("UV1"), row.fieldOr("UV2"), form));
-  if (on("free"))
-    AddOwnCell(cells, CellColumn(s, "freecol"),
-               VarietyQuantityCell(row.fieldOr("FUV1"), row.fieldOr("FUV2"), form));
+  // The quantity and the free quantity; code 3 adds the scheme, `qtywithpack` the pack.
+  AddLineQuantityCells(
+      f, *cellJob,
+      {.quantity = f.lines.numberOr("quantity", 0), .free = f.lines.numberOr("quantityfree", 0)},
+      {.number = PlainNumber,
+       .scheme = schemeText,
+       .withPack = FlagIsNotFalse(s, "qtywithpack")
+                       ? " x" + CutAndPad(packText, ColumnSettingOr(s, "packprintsize", 0))
+                       : ""});
 }
 
 void NotePrinter::discountCells(TextFrame& f) {

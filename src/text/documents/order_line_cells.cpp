@@ -88,28 +88,13 @@ void OrderPrinter::firstGroup(TextFrame& f) {
     AddOwnCell(cells, CellColumn(s, "batchcol"),
                CutAndPad(batch, ColumnSettingOr(s, "batchprintsize", 0)));
 
-  const std::optional<double> code = cells::SizeOf(s.fieldOr("qtyfreelot"));
-  const std::string align = s.textOr("qtyalign");
-  if (code == 1.0 || code == 3.0) {
-    // Quantity and free in one cell ("10+2"), with the unit word when the layout asks.
-    std::string text = PlainNumber(quantity);
-    d.quantityTotal += quantity;
-    if (free != 0) {
-      text += "+" + PlainNumber(free);
-      if (on("free")) d.freeTotal += free;
-    }
-    const size_t figures = text.size();
-    if (FlagIsTrue(s, "qtywithpack")) text += " " + row.textOr("subhead1");
-    if (on("qty")) AddOwnCell(cells, CellColumn(s, "qtycol"), AlignQuantity(text, 10, align, figures));
-  } else if (code == 2.0) {
-    if (on("qty"))
-      AddOwnCell(cells, CellColumn(s, "qtycol"), AlignQuantity(PlainNumber(quantity), 5, align));
-    d.quantityTotal += quantity;
-    if (on("free")) {
-      AddOwnCell(cells, CellColumn(s, "freecol"), AlignQuantity(PlainNumber(free), 5, align));
-      d.freeTotal += free;
-    }
-  }
+  // Quantity and free ("10+2"), with the unit word in the field when the layout asks; no
+  // variety slots.
+  AddLineQuantityCells(f, *cellJob, {.quantity = quantity, .free = free},
+                       {.number = PlainNumber,
+                        .varietySlots = false,
+                        .withPack = FlagIsTrue(s, "qtywithpack") ? " " + row.textOr("subhead1") : "",
+                        .packInField = true});
   if (on("discountrate"))
     AddOwnCell(cells, CellColumn(s, "discountratecol"),
                DiscountPercentCell(row.numberOr("discountper", 0),

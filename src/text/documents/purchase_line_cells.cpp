@@ -18,6 +18,7 @@
 #include "text/cells/cell_kinds.h"
 #include "text/cells/cell_text.h"
 #include "text/documents/grid_output.h"
+#include "text/documents/line_texts.h"
 #include "text/documents/purchase_printer.h"
 #include "text/page/align.h"
 #include "text/page/settings.h"
@@ -63,34 +64,11 @@ cells::FieldWidth Width(const TextRow& s, std::string_view size, const cells::Wi
   return cells::Choose(l, cells::SizeOf(s.fieldOr(size)));
 }
 
-// The first w bytes of a text padded by AlignLeft to w; "" for w of 0 or less.
-std::string CutAndPad(std::string_view text, int64_t w) {
-  if (w <= 0) return "";
-  return AlignLeft(Left(text, static_cast<long>(w)), w);
-}
-
-std::string Blanks(int64_t w) {
-  return std::string(static_cast<size_t>(std::max<int64_t>(0, w)), ' ');
-}
-
 // A line figure in a mask, right-set in w; the blanks of the field when the figure is Null.
 std::string FigureCell(const TextRow& row, std::string_view field, std::string_view mask, int w) {
   Value v = row.fieldOr(field, Value::null());
   if (v.isMissing()) return Blanks(w);
   return NumberField(Format(v.numberOr(0), mask), w);
-}
-
-// A quantity text aligned in w by `qtyalign` (trimmed, upper-cased): "L" left, "C" centred
-// (the odd blank on the right), anything else right. Its first `figures` bytes must fit (else
-// the field is all "#"); a unit name after them may be cut.
-std::string AlignQuantity(const std::string& text, int w, const std::string& align,
-                          size_t figures = std::string::npos) {
-  if (std::min(figures, text.size()) > static_cast<size_t>(w))
-    return std::string(static_cast<size_t>(w), '#');
-  const std::string fitted = Left(text, w);
-  if (align == "L") return LeftSet(fitted, w);
-  if (align == "C") return LeftSet(AlignCenter(fitted, w), w);
-  return RightSet(fitted, w);
 }
 
 // A field of w by an alignment letter (upper-cased, not trimmed): "L" the trimmed text left,
@@ -262,77 +240,15 @@ void PurchasePrinter::firstCells(TextFrame& f) {
 
 void PurchasePrinter::quantityCells(TextFrame& f) {
   const TextRow& s = f.ctx.layoutRow;
-  const TextRow& row = f.lines;
-  LineCells& cells = f.cells;
-  DocumentState& d = f.doc;
-  auto on = [&](std::string_view flag) { return FlagIsTrue(s, flag); };
-  // The layout code as stored: 1.5 is none of the codes.
-  const std::optional<double> code = cells::SizeOf(s.fieldOr("qtyfreelot"));
-  if (!code) return;
-  const bool wide = s.numberOr("qtysize", 0) == 13;
-  const std::string align = UCase(Trim(s.textOr("qtyalign")));
-  const double billed = row.numberOr("qtybilled", 0), free = row.numberOr("qtyfree", 0);
-
-  if (*code == 1 || *code == 3) {
-    // Billed and free in one cell ("12+3"), optionally followed by the pack.
-    std::string text = PlainNumber(billed);
-    if (free != 0) text += "+" + PlainNumber(free);
-    d.quantityTotal += billed;
-    if (on("free")) d.freeTotal += free;
-    std::string cell;
-    if (wide) {
-      cell = NumberField(text, 13);
-    } else {
-      cell = AlignQuantity(text, 10, align);
-      if (FlagIsNotFalse(s, "qtywithpack"))
-        cell = Trim(cell) + " x" + CutAndPad(packText, ColumnSettingOr(s, "packprintsize", 0));
-    }
-    if (on("qty")) AddOwnCell(cells, CellColumn(s, "qtycol"), cell);
-    return;
-  }
-  if (*code == 2) {
-    if (on("qty"))
-      AddOwnCell(cells, CellColumn(s, "qtycol"), AlignQuantity(PlainNumber(billed), 5, align));
-    d.quantityTotal += billed;
-    if (on("free")) {
-      AddOwnCell(cells, CellColumn(s, "freecol"), AlignQuantity(PlainNumber(free), 5, align));
-      d.freeTotal += free;
-    }
-    return;
-  }
-  if (*code < 6 || *code > 8) return;
-  // The first two variety quantities, joined by "-" (6), "/" (7) or by the unit names (8).
-  std::string firstUnit, secondUnit;
-  if (*code == 8) {
-    std::string names;
-    for (const std::string& n : ProductUnitNames(*cellJob, row.fieldOr("pno1", Value::null())))
-      names += (names.empty() ? "" : ",") + n;
-    std::vector<std::string> parts = Split(names, ",");
-    if (parts.size() > 0) firstUnit = parts[0];
-    if (parts.size() > 1) secondUnit = parts[1];
-  }
-  const int w = wide ? 13 : 7;
-  auto varietyCell = [&](std::string_view first, std::string_view second) {
-    Value v1 = row.fieldOr(first, Value::null());
-    if (v1.isMissing()) return Blanks(w);  // a line without variety rows
-    std::string text = PlainNumber(v1.numberOr(0));
-    const double v2 = row.numberOr(second, 0);
-    size_t figures = std::string::npos;
-    if (!wide && v2 != 0) {
-      if (*code == 7) {
-        text += "/" + PlainNumber(v2);
-      } else if (*code == 8) {
-        text += firstUnit + "," + PlainNumber(v2);
-        figures = text.size();
-        text += secondUnit;
-      } else {
-        text += "-" + PlainNumber(v2);
-      }
-    }
-    return wide ? NumberField(text, w) : AlignQuantity(text, w, align, figures);
-  };
-  if (on("qty")) AddOwnCell(cells, CellColumn(s, "qtycol"), varietyCell("UV1", "UV2"));
-  if (on("free")) AddOwnCell(cells, CellColumn(s, "freecol"), varietyCell("FUV1", "FUV2"));
+  // Billed and free ("12+3"), in 13 when `qtysize` is 13, else with the pack under `qtywithpack`.
+  AddLineQuantityCells(
+      f, *cellJob,
+      {.quantity = f.lines.numberOr("qtybilled", 0), .free = f.lines.numberOr("qtyfree", 0)},
+      {.number = PlainNumber,
+       .wideJoined = true,
+       .withPack = FlagIsNotFalse(s, "qtywithpack")
+                       ? " x" + CutAndPad(packText, ColumnSettingOr(s, "packprintsize", 0))
+                       : ""});
 }
 
 void PurchasePrinter::discountAndTaxCells(TextFrame& f) {

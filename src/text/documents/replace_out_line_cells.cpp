@@ -119,48 +119,19 @@ void ReplaceOutPrinter::identityCells(TextFrame& f) {
 
 void ReplaceOutPrinter::quantityCells(TextFrame& f) {
   const TextRow& s = f.ctx.layoutRow;
-  const TextRow& row = f.lines;
-  LineCells& cells = f.cells;
-  DocumentState& d = f.doc;
-  auto on = [&](std::string_view flag) { return FlagIsTrue(s, flag); };
-  // The layout code as stored: 1.5 is none of the codes.
-  const std::optional<double> code = cells::SizeOf(s.fieldOr("qtyfreelot"));
-  if (!code) return;
-  const std::string align = s.textOr("qtyalign");
-  const double quantity = row.numberOr("quantity", 0), free = row.numberOr("freequantity", 0),
-               replaced = row.numberOr("repqty", 0);
-
-  if (*code == 1 || *code == 3) {
-    // Quantity, free and replacement in one cell ("12+3+2R"), with the scheme (code 3).
-    std::string text = PlainNumber(quantity);
-    d.quantityTotal += quantity;
-    if (free != 0) {
-      text += "+" + PlainNumber(free);
-      if (on("free")) d.freeTotal += free;
-    }
-    if (replaced != 0) {
-      text += "+" + CStr(replaced) + "R";
-      d.freeTotal += replaced;
-    }
-    const size_t figures = text.size();
-    if (*code == 3) text += Trim(schemeText);
-    std::string cell = AlignQuantity(text, 10, align, figures);
-    if (FlagIsNotFalse(s, "qtywithpack"))
-      cell = Trim(cell) + " x" + CutAndPad(packText, ColumnSettingOr(s, "packprintsize", 0));
-    if (on("qty")) AddOwnCell(cells, CellColumn(s, "qtycol"), cell);
-    return;
-  }
-  if (*code == 2) {
-    if (on("qty")) AddOwnCell(cells, CellColumn(s, "qtycol"), AlignQuantity(PlainNumber(quantity), 5, align));
-    d.quantityTotal += quantity;
-    if (!on("free")) return;
-    std::string text = PlainNumber(free);
-    if (replaced != 0) text += "+" + PlainNumber(replaced) + "R";
-    AddOwnCell(cells, CellColumn(s, "freecol"), AlignQuantity(text, 5, align));
-    d.freeTotal += free + replaced;
-    return;
-  }
-  AddVarietyQuantityCells(cells, *cellJob, s, row, *code, &PlainNumber);
+  // The quantity, free and replacement ("12+3+2R"); code 3 adds the scheme, `qtywithpack` the
+  // pack; in code 2 the free cell carries the replacement.
+  AddLineQuantityCells(f, *cellJob,
+                       {.quantity = f.lines.numberOr("quantity", 0),
+                        .free = f.lines.numberOr("freequantity", 0),
+                        .replaced = f.lines.numberOr("repqty", 0)},
+                       {.number = PlainNumber,
+                        .replacedInFreeCell = true,
+                        .scheme = schemeText,
+                        .withPack = FlagIsNotFalse(s, "qtywithpack")
+                                        ? " x" + CutAndPad(packText,
+                                                           ColumnSettingOr(s, "packprintsize", 0))
+                                        : ""});
 }
 
 void ReplaceOutPrinter::discountAndTaxCells(TextFrame& f) {

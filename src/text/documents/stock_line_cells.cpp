@@ -180,8 +180,7 @@ void StockPrinter::secondGroup(TextFrame& f) {
     else
       text = CasesCell(*cellJob, row.fieldOr("pno1", Value::null()), row.fieldOr("packing"),
                        row.fieldOr("unitname"), units, perCase);
-    if (n > 0) d.casesTotal += units / n;
-    else if (n < 0) d.casesTotal += units * -n;
+    d.casesTotal += CaseCount(units, n);
     AddOwnCell(cells, CellColumn(s, "casescol"), text);
   }
   if (on("batch"))
@@ -201,40 +200,14 @@ void StockPrinter::secondGroup(TextFrame& f) {
     AddOwnCell(cells, CellColumn(s, "mrpcol"), FigureField(mrp, "######0.00", 7));
   }
 
-  const std::optional<double> code = cells::SizeOf(s.fieldOr("qtyfreelot"));
-  if (!code) return;
-  const std::string align = s.textOr("qtyalign");
-  const bool wide = s.numberOr("qtysize", 0) == 13;
-  if (*code == 1 || *code == 3) {
-    // Quantity, free and (but in 13 columns) replacement in one cell ("10+2+1R").
-    std::string text = CStr(quantity);
-    d.quantityTotal += quantity;
-    if (free != 0) {
-      text += "+" + CStr(free);
-      if (on("free")) d.freeTotal += free;
-    }
-    if (replaced != 0) {
-      d.freeTotal += replaced;
-      if (!wide) text += "+" + CStr(replaced) + "R";
-    }
-    std::string cell;
-    if (wide) cell = NumberField(text, 13);
-    else if (FlagIsNotFalse(s, "qtywithpack"))
-      cell = (text.size() > 10 ? std::string(10, '#') : text) + " " + row.textOr("subhead1");
-    else cell = AlignQuantity(text, 10, align);
-    if (on("qty")) AddOwnCell(cells, CellColumn(s, "qtycol"), cell);
-    return;
-  }
-  if (*code == 2) {
-    if (on("qty")) AddOwnCell(cells, CellColumn(s, "qtycol"), AlignQuantity(CStr(quantity), 5, align));
-    d.quantityTotal += quantity;
-    if (on("free")) {
-      AddOwnCell(cells, CellColumn(s, "freecol"), AlignQuantity(CStr(free), 5, align));
-      d.freeTotal += free;
-    }
-    return;
-  }
-  AddVarietyQuantityCells(cells, *cellJob, s, row, *code, &CStr);
+  // Quantity, free and (but in 13 columns) replacement ("10+2+1R"), with the unit word after
+  // the field when the layout asks.
+  AddLineQuantityCells(f, *cellJob, {.quantity = quantity, .free = free, .replaced = replaced},
+                       {.number = CStr,
+                        .wideJoined = true,
+                        .withPack = FlagIsNotFalse(s, "qtywithpack")
+                                        ? " " + row.textOr("subhead1")
+                                        : ""});
 }
 
 void StockPrinter::thirdGroup(TextFrame& f) {
