@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "run_job.h"
 
@@ -34,6 +36,40 @@ TEST(PassbookJob, PrintsTheEntriesAndAddsItsRow) {
   EXPECT_NE(page.find("Goods sold"), std::string::npos);
   EXPECT_EQ(Rows(home, "where pcode = 101 and Linenumber = 4"), 1);
   EXPECT_EQ(Rows(home, "where pcode = 102 and Linenumber = 9"), 1);
+}
+
+// The book reached line 7 of its 8-line page; one entry, no new page asked. The skip goes down
+// the 8 lines to the page's end (file lines 2 to 9), "Carry Forward" and the balance before the
+// entry close the page on line 10, the next page opens with its two header lines and one more
+// (11 to 13, "Brought Forward" and the balance on 13, count 4), and the entry follows on line
+// 14 (count 5): the book has reached line 5 of the new page.
+TEST(PassbookJob, ASkipToThePageEndClosesThePageBeforeTheEntries) {
+  JobHome home;
+  home.db().exec(
+      "insert into distributionparameter (recordname, pagelength, HeaderSize) values "
+      "('PARTYPASSBOOK', 8, 2);"
+      "insert into temp3 (curbal, AdjBillDate, string5, string1, AdjAmt, AdjBalance) values "
+      "('1500.00 Dr', '02/01/27', 'SALE S-11', 'Goods sold', '3540.00', '5040.00 Dr');"
+      "insert into passbookLine (pcode, Linenumber) values (101, 7);");
+  ASSERT_EQ(home.runJob(PassbookJob(home, "0#0#0", "101")), 0);
+  const std::string page = ReadFile(home.file("print.txt"));
+  std::vector<std::string> lines;
+  for (size_t start = 0;;) {
+    const size_t end = page.find("\r\n", start);
+    lines.push_back(page.substr(start, end == std::string::npos ? end : end - start));
+    if (end == std::string::npos) break;
+    start = end + 2;
+  }
+  ASSERT_EQ(lines.size(), 14u) << Visible(page);
+  EXPECT_EQ(lines[0], "\x1B\x0F");
+  for (size_t i = 1; i <= 8; ++i) EXPECT_EQ(lines[i], "     ") << "line " << i + 1;
+  EXPECT_EQ(lines[9], std::string(87, ' ') + "Carry Forward  1500.00 Dr");
+  EXPECT_EQ(lines[10], "     ");
+  EXPECT_EQ(lines[11], "     ");
+  EXPECT_EQ(lines[12], "     " + std::string(79, ' ') + "Brought Forward   1500.00 Dr");
+  EXPECT_NE(lines[13].find("Goods sold"), std::string::npos);
+  EXPECT_TRUE(lines[13].ends_with("5040.00 Dr\x1B\x12")) << Visible(lines[13]);
+  EXPECT_EQ(Rows(home, "where pcode = 101 and Linenumber = 5"), 1);
 }
 
 TEST(PassbookJob, AJobThatCannotStartLeavesNoEarlierPage) {

@@ -114,6 +114,12 @@ class PassbookPrint {
     blankLines(s_.headerLines + 1);
     labelLine(85, "Brought Forward", balance);
   }
+  // The same after a skip to the page's end: "Carry Forward" on the line after the page's last,
+  // where it stands after a page filled by entries.
+  void skippedPageEnd(const Value& balance) {
+    ctx_.out.lineEnd();
+    pageEnd(balance);
+  }
   void addLine() { ++count_; }
 
  private:
@@ -205,12 +211,17 @@ void PrintPartyPassbook(Job& job, std::string& partyCode, std::string& piece0, s
     const std::optional<int64_t> stored = LastLine(conn, pcode);
     bool firstPrint = !stored;
     int64_t last = stored.value_or(0);
-    // A new page when asked for, or when the page has no room left for an entry.
-    bool newPage = newPageAsked || (settings.pageLength > 0 && last + 2 > settings.pageLength);
+    bool newPage = newPageAsked;
     if (newPage) last = 0;
+    // The book stays on the page the last print reached. When the skip below that print reaches
+    // the page's end, no entry fits there: the skip stops at the page's end, and before the
+    // first entry the page is closed and the next one opened as a full page is (carry forward,
+    // the page's opening lines, brought forward).
+    bool closePage = settings.pageLength > 0 && last > 0 && last + 1 >= settings.pageLength;
 
     PassbookPrint print(ctx, settings);
-    print.blankLines(last > 0 ? last + 1 : settings.headerLines);
+    print.blankLines(last <= 0 ? settings.headerLines
+                               : closePage ? settings.pageLength : last + 1);
     TextRow rows;
     rows.open(conn, "select * from temp3 ", {}, std::string(kProc) + " entries");
     if (rows.isOpen()) {
@@ -219,6 +230,10 @@ void PrintPartyPassbook(Job& job, std::string& partyCode, std::string& piece0, s
         if (firstPrint) {
           print.labelLine(30, "Op.Balance", opening);
           firstPrint = false;
+        }
+        if (closePage) {
+          print.skippedPageEnd(opening);
+          closePage = false;
         }
         if (newPage) {
           print.labelLine(85, "Brought Forward", opening);

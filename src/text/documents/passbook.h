@@ -15,8 +15,11 @@
 // - Starting the book again deletes the party's passbookLine rows and shows the message
 //   "Insert PassBook from Page No. 1"; nothing more is printed and no row is added.
 // - A print adds one passbookLine row: the line the print reached on the page.
-// - A page ends when the lines reach the page length or pass it; a print whose first entry would
-//   no longer fit on the page starts a new page ("Brought Forward").
+// - A page ends when the lines reach the page length or pass it: "Carry Forward" and the balance
+//   on a line after the page's last, the page's opening lines and "Brought Forward" on the next
+//   page. A print whose first entry would no longer fit on the page the book stands at skips to
+//   that page's end and closes it the same way before its first entry (the entries already in
+//   the book are never printed over); without entries it skips to the page's end alone.
 // - "print.txt" is replaced (any file of that name, in any letter case, is deleted first); when
 //   it cannot be created, written or closed the job's text output fails (exit status 3) with a
 //   trace line.

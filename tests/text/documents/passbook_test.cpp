@@ -142,9 +142,13 @@ TEST(PartyPassbook, WhereEachPrintStartsAndEnds) {
       {"four header lines", {{"HeaderSize", Value(4)}}, {}, "10", "0", 8, {"Op.Balance"}},
       {"a header size of 1 counts as 2", {{"HeaderSize", Value(1)}}, {}, "10", "0", 6,
        {"Op.Balance"}},
-      // The book reached line 19 of 20: the first entry would not fit; a new page starts.
-      {"a book whose page is full starts a new page", {}, {"19"}, "0", "0", 6,
-       {"Brought Forward", "Goods sold"}},
+      // The book reached line 19 of 20: the first entry would not fit; the skip ends the page,
+      // which is closed before the first entry (ASkipThatReachesThePageEndClosesThePage).
+      {"a skip that reaches the page's end closes the page", {}, {"19"}, "0", "0", 7,
+       {"Carry Forward", "Brought Forward", "Goods sold"}},
+      // Line 18 of 20: the first entry fits on line 20 and the page ends after it.
+      {"an entry on the page's last line", {}, {"18"}, "0", "0", 6,
+       {"Goods sold", "Carry Forward", "Brought Forward", "Cash received"}},
       // A gap that steps over the page's end still ends the page.
       // After the page end the next entry reaches line 5 again: every entry has its gap.
       {"the gap steps over the page end", {{"pagelength", Value(7)}}, {"3"}, "5", "0", 4,
@@ -167,6 +171,60 @@ TEST(PartyPassbook, WhereEachPrintStartsAndEnds) {
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows.back(), "101:" + std::to_string(c.reached)) << test::Visible(out);
   }
+}
+
+// The book reached line 19 of its 20-line page and no new page is asked: the print skips the
+// 20 lines down to the page's end (file lines 2 to 21: nothing of the entries already in the book
+// is printed over), closes the page with "Carry Forward" and the balance before the entries
+// (1500.00 Dr) on the line after it (22), opens the next with its two header lines and one more
+// (23 to 25), "Brought Forward" and 1500.00 Dr on the last of them (count 4), then the three
+// entries (26 to 28, counts 5 to 7). The book has reached line 7 of its new page.
+// A book that reached past its page's end (25) is taken the same way; a print without entries
+// only skips to the page's end (20), and the next print closes the page.
+TEST(PartyPassbook, ASkipThatReachesThePageEndClosesThePage) {
+  const std::string blank = "     ";
+  std::vector<std::string> expected = {"\x1B\x0F"};
+  for (int i = 0; i < 20; ++i) expected.push_back(blank);
+  expected.push_back(std::string(87, ' ') + "Carry Forward  1500.00 Dr");
+  expected.push_back(blank);
+  expected.push_back(blank);
+  expected.push_back(blank + std::string(79, ' ') + "Brought Forward   1500.00 Dr");
+  struct Case {
+    std::string name;
+    std::vector<std::string> before;
+    std::vector<std::string> rows;
+  };
+  for (const Case& c : {Case{"line 19 of 20", {"19"}, {"101:19", "101:7"}},
+                        Case{"past the page's end", {"25"}, {"101:25", "101:7"}}}) {
+    SCOPED_TRACE(c.name);
+    Passbooks db;
+    db.Layout();
+    db.ThreeEntries();
+    for (const std::string& line : c.before)
+      db.Sql("insert into passbookLine (pcode, Linenumber) values (101, " + line + ")");
+    const std::vector<std::string> lines = Lines(db.Print("101", "0").output);
+    ASSERT_EQ(lines.size(), 28u);
+    for (size_t i = 0; i < expected.size(); ++i)
+      EXPECT_EQ(lines[i], expected[i]) << "line " << i + 1;
+    EXPECT_NE(lines[25].find("Goods sold"), std::string::npos);
+    EXPECT_NE(lines[26].find("Cash received"), std::string::npos);
+    EXPECT_NE(lines[27].find("Goods returned"), std::string::npos);
+    EXPECT_TRUE(lines[27].ends_with("\x1B\x12"));
+    EXPECT_EQ(db.Rows(), c.rows);
+  }
+
+  Passbooks db;
+  db.Layout();
+  db.Sql("insert into passbookLine (pcode, Linenumber) values (101, 19)");
+  db.Entries({});
+  std::string skip = "\x1B\x0F";
+  for (int i = 0; i < 20; ++i) skip += "\r\n" + blank;
+  EXPECT_EQ(db.Print("101", "0").output, skip + "\x1B\x12");
+  db.ThreeEntries();
+  const std::vector<std::string> lines = Lines(db.Print("101", "0").output);
+  ASSERT_EQ(lines.size(), 28u);
+  EXPECT_EQ(lines[21], expected[21]);
+  EXPECT_EQ(db.Rows(), (std::vector<std::string>{"101:19", "101:20", "101:7"}));
 }
 
 TEST(PartyPassbook, SecondPrintLines) {
