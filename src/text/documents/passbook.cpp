@@ -196,6 +196,7 @@ void PrintPartyPassbook(Job& job, std::string& partyCode, std::string& piece0, s
 
   ctx.layoutRow.open(*ctx.company, "select * from distributionparameter where recordname=?",
                      {Value(kRecord)}, "LayoutRow");
+  BoundPrinterSizes(ctx.layoutRow, "LayoutRow");
   const PassbookSettings settings = ReadSettings(ctx.layoutRow);
   TextWriter& out = ctx.out;
   out.text(kStart);

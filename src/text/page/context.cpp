@@ -3,6 +3,7 @@
 #include "base/error.h"
 #include "base/text.h"
 #include "base/trace.h"
+#include "text/page/settings.h"
 
 namespace qz::text {
 
@@ -24,6 +25,7 @@ void TextContext::openCompanyAndParameter() {
   if (!company) return;
   companyRow.open(*company, "select * from company", {}, "CompanyRow");
   parameterRow.open(*company, "select * from parameter", {}, "ParameterRow");
+  BoundPrinterSizes(parameterRow, "ParameterRow");
 }
 
 void TextContext::openLayoutRows(std::string_view recordName) {
@@ -35,6 +37,8 @@ void TextContext::openLayoutRows(std::string_view recordName) {
                  {Value(recordName)}, "LayoutRow");
   layoutRow2.open(*company, "select * from distributionpara where recordname=?",
                   {Value(recordName)}, "LayoutRow2");
+  BoundPrinterSizes(layoutRow, "LayoutRow");
+  BoundPrinterSizes(layoutRow2, "LayoutRow2");
 }
 
 void TextContext::openPartyRow(const Value& pcode) {

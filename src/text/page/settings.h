@@ -24,6 +24,24 @@ int64_t ColumnSettingOr(const TextRow& row, std::string_view name, int64_t fallb
 inline int16_t CellColumn(const TextRow& row, std::string_view name) {
   return static_cast<int16_t>(ColumnSettingOr(row, name, 0));
 }
+// Bounds of the layout numbers that size output, far above any real document: a page and its
+// parts (`pagelength`, `headersize`, `footersize`), the blank lines a layout asks for
+// (`extralines`, `prodlinespace`, `lastlinesapace`, the tear-off feed `notearspace`) at most
+// kMaxPaperLines lines (the longest forms hold about 100 lines; 1,000 lines are over 4 m of
+// continuous stationery at 6 lines an inch); print columns, offsets and widths at most
+// kMaxPrintColumns (the widest carriage prints 272 characters at 20 an inch, and the column count
+// also counts the control bytes of a line).
+inline constexpr int64_t kMaxPaperLines = 1000;
+inline constexpr int64_t kMaxPrintColumns = 1000;
+
+// Applies the bounds to a run-wide row just opened (a layout row, the parameter row): a sizing
+// number beyond its bound, either way (a number or a number's text), counts as not set (Null)
+// for every reader, with a trace line naming the column and the value ("<what>: pagelength
+// 1000000000000 is beyond the 1000 lines a printer takes; it counts as not set"). Values within
+// the bound and every other column are left as they are; a row without such values is not
+// touched.
+void BoundPrinterSizes(TextRow& row, std::string_view what);
+
 // A yes/no flag tested "is True": only True (-1) is on.
 bool FlagIsTrue(const TextRow& row, std::string_view name);
 // A yes/no flag tested "is not False": any value other than False/0 is on; not set is off.

@@ -8,6 +8,7 @@
 #include "base/error.h"
 #include "base/text.h"
 #include "text/columns/caption_fit.h"
+#include "text/page/settings.h"
 
 namespace qz::text {
 
@@ -97,6 +98,8 @@ ReturnsLayoutRows OpenReturnsLayout(TextContext& ctx, std::string_view layoutNam
                   kProc);
   rows.second.open(*ctx.company, "select * from distributionpara where recordname = ?", name,
                    kProc);
+  BoundPrinterSizes(rows.first, std::string(layoutName) + " layout");
+  BoundPrinterSizes(rows.second, std::string(layoutName) + " second layout");
   return rows;
 }
 

@@ -117,7 +117,7 @@ TEST(CellBadInput, TextInNumberColumns) {
   EXPECT_NE(traced.find("discount3Amt holds no number"), std::string::npos) << traced;
 }
 
-TEST(CellBadInput, SizesBeyondSixteenBits) {
+TEST(CellBadInput, SizesBeyondWhatAPrinterTakes) {
   CellsDb& db = Db();
   db.Standard();
   db.Layout({{"batchtoprint", Yes()}, {"batchtoprintcol", Value(5)},
@@ -135,9 +135,13 @@ TEST(CellBadInput, SizesBeyondSixteenBits) {
     AddLineCell(job.job(), job.lines(), cells, k);
   EXPECT_EQ(cells, (LineCells{{5, " "}, {15, ""}, {25, "  "}, {35, "5"}, {45, "    55.00"}}));
   std::string traced = TracedSince(before);
-  EXPECT_NE(traced.find("BatchToPrintNameSize is unusable"), std::string::npos) << traced;
-  EXPECT_NE(traced.find("RACKprintsize is unusable"), std::string::npos) << traced;
-  EXPECT_NE(traced.find("HSN size is beyond 16 bits"), std::string::npos) << traced;
+  // Each size is traced where the layout rows are read, and counts as not set.
+  for (const char* line : {"LayoutRow: BatchToPrintNameSize 100000 is beyond",
+                           "LayoutRow2: RACKprintsize 70000 is beyond",
+                           "LayoutRow2: PRODUCT_HSN_PRINTSIZE 40000 is beyond",
+                           "LayoutRow2: dispertotSize 70000 is beyond",
+                           "LayoutRow2: instrateprintsize 1000000000 is beyond"})
+    EXPECT_NE(traced.find(line), std::string::npos) << line << "\n" << traced;
 }
 
 TEST(CellBadInput, AProductLineWithoutTheFieldsACellReads) {

@@ -108,5 +108,58 @@ TEST_F(Lookups, RowsGiveWindows1252TextAndThePartyByItsCode) {
   EXPECT_TRUE(ctx.partyRow.hasRow());
 }
 
+// Layout numbers that size output are bounded where the rows are read: beyond 1000 lines or
+// columns, either way, they count as not set, each traced; at the bound or within it, and every
+// other column, they stay as stored.
+TEST_F(Lookups, LayoutNumbersBeyondWhatAPrinterTakesCountAsNotSet) {
+  const std::string trace = home_.file("quzprtwn_trace.txt");
+  const size_t before = test::ReadFile(trace).size();
+  Insert("distributionpara", {{"recordname", Value("INV")}, {"MarginAmtCol", Value(2000)}});
+  Parameter({{"notearspace", Value(5000)}, {"decimalupto", Value(3)}});
+  Layout({{"pagelength", Value(1e12)},       {"footersize", Value(-1001)},
+          {"headersize", Value(1000)},       {"extralines", Value(-1000)},
+          {"prodlinespace", Value(250)},     {"lastlinesapace", Value(99999)},
+          {"qtycol", Value(999.6)},          {"productprintsize", Value(32767)},
+          {"vlinesize", Value(1e12)},        {"ProductOrder", Value(5000)},
+          {"pagewithoutheader", Value(5000)}});
+  struct Case {
+    const TextRow& row;
+    std::string column;
+    Value value;
+  };
+  const Case cases[] = {
+      {ctx.layoutRow, "pagelength", Value::null()},
+      {ctx.layoutRow, "footersize", Value::null()},
+      {ctx.layoutRow, "headersize", Value(1000)},
+      {ctx.layoutRow, "extralines", Value(-1000)},
+      {ctx.layoutRow, "prodlinespace", Value(250)},
+      {ctx.layoutRow, "lastlinesapace", Value::null()},
+      {ctx.layoutRow, "qtycol", Value(999.6)},
+      {ctx.layoutRow, "productprintsize", Value::null()},
+      // A count that makes less output as it grows, a code and a mode are not sizes.
+      {ctx.layoutRow, "vlinesize", Value(static_cast<int64_t>(1e12))},
+      {ctx.layoutRow, "ProductOrder", Value(5000)},
+      {ctx.layoutRow, "pagewithoutheader", Value(5000)},
+      {ctx.layoutRow, "recordname", Value("INV")},
+      {ctx.layoutRow2, "MarginAmtCol", Value::null()},
+      {ctx.parameterRow, "notearspace", Value::null()},
+      {ctx.parameterRow, "decimalupto", Value(3)},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.row.field(c.column), c.value) << c.column;
+  const std::string traced = test::ReadFile(trace).substr(before);
+  for (const char* line :
+       {"LayoutRow: pagelength 1000000000000 is beyond the 1000 lines a printer takes; it counts "
+        "as not set",
+        "LayoutRow: footersize -1001 is beyond the 1000 lines",
+        "LayoutRow: lastlinesapace 99999 is beyond the 1000 lines",
+        "LayoutRow: productprintsize 32767 is beyond the 1000 columns a printer takes",
+        "LayoutRow2: MarginAmtCol 2000 is beyond the 1000 columns",
+        "ParameterRow: notearspace 5000 is beyond the 1000 lines"})
+    EXPECT_NE(traced.find(line), std::string::npos) << line << "\n" << traced;
+  for (const char* kept : {"headersize", "extralines", "prodlinespace", "qtycol", "vlinesize",
+                           "ProductOrder", "pagewithoutheader", "decimalupto"})
+    EXPECT_EQ(traced.find(std::string(": ") + kept + " "), std::string::npos) << kept;
+}
+
 }  // namespace
 }  // namespace qz::text::testing
