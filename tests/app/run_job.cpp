@@ -1,13 +1,10 @@
 #include "run_job.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
-extern char** environ;
+#include "support/executable.h"
 
 namespace qz::test {
 
@@ -31,39 +28,8 @@ std::vector<std::string> WindowsJob::items(const std::string& connection) const 
 JobHome::JobHome() : db_(home_.path()) {}
 
 int JobHome::run(const std::vector<std::string>& args) {
-  std::string exe = exe_;
-  std::vector<char*> argv;
-  argv.push_back(exe.data());
-  std::vector<std::string> copy = args;
-  for (auto& a : copy) argv.push_back(a.data());
-  argv.push_back(nullptr);
-
-  std::vector<std::string> env;
-  for (char** e = environ; *e; ++e) {
-    std::string_view kv(*e);
-    if (kv.starts_with("QUZPRTWN_")) continue;
-    env.emplace_back(kv);
-  }
-  env.push_back("QUZPRTWN_HOME=" + home_.path());
-  env.push_back("QUZPRTWN_UNATTENDED=1");
-  env.push_back("QUZPRTWN_TRACE_CALLS=1");
-  env.push_back("QUZPRTWN_NOW=2026-01-31 17:05:09");
-  env.push_back("QT_QPA_PLATFORM=offscreen");
-  std::vector<char*> envp;
-  for (auto& e : env) envp.push_back(e.data());
-  envp.push_back(nullptr);
-
-  pid_t pid = 0;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addchdir_np(&actions, home_.path().c_str());
-  int rc = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0) return -1000 - rc;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  if (WIFEXITED(status)) return WEXITSTATUS(status);
-  return -WTERMSIG(status);
+  return RunExecutable(home_.path(), args,
+                       {"QUZPRTWN_TRACE_CALLS=1", "QUZPRTWN_NOW=2026-01-31 17:05:09"}, "", exe_);
 }
 
 std::vector<std::string> JobHome::trace() const {

@@ -10,6 +10,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdlib>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -19,8 +20,10 @@
 
 #include "app/job.h"
 #include "base/convert.h"
+#include "support/executable.h"
 #include "support/fixture.h"
 #include "support/text_checks.h"
+#include "text/documents/frame.h"
 
 namespace qz::text::testing {
 
@@ -157,6 +160,38 @@ class DocumentsDb {
     ta.join();
     tb.join();
     return {a, b};
+  }
+
+  // A text-mode job through the executable: "DOSP_PREVIEW" and its fields (kind, numbers,
+  // layout record, copies, header table, detail table, output name), the home's company
+  // database as item 10 of the job, the clock of the test (QUZPRTWN_NOW) handed on. Gives the
+  // exit status, the output file, the trace lines of the run and "printconf.txt".
+  struct JobResult {
+    int status = 0;
+    std::string output;
+    std::string trace;
+    std::string printconf;
+  };
+  JobResult RunTextJob(const std::vector<std::string>& fields) {
+    std::string head;
+    for (const std::string& f : fields) head += f + "@";
+    std::vector<std::string> items(14);
+    items[0] = head;
+    items[5] = "1";
+    items[6] = "PREVIEW";
+    items[10] = db_.connectionString();
+    std::string job;
+    for (size_t i = 0; i < items.size(); ++i) job += (i ? "|QUZ|" : "") + items[i];
+    std::vector<std::string> env;
+    if (const char* now = std::getenv("QUZPRTWN_NOW")) env.push_back("QUZPRTWN_NOW=" + std::string(now));
+    const std::string tracePath = Home() + "/quzprtwn_trace.txt";
+    const size_t before = test::ReadFile(tracePath).size();
+    JobResult r;
+    r.status = test::RunExecutable(Home(), {job}, env);
+    if (fields.size() > 7) r.output = test::ReadFile(TextOutputPath(Home(), fields[7]));
+    r.trace = test::ReadFile(tracePath).substr(before);
+    r.printconf = test::ReadFile(Home() + "/printconf.txt");
+    return r;
   }
 
   // Inserts one row (values bound).

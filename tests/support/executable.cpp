@@ -1,0 +1,55 @@
+#include "support/executable.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <string_view>
+
+extern char** environ;
+
+namespace qz::test {
+
+int RunExecutable(const std::string& home, const std::vector<std::string>& args,
+                  const std::vector<std::string>& env, const std::string& current,
+                  const std::string& executable) {
+  std::string exe = executable.empty() ? std::string(QZ_BINARY_DIR) + "/quzprtwn" : executable;
+  std::vector<std::string> argStore = {exe};
+  argStore.insert(argStore.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (auto& a : argStore) argv.push_back(a.data());
+  argv.push_back(nullptr);
+
+  std::vector<std::string> vars = {"QUZPRTWN_HOME=" + home, "QUZPRTWN_UNATTENDED=1",
+                                   "QT_QPA_PLATFORM=offscreen"};
+  vars.insert(vars.end(), env.begin(), env.end());
+  auto setHere = [&](std::string_view kv) {
+    const std::string_view name = kv.substr(0, kv.find('='));
+    for (const std::string& v : vars)
+      if (std::string_view(v).substr(0, v.find('=')) == name) return true;
+    return false;
+  };
+  std::vector<std::string> envStore;
+  for (char** e = environ; *e; ++e) {
+    std::string_view kv(*e);
+    if (kv.starts_with("QUZPRTWN_") || setHere(kv)) continue;
+    envStore.emplace_back(kv);
+  }
+  envStore.insert(envStore.end(), vars.begin(), vars.end());
+  std::vector<char*> envp;
+  for (auto& e : envStore) envp.push_back(e.data());
+  envp.push_back(nullptr);
+
+  const std::string folder = current.empty() ? home : current;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+  pid_t pid = 0;
+  const int rc = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  if (rc != 0) return -1000 - rc;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+}
+
+}  // namespace qz::test
