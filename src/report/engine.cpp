@@ -28,6 +28,9 @@ namespace {
 
 // Pages of one report: a batch of a thousand invoices in three copies of three pages is 9,000.
 constexpr size_t kMaxPages = 20000;
+// The narrowest bar a label printer of 203 dots per inch prints so that a scanner reads it back:
+// two dots, in twips.
+constexpr double kNarrowestBar = 2.0 * 1440 / 203;
 // Bytes of the text of one object (a field, a text): far beyond what a page can show.
 constexpr size_t kMaxItemText = 65536;
 
@@ -80,6 +83,7 @@ struct Continued {
 struct Block {
   long height = 0;
   bool keepTogether = true;
+  const Section* band = nullptr;  // the band it was laid out from (main report bodies)
   std::vector<PlacedItem> items;
   std::vector<std::pair<size_t, Special>> specials;  // items whose text waits for page numbers
   std::vector<Continued> continued;
@@ -89,6 +93,7 @@ struct Block {
 struct Prepared {
   const ReportObject* obj = nullptr;
   Special special = Special::None;
+  std::unique_ptr<Formula> suppressIf;
   std::unique_ptr<Formula> formula;  // Field, Barcode
   // Text: literal pieces and references, alternating (refs compiled as formulas)
   std::vector<std::string> literals;
@@ -99,18 +104,35 @@ struct Prepared {
 
 struct PreparedSection {
   const Section* section = nullptr;
+  std::unique_ptr<Formula> suppressIf;
+  std::vector<std::string> withBands;  // page header: the bands whose pages it prints on
   std::vector<Prepared> objects;
 };
+
+// Whether a laid-out band prints anything: a text, a bar code or a picture (lines and boxes are
+// its frame, not its content).
+bool PrintsSomething(const Block& b) {
+  for (const PlacedItem& it : b.items)
+    if (it.kind != PlacedItem::Kind::Line && it.kind != PlacedItem::Kind::Box && !it.text.empty())
+      return true;
+  return false;
+}
 
 // Lays out one report (the main report or a subreport) as blocks of flow.
 class Flow {
  public:
-  // `title`: the title of the main report, which its subreports show too.
-  Flow(Report& report, std::string folder, std::string title)
-      : report_(report), ev_(report), folder_(std::move(folder)), title_(std::move(title)) {
+  // `title`: the title of the main report, which its subreports show too. `bodyWidth`: the width
+  // its bands span (the page inside its margins, or the subreport object's width).
+  Flow(Report& report, std::string folder, std::string title, long bodyWidth)
+      : report_(report), ev_(report), folder_(std::move(folder)), title_(std::move(title)),
+        bodyWidth_(bodyWidth) {
     for (const auto& s : report.sections()) {
       PreparedSection ps;
       ps.section = &s;
+      if (!Trim(s.suppressIf).empty())
+        ps.suppressIf = ev_.compileQuiet(s.suppressIf, "band " + s.name + " suppress-if");
+      for (const std::string& name : Split(s.withBands, " "))
+        if (!Trim(name).empty()) ps.withBands.push_back(Trim(name));
       for (const auto& o : s.objects) ps.objects.push_back(prepare(o));
       prepared_.push_back(std::move(ps));
     }
@@ -150,6 +172,13 @@ class Flow {
   // A band evaluated on the current row.
   Block render(const PreparedSection& ps);
 
+  // Whether a band prints on the current row: its suppress-if formula is not met, and a band
+  // left out when blank prints something.
+  bool shows(const PreparedSection& ps) {
+    if (ps.suppressIf && ps.suppressIf->eval(ev_).truthy()) return false;
+    return !ps.section->suppressBlank || PrintsSomething(render(ps));
+  }
+
   // The whole report without pages (a subreport inside its container's band).
   Block renderAll();
 
@@ -157,6 +186,8 @@ class Flow {
   Prepared prepare(const ReportObject& o) {
     Prepared p;
     p.obj = &o;
+    if (!Trim(o.suppressIf).empty())
+      p.suppressIf = ev_.compileQuiet(o.suppressIf, "object " + o.name + " suppress-if");
     switch (o.kind) {
       case ObjectKind::Field:
       case ObjectKind::Barcode:
@@ -207,6 +238,23 @@ class Flow {
 
   Block renderSubreport(const Prepared& p);
 
+  // A bar code whose narrowest bar would be thinner than a label printer prints readably takes the
+  // width of its label (the band, the same room kept on its right as on its left); when even that
+  // is too narrow it stays so, traced once per object.
+  void widenBarcode(PlacedItem& it, const ReportObject& o) {
+    if (it.text.empty()) return;
+    long modules = 0;
+    for (int m : Code128Widths(it.text)) modules += m;
+    if (modules <= 0 || it.w >= kNarrowestBar * modules) return;
+    const long label = bodyWidth_ - 2 * std::max(0L, o.left);
+    if (label > it.w) it.w = label;
+    if (it.w >= kNarrowestBar * modules || !narrowTraced_.insert(&o).second) return;
+    Trace("Report bar code " + o.name + ": \"" + it.text + "\" needs " +
+          std::to_string(static_cast<long>(std::ceil(kNarrowestBar * modules))) +
+          " twips for bars two dots wide at 203 dots per inch; its label gives " +
+          std::to_string(it.w) + ", so a label printer may print it unreadable.");
+  }
+
   // A text beyond the bound is cut there (never through a character), traced once per object.
   void cutText(PlacedItem& it, const ReportObject& o) {
     size_t cut = kMaxItemText;
@@ -228,6 +276,8 @@ class Flow {
   std::map<const ReportObject*, std::unique_ptr<Flow>> subs_;
   std::set<const ReportObject*> missingSubs_;
   std::set<const ReportObject*> cutTraced_;
+  std::set<const ReportObject*> narrowTraced_;
+  long bodyWidth_ = 0;
 };
 
 // The height the text of an item needs at its width: its lines, each wrapped when the object
@@ -244,6 +294,7 @@ Block Flow::render(const PreparedSection& ps) {
   const Section& s = *ps.section;
   b.height = s.height;
   b.keepTogether = s.keepTogether;
+  b.band = &s;
   long left = report_.isSubreport() ? 0 : report_.leftMargin();
   // Each object with the items it placed and how much it grew. An object moves down by the
   // largest "move + growth" of the objects that end at or above its top: stacked growths add
@@ -259,6 +310,7 @@ Block Flow::render(const PreparedSection& ps) {
   for (const auto& p : ps.objects) {
     const ReportObject& o = *p.obj;
     if (o.suppress) continue;
+    if (p.suppressIf && p.suppressIf->eval(ev_).truthy()) continue;
     PlacedItem it;
     it.x = left + o.left;
     it.y = o.top;
@@ -309,6 +361,7 @@ Block Flow::render(const PreparedSection& ps) {
           it.text = Display(it.value, o.format);
           if (o.suppressIfZero && it.value.isNumber() && it.value.numberOr(0) == 0) it.text.clear();
         }
+        if (o.kind == ObjectKind::Barcode) widenBarcode(it, o);
         break;
       }
       case ObjectKind::Line:
@@ -407,7 +460,7 @@ Block Flow::renderSubreport(const Prepared& p) {
       missingSubs_.insert(&o);
       return Block{};
     }
-    flow = std::make_unique<Flow>(*sub, folder_, title_);
+    flow = std::make_unique<Flow>(*sub, folder_, title_, o.width);
     flow->setLinkFields(o.links);
   }
   // The subreport's rows for the container's current row.
@@ -442,10 +495,12 @@ long ContentBottom(const Block& b) {
 // Walks rows and groups; `band` receives each band's block in print order.
 template <class OnBand, class OnRow>
 void WalkBands(Flow& f, OnBand&& band, OnRow&& onRow) {
+  // The bands of a kind that print on the current row.
   auto bandsOf = [&](SectionKind kind, int group) {
     std::vector<const PreparedSection*> out;
     for (const auto& ps : f.sections())
-      if (ps.section->kind == kind && (group == 0 || ps.section->group == group) && !ps.section->suppress)
+      if (ps.section->kind == kind && (group == 0 || ps.section->group == group) &&
+          !ps.section->suppress && f.shows(ps))
         out.push_back(&ps);
     return out;
   };
@@ -509,7 +564,8 @@ Block Flow::renderAll() {
     headed = true;
     Block h;
     for (const auto& ps : prepared_)
-      if (ps.section->kind == SectionKind::PageHeader && !ps.section->suppress) Append(h, render(ps));
+      if (ps.section->kind == SectionKind::PageHeader && !ps.section->suppress && shows(ps))
+        Append(h, render(ps));
     if (h.items.empty()) return;
     run.top = all.height;
     run.after = all.height + h.height;
@@ -612,7 +668,7 @@ class PageCuts {
   explicit PageCuts(Block&& b)
       : items_(std::move(b.items)), special_(items_.size(), Special::None),
         byTop_(items_.size()), endFrom_(items_.size() + 1, 0), height_(b.height),
-        keepTogether_(b.keepTogether), continued_(std::move(b.continued)) {
+        keepTogether_(b.keepTogether), band_(b.band), continued_(std::move(b.continued)) {
     for (const auto& [idx, sp] : b.specials)
       if (idx < special_.size() && special_[idx] == Special::None) special_[idx] = sp;
     for (size_t i = 0; i < byTop_.size(); ++i) byTop_[i] = i;
@@ -745,6 +801,7 @@ class PageCuts {
     Block piece;
     piece.height = cut;
     piece.keepTogether = false;
+    piece.band = band_;
     piece.items.reserve(head.size());
     std::sort(head.begin(), head.end(), [](const Waiting& a, const Waiting& c) { return a.order < c.order; });
     for (auto& w : head) {
@@ -767,6 +824,7 @@ class PageCuts {
     Block b;
     b.height = height_;
     b.keepTogether = keepTogether_;
+    b.band = band_;
     b.items.reserve(all.size());
     for (auto& w : all) {
       if (w.special != Special::None) b.specials.emplace_back(b.items.size(), w.special);
@@ -823,6 +881,7 @@ class PageCuts {
   std::vector<Waiting> waiting_;    // repeated headings and the rests of items cut in two
   long height_ = 0;
   bool keepTogether_ = true;
+  const Section* band_ = nullptr;
   std::vector<Continued> continued_;
 };
 
@@ -918,24 +977,63 @@ class Paginator {
     }
     y_ = report_.topMargin();
     bodyTop_ = -1;  // headers are placed without breaking
-    for (auto* ps : headers_) put(flow_.render(*ps));
+    pageBands_.clear();
+    pageHeadings_.clear();
+    for (auto* ps : headers_) {
+      if (!flow_.shows(*ps)) continue;
+      const size_t first = pages_.back().items.size();
+      const long top = y_;
+      put(flow_.render(*ps));
+      if (!ps->withBands.empty()) pageHeadings_.push_back({ps, first, pages_.back().items.size(), y_ - top});
+    }
     bodyTop_ = y_;
   }
 
   void closePage() {
     if (full_) return;
     open_ = false;
+    dropHeadingsWithoutTheirBands();
     y_ = bodyBottom();
     long keep = bodyTop_;
     bodyTop_ = -1;
-    for (auto* ps : footers_) put(flow_.render(*ps));
+    for (auto* ps : footers_)
+      if (flow_.shows(*ps)) put(flow_.render(*ps));
     bodyTop_ = keep;
+  }
+
+  // A page header that prints only over certain bands (the column headings over the lines) is
+  // taken off a page that carries none of them, and what lies below it moves up by its height.
+  void dropHeadingsWithoutTheirBands() {
+    Page& page = pages_.back();
+    const size_t pageIndex = pages_.size() - 1;
+    for (size_t h = pageHeadings_.size(); h-- > 0;) {
+      const PageHeading& heading = pageHeadings_[h];
+      bool carried = false;
+      for (const std::string& name : heading.band->withBands)
+        for (const Section* s : pageBands_) carried = carried || EqualsNoCase(s->name, name);
+      if (carried) continue;
+      const size_t count = heading.last - heading.first;
+      page.items.erase(page.items.begin() + static_cast<long>(heading.first),
+                       page.items.begin() + static_cast<long>(heading.last));
+      for (size_t i = heading.first; i < page.items.size(); ++i) page.items[i].y -= heading.height;
+      std::vector<SpecialAt> kept;
+      for (SpecialAt sp : specials_) {
+        if (sp.page == pageIndex && sp.item >= heading.first) {
+          if (sp.item < heading.last) continue;
+          sp.item -= count;
+        }
+        kept.push_back(sp);
+      }
+      specials_ = std::move(kept);
+    }
+    pageHeadings_.clear();
   }
 
   // Places a block at y_ on the current page.
   void put(Block&& b) {
     if (full_) return;
     Page& page = pages_.back();
+    if (b.band && bodyTop_ >= 0 && !b.items.empty()) pageBands_.insert(b.band);
     for (auto& [idx, sp] : b.specials) specials_.push_back({pages_.size() - 1, page.items.size() + idx, sp});
     for (auto& it : b.items) {
       it.y += y_;
@@ -1018,6 +1116,13 @@ class Paginator {
     size_t item;
     Special kind;
   };
+  // A page header of the page open now that prints only over certain bands: its items on the
+  // page and its height.
+  struct PageHeading {
+    const PreparedSection* band;
+    size_t first, last;
+    long height;
+  };
   Report& report_;
   Flow& flow_;
   long width_ = 0, height_ = 0, footerHeight_ = 0;
@@ -1033,6 +1138,8 @@ class Paginator {
   bool hasPageTotals_ = false;
   std::vector<Evaluator::TotalState> committedPage_;
   std::vector<SpecialAt> specials_;
+  std::set<const Section*> pageBands_;       // the body bands on the page open now
+  std::vector<PageHeading> pageHeadings_;
 };
 
 }  // namespace
@@ -1060,7 +1167,9 @@ std::shared_ptr<const Document> Engine::Layout(Report& report) {
   PrepareFonts(report);
   std::string folder;
   if (!report.path().empty()) folder = QFileInfo(QString::fromStdString(report.path())).absolutePath().toStdString();
-  Flow flow(report, folder, report.title());
+  long width = report.paperWidth(), length = report.paperLength();
+  if (report.orientation() == 2) std::swap(width, length);
+  Flow flow(report, folder, report.title(), width - report.leftMargin() - report.rightMargin());
   Paginator pages(report, flow);
   std::shared_ptr<const Document> doc = pages.run();
   TraceFit(*doc, folder.empty() ? report.title()

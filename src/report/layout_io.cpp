@@ -304,8 +304,9 @@ class LayoutReader {
   }
 
   void readSection(Report& report) {
-    checkAttributes({"kind", "name", "group", "height", "suppress", "keep-together", "new-page-before",
-                     "new-page-after", "reset-page-number"});
+    checkAttributes({"kind", "name", "group", "height", "suppress", "suppress-if", "suppress-blank",
+                     "with-bands", "keep-together", "new-page-before", "new-page-after",
+                     "reset-page-number"});
     Section s;
     s.kind = pick("kind", kSectionKinds, "details").kind;
     s.group = whole("group", 0);
@@ -314,6 +315,11 @@ class LayoutReader {
     s.name = attr("name", DefaultSectionName(s.kind, s.group));
     s.height = length("height", 0);
     s.suppress = flag("suppress", false);
+    s.suppressIf = attr("suppress-if");
+    s.suppressBlank = flag("suppress-blank", false);
+    s.withBands = attr("with-bands");
+    if (!s.withBands.empty() && s.kind != SectionKind::PageHeader)
+      fail("has with-bands on a band that is no page header at line " + std::to_string(r_.lineNumber()));
     s.keepTogether = flag("keep-together", true);
     s.newPageBefore = flag("new-page-before", false);
     s.newPageAfter = flag("new-page-after", false);
@@ -333,8 +339,8 @@ class LayoutReader {
       }
     if (!known) fail("has an unknown report object <" + n + "> at line " + std::to_string(r_.lineNumber()));
     checkAttributes({"name", "left", "top", "width", "height", "format", "font", "size", "bold", "italic",
-                     "underline", "align", "wrap", "grow", "suppress-zero", "suppress", "line-width",
-                     "subreport"});
+                     "underline", "align", "wrap", "grow", "suppress-zero", "suppress", "suppress-if",
+                     "line-width", "subreport"});
     ReportObject d;
     o.name = attr("name");
     o.left = length("left", 0);
@@ -355,6 +361,7 @@ class LayoutReader {
     o.canGrow = flag("grow", false);
     o.suppressIfZero = flag("suppress-zero", false);
     o.suppress = flag("suppress", false);
+    o.suppressIf = attr("suppress-if");
     o.lineWidth = length("line-width", d.lineWidth);
     o.subreport = attr("subreport");
     if (o.kind == ObjectKind::Subreport) {
@@ -486,6 +493,9 @@ class LayoutWriter {
     text("name", s.name, DefaultSectionName(s.kind, s.group));
     w_.writeAttribute("height", QString::number(s.height));
     flag("suppress", s.suppress, false);
+    text("suppress-if", s.suppressIf, "");
+    flag("suppress-blank", s.suppressBlank, false);
+    text("with-bands", s.withBands, "");
     flag("keep-together", s.keepTogether, true);
     flag("new-page-before", s.newPageBefore, false);
     flag("new-page-after", s.newPageAfter, false);
@@ -520,6 +530,7 @@ class LayoutWriter {
     flag("grow", o.canGrow, false);
     flag("suppress-zero", o.suppressIfZero, false);
     flag("suppress", o.suppress, false);
+    text("suppress-if", o.suppressIf, "");
     number("line-width", o.lineWidth, d.lineWidth);
     text("subreport", o.subreport, "");
     if (empty) return;

@@ -103,6 +103,9 @@ struct ReportObject {
   bool canGrow = false;
   bool suppressIfZero = false;
   bool suppress = false;
+  // A formula: when it is true on the row the object is drawn for, the object prints nothing
+  // (a caption whose value is empty, the heading of an empty list). "" = always printed.
+  std::string suppressIf;
   long lineWidth = 20;        // Line and Box: pen width in twips
   std::string subreport;      // Subreport: the name of the subreport it shows
   std::vector<SubreportLink> links;
@@ -117,6 +120,15 @@ struct Section {
   int group = 0;              // 1-based group level of a group header or footer
   long height = 0;
   bool suppress = false;
+  // A formula: when it is true on the band's row the band is left out ("" = never).
+  std::string suppressIf;
+  // The band is left out when none of its objects prints anything: every text empty, every
+  // subreport without rows to show (lines and boxes alone do not count).
+  bool suppressBlank = false;
+  // Page header only: the band prints only on the pages whose body carries one of these bands of
+  // the report (names separated by blanks), such as the column headings over the lines; on other
+  // pages it is left out and what lies below it moves up. "" = on every page.
+  std::string withBands;
   bool keepTogether = true;
   bool newPageBefore = false;
   bool newPageAfter = false;
