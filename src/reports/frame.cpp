@@ -378,17 +378,24 @@ void PageStep(std::string_view proc, F&& f) {
 void ApplyPageSettings(app::Job& job, const report::ReportPtr& report, const app::PageValues& page,
                        std::string_view proc, bool printerSetup) {
   report->discardSavedData();
-  PageStep(proc, [&] { report->setPaperSize(page.bottomlinestyle); });
-  if (page.bottomlinestyle == 256) {
+  if (page.bottomlinestyle != 256) {
+    PageStep(proc, [&] { report->setPaperSize(page.bottomlinestyle); });
+  } else {
+    // The user paper goes to the report as two 16-bit sizes in report units: one beyond that
+    // range (a layout value of 168 or more) or not above 0 cannot be set, and the report keeps
+    // its own paper.
     const double length = app::ToReportUnits(Value(page.line10)).numberOr(0);
     const double width = app::ToReportUnits(Value(page.line11)).numberOr(0);
-    // A size beyond the 16-bit range of the report units is applied all the same, traced.
-    if (length > 32767 || width > 32767)
+    if (length > 32767 || width > 32767 || length <= 0 || width <= 0) {
       Trace(std::string(proc) + ": user paper " + std::to_string(page.line10) + " x " +
-            std::to_string(page.line11) + " is beyond the 16-bit report units; it is applied");
-    PageStep(proc, [&] {
-      report->setUserPaperSize(static_cast<long>(length), static_cast<long>(width));
-    });
+            std::to_string(page.line11) +
+            " does not fit the 16-bit report units above 0; the report keeps its own paper");
+    } else {
+      PageStep(proc, [&] { report->setPaperSize(256); });
+      PageStep(proc, [&] {
+        report->setUserPaperSize(static_cast<long>(length), static_cast<long>(width));
+      });
+    }
   }
   if (page.pheadertype == 1 || page.pheadertype == 2)
     PageStep(proc, [&] { report->setOrientation(page.pheadertype); });

@@ -225,8 +225,9 @@ void BindDataSets(report::Report& report, const std::vector<db::Recordset>& sets
                   const std::string& location, std::string_view proc,
                   Binding binding = Binding::ListWithSubreports,
                   const std::string& connString = "", const SetOfTable& setOf = {});
-// The report kept for the print button, then paper, user paper (a size beyond the 16-bit range
-// is applied, traced), orientation, margins (top, bottom, left, right), and, with
+// The report kept for the print button, then paper, user paper (a size beyond the 16-bit range of
+// the report units, or not above 0, is not set: the report keeps its own paper, traced),
+// orientation, margins (top, bottom, left, right), and, with
 // `printerSetup`, the printer set-up when the layout row asks for it.
 void ApplyPageSettings(app::Job& job, const report::ReportPtr& report, const app::PageValues& page,
                        std::string_view proc, bool printerSetup = true);

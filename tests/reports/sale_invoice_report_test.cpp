@@ -188,8 +188,11 @@ TEST_F(InvoiceJobs, PageSettingsFromTheLayoutRecord) {
            {0, 100, 150, 0, 0, 9, a4Length, a4Width, 2, stock->topMargin()},
            // A user size in layout units of 196 twips, portrait, a top margin.
            {256, 100, 150, 1, 5, 256, 19600, 29400, 1, 980},
-           // 168 x 196 is beyond the 16-bit range: applied all the same, with a trace line.
-           {256, 168, 100, 2, 0, 256, 32928, 19600, 2, stock->topMargin()}}) {
+           // 168 x 196 is beyond the 16-bit range: the user size cannot be set and the report
+           // keeps its own paper (A4), with a trace line; the orientation still applies.
+           {256, 168, 100, 2, 0, 9, a4Length, a4Width, 2, stock->topMargin()},
+           // 167 x 196 still fits.
+           {256, 167, 100, 1, 0, 256, 32732, 19600, 1, stock->topMargin()}}) {
     SCOPED_TRACE(c.paper * 1000 + c.length);
     report::ReportPtr r = report::Report::open(home.file("reports/VY_SaleInvoicePreview.rpt"));
     app::PageValues page;
@@ -205,7 +208,9 @@ TEST_F(InvoiceJobs, PageSettingsFromTheLayoutRecord) {
     EXPECT_EQ(r->orientation(), c.wantOrientation);
     EXPECT_EQ(r->topMargin(), c.wantTop);
   }
-  EXPECT_NE(trace().find("beyond the 16-bit report units; it is applied"), std::string::npos);
+  EXPECT_NE(trace().find("VY_SaleInvoicePreview: user paper 168 x 100 does not fit the 16-bit "
+                         "report units above 0; the report keeps its own paper"),
+            std::string::npos);
 }
 
 TEST(StockInvoiceLayouts, ReadAndWrittenAgainUnchanged) {
