@@ -186,18 +186,22 @@ TEST_F(GstInvoices, LongInvoiceRepeatsItsHeadingOnEveryPageAndLosesNoLine) {
   const std::vector<std::string> pages = print("INV/103", "SALE_INV103.pdf");
   // The body of a page (landscape A4, margins of 567 twips, a heading of 3,440 and a footer of
   // 300) is 7,032 twips: 27 lines of 260. Lines 1-27 and 28-54, then 55-60 with the totals, the
-  // words, the tax per account and the first 8 rows of the HSN summary; 27 rows of 250 under the
-  // summary's repeated heading on page 4, the last 25 and the summary's total on page 5.
+  // words, the tax per account and the first 8 rows of the HSN summary. Pages 4 and 5 carry only
+  // the summary: their heading leaves out the line columns' 520 twips, so 29 rows of 250 go
+  // under the summary's repeated heading on page 4, the last 23 and the summary's total on page 5.
   ASSERT_EQ(pages.size(), 5u);
   int next = 1;
   const std::regex lineRow(R"(^(\d+) Tablet Item (\d+) (\d{8}) L(\d+) )");
   for (size_t p = 0; p < pages.size(); ++p) {
     const std::string page = Squeezed(pages[p]);
-    // The heading of every page: the seller, the invoice, its date, the page and the columns.
+    // The heading of every page: the seller, the invoice, its date, the page; the line columns'
+    // headings only over lines.
     EXPECT_TRUE(InOrder(page, {"TAX INVOICE", "VIGHNAHARTA HEALTHCARE LLP", "Invoice No: INV/103",
                                "Date: 10/11/2026",
                                "Page " + std::to_string(p + 1) + " of " + std::to_string(pages.size()),
-                               "Sahyadri Chemists", "No. Product HSN Batch Qty Free Rate Disc %"}))
+                               "Sahyadri Chemists"}))
+        << "page " << p + 1;
+    EXPECT_EQ(page.find("No. Product HSN Batch Qty Free Rate Disc %") != std::string::npos, p < 3)
         << "page " << p + 1;
     for (const std::string& line : Split(page, "\n")) {
       std::smatch m;
