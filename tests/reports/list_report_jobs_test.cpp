@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include "report/tools.h"
 #include "report_job_fixture.h"
+#include "support/skip.h"
 
 namespace qz::test {
 namespace {
@@ -174,7 +176,11 @@ TEST_F(ListJobs, BarcodeLabelsCarryACode128AScannerReadsBack) {
   h.db.exec(
       "INSERT INTO temp333(id,pno1,pname,batchno,mrp,rate,expdate,barcode,copies) VALUES "
       "(1,1,'Paracetamol 500mg Tab','PCM2611',35,25,'2028-12-31','8901234500017',1),"
-      "(2,4,'Hand Sanitizer 500ml','HSN2609',250,180,'2029-08-31','HS500-2609',1);");
+      "(2,4,'Hand Sanitizer 500ml','HSN2609',250,180,'2029-08-31','HS500-2609',1),"
+      // 44 characters: 519 modules, too many for the label's box of 4200 twips at two dots of a
+      // 203-dpi printer a bar (7364 twips needed); the symbol takes the label's width instead.
+      "(3,3,'Cough Syrup 100ml','CSY2605',115,84,'2028-04-30',"
+      "'8901234500017PCM2611EXP202812MRP000035BATCH1',1);");
   ASSERT_EQ(h.preview({"BARC_PREVIEW", "labels.rpt", "BarcodePreview.rpt"}), 0);
   const std::vector<std::string> shown = h.shown();
   ASSERT_EQ(shown.size(), 1u) << h.trace();
@@ -182,11 +188,16 @@ TEST_F(ListJobs, BarcodeLabelsCarryACode128AScannerReadsBack) {
   EXPECT_TRUE(InOrder(PdfText(shown[0]), {"Paracetamol 500mg Tab", "PCM2611", "12/28", "35.00",
                                           "8901234500017", "Hand Sanitizer 500ml", "HS500-2609"}));
   // The page rendered at 200 dots per inch, read by a bar-code scanner program.
+  if (!report::Have("zbarimg") || !report::Have("pdftoppm"))
+    QZ_SKIP_UNLESS_CI("zbarimg (Debian zbar-tools) and pdftoppm (Debian poppler-utils) are needed");
   const std::string png = h.home.file("labels");
   ASSERT_EQ(std::system(("pdftoppm -r 200 -png -f 1 -l 1 '" + shown[0] + "' '" + png + "'").c_str()), 0);
   const std::string decoded = CommandOutput("zbarimg --quiet --raw '" + png + "-1.png' 2>/dev/null");
   EXPECT_NE(decoded.find("8901234500017"), std::string::npos) << decoded;
   EXPECT_NE(decoded.find("HS500-2609"), std::string::npos) << decoded;
+  EXPECT_NE(decoded.find("8901234500017PCM2611EXP202812MRP000035BATCH1"), std::string::npos)
+      << decoded;
+  EXPECT_EQ(h.trace().find("Report bar code"), std::string::npos) << h.trace();
   // Field 1 alone names the file; it does not exist, so nothing is shown and the run says why.
   h.forgetShown();
   ASSERT_EQ(h.preview({"BARC_PREVIEW", "labels.rpt", ""}), 0);
