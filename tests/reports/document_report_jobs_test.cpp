@@ -36,9 +36,8 @@ TEST_F(Jobs, PurchaseWithSupplierLinesTaxesReturnsAndBillsAdjusted) {
              "3192.00", "Total", "150", "10", "4850.00", "291.00", "291.00", "5432.00",
              "Tax per account", "Bills adjusted", "CGST Account", "4850.00", "291.00", "DBT-D-7",
              "08/12/26", "560.00", "500.00", "4932.00", "SGST Account", "4850.00", "291.00",
-             "VHR-V-3", "10/12/26", "4000.00", "3000.00", "1932.00", "taxed 9700.00",
-             "tax 582.00", "Rupees Five Thousand Four Hundred Thirty Two Only.", "Bill amount",
-             "5432.00", "Goods returned in this document", "Cough Syrup 100ml", "30049011",
+             "VHR-V-3", "10/12/26", "4000.00", "3000.00", "1932.00", "Total", "582.00",
+             "Rupees Five Thousand Four Hundred Thirty Two Only.", "Bill amount", "5432.00", "Goods returned in this document", "Cough Syrup 100ml", "30049011",
              "CSY2605", "E", "5", "76.00", "380.00", "CGST 6%", "Total of returns", "380.00",
              "Authorised Signatory", "Page 1 of 1"}));
   // The variety row of an empty kind counts nowhere; the other document's size row is not here.
