@@ -104,15 +104,22 @@ TEST_F(ProductPages, ASaleOrdersSummaryAddsUpToItsValue) {
   ExpectNoEmptyCaptions(text, {"Sales person", "Supplier", "District:", "Representative:"});
 }
 
-// The adjusted and account documents of document_report_fixture.h, with one debit note more:
-// D-8 (to Ramesh Transport, which has no second address line, GSTIN, licence or sales chain;
-// 09/12/2026, no bills set off): 37 paracetamol at 20.50 = 758.50, GST 12%: 45.51 + 45.51 ->
-// 849.52; its amount 850.00 rounds the lines by 0.48.
+// The adjusted and account documents of document_report_fixture.h, with a debit note and a
+// credit note more, both to Ramesh Transport, which has no second address line, GSTIN, licence
+// or sales chain, and neither with bills set off:
+// D-8 (09/12/2026): 37 paracetamol at 20.50 = 758.50, GST 12%: 45.51 + 45.51 -> 849.52; its
+//   amount 850.00 rounds the lines by 0.48.
+// C-9 (10/12/2026, no reason given): 3 hand sanitizers at 160.00 = 480.00 without tax plan; its
+//   amount is the lines' 480.00.
 constexpr const char* kRoundedDebitNote = R"SQL(
 INSERT INTO debit(Creditno,pcode,creditdate,Gross,amount,lessdiscount,postinginaccount,REMARKS)
 VALUES ('D-8',403,'2026-12-09',850.00,758.50,0,-1,NULL);
 INSERT INTO debitdetail(creditno,AutoInc,productPos,pno1,batchno,quantity,quantityfree,rate1,rate2,mrp,amount,discount,discountper,taxtype,status)
 VALUES ('D-8',2,1,1,'PCM2611',37,0,20.50,0,35.00,758.50,0,0,'GST 12%','B');
+INSERT INTO credit(creditno,pcode,creditdate,Gross,amount,lessdiscount,postinginaccount,REMARKS)
+VALUES ('C-9',403,'2026-12-10',480.00,480.00,0,-1,NULL);
+INSERT INTO creditdetail(creditno,AutoInc,productPos,pno1,batchno,quantity,quantityfree,rate1,rate2,mrp,amount,discount,discountper,taxtype,status)
+VALUES ('C-9',2,1,4,'HSN2609',3,0,160.00,0,250.00,480.00,0,0,NULL,'F');
 )SQL";
 
 class AccountPages : public DocumentJobs {
@@ -138,6 +145,20 @@ TEST_F(AccountPages, ADebitNoteShowsTheRoundingOfItsLinesAndNoEmptyPart) {
   EXPECT_EQ(text.find("Bill No."), std::string::npos);
   ExpectNoEmptyCaptions(text, {"Representative:", "ASM:", "RSM:", "DSM:"});
   EXPECT_EQ(text.find("GSTIN:", text.find("Ramesh Transport Co")), std::string::npos);
+}
+
+// A note without taxes or bills: no heading of either list, no total of nothing.
+TEST_F(AccountPages, ANoteWithoutTaxesOrBillsHasNoHeadingsOverEmptyLists) {
+  ASSERT_EQ(run("CREDIT NOTE", "C-9", "PDF"), 0) << trace();
+  const std::string text = Flat(pdf("CDT_C_9.pdf"));
+  EXPECT_TRUE(InOrder(text, {"CREDIT NOTE", "Credit Note No: C-9", "Ramesh Transport Co",
+                             "Hand Sanitizer 500ml", "480.00", "Total of the lines 480.00",
+                             "Credit amount 480.00"}))
+      << text;
+  for (const char* heading : {"Tax per account", "Taxable Tax", "Bills adjusted", "Bill No.",
+                              "Reason:", "Rounding", "Other adjustments"})
+    EXPECT_EQ(text.find(heading), std::string::npos) << heading << "\n" << text;
+  ExpectNoEmptyCaptions(text, {"Representative:", "ASM:", "RSM:", "DSM:"});
 }
 
 TEST_F(AccountPages, APurchaseTotalsItsTaxOnceAndItsLinesMakeItsBill) {

@@ -331,7 +331,7 @@ TEST_F(ListJobs, ManualJournalOrientationFollowsItsOwnRule) {
 constexpr const char* kCollections = R"SQL(
 INSERT INTO billadjustment(sno,PCODE,Salespersonno,Collectedby,billgross,discount,mop)
 VALUES (101,101,401,401,2061.00,20.00,'C'),(101,102,401,401,3570.00,0,'D'),(102,102,401,401,500.00,0,'C'),
-       (103,101,401,401,999.00,0,'C');
+       (102,101,401,401,250.00,0,'H'),(103,101,401,401,999.00,0,'C');
 INSERT INTO "group"(groupname) VALUES ('TABLETS'),('SYRUPS');
 INSERT INTO Commission(sno,cdate,pcode,fromdate,todate) VALUES (5,'2026-12-31',401,'2026-12-01','2026-12-31');
 INSERT INTO Commissiondetail(sno,groupname,salesamount,commissionper,amount)
@@ -358,7 +358,11 @@ TEST_F(ListJobs, BillCollectionsCommissionsAndClaims) {
                              "Aarogya Medical Stores Pune City Rahul Pawar Rahul Pawar Cash 2061.00 20.00",
                              "Godavari Chemists Nashik Rahul Pawar Rahul Pawar DD 3570.00",
                              "Total 5631.00 20.00", "Cash collected 2041.00", "By demand draft 3570.00",
-                             "BILL COLLECTION No. 102", "Total 500.00 0.00", "Cash collected 500.00"}));
+                             "Total collected 5611.00",
+                             // a cheque is collected by neither cash nor draft: its own line
+                             "BILL COLLECTION No. 102", "Total 750.00 0.00", "Cash collected 500.00",
+                             "By demand draft 0.00", "By other modes 250.00", "Total collected 750.00"}));
+  EXPECT_EQ(Count(flat, "By other modes"), 1u);
   EXPECT_EQ(flat.find("999.00"), std::string::npos);
   // The spreadsheet export keeps the comma of the list in its name.
   ASSERT_EQ(h.print("COLL", "101,102", "MS-EXCEL"), 0);
