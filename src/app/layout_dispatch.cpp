@@ -10,6 +10,7 @@
 #include "app/windows_routines.h"
 #include "base/convert.h"
 #include "base/error.h"
+#include "base/number_list.h"
 #include "base/paths.h"
 #include "base/text.h"
 #include "desktop/desktop.h"
@@ -70,8 +71,9 @@ void CallSaleInvoiceOnce(LayoutCall& c, Value& recno, int16_t copies) {
 void SaleInvoice(LayoutCall& c) {
   bool batch = c.printer && (c.defaultPrintSetTwo || c.copies > 1);
   if (batch) {
-    for (const std::string& number : Split(c.recno.textOrEmpty(), ",")) {
-      if (Trim(number).empty()) continue;  // an empty item names no document
+    // Each document once, as every routine splits a list: an empty item names none, and a
+    // number listed again names the same invoice.
+    for (const std::string& number : SplitNumberList(c.recno.textOrEmpty(), kProc).documents) {
       c.recno = Value(number);
       for (int copy = 1; copy <= c.copies; ++copy) {
         // Every pass gets the number as the job gave it and prints one copy: a routine may hand

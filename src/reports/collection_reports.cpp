@@ -84,8 +84,10 @@ const CollectionKind kClaim{CollectionSpec("ClaimPreview", "CLAIM-", "Claimno"),
 // The numbers are numeric keys: an item that is no number is left out, traced.
 void RunCollection(Job& job, const CollectionKind& kind, const std::string& reportFile,
                    const std::string& numbers, int32_t outputKind, int16_t copies) {
+  NumberList list = reports::SplitNumbers(numbers, NumberKey::Numeric);
   reports::RoutineCall call{.reportFile = reportFile,
-                            .numbers = reports::SplitNumbers(numbers),
+                            .numbers = std::move(list.documents),
+                            .listed = std::move(list.listed),
                             .copies = copies};
   call.page.kind = outputKind;
   reports::RoutineSteps steps;

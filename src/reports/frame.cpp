@@ -72,8 +72,8 @@ void RowValues::insertInto(db::Connection& conn, std::string_view table) const {
 // ---------------------------------------------------------------------------------------------
 // Numbers, copies and small texts.
 
-std::vector<std::string> SplitNumbers(std::string_view list) {
-  return SplitNumberList(list, "Report routine");
+NumberList SplitNumbers(std::string_view list, NumberKey key) {
+  return SplitNumberList(list, "Report routine", key);
 }
 
 std::vector<Value> NumericItems(const std::vector<std::string>& numbers, std::string_view proc) {
@@ -580,7 +580,7 @@ std::string RunReportRoutine(app::Job& job, const RoutineSpec& spec, const Routi
       const std::string path = steps.mailPath
                                    ? steps.mailPath(run)
                                    : JoinPath(MailFolder(), MailPdfName(spec.mailPrefix,
-                                                                        call.numbers, spec.name));
+                                                                        call.named(), spec.name));
       const bool made = ExportMailPdf(report, path, spec.name);
       stage(Stage::Mailed);
       return made ? std::filesystem::path(path).filename().string() : std::string();
@@ -591,7 +591,7 @@ std::string RunReportRoutine(app::Job& job, const RoutineSpec& spec, const Routi
         PrintWithDialog(job, report, spec.name);
       else
         OutputAndOpen(job, report, call.page.kind,
-                      ExportName(spec.exportPrefix, spec.exportNumbers, call.numbers,
+                      ExportName(spec.exportPrefix, spec.exportNumbers, call.named(),
                                  ExportExtension(call.page.kind), spec.name));
       stage(Stage::Exported);
     } else {

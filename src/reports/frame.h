@@ -16,9 +16,11 @@
 //   split again. Sql::in of no item writes "NULL", so an IN list of an empty job matches no row.
 // - Numbers: SplitNumbers splits the job's list at ","; each item is kept exactly as received
 //   (blanks inside kept: stored numbers carry them); empty and blank items are skipped, and so is
-//   a number longer than any document number (base/number_list.h), traced. Texts made
-//   from the list (temp3 keys, export and mail names) use the items as received. The frame never
-//   writes the list back into the caller's argument.
+//   a number longer than any document number (base/number_list.h), traced. A document listed
+//   more than once is one document (compared as the database compares its numbers): the
+//   routine's rows, counters and pages see it once. Texts made from the list use the items as
+//   received: temp3 keys one per document, export and mail names the list as listed. The frame
+//   never writes the list back into the caller's argument.
 // - Scratch tables: temp3 emptied (RoutineSpec::emptySummary), the routine's data-set step and the
 //   opening of its statements run in one transaction of the routine's own connection, committed
 //   before the layout is opened: a second job on the same database waits (busy timeout) and never
@@ -49,6 +51,7 @@
 #include <vector>
 
 #include "app/job.h"
+#include "base/number_list.h"
 #include "base/value.h"
 #include "db/connection.h"
 #include "db/recordset.h"
@@ -89,8 +92,9 @@ struct RowValues {
 // ---------------------------------------------------------------------------------------------
 // Numbers, copies and small texts.
 
-// The job's number list as items (see the contract).
-std::vector<std::string> SplitNumbers(std::string_view list);
+// The job's number list (see the contract): the documents, each once, compared as `key` says,
+// and the items as listed.
+NumberList SplitNumbers(std::string_view list, NumberKey key = NumberKey::Text);
 // The items that read whole as numbers, as numbers, for statements whose key column is numeric.
 // An item that is not a number is left out with a trace line naming it: that document is not
 // printed, and no statement receives text where it compares numbers.
@@ -285,10 +289,14 @@ struct RoutineSpec {
 // The values of one call.
 struct RoutineCall {
   std::string reportFile{};          // the layout row's report file
-  std::vector<std::string> numbers{};  // SplitNumbers of the job's list
+  std::vector<std::string> numbers{};  // the documents of the job's list (SplitNumbers)
+  std::vector<std::string> listed{};   // its items as listed, for names; empty: `numbers`
   int copies = 1;                    // after the routine made 0 into 1
   app::PageValues page{};            // page.kind is the output kind
   bool mail = false;                 // the job's mail flag is 1
+
+  // What the export and mail names are made of: the list as listed.
+  const std::vector<std::string>& named() const { return listed.empty() ? numbers : listed; }
 };
 
 // The state of one call, handed to the routine's own steps.

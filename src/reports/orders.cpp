@@ -69,7 +69,8 @@ Value OrderSupplier(db::Connection& conn, const std::string& number) {
 
 void SaleOrderPreview(Job& job, const Value& reportFile, Value& recno, const Value& headerTable,
                       PageValues& page, int16_t& copies, int16_t& forMail) {
-  const reports::RoutineCall call = reports::DocumentCall(reportFile, recno, copies, page, forMail == 1);
+  const reports::RoutineCall call = reports::DocumentCall(reportFile, recno, copies, page, forMail == 1,
+                                                                  NumberKey::Numeric);
   reports::RoutineSteps steps;
   steps.dataSets = [&](reports::RoutineRun& run) {
     reports::WriteSummaryRows(run.conn, kSaleOrder, call.numbers,
@@ -90,7 +91,8 @@ void SaleOrderPreview(Job& job, const Value& reportFile, Value& recno, const Val
 
 void CompanyOrderPreview(Job& job, const Value& reportFile, Value& recno, const Value& headerTable,
                          const Value& detailTable, PageValues& page, int16_t& copies) {
-  const reports::RoutineCall call = reports::DocumentCall(reportFile, recno, copies, page, false);
+  const reports::RoutineCall call = reports::DocumentCall(reportFile, recno, copies, page, false,
+                                                                  NumberKey::Numeric);
   reports::RoutineSteps steps;
   steps.dataSets = [&](reports::RoutineRun& run) {
     reports::WriteSummaryRows(run.conn, kCompanyOrder, call.numbers);

@@ -151,9 +151,11 @@ std::vector<Sql> MasterSets(int copies) {
 }
 
 RoutineCall DocumentCall(const Value& reportFile, const Value& recno, int copies,
-                         const app::PageValues& page, bool mail) {
+                         const app::PageValues& page, bool mail, NumberKey key) {
+  NumberList list = SplitNumbers(recno.textOrEmpty(), key);
   return RoutineCall{.reportFile = reportFile.textOrEmpty(),
-                     .numbers = SplitNumbers(recno.textOrEmpty()),
+                     .numbers = std::move(list.documents),
+                     .listed = std::move(list.listed),
                      .copies = copies,
                      .page = page,
                      .mail = mail};

@@ -70,7 +70,8 @@ const reports::LineForm kReplaceLines{
 // A replace document in the preview, whatever the output word and the mail flag.
 void ReplacePreview(Job& job, const ProductDocument& doc, const reports::RoutineSpec& spec,
                     const Value& reportFile, const Value& recno, int16_t copies) {
-  const reports::RoutineCall call = reports::DocumentCall(reportFile, recno, copies, {}, false);
+  const reports::RoutineCall call = reports::DocumentCall(
+      reportFile, recno, copies, {}, false, doc.numericKey ? NumberKey::Numeric : NumberKey::Text);
   reports::RoutineSteps steps;
   steps.dataSets = [&](reports::RoutineRun& run) {
     reports::WriteSummaryRows(run.conn, doc, call.numbers);

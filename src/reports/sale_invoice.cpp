@@ -61,8 +61,10 @@ constexpr size_t kLongestFileName = 255;  // bytes of a file name on the usual f
 RoutineCall CallOf(const Value& reportFile, const Value& recno, int16_t& copies,
                    const PageValues& page, int16_t forMail) {
   if (copies == 0) copies = 1;
+  NumberList list = reports::SplitNumbers(recno.textOrEmpty());
   return RoutineCall{.reportFile = reportFile.textOrEmpty(),
-                     .numbers = reports::SplitNumbers(recno.textOrEmpty()),
+                     .numbers = std::move(list.documents),
+                     .listed = std::move(list.listed),
                      .copies = copies,
                      .page = page,
                      .mail = forMail == 1};
@@ -121,14 +123,14 @@ void VY_SaleInvoicePreview(Job& job, const Value& reportFile, Value& recno, cons
     if (!pdfFileLocation.empty() && !Trim(pdfFileName).empty())
       folder = ResolveOutsidePath(pdfFileLocation + "\\" + pdfFileName, ProgramFolder());
     if (folder) {
-      mailPath = *folder + "/" + reports::MailPdfName("SALE_", call.numbers, kProc);
+      mailPath = *folder + "/" + reports::MailPdfName("SALE_", call.named(), kProc);
       WriteTrace("Exporting PDF explicit folder. Path=" + TraceItem(mailPath));
       return mailPath;
     }
     std::string name = "SALE_" + SafeFileName(joined) + ".pdf";
     if (name.size() > kLongestFileName) {
       std::vector<std::string> safe;
-      for (const std::string& n : call.numbers) safe.push_back(SafeFileName(n));
+      for (const std::string& n : call.named()) safe.push_back(SafeFileName(n));
       name = reports::MailPdfName("SALE_", safe, kProc);
     }
     mailPath = reports::MailFolder() + "/" + name;

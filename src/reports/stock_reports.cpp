@@ -148,7 +148,8 @@ void RunStockReport(Job& job, const reports::RoutineSpec& spec, std::string_view
   WriteTrace(std::string(spec.name) + " start. Report=" + TraceItem(reportFile.textOrEmpty()) +
              "; " + std::string(numberName) + "=" + TraceItem(recno.textOrEmpty()) +
              "; P_Type=" + std::to_string(page.kind) + "; Copies=" + std::to_string(copies));
-  const RoutineCall call = reports::DocumentCall(reportFile, recno, copies, page, false);
+  const RoutineCall call =
+      reports::DocumentCall(reportFile, recno, copies, page, false, NumberKey::Numeric);
   reports::RoutineSteps steps;
   steps.dataSets = [&](RoutineRun& run) { return sets(run, call); };
   steps.onStage = reports::NoMailPdf(spec.name, page);

@@ -25,7 +25,8 @@ TEST(NumberList, ItemsAsReceivedAndNothingNoDocumentCanBe) {
       {tooLong + ",5", {"5"}},
       {std::string(1'000'000, '9'), {}},
   };
-  for (const Case& c : cases) EXPECT_EQ(SplitNumberList(c.list, "Test"), c.numbers) << c.list.size();
+  for (const Case& c : cases)
+    EXPECT_EQ(SplitNumberList(c.list, "Test").documents, c.numbers) << c.list.size();
   const std::string trace = test::ReadFile(home.file("quzprtwn_trace.txt"));
   EXPECT_NE(trace.find("| Test: the document number " + std::string(40, '7') +
                        "...(256 characters) is longer than any document number (255 characters); "

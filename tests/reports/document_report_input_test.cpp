@@ -63,12 +63,14 @@ TEST_F(Input, UnknownDocumentsBlanksAndAnEmptyListPrintNothingOfAnother) {
   EXPECT_EQ(number("select count(*) from temp3"), 0);
 }
 
-TEST_F(Input, ANumberListedTwiceGetsTwoSummaryRowsAndPrintsOnce) {
+// A number listed twice is one document: one summary row, its lines once; the export's name is
+// the list as listed.
+TEST_F(Input, ANumberListedTwiceGetsOneSummaryRowAndPrintsOnce) {
   ASSERT_EQ(run("PURCHASE", "P-101,P-101", "PDF"), 0) << trace();
   const std::vector<std::string> p = pages("PUR_P_101_P_101.pdf");
   ASSERT_EQ(p.size(), 1u);
   EXPECT_EQ(Count(p[0], "Paracetamol 500mg Tab"), 1u);
-  EXPECT_EQ(number("select count(*) from temp3 where invno='P-101'"), 2);
+  EXPECT_EQ(number("select count(*) from temp3 where invno='P-101'"), 1);
   ASSERT_EQ(run("MONEY RECEIPT", "R-2,R-2", "PDF"), 0) << trace();
   const std::vector<std::string> r = pages("MRT_R_2_R_2.pdf");
   ASSERT_EQ(r.size(), 1u);

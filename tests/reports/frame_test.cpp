@@ -177,7 +177,9 @@ class FrameRoutine : public ::testing::Test {
   RoutineCall call(const std::string& numbers, int32_t kind, bool mail = false) {
     RoutineCall c;
     c.reportFile = "list.rpt";
-    c.numbers = SplitNumbers(numbers);
+    NumberList list = SplitNumbers(numbers);
+    c.numbers = list.documents;
+    c.listed = list.listed;
     c.page.kind = kind;
     c.mail = mail;
     return c;

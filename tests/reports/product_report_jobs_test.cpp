@@ -191,18 +191,18 @@ TEST_F(ProductJobs, PackMailPdfIsMadeInsteadOfAnyOutput) {
   EXPECT_EQ(h.trace().find("printed"), std::string::npos);
 }
 
-TEST_F(ProductJobs, APackListedTwiceCountsTwiceAndPrintsItsLinesOnceAnUnknownOneNothing) {
+TEST_F(ProductJobs, APackListedTwiceCountsOnceAndPrintsItsLinesOnceAnUnknownOneNothing) {
   ASSERT_EQ(h.print("PACK", "PK/1,PK/9,PK/1", "PDF"), 0);
-  // Every listed number gets its summary row and raises its pack's counter.
-  EXPECT_EQ(h.count("select count(*) from temp3"), 3);
-  EXPECT_EQ(h.count("select printcopy from pack where invno='PK/1'"), 2);
+  // Every listed document gets its summary row and raises its pack's counter, once.
+  EXPECT_EQ(h.count("select count(*) from temp3"), 2);
+  EXPECT_EQ(h.count("select printcopy from pack where invno='PK/1'"), 1);
   // The unknown number names no party and no balance of an earlier number.
   EXPECT_EQ(h.count("select count(*) from temp3 where InvNo='PK/9' and pcode is null and "
                     "curbal is null"), 1);
   EXPECT_NE(h.trace().find("PackPreview: no document found for PK/9"), std::string::npos);
   std::string flat;
   for (const std::string& l : Lines(exported("PACK_PK1_PK9_PK1.pdf"))) flat += l + "\n";
-  // The header comes twice in its data set; each line takes it once, so totals stay right.
+  // The header comes once in its data set: each line once, the totals right.
   EXPECT_TRUE(InOrder(flat, {"Pack No. PK/1", "Total 120 10 4130.00 495.60 4625.60",
                              "Net amount 4626.00"}));
   EXPECT_EQ(flat.find("Paracetamol 500mg Tab", flat.find("Paracetamol 500mg Tab") + 1),

@@ -33,8 +33,8 @@ TEST(SaleInvoiceLists, NumbersCopiesAndBalances) {
            {"A1, A2", {"A1", " A2"}, "'A1',' A2'"},  // items are kept as received
            {"", {}, ""},
            {"O'Neil", {"O'Neil"}, "'O'Neil'"}}) {
-    EXPECT_EQ(SplitNumbers(c.list), c.items) << c.list;
-    EXPECT_EQ(QuotedList(SplitNumbers(c.list)), c.quoted) << c.list;
+    EXPECT_EQ(SplitNumbers(c.list).documents, c.items) << c.list;
+    EXPECT_EQ(QuotedList(SplitNumbers(c.list).documents), c.quoted) << c.list;
   }
   struct CopyCase { int copies; const char* list; };
   for (const CopyCase& c : {CopyCase{0, "'1'"}, {3, "'1','2','3'"}, {-2, "'1'"}, {1, "'1'"}})

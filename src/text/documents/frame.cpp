@@ -228,7 +228,9 @@ std::string RunDocumentPrinter(app::Job& job, DocumentPrinter& printer, const Te
           " is not a detail table of this printer; no document is printed");
     documents = false;
   }
-  f.numbers = SplitNumberList(args.numbers, name);
+  f.numbers = SplitNumberList(args.numbers, name,
+                              master.numericNumbers ? NumberKey::Numeric : NumberKey::Text)
+                  .documents;
   const std::vector<std::string> items = Split(args.numbers, ",");
   if (std::any_of(items.begin(), items.end(), [](const std::string& i) { return Trim(i).empty(); }))
     Trace(name + ": empty items of the number list " + Quoted(args.numbers) + " are left out");

@@ -53,8 +53,9 @@
 // Contract:
 // - Values from the job reach statements bound: each number of the list is a parameter; table
 //   names only from the catalogue. The list is split by SplitNumberList (base/number_list.h):
-//   items as received, empty and blank items skipped; numbers that find no document are named
-//   in one trace line; an empty list prints no document.
+//   items as received, empty and blank items skipped, a document listed more than once taken
+//   once (compared as the database compares the kind's numbers); numbers that find no document
+//   are named in one trace line; an empty list prints no document.
 // - The output file is the text folder followed directly by the output name (a "\" in the name
 //   is a folder separator; ".." never leads out of the folder). It is created even when no
 //   document prints (it then holds the tear-off feeds only). When it cannot be created, written

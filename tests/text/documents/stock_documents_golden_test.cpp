@@ -95,7 +95,16 @@ TEST(StockDocumentGolden, EachCase) {
     const MovementDocuments::Result r = db.Print(c.numbers, "STK", c.copies, *c.tables);
     EXPECT_TRUE(test::MatchesGolden("text_documents/" + c.golden, test::Visible(r.output)));
     EXPECT_FALSE(r.outputError.has_value());
-    EXPECT_EQ(r.trace.find("PrintStockDocumentText"), std::string::npos) << r.trace;
+    // The printer traces nothing but the number listed twice.
+    std::string trace = r.trace;
+    const std::string repeated =
+        "PrintStockDocumentText: documents listed more than once print once: \"61\" (listed 2 "
+        "times)";
+    if (c.numbers == std::string("61,61")) {
+      ASSERT_NE(trace.find(repeated), std::string::npos) << trace;
+      trace.erase(trace.find(repeated), repeated.size());
+    }
+    EXPECT_EQ(trace.find("PrintStockDocumentText"), std::string::npos) << r.trace;
   }
 }
 
