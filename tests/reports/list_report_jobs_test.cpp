@@ -252,7 +252,7 @@ TEST_F(ListJobs, SizeSaleLinksEachSizeRowToALineOfItsOwnProduct) {
                              "1 Paracetamol 500mg Tab PCM2611 12/28 4 4 4 12 25.00 36.00 336.00",
                              "2 Cough Syrup 100ml CSY2605 04/28 2 3 0 5 84.00 50.40 470.40",
                              "3 Paracetamol 500mg Tab PCM2611 12/28 24.8 25.00 74.40 694.40",
-                             "Total 41.8 0 160.80 1500.80", "Net amount 1501.00"}));
+                             "Total 41.8 160.80 1500.80", "Net amount 1501.00"}));
   EXPECT_EQ(text.find("DUPLICATE"), std::string::npos);
   // A list names no invoice: nothing is linked and the report is empty of lines.
   h.forgetShown();
