@@ -94,9 +94,9 @@ class CellCall {
   std::optional<double> productKey();
 
   // Appends a cell at the position of `position`.
-  void append(Setting position, std::string text);
+  void append(Setting position, FieldText field);
   // Appends a cell at the kind's position.
-  void append(std::string text) { append(kind_.position, std::move(text)); }
+  void append(FieldText field) { append(kind_.position, std::move(field)); }
 
   // Traces a failure of this kind (the first one of the job; later ones of the kind are not
   // traced again).
@@ -125,7 +125,7 @@ std::optional<double> TermOf(const Value& v);
 
 // The text of a figure in the fixed field of the kind: the mask, then the fit; blanks when the
 // figure has no number.
-std::string FixedNumberText(const Figure& f, std::string_view mask, int width);
+FieldText FixedNumberText(const Figure& f, std::string_view mask, int width);
 
 }  // namespace cells
 }  // namespace qz::text

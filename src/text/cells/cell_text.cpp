@@ -11,14 +11,15 @@ namespace qz::text::cells {
 
 std::string PlainNumber(double d) { return LTrim(Str(d)); }
 
-std::string NumberField(std::string_view text, int width, Place place) {
+FieldText NumberField(std::string_view text, int width, Place place) {
   std::string trimmed = Trim(text);
   return ComposedField(trimmed, trimmed.size(), width, place);
 }
 
-std::string ComposedField(std::string_view trimmedText, size_t figureEnd, int width, Place place) {
-  if (width <= 0) return "";
-  if (figureEnd > static_cast<size_t>(width)) return std::string(static_cast<size_t>(width), '#');
+FieldText ComposedField(std::string_view trimmedText, size_t figureEnd, int width, Place place) {
+  if (width <= 0) return FieldText();
+  if (figureEnd > static_cast<size_t>(width))
+    return TooWideNumber(trimmedText.substr(0, figureEnd), width);
   return place == Place::Right ? RightSet(trimmedText, width) : LeftSet(trimmedText, width);
 }
 

@@ -4,8 +4,9 @@
 // - Texts are text-mode bytes; widths count bytes.
 // - A number is formatted first (its mask, or its number text) and fitted afterwards. Padding
 //   blanks do not count: when the trimmed text fits the width it is placed as the cell places
-//   it; otherwise the whole field is "#". A number is never cut through its digits and never
-//   rounded to fewer decimals to make it fit.
+//   it; otherwise the cell is too wide (text/page/number_field.h): "#" in place, the number whole
+//   where the line has room on the cell's left. A number is never cut through its digits and
+//   never rounded to fewer decimals to make it fit.
 // - Texts that are not numbers (names, batches, codes) keep their leftmost bytes (LeftSet and
 //   RightSet of text/page/align.h).
 #pragma once
@@ -17,6 +18,7 @@
 #include <string_view>
 
 #include "base/value.h"
+#include "text/page/number_field.h"
 
 namespace qz::text::cells {
 
@@ -27,11 +29,12 @@ std::string PlainNumber(double d);
 
 enum class Place : uint8_t { Right, Left };
 
-// A number's text in a field of `width`: placed when its trimmed text fits, else `width` "#".
-std::string NumberField(std::string_view text, int width, Place place = Place::Right);
+// A number's text in a field of `width`: placed when its trimmed text fits, else too wide.
+FieldText NumberField(std::string_view text, int width, Place place = Place::Right);
 // The same, where only the first `figureEnd` bytes of the trimmed text are figures and the rest
-// is words (a unit name, a scheme): the words may be cut, the figures may not.
-std::string ComposedField(std::string_view trimmedText, size_t figureEnd, int width, Place place);
+// is words (a unit name, a scheme): the words may be cut, the figures may not. Figures too wide
+// for the field are carried whole, without their words.
+FieldText ComposedField(std::string_view trimmedText, size_t figureEnd, int width, Place place);
 
 // A width ladder: the rungs are tried in order on the size; a size that is Null, not a number
 // or met by no rung takes `otherwise`.

@@ -3,7 +3,8 @@
 //
 // A composed quantity ("10+2+3R", "12Box,5Pc", "2KG 500GM+1") is a number: its figures are
 // never cut. The words that follow the figures (a unit name, a scheme) may be cut to the width;
-// when the figures themselves do not fit, the whole field is "#".
+// when the figures themselves do not fit, the field is too wide: "#" in place, the figures whole
+// where the line has room on its left (text/page/number_field.h).
 #include <optional>
 
 #include "base/convert.h"
@@ -40,11 +41,11 @@ struct Composed {
 
 // The quantity placed in W by the alignment letter ("L" left, "C" centred, any other right);
 // its words cut to W when longer, its figures never.
-std::string PlaceQty(const Composed& c, int width, std::string_view letter) {
+FieldText PlaceQty(const Composed& c, int width, std::string_view letter) {
   std::string t = Trim(c.text);
   size_t lead = c.text.size() - LTrim(c.text).size();
   size_t figures = c.figureEnd > lead ? c.figureEnd - lead : 0;
-  if (figures > static_cast<size_t>(width)) return std::string(static_cast<size_t>(width), '#');
+  if (figures > static_cast<size_t>(width)) return TooWideNumber(t.substr(0, figures), width);
   if (letter == "L") return LeftSet(t, width);
   if (letter == "C") return LeftSet(AlignCenter(t, width), width);
   return RightSet(t, width);
@@ -239,8 +240,7 @@ void StripForm(CellCall& call) {
       call.append(PlaceQty(c, 13, "R"));
     } else if (call.on(S::qtywithpack)) {
       // Trimmed and followed by one blank, not padded to the width.
-      std::string placed = PlaceQty(c, 10, "L");
-      call.append((placed[0] == '#' ? placed : Trim(placed)) + " ");
+      call.append(Trimmed(PlaceQty(c, 10, "L")) + " ");
     } else {
       call.append(PlaceQty(c, 10, letter));
     }

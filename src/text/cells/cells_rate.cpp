@@ -103,13 +103,13 @@ void MrpCell(CellCall& call) {
 
 // The trade and sale rates share their fit: a width of 5 to 9 right-set, or 11 placed by the
 // alignment letter (trimmed and upper-cased): "L" left, "R" right, "C" centred, any other left.
-std::string FitRate(std::optional<std::string> value, std::optional<double> size,
-                    const std::string& align) {
+FieldText FitRate(std::optional<std::string> value, std::optional<double> size,
+                  const std::string& align) {
   FieldWidth w = Choose(kRateLadder, size);
   if (!value) return std::string(static_cast<size_t>(w.width), ' ');
   if (w.width != 11) return NumberField(*value, w.width);
   std::string t = Trim(*value);
-  if (t.size() > 11) return std::string(11, '#');
+  if (t.size() > 11) return TooWideNumber(t, 11);
   std::string letter = UCase(Trim(align));
   if (letter == "R") return RightSet(t, 11);
   if (letter == "C") return LeftSet(AlignCenter(t, 11), 11);

@@ -184,7 +184,7 @@ std::optional<double> CellCall::productKey() {
   return g.value;
 }
 
-void CellCall::append(Setting position, std::string text) {
+void CellCall::append(Setting position, FieldText field) {
   int16_t at = 0;
   const Value& v = setting(position);
   if (v.kind() == Value::Kind::Integer && v.integer() >= INT16_MIN && v.integer() <= INT16_MAX) {
@@ -199,7 +199,7 @@ void CellCall::append(Setting position, std::string text) {
                                  "16-bit column: " + shown + "; the cell prints nowhere"),
                    i, true);
   }
-  cells_.push_back(LineCell{at, std::move(text)});
+  cells_.push_back(LineCell{at, std::move(field.text), std::move(field.wide)});
 }
 
 void CellCall::trace(std::string_view what) {
@@ -215,7 +215,7 @@ std::optional<double> TermOf(const Value& v) {
   return TryCDbl(v);
 }
 
-std::string FixedNumberText(const Figure& f, std::string_view mask, int width) {
+FieldText FixedNumberText(const Figure& f, std::string_view mask, int width) {
   if (!f.ok()) return std::string(static_cast<size_t>(std::max(width, 0)), ' ');
   return NumberField(Format(f.value, mask), width);
 }

@@ -21,7 +21,9 @@
 // - Each appended cell has a text: a fixed-width kind always gives exactly its width (blanks
 //   when its value is Null or cannot be read), never NUL bytes and never another line's text.
 //   A number (amount, rate, percent, quantity, composed quantity) that does not fit its field
-//   fills the field with "#"; texts (names, batches, dates, codes) keep their leftmost bytes.
+//   is carried whole beside the field's "#" (LineCell::wide): the line prints it where it has
+//   room to the cell's left (text/page/number_field.h); texts (names, batches, dates, codes)
+//   keep their leftmost bytes.
 // - A position that is Null, not a number or beyond 16 bits gives 0 (prints nowhere), traced.
 // - The list grows: no cell is dropped at any count.
 // - Texts are text-mode bytes (Windows-1252). Failures are traced once per job and field
@@ -39,13 +41,17 @@
 #include "base/value.h"
 #include "db/recordset.h"
 #include "text/page/context.h"
+#include "text/page/number_field.h"
 
 namespace qz::text {
 
 // One cell of the current product line.
 struct LineCell {
-  int16_t position = 0;  // 1-based print column; 0 prints nowhere
-  std::string text;      // text-mode bytes
+  int16_t position = 0;   // 1-based print column; 0 prints nowhere
+  std::string text;       // text-mode bytes: the cell in its place (its width)
+  std::string wide = {};  // a number too wide for the cell, whole; it ends where the cell ends
+                          // and prints where the line has room for it (text/page/number_field.h)
+  FieldText field() const { return FieldText(text, wide); }
   bool operator==(const LineCell&) const = default;
 };
 
@@ -53,8 +59,8 @@ struct LineCell {
 using LineCells = std::vector<LineCell>;
 
 // A printer's own cell.
-inline void AddOwnCell(LineCells& cells, int16_t position, std::string text) {
-  cells.push_back(LineCell{position, std::move(text)});
+inline void AddOwnCell(LineCells& cells, int16_t position, FieldText field) {
+  cells.push_back(LineCell{position, std::move(field.text), std::move(field.wide)});
 }
 
 // Orders the line's cells by position, stably (equal positions keep the order they were added;

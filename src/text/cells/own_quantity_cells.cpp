@@ -16,12 +16,13 @@ namespace {
 
 using cells::NumberField;
 
-// A quantity text fitted in w by the alignment letter; only its first `figures` bytes must fit.
-std::string AlignQuantity(const std::string& text, int w, std::string_view align,
-                          size_t figures = std::string::npos) {
+// A quantity text fitted in w by the alignment letter; only its first `figures` bytes must fit
+// (figures too wide for the field stand whole without their words: text/page/number_field.h).
+FieldText AlignQuantity(const std::string& text, int w, std::string_view align,
+                        size_t figures = std::string::npos) {
   const std::string t = Trim(text);
   if (std::min(figures, t.size()) > static_cast<size_t>(w))
-    return std::string(static_cast<size_t>(w), '#');
+    return TooWideNumber(t.substr(0, std::min(figures, t.size())), w);
   const std::string a = UCase(Trim(align));
   if (a == "L") return LeftSet(t, w);
   if (a == "C") return LeftSet(AlignCenter(Left(t, w), w), w);
@@ -47,7 +48,7 @@ struct Slots {
   std::pair<std::string, std::string> units;  // code 8
   std::string (*number)(double);
 };
-std::string VarietyCell(const Value& first, const Value& second, const Slots& s) {
+FieldText VarietyCell(const Value& first, const Value& second, const Slots& s) {
   const int w = s.wide ? 13 : 7;
   if (first.isMissing()) return std::string(static_cast<size_t>(w), ' ');
   std::string text = s.number(first.numberOr(0));
@@ -94,14 +95,14 @@ QuantityTotals AddQuantityCells(LineCells& cells, LineCellJob& job, const TextRo
       if (!wideCell) text += "+" + CStr(q.replaced) + "R";
     }
     const size_t figures = text.size();
-    std::string cell;
+    FieldText cell;
     if (wideCell) {
       cell = NumberField(text, 13);
     } else {
       if (*code == 3) text += Trim(form.scheme);
       if (form.packInField) text += form.withPack;
       cell = AlignQuantity(text, 10, align, figures);
-      if (!form.packInField && !form.withPack.empty()) cell = Trim(cell) + form.withPack;
+      if (!form.packInField && !form.withPack.empty()) cell = Trimmed(cell) + form.withPack;
     }
     if (qty) AddOwnCell(cells, CellColumn(layout, "qtycol"), cell);
     return totals;

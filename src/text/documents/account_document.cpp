@@ -64,8 +64,9 @@ constexpr std::string_view kAmountMask = "########0.00";
 
 bool IsFalse(const TextRow& row, std::string_view flag) { return !FlagIsNotFalse(row, flag); }
 bool Layout0(const TextFrame& f) { return WholeSetting(f.ctx.layoutRow, "pagewithoutheader") == 0; }
-// An amount of the line in the amount field; the field's blanks when it is Null.
-std::string AmountCell(const TextRow& line, std::string_view field) {
+// An amount of the line in the amount field; the field's blanks when it is Null. Twelve lakh
+// (1200000.00) is wider than the field: it prints where the line has room on the field's left.
+FieldText AmountCell(const TextRow& line, std::string_view field) {
   const Value v = line.fieldOr(field, Value::null());
   if (v.isMissing()) return std::string(kAmountWidth, ' ');
   return cells::NumberField(Format(v.numberOr(0), kAmountMask), kAmountWidth);

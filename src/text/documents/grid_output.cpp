@@ -13,6 +13,7 @@
 #include "text/page/escp.h"
 #include "text/page/grid_filler.h"
 #include "text/page/header_template.h"
+#include "text/page/number_field.h"
 #include "text/page/print_mode.h"
 #include "text/page/settings.h"
 #include "text/page/utilities.h"
@@ -34,7 +35,7 @@ void PlaceCells(TextFrame& f, const LineCells& cells, int64_t offset, bool bars)
       if (cell.position != column.position) continue;
       f.ctx.out.moveTo(column.position + offset);
       if (bars) f.ctx.out.text("|");
-      f.ctx.out.text(cell.text);
+      WriteField(f.ctx.out, f.ctx.out.column(), cell.field());
       f.lineEndColumn = column.position + offset + static_cast<int64_t>(cell.text.size()) + 1;
       break;
     }
@@ -45,13 +46,6 @@ void PlaceCells(TextFrame& f, const LineCells& cells, int64_t offset, bool bars)
   }
 }
 
-// A number that must stand whole in a field of `width`: right- or left-set, or all "#" when its
-// text is longer.
-std::string NumberField(const std::string& text, int64_t width, bool left) {
-  if (static_cast<int64_t>(text.size()) > width) return std::string(static_cast<size_t>(width), '#');
-  return left ? LeftSet(text, width) : RightSet(text, width);
-}
-
 // A case or quantity total as the totals row writes it.
 std::string TotalText(double total, const TotalsRowForm& form) {
   return Trim(form.plainNumbers ? Str(total) : CStr(total));
@@ -59,15 +53,15 @@ std::string TotalText(double total, const TotalsRowForm& form) {
 
 // A quantity total by `qtyalign`: "L" left in 10, "C" centred (in the form's width, or in its
 // own length), anything else right in 10.
-std::string QuantityText(const TextRow& s, double quantity, const TotalsRowForm& form) {
+FieldText QuantityText(const TextRow& s, double quantity, const TotalsRowForm& form) {
   std::string text = TotalText(quantity, form);
   std::string align = UCase(Trim(s.textOr("qtyalign")));
   if (align == "C" && form.centredWidth > 0)
     return static_cast<int64_t>(text.size()) > form.centredWidth
-               ? std::string(static_cast<size_t>(form.centredWidth), '#')
-               : AlignCenter(text, form.centredWidth);
+               ? TooWideNumber(text, form.centredWidth)
+               : FieldText(AlignCenter(text, form.centredWidth));
   if (align == "C") return AlignCenter(text, static_cast<int64_t>(text.size()));
-  return NumberField(text, 10, align == "L");
+  return NumberInField(text, 10, align == "L");
 }
 
 }  // namespace
@@ -233,7 +227,7 @@ LineCells BuildTotalsCells(TextFrame& f, const TotalsRowForm& form) {
     AddOwnCell(cells, column("noofitemcol"), s.textOr("noofitemprint") + " " + count);
   }
   if (FlagIsTrue(s, "totalcases"))
-    AddOwnCell(cells, column("casescol"), NumberField(TotalText(d.casesTotal, form), 5, false));
+    AddOwnCell(cells, column("casescol"), NumberInField(TotalText(d.casesTotal, form), 5));
   bool quantity = FlagIsTrue(s, "totalqty");
   bool free = FlagIsTrue(s, "totalfree");
   // The free total joins the quantity total in the quantity cell, or stands there alone.
@@ -243,7 +237,7 @@ LineCells BuildTotalsCells(TextFrame& f, const TotalsRowForm& form) {
                             form));
   if (FlagIsTrue(s, "nettotal"))
     AddOwnCell(cells, column("netsaleamountcol"),
-               NumberField(d.netTotal.text("######0.00"), 10, false));
+               NumberInField(d.netTotal.text("######0.00"), 10));
   return cells;
 }
 
@@ -253,7 +247,8 @@ void PrintTotalsRow(TextFrame& f, LineCells cells) {
       if (cells[j].position > cells[j + 1].position) std::swap(cells[j], cells[j + 1]);
   TextWriter& out = f.ctx.out;
   PrintMiddleStyle(f.ctx);
-  for (const LineCell& cell : cells) out.textAt(cell.position, cell.text);
+  for (const LineCell& cell : cells)
+    WriteField(out, std::max<int64_t>(cell.position, 1), cell.field());
   out.text(kEndCodes);
   // Condensed print off twice, at the end of the row: on a line of their own the two codes
   // would feed the paper a line that no count holds.

@@ -21,12 +21,12 @@ std::string CutAndPad(std::string_view text, int64_t w) {
   return AlignLeft(Left(text, static_cast<long>(w)), w);
 }
 
-std::string FigureField(const Value& figure, std::string_view mask, int w) {
+FieldText FigureField(const Value& figure, std::string_view mask, int w) {
   if (figure.isMissing()) return Blanks(w);
   return NumberField(Format(figure.numberOr(0), mask), w);
 }
 
-std::string RateField(const TextContext& ctx, const Value& rate, int w) {
+FieldText RateField(const TextContext& ctx, const Value& rate, int w) {
   if (rate.isMissing()) return Blanks(w);
   return NumberField(FormatByDecimalUpto(ctx, Value(rate.numberOr(0))), w);
 }
@@ -58,7 +58,7 @@ void AddLineQuantityCells(TextFrame& f, LineCellJob& job, const LineQuantities& 
   f.doc.freeTotal += t.free;
 }
 
-std::string DiscountPercentCell(double percent, bool signedForm, const std::string& zeroLabel) {
+FieldText DiscountPercentCell(double percent, bool signedForm, const std::string& zeroLabel) {
   std::string text;
   if (percent != 0) {
     if (!signedForm) text = Format(percent, "##0.00");

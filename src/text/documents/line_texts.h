@@ -34,11 +34,11 @@ std::string Blanks(int64_t w);
 // The first w bytes of a text padded by AlignLeft to w (a text with outer blanks comes out
 // longer, as AlignLeft counts the trimmed length); "" for w of 0 or less.
 std::string CutAndPad(std::string_view text, int64_t w);
-// A figure of the line in a mask, right-set in w: the blanks of the field when it is Null, all
-// "#" when it does not fit.
-std::string FigureField(const Value& figure, std::string_view mask, int w);
+// A figure of the line in a mask, right-set in w: the blanks of the field when it is Null, too
+// wide for it when it does not fit (text/page/number_field.h).
+FieldText FigureField(const Value& figure, std::string_view mask, int w);
 // A rate by the decimal setting (FormatByDecimalUpto), right-set in w; blanks when Null.
-std::string RateField(const TextContext& ctx, const Value& rate, int w);
+FieldText RateField(const TextContext& ctx, const Value& rate, int w);
 
 // ---- Pack and dates ---------------------------------------------------------------------------
 
@@ -74,7 +74,7 @@ std::string BatchLabelText(const TextRow& layout, const TextRow& line);
 // The discount percent of a line right-set in 6: plain (`disalprint` False) as "##0.00"; signed
 // as a deduction "-#0.00" above 0 and an addition "+#0.00" below 0; a zero percent shows
 // `zeroLabel` without its trailing blanks when it is not blank (cut to 6), else "0.00".
-std::string DiscountPercentCell(double percent, bool signedForm, const std::string& zeroLabel);
+FieldText DiscountPercentCell(double percent, bool signedForm, const std::string& zeroLabel);
 
 // A text in the field its size chooses (5 or less: 5; 6; 7; anything else: 9), left-set, then
 // by the alignment letter (upper-cased, not trimmed): "R" right-set, "C" centred, "L" and any

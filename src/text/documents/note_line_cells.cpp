@@ -238,7 +238,7 @@ void NotePrinter::taxAndRateCells(TextFrame& f) {
   }
   if (on("salerate")) {
     const Value rate = row.fieldOr("rate1", Value::null());
-    std::string cell;
+    FieldText cell;
     if (!ctx.layout2Counts()) {
       // No second layout row of the record: the rate in 7.
       cell = RateField(ctx, rate, 7);

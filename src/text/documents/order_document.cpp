@@ -1,5 +1,7 @@
 // The order document printer: the frame steps (document start, page tops, product line, page
 // break) and the order end.
+#include <algorithm>
+
 #include "app/routines.h"
 #include "base/convert.h"
 #include "base/error.h"
@@ -245,7 +247,7 @@ void OrderPrinter::carriedForward(TextFrame& f, bool lineEnds) {
       out.number(static_cast<double>(d.pageNumber + 1));
     }
     out.textAt(column - 20, Label(s, "PageC_FText", "Total c/f :"));
-    out.textAt(column, PageTotalText(pageTotal));
+    WriteField(out, std::max<int64_t>(column, 1), PageTotalText(pageTotal));
     out.text(std::string_view("\x1B\x00", 2));
     if (lineEnds) out.lineEnd();
     ++d.lineCounter;
@@ -273,7 +275,7 @@ void OrderPrinter::broughtForward(TextFrame& f, bool footerPage) {
     out.number(static_cast<double>(from));
   }
   out.textAt(column - 20, Label(s, "PageB_FText", "Total b/f :"));
-  out.textAt(column, PageTotalText(d.carriedTotal));
+  WriteField(out, std::max<int64_t>(column, 1), PageTotalText(d.carriedTotal));
   out.text(std::string_view("\x1B\x00", 2));
   if (footerPage) out.lineEnd();
   ++d.lineCounter;

@@ -75,7 +75,7 @@ void OrderPrinter::firstGroup(TextFrame& f) {
     // Cases of the quantity and free, whole ones only with `Actualcases`; a product without its
     // units per case converts nothing.
     const double perCase = row.numberOr("noofcase", 0);
-    std::string text = Blanks(5);
+    FieldText text = Blanks(5);
     if (perCase != 0) {
       double cases = (quantity + free) / perCase;
       if (FlagIsNotFalse(s, "Actualcases")) cases = std::floor(cases);

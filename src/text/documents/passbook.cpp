@@ -68,7 +68,7 @@ void ShowRestartMessage(app::Job& job) {
 }
 
 // An amount of an entry: its text right-set in 11, "0.00" when Null.
-std::string Amount(const Value& v) {
+FieldText Amount(const Value& v) {
   return cells::NumberField(v.isMissing() ? std::string("0.00") : Trim(CStr(v)), 11);
 }
 
@@ -99,8 +99,8 @@ class PassbookPrint {
     out.textAt(15, Left(row.textOr("string5"), 13));
     out.textAt(30, Left(row.textOr("string1"), 29));
     if (s_.codeColumn) out.textAt(60, Left(row.textOr("string3"), static_cast<long>(s_.codeWidth)));
-    out.textAt(76, Amount(row.fieldOr("AdjAmt", Value::null())));
-    out.textAt(88, Amount(row.fieldOr("AdjBillGross", Value::null())));
+    WriteField(out, 76, Amount(row.fieldOr("AdjAmt", Value::null())));
+    WriteField(out, 88, Amount(row.fieldOr("AdjBillGross", Value::null())));
     out.moveTo(103);
     out.value(row.fieldOr("AdjBalance", Value::null()));
     ++count_;

@@ -65,7 +65,7 @@ cells::FieldWidth Width(const TextRow& s, std::string_view size, const cells::Wi
 }
 
 // A line figure in a mask, right-set in w; the blanks of the field when the figure is Null.
-std::string FigureCell(const TextRow& row, std::string_view field, std::string_view mask, int w) {
+FieldText FigureCell(const TextRow& row, std::string_view field, std::string_view mask, int w) {
   Value v = row.fieldOr(field, Value::null());
   if (v.isMissing()) return Blanks(w);
   return NumberField(Format(v.numberOr(0), mask), w);
@@ -294,7 +294,7 @@ void PurchasePrinter::rateAndAmountCells(TextFrame& f) {
   auto on = [&](std::string_view flag) { return FlagIsTrue(s, flag); };
   const Value purchaseRate = row.fieldOr("purchaserate", Value::null());
   if (on("salerate")) {
-    std::string cell;
+    FieldText cell;
     if (!ctx.layout2Counts()) {
       // No second layout row of the record: the purchase rate in 7.
       cell = purchaseRate.isMissing() ? Blanks(7)
@@ -362,10 +362,10 @@ void PurchasePrinter::codeAndPackCells(TextFrame& f) {
     // Formatted first, then fitted; the cell has no blanks.
     const cells::FieldWidth w = Width(s, "PackQtyprintsize", kPackQtyLadder);
     Value rate = row.fieldOr("salerate", Value::null());
-    std::string text = rate.isMissing() ? "" : Format(rate.numberOr(0), w.mask);
-    if (static_cast<int>(text.size()) > w.width)
-      text = std::string(static_cast<size_t>(w.width), '#');
-    AddOwnCell(cells, CellColumn(s, "PackQtycol"), text);
+    const std::string text = rate.isMissing() ? "" : Format(rate.numberOr(0), w.mask);
+    AddOwnCell(cells, CellColumn(s, "PackQtycol"),
+               static_cast<int>(text.size()) > w.width ? TooWideNumber(text, w.width)
+                                                       : FieldText(text));
   }
 }
 

@@ -181,7 +181,7 @@ void ReplaceOutPrinter::rateAndAmountCells(TextFrame& f) {
     const Value orgRate = row.fieldOr("orgrate", Value::null());
     const bool original = !(s.numberOr("actualratescheme", 0) > 0) && orgRate.numberOr(0) != 0;
     const Value& base = original ? orgRate : rate;
-    std::string cell;
+    FieldText cell;
     if (!ctx.layoutRow2.hasRow()) {
       cell = RateField(ctx, base, 7);
     } else if (!ctx.layout2Counts()) {

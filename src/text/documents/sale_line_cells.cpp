@@ -25,9 +25,9 @@ std::string CutAndPad(std::string_view text, int64_t w) {
   return AlignLeft(Left(text, static_cast<long>(w)), w);
 }
 
-// A number placed at the right of exactly w columns; all "#" when it is longer.
-std::string RightNumber(const std::string& text, int64_t w) {
-  if (static_cast<int64_t>(text.size()) > w) return std::string(static_cast<size_t>(w), '#');
+// A number placed at the right of exactly w columns; too wide for them when it is longer.
+FieldText RightNumber(const std::string& text, int64_t w) {
+  if (static_cast<int64_t>(text.size()) > w) return TooWideNumber(text, w);
   return RightSet(text, w);
 }
 

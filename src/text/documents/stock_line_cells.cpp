@@ -56,10 +56,10 @@ std::string FitProductName(const std::string& mark, const std::string& name, int
 
 // A rate in the field its width code chooses: 5 to 9 right-set; anything else a field of 11
 // aligned by the letter (upper-cased, not trimmed; any other letter leaves it left-set).
-std::string RateFit(const std::string& text, const Value& size, const std::string& align) {
+FieldText RateFit(const std::string& text, const Value& size, const std::string& align) {
   const cells::FieldWidth w = cells::Choose(cells::kRateLadder, cells::SizeOf(size));
   if (w.width != 11) return NumberField(text, w.width);
-  if (Trim(text).size() > 11) return std::string(11, '#');
+  if (Trim(text).size() > 11) return TooWideNumber(text, 11);
   const std::string field = LeftSet(text, 11);
   const std::string letter = UCase(align);
   if (letter == "L") return LeftSet(Trim(field), 11);
@@ -230,7 +230,7 @@ void StockPrinter::thirdGroup(TextFrame& f) {
     // The line's trade rate, else its batch's.
     Value trade = row.fieldOr("traderate", Value::null());
     if (trade.isMissing()) trade = row.fieldOr("stocktraderate", Value::null());
-    std::string cell;
+    FieldText cell;
     if (!secondRow) {
       cell = trade.isMissing() ? "" : FormatByDecimalUpto(ctx, Value(trade.numberOr(0)));
     } else {
@@ -254,7 +254,7 @@ void StockPrinter::thirdGroup(TextFrame& f) {
     const Value orgRate = row.fieldOr("orgrate", Value::null());
     const bool original = !(s.numberOr("actualratescheme", 0) > 0) && orgRate.numberOr(0) != 0;
     const Value& base = original ? orgRate : rate;
-    std::string cell;
+    FieldText cell;
     if (!secondRow) {
       cell = RateField(ctx, base, 7);
     } else {

@@ -31,7 +31,7 @@ std::string ShortDate(std::optional<double> serial) {
   return serial ? Format(Value::date(*serial), "dd/mm/yy") : std::string();
 }
 
-std::string AmountCell(double amount) { return RightSetNumber(Amount2(amount), 12); }
+FieldText AmountCell(double amount) { return RightSetNumber(Amount2(amount), 12); }
 }  // namespace
 
 int64_t PrintInterestDiscountBill(TextContext& ctx, const Value& partyCode,
@@ -75,8 +75,8 @@ int64_t PrintInterestDiscountBill(TextContext& ctx, const Value& partyCode,
     out.moveTo(1);
     out.number(s.discount);
     out.textAt(15, ShortDate(date ? std::optional<double>(*date + s.days) : std::nullopt));
-    out.textAt(43, AmountCell(discount));
-    out.textAt(56, AmountCell(gross - discount));
+    WriteField(out, 43, AmountCell(discount));
+    WriteField(out, 56, AmountCell(gross - discount));
   }
   out.text(kClose);
   return 4 + static_cast<int64_t>(steps.size());
@@ -170,9 +170,9 @@ int64_t PrintOutstandingBills(TextContext& ctx, const Value& partyCode) {
           out.text(PrintNumber(days));
         }
       }
-      out.textAt(43, AmountCell(b.amount));
-      out.textAt(56, AmountCell(b.paid));
-      out.textAt(70, AmountCell(b.amount - b.paid));
+      out.field(43, AmountCell(b.amount));
+      out.field(56, AmountCell(b.paid));
+      out.field(70, AmountCell(b.amount - b.paid));
       amountTotal += b.amount;
       paidTotal += b.paid;
       duesTotal += b.amount - b.paid;
@@ -193,9 +193,9 @@ int64_t PrintOutstandingBills(TextContext& ctx, const Value& partyCode) {
   out.text(kOpen);
   out.textAt(1, std::string(80, '-'));
   out.textAt(4, "Total: ");
-  out.textAt(40, AmountCell(amountTotal));
-  out.textAt(56, AmountCell(paidTotal));
-  out.textAt(70, AmountCell(duesTotal));
+  out.field(40, AmountCell(amountTotal));
+  out.field(56, AmountCell(paidTotal));
+  out.field(70, AmountCell(duesTotal));
   out.textAt(1, std::string(80, '='));
   out.text(kClose);
   out.stop();

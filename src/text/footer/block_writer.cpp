@@ -30,6 +30,17 @@ void BlockWriter::text(std::string_view bytes) {
   }
 }
 
+void BlockWriter::field(int64_t column, const FieldText& field) {
+  // A field moved left of the current column starts a new line; a too-wide number that takes
+  // blanks back never does.
+  if (column >= 1 && out_.column() > column) noteEnd();
+  WriteField(out_, column, field);
+  if (tally_ && !field.text.empty()) {
+    tally_->wrote = true;
+    tally_->textAfterEnd = true;
+  }
+}
+
 void BlockWriter::lineEnd() {
   noteEnd();
   out_.lineEnd();

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "text/page/number_field.h"
 #include "text/page/writer.h"
 
 namespace qz::text {
@@ -42,6 +43,8 @@ class BlockWriter {
     moveTo(column);
     text(bytes);
   }
+  // A field at `column` (below 1: at the current position) as WriteField writes it.
+  void field(int64_t column, const FieldText& field);
   void lineEnd();
   int64_t column() const { return out_.column(); }
   TextWriter& writer() { return out_; }

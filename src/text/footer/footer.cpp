@@ -95,7 +95,7 @@ class FooterPrinter {
       return;
     }
     FooterItem& item = *parsed;
-    std::string value;
+    FieldText value;
     if (fc_.call.resolveKeywords)
       value = fc_.text.resolve(item.keyword, item.width, fc_.document).textOrEmpty();
     const std::string upper = UCase(item.keyword);
@@ -103,13 +103,13 @@ class FooterPrinter {
     Then then = Then::Place;
     if (entry) {
       then = runArm(*entry, upper, item, value);
-    } else if (!ApplyCalculatorItem(fc_, value)) {
+    } else if (!ApplyCalculatorItem(fc_, value.text)) {
       const bool isNumber = fc_.text.resolver && fc_.text.resolver->isNumberKeyword(item.keyword);
       TemplateItem field;
       field.keyword = item.keyword;
       field.width = item.width;
       field.fromRight = item.fromRight();
-      value = FitTemplateValue(value, field, isNumber);
+      value = FitTemplateValue(value.text, field, isNumber);
     }
     if (then == Then::Nothing) return;
     if (then == Then::Place) place(item, value);
@@ -117,7 +117,7 @@ class FooterPrinter {
   }
 
   Then runArm(const FooterKeywordEntry& entry, const std::string& upper, FooterItem& item,
-              std::string& value) {
+              FieldText& value) {
     FooterState& st = fc_.state;
     switch (entry.arm) {
       case FooterArm::Rule: return Then::Place;
@@ -174,9 +174,9 @@ class FooterPrinter {
         value = OtherAdjustmentValue(fc_, OtherAdjSet::TransferOut, OtherAdjField(entry.field));
         return Then::Place;
       case FooterArm::SaleGroupAmounts:
-        value = RejoinGroupAmounts(value);
+        value = RejoinGroupAmounts(value.text);
         item.style = "NUL";
-        item.width = static_cast<int16_t>(std::min<size_t>(value.size(), INT16_MAX));
+        item.width = static_cast<int16_t>(std::min<size_t>(value.text.size(), INT16_MAX));
         reader_.keep(item);
         return Then::Place;
     }
@@ -186,7 +186,7 @@ class FooterPrinter {
   // A block that prints its lines and then has its value placed: the lines it prints are
   // counted with the placement, which may end its last line.
   template <typename Block>
-  Then printedThenPlaced(const FooterItem& item, std::string& value, Block block) {
+  Then printedThenPlaced(const FooterItem& item, FieldText& value, Block block) {
     BlockWriter::Tally tally;
     fc_.out.start(tally);
     value = block(fc_);
@@ -197,11 +197,11 @@ class FooterPrinter {
     return Then::Nothing;
   }
 
-  std::string total(const std::string& upper) {
+  FieldText total(const std::string& upper) {
     try {
       std::optional<figures::DocKind> kind = fc_.call.kind();
-      if (std::optional<std::string> t =
-              FooterTotalOf(upper, fc_.document, fc_.text, kFooterTemplate, kind))
+      if (std::optional<FieldText> t =
+              FooterTotalFieldOf(upper, fc_.document, fc_.text, kFooterTemplate, kind))
         return *t;
     } catch (const std::exception& e) {
       TraceStepError("PrintFooterText", e, 6);
@@ -209,10 +209,8 @@ class FooterPrinter {
     return {};
   }
 
-  void place(const FooterItem& item, const std::string& value) {
-    const std::string text = FormatStyledField(value, item.style, item.width);
-    if (item.column > 0) fc_.out.moveTo(item.column);
-    fc_.out.text(text);
+  void place(const FooterItem& item, const FieldText& value) {
+    fc_.out.field(item.column > 0 ? item.column : 0, StyledField(value, item.style, item.width));
   }
 
   // The rule and the running subtotal under a SALEOTHERADJAMOUNT item, with SubTotalTax.

@@ -78,26 +78,35 @@ int64_t FooterTaxAccounts::count() const {
   return n > 0 ? static_cast<int64_t>(n) - 1 : 0;
 }
 
-std::string FitNumber(std::string_view text, int64_t width) {
+FieldText FitNumber(std::string_view text, int64_t width) {
   if (width < 0) return std::string(text);
   TemplateItem field;
   field.width = static_cast<int16_t>(std::min<int64_t>(width, INT16_MAX));
   return FitTemplateValue(text, field, true);
 }
 
-std::string RightSetNumber(std::string_view text, int64_t width) {
-  return RightSet(FitNumber(text, width), width);
+FieldText RefitNumber(const FieldText& field, int64_t width) {
+  FieldText fitted = FitNumber(field.text, width);
+  if (field.tooWide()) fitted.wide = field.wide;
+  return fitted;
+}
+
+FieldText RightSetNumber(std::string_view text, int64_t width) {
+  FieldText fitted = FitNumber(text, width);
+  fitted.text = RightSet(fitted.text, width);
+  return fitted;
 }
 
 std::string Amount2(double value) { return Format(value, "########0.00"); }
 
 namespace {
-void WriteTotalColumnText(FooterContext& fc, std::string_view fitted) {
+void WriteTotalColumnText(FooterContext& fc, const FieldText& fitted) {
   fc.out.textAt(1, FormatStyledField(" ", "NL", 1));
   // Without a tax-total column the amount has no place: the line is written (and counted)
   // without it.
   if (fc.settings.taxTotalColumn)
-    fc.out.textAt(*fc.settings.taxTotalColumn, FormatStyledField(fitted, "NR", 12));
+    fc.out.field(std::max<int64_t>(*fc.settings.taxTotalColumn, 1),
+                 StyledField(fitted, "NR", 12));
 }
 }  // namespace
 

@@ -98,11 +98,13 @@ struct FooterContext {
 };
 
 // A number written in a fixed field of `width` columns by the field's rule: longer than the
-// width (its blanks not counted) it becomes `width` "#" characters; else it is placed as given
-// (right-set). A width below 0 leaves the text as it is.
-std::string FitNumber(std::string_view text, int64_t width);
+// width (its blanks not counted) it is too wide for the field (text/page/number_field.h); else
+// it is placed as given. A width below 0 leaves the text as it is.
+FieldText FitNumber(std::string_view text, int64_t width);
+// A field fitted again in `width`: a number already too wide stays whole in its wide form.
+FieldText RefitNumber(const FieldText& field, int64_t width);
 // The same right-set in exactly `width` columns.
-std::string RightSetNumber(std::string_view text, int64_t width);
+FieldText RightSetNumber(std::string_view text, int64_t width);
 
 // The footer's amount masks.
 std::string Amount2(double value);  // "########0.00" and its kin: two decimals, no padding

@@ -122,13 +122,13 @@ int64_t PrintHsnSummary(FooterContext& fc) {
   if (pairs.empty()) pairs.emplace_back();  // a document without lines prints one empty line
   for (const Pair& p : pairs) {
     out.textAt(2, plain + Left(p.hsn, static_cast<long>(hsnWidth)));
-    out.textAt(12, RightSetNumber(CStr(p.quantity), 5));
-    out.textAt(18, RightSetNumber(SummaryAmount(p.taxable), 11));
-    out.textAt(29, RightSetNumber(CStr(p.rate), 5));
-    out.textAt(35, RightSetNumber(SummaryAmount(p.cgst), 10));
-    out.textAt(46, RightSetNumber(SummaryAmount(p.sgst), 10));
-    out.textAt(57, RightSetNumber(SummaryAmount(p.igst), 10));
-    out.textAt(68, RightSetNumber(SummaryAmount(p.sgst + p.cgst + p.igst), 10) + plain);
+    out.field(12, RightSetNumber(CStr(p.quantity), 5));
+    out.field(18, RightSetNumber(SummaryAmount(p.taxable), 11));
+    out.field(29, RightSetNumber(CStr(p.rate), 5));
+    out.field(35, RightSetNumber(SummaryAmount(p.cgst), 10));
+    out.field(46, RightSetNumber(SummaryAmount(p.sgst), 10));
+    out.field(57, RightSetNumber(SummaryAmount(p.igst), 10));
+    out.field(68, RightSetNumber(SummaryAmount(p.sgst + p.cgst + p.igst), 10) + plain);
   }
   return 3 + static_cast<int64_t>(pairs.size());
 }

@@ -76,8 +76,8 @@ int64_t PrintTaxDetailBlock(FooterContext& fc, const FooterItem& item, const Tax
     fc.out.textAt(item.column, FormatStyledField(label, item.style, item.width));
     const std::string tax = Amount2(a.taxes[k]);
     if (fc.settings.taxTotalColumn)
-      fc.out.textAt(*fc.settings.taxTotalColumn,
-                    FormatStyledField(FitNumber(FitNumber(tax, item.width), 12), "NR", 12));
+      fc.out.field(std::max<int64_t>(*fc.settings.taxTotalColumn, 1),
+                   StyledField(RefitNumber(FitNumber(tax, item.width), 12), "NR", 12));
     ++lines;
     if (subtotal) {
       fc.state.runningSubtotal += Val(tax);

@@ -53,8 +53,9 @@ int64_t PrintThreeDiscount(FooterContext& fc, const FooterItem& item) {
     if (item.width >= 0) value = Left(value, item.width);
     fc.out.textAt(item.column, FormatStyledField(value, item.style, item.width));
     if (fc.settings.taxTotalColumn) {
-      const std::string amount = FitNumber(FitNumber(Amount2(d.amounts[i]), item.width), 12);
-      fc.out.textAt(*fc.settings.taxTotalColumn, FormatStyledField(amount, "NR", 12));
+      const FieldText amount = RefitNumber(FitNumber(Amount2(d.amounts[i]), item.width), 12);
+      fc.out.field(std::max<int64_t>(*fc.settings.taxTotalColumn, 1),
+                   StyledField(amount, "NR", 12));
     }
     if (fc.settings.subTotalProdDiscount) {
       WriteTotalColumnRule(fc);

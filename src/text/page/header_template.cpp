@@ -88,13 +88,13 @@ bool IsRuleKeyword(std::string_view keyword) {
   return false;
 }
 
-std::string FitTemplateValue(std::string_view value, const TemplateItem& item, bool isNumber) {
+FieldText FitTemplateValue(std::string_view value, const TemplateItem& item, bool isNumber) {
   if (IsRuleKeyword(item.keyword) || !item.width || *item.width < 0) return std::string(value);
   long w = *item.width;
   std::string cut = item.fromRight ? Right(value, w) : Left(value, w);
   if (!isNumber) return cut;
   std::string digits = Trim(value);
-  if (static_cast<long>(digits.size()) > w) return std::string(static_cast<size_t>(w), '#');
+  if (static_cast<long>(digits.size()) > w) return TooWideNumber(digits, w);
   return Trim(cut) == digits ? cut : digits;
 }
 
@@ -123,10 +123,9 @@ int64_t PrintHeaderTemplate(TextContext& ctx, const TextRow& document, int mode)
         }
         isNumber = ctx.resolver && ctx.resolver->isNumberKeyword(item.keyword);
       }
-      std::string text = FormatStyledField(FitTemplateValue(value, item, isNumber), item.style,
-                                           *item.width);
-      if (*item.column > 0) ctx.out.moveTo(*item.column);
-      ctx.out.text(text);
+      const FieldText text =
+          StyledField(FitTemplateValue(value, item, isNumber), item.style, *item.width);
+      WriteField(ctx.out, *item.column > 0 ? *item.column : 0, text);
     }
   }
   return static_cast<int64_t>(ctx.layoutRow.numberOr("headersize", 0));

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "text/page/context.h"
+#include "text/page/number_field.h"
 
 namespace qz::text {
 
@@ -42,9 +43,10 @@ std::vector<std::string> CutTemplateLines(std::string_view text, size_t maxLines
 bool IsRuleKeyword(std::string_view keyword);
 
 // The value of an item cut to its width. A value of a number kind that does not fit the width
-// (its blanks do not count) becomes WIDTH "#" characters; a fitting number is never cut
-// through its digits. Rule keywords are not cut; a width below 0 leaves the value uncut.
-std::string FitTemplateValue(std::string_view value, const TemplateItem& item, bool isNumber);
+// (its blanks do not count) is too wide for the item (number_field.h: WIDTH "#" in place, the
+// number whole where the line has room); a fitting number is never cut through its digits.
+// Rule keywords are not cut; a width below 0 leaves the value uncut.
+FieldText FitTemplateValue(std::string_view value, const TemplateItem& item, bool isNumber);
 
 // Prints the header template of LayoutRow (headline10) and returns LayoutRow's headersize
 // (0 when it cannot be read). mode 1 prints every item with an empty value without asking the

@@ -1,9 +1,12 @@
 #include "text/page/page_break.h"
 
+#include <algorithm>
+
 #include "base/convert.h"
 #include "base/text.h"
 #include "text/page/align.h"
 #include "text/page/escp.h"
+#include "text/page/number_field.h"
 #include "text/page/settings.h"
 
 namespace qz::text {
@@ -32,19 +35,16 @@ int64_t TotalColumn(const TextRow& s) {
 }
 
 void TotalLine(TextContext& ctx, int64_t column, const std::string& caption,
-               const std::string& total) {
+               const FieldText& total) {
   ctx.out.textAt(column - 20, caption);
-  ctx.out.textAt(column, total);
+  WriteField(ctx.out, std::max<int64_t>(column, 1), total);
   ctx.out.text(escp::kEscNul);
   ctx.out.lineEnd();
 }
 }  // namespace
 
-std::string PageTotalText(double total) {
-  std::string text = Format(total, "#####0.00");
-  if (static_cast<int64_t>(text.size()) > kTotalWidth)
-    return std::string(static_cast<size_t>(kTotalWidth), '#');
-  return RightSet(text, kTotalWidth);
+FieldText PageTotalText(double total) {
+  return NumberInField(Format(total, "#####0.00"), kTotalWidth);
 }
 
 int64_t PrintPageBreak(TextContext& ctx, const Value& invoiceNo, const Value& pageNo,
@@ -55,7 +55,7 @@ int64_t PrintPageBreak(TextContext& ctx, const Value& invoiceNo, const Value& pa
   if (at == 0) at = 50;
   bool totals = WholeSetting(s, "pagewithoutheader") == 6;
   int64_t totalColumn = 0;
-  std::string total;
+  FieldText total;
   if (totals) {
     totalColumn = TotalColumn(s);
     total = PageTotalText(pageTotal);

@@ -8,12 +8,14 @@
 
 #include "base/value.h"
 #include "text/page/context.h"
+#include "text/page/number_field.h"
 
 namespace qz::text {
 
 // The page total as the frame prints it: "#####0.00" right-aligned in 9 columns; a total whose
-// text is longer than 9 prints as nine "#" (never cut through its digits).
-std::string PageTotalText(double total);
+// text is longer than 9 is too wide for its field (number_field.h): it is never cut through its
+// digits.
+FieldText PageTotalText(double total);
 
 // Prints the frame and returns the lines it counts (4, or 6 with carried totals). The invoice
 // number, page number and date print as passed (a number as a value, with its sign blank); the

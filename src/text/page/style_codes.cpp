@@ -59,4 +59,15 @@ std::string FormatStyledField(std::string_view text, std::string_view code, int6
   return out;
 }
 
+FieldText StyledField(const FieldText& field, std::string_view code, int64_t width) {
+  FieldText styled(FormatStyledField(field.text, code, width));
+  const StyleCode* s = FindStyleCode(code);
+  if (field.tooWide() && s) {
+    styled.wide = std::string(s->before);
+    styled.wide += field.wide;
+    styled.wide += s->after;
+  }
+  return styled;
+}
+
 }  // namespace qz::text

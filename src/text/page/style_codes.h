@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "text/page/number_field.h"
+
 namespace qz::text {
 
 enum class Alignment { Left, Right, Center, None };
@@ -25,5 +27,8 @@ const StyleCode* FindStyleCode(std::string_view code);
 // The value aligned in the width (padded, never cut) between the code's bytes; VBCR returns the
 // text unchanged; an unknown code gives "" (the value does not appear).
 std::string FormatStyledField(std::string_view text, std::string_view code, int64_t width);
+// A field between the code's bytes: in place as FormatStyledField sets it; a too-wide number
+// whole between the same bytes, without padding (it ends where the item ends).
+FieldText StyledField(const FieldText& field, std::string_view code, int64_t width);
 
 }  // namespace qz::text

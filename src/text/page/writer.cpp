@@ -11,6 +11,8 @@ namespace qz::text {
 namespace {
 // Output is handed to the file in blocks of this size; a page of grid lines stays in memory.
 constexpr size_t kFlushAt = 1 << 16;
+// The most blanks at the end of a line kept back from the file for a number to take.
+constexpr int64_t kKeptBlanks = 1 << 12;
 }  // namespace
 
 TextWriter::~TextWriter() {
@@ -23,6 +25,7 @@ bool TextWriter::open(const std::string& path) {
   column_ = 1;
   written_ = 0;
   lineFeeds_ = 0;
+  trailingBlanks_ = 0;
   failed_ = false;
   error_.clear();
   path_ = path;
@@ -36,7 +39,7 @@ bool TextWriter::open(const std::string& path) {
 
 bool TextWriter::close() {
   if (!file_) return !failed_;
-  flush();
+  flush(true);
   if (std::fclose(file_) != 0) fail("cannot close " + path_ + ": " + std::strerror(errno));
   file_ = nullptr;
   return !failed_;
@@ -47,12 +50,24 @@ void TextWriter::fail(const std::string& why) {
   failed_ = true;
 }
 
-void TextWriter::flush() {
+void TextWriter::flush(bool all) {
   if (path_.empty() || buf_.empty()) return;  // a memory writer keeps everything
+  if (!all && trailingBlanks_ > kKeptBlanks) trailingBlanks_ = kKeptBlanks;
+  const size_t keep = all ? 0 : static_cast<size_t>(trailingBlanks_);
+  const size_t n = buf_.size() - keep;
   // A file that could not be opened or written takes nothing more: the bytes are dropped.
-  if (file_ && !failed_ && std::fwrite(buf_.data(), 1, buf_.size(), file_) != buf_.size())
+  if (file_ && !failed_ && n > 0 && std::fwrite(buf_.data(), 1, n, file_) != n)
     fail("cannot write " + path_ + ": " + std::strerror(errno));
-  buf_.clear();
+  buf_.erase(0, n);
+  if (all) trailingBlanks_ = 0;
+}
+
+void TextWriter::noteTrailing(std::string_view bytes) {
+  const size_t last = bytes.find_last_not_of(' ');
+  if (last == std::string_view::npos)
+    trailingBlanks_ += static_cast<int64_t>(bytes.size());
+  else
+    trailingBlanks_ = static_cast<int64_t>(bytes.size() - last - 1);
 }
 
 void TextWriter::put(std::string_view bytes) {
@@ -61,6 +76,7 @@ void TextWriter::put(std::string_view bytes) {
   column_ += static_cast<int64_t>(bytes.size());
   written_ += bytes.size();
   lineFeeds_ += static_cast<uint64_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+  noteTrailing(bytes);
   if (buf_.size() >= kFlushAt) flush();
 }
 
@@ -69,7 +85,17 @@ void TextWriter::blanks(int64_t count) {
   buf_.append(static_cast<size_t>(count), ' ');
   column_ += count;
   written_ += static_cast<uint64_t>(count);
+  trailingBlanks_ += count;
   if (buf_.size() >= kFlushAt) flush();
+}
+
+void TextWriter::takeBackBlanks(int64_t count) {
+  count = std::min(count, trailingBlanks_);
+  if (count <= 0) return;
+  buf_.resize(buf_.size() - static_cast<size_t>(count));
+  column_ -= count;
+  written_ -= static_cast<uint64_t>(count);
+  trailingBlanks_ -= count;
 }
 
 void TextWriter::moveTo(int64_t n) {
@@ -115,6 +141,7 @@ void TextWriter::lineEnd() {
   written_ += 2;
   ++lineFeeds_;
   column_ = 1;
+  trailingBlanks_ = 0;
   if (buf_.size() >= kFlushAt) flush();
 }
 

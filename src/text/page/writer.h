@@ -11,6 +11,9 @@
 // - A move to column n (n < 1 is 1): from a column right of n it ends the line (CR LF) and writes
 //   n - 1 blanks; otherwise it writes blanks up to n. A move to the current column writes nothing.
 // - A line end is CR LF. A CR or LF written inside a text item does not reset the column.
+// - The blanks that end the current line stay in memory until the line goes on: a number too
+//   wide for its field may take them back (text/page/number_field.h), which moves the column
+//   left by as many.
 // - A number written as a value keeps a blank for its sign and one blank after it (12 -> " 12 ",
 //   -3 -> "-3 "): layouts count on it.
 // - A writer opened on a file buffers its output; nothing is reopened per item. Failures are not
@@ -59,6 +62,11 @@ class TextWriter {
   // numbers as values, Booleans "True"/"False", dates as dd/mm/yyyy, text as it is.
   void value(const Value& v);
   void lineEnd();  // CR LF
+  // The blanks that end the current line (written by moves or inside texts) that can still be
+  // taken back; 0 right after a line end or a byte that is no blank.
+  int64_t trailingBlanks() const { return trailingBlanks_; }
+  // Takes back up to `count` of those blanks: they are not written, and the column moves left.
+  void takeBackBlanks(int64_t count);
 
   int64_t column() const { return column_; }
   // Bytes written since open (or since construction for a memory writer) that are still held
@@ -75,7 +83,10 @@ class TextWriter {
  private:
   void put(std::string_view bytes);
   void blanks(int64_t count);
-  void flush();
+  // Hands the buffer to the file; the blanks that end the current line stay (see takeBackBlanks)
+  // unless `all`.
+  void flush(bool all = false);
+  void noteTrailing(std::string_view bytes);
   void fail(const std::string& why);
 
   std::FILE* file_ = nullptr;
@@ -84,6 +95,7 @@ class TextWriter {
   int64_t column_ = 1;
   uint64_t written_ = 0;
   uint64_t lineFeeds_ = 0;
+  int64_t trailingBlanks_ = 0;
   bool failed_ = false;
   std::string error_;
 };

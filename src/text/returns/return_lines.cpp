@@ -117,11 +117,10 @@ ReturnLineTexts ReadReturnLine(TextContext& ctx, const TextRow& line, std::strin
 
 std::string NumberAsText(double d) { return LTrim(Str(d)); }
 
-std::string NumberCell(std::string_view formatted, int width) {
+FieldText NumberCell(std::string_view formatted, int width) {
   const std::string digits = Trim(formatted);
   if (digits.empty()) return Space(width);
-  if (static_cast<int>(digits.size()) > width) return std::string(static_cast<size_t>(width), '#');
-  return RightSet(digits, width);
+  return NumberInField(digits, width);
 }
 
 }  // namespace qz::text

@@ -17,6 +17,7 @@
 
 #include "base/value.h"
 #include "text/page/context.h"
+#include "text/page/number_field.h"
 #include "text/page/text_row.h"
 
 namespace qz::text {
@@ -78,8 +79,9 @@ ReturnLineTexts ReadReturnLine(TextContext& ctx, const TextRow& line, std::strin
 std::string NumberAsText(double d);
 
 // A number cell: the formatted text right-set in `width` when it fits (its own blanks do not
-// count), otherwise `width` "#" characters; an empty text (a Null value) gives `width` blanks.
-std::string NumberCell(std::string_view formatted, int width);
+// count), otherwise too wide for the cell (text/page/number_field.h); an empty text (a Null
+// value) gives `width` blanks.
+FieldText NumberCell(std::string_view formatted, int width);
 
 // The legend of the return-line statuses, as the closing line prints it.
 inline constexpr std::string_view kReturnsLegend =

@@ -13,6 +13,7 @@
 #include "text/page/align.h"
 #include "text/page/column_bands.h"
 #include "text/page/escp.h"
+#include "text/page/paise_total.h"
 #include "text/page/print_mode.h"
 #include "text/page/settings.h"
 #include "text/page/utilities.h"
@@ -71,7 +72,7 @@ constexpr std::array<ReturnsCellKind, 13> kCellKinds = {{
 
 struct Cell {
   int16_t position = 0;
-  std::string text;
+  FieldText field;
 };
 
 bool CodeIs(const std::optional<double>& code, std::initializer_list<int> codes) {
@@ -146,7 +147,7 @@ class CustomBlock {
         if (cell == cells.end()) continue;
         out.moveTo(column.position + offset);
         if (bars) out.text("|");
-        out.text(cell->text);
+        WriteField(out, out.column(), cell->field);
         end = out.column();
       }
       if (bars && end > 0) out.textAt(end, "|");
@@ -171,8 +172,8 @@ class CustomBlock {
     return width;
   }
 
-  std::string cellText(const ReturnsCellKind& k, int16_t position, const ReturnLineTexts& t,
-                       int64_t serial) const {
+  FieldText cellText(const ReturnsCellKind& k, int16_t position, const ReturnLineTexts& t,
+                     int64_t serial) const {
     const int w = fieldWidth(k, position);
     switch (k.source) {
       case CellSource::Serial: return std::to_string(serial) + ".";
@@ -222,13 +223,13 @@ int64_t PrintCustomBlock(TextContext& ctx, const ReturnsSource& source, std::str
   page.count(block.printBand());
   page.check();
 
-  double total = 0;
+  PaiseTotal total;  // the return lines' amounts as printed
   int64_t serial = 0;
   db::Recordset& rs = lines.recordset();
   while (!rs.eof()) {
     const ReturnLineTexts t = ReadReturnLine(ctx, lines, procedure);
     block.printLine(block.cells(t, ++serial));
-    total += t.amount;
+    total.add(t.amount);
     page.count();
     rs.moveNext();
     // A page that fills between two return lines starts with the band again.
@@ -244,11 +245,11 @@ int64_t PrintCustomBlock(TextContext& ctx, const ReturnsSource& source, std::str
   PrintMiddleStyleFor(ctx, block.layout());
   out.text(kReturnsLegend);
   out.text(" Total:=");
-  const std::optional<Cell> totalCell = block.totalCell(total);
-  const std::string totalText = totalCell ? totalCell->text
-                                          : NumberCell(Format(total, "#######0.00"), 11);
-  if (totalCell && totalCell->position > out.column()) out.moveTo(totalCell->position);
-  out.text(totalText);
+  const std::optional<Cell> totalCell = block.totalCell(total.rupees());
+  const FieldText totalText = totalCell ? totalCell->field
+                                        : NumberCell(total.text("#######0.00"), 11);
+  WriteField(out, totalCell && totalCell->position > out.column() ? totalCell->position : 0,
+             totalText);
   out.text(escp::kPlain);
   out.text(escp::kUnderlineOffChar);
   out.lineEnd();

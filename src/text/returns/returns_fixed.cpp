@@ -9,6 +9,7 @@
 #include "base/text.h"
 #include "text/page/align.h"
 #include "text/page/escp.h"
+#include "text/page/paise_total.h"
 #include "text/page/utilities.h"
 #include "text/returns/return_lines.h"
 #include "text/returns/returns.h"
@@ -67,11 +68,12 @@ void PrintCaptionLine(TextWriter& out) {
   out.lineEnd();
 }
 
-// The cells of one return line, in the order of kColumns. The number cells are "#" when their
-// text does not fit; a Null value gives a blank cell.
-std::array<std::string, kCellCount> LineCells(TextContext& ctx, const ReturnLineTexts& t,
-                                              bool printPacking, bool taxLeft) {
-  std::array<std::string, kCellCount> cells;
+// The cells of one return line, in the order of kColumns. The number cells are too wide for
+// their field when their text does not fit (text/page/number_field.h); a Null value gives a
+// blank cell.
+std::array<FieldText, kCellCount> LineCells(TextContext& ctx, const ReturnLineTexts& t,
+                                            bool printPacking, bool taxLeft) {
+  std::array<FieldText, kCellCount> cells;
   cells[kProduct] = Condensed(t.status + t.productName);
   cells[kPacking] = printPacking ? t.packing : "";
   cells[kQuantity] = NumberCell(t.quantity, 5);
@@ -113,13 +115,13 @@ int64_t PrintFixedBlock(TextContext& ctx, const ReturnsSource& source, std::stri
   page.count();
   page.check();
 
-  double total = 0;
+  PaiseTotal total;  // the return lines' amounts as printed
   for (db::Recordset& rs = lines.recordset(); !rs.eof(); rs.moveNext()) {
     const ReturnLineTexts t = ReadReturnLine(ctx, lines, procedure);
-    const std::array<std::string, kCellCount> cells =
+    const std::array<FieldText, kCellCount> cells =
         LineCells(ctx, t, printPacking, source.taxCellLeft);
-    for (size_t i = 0; i < kColumns.size(); ++i) out.textAt(kColumns[i].column, cells[i]);
-    total += t.amount;
+    for (size_t i = 0; i < kColumns.size(); ++i) WriteField(out, kColumns[i].column, cells[i]);
+    total.add(t.amount);
     // The line is counted before the page-full check that follows its invoice-rate line, so
     // that the check sees every line already on the page.
     page.count();
@@ -135,7 +137,7 @@ int64_t PrintFixedBlock(TextContext& ctx, const ReturnsSource& source, std::stri
   // The closing line stays open: what the caller prints next continues it.
   StartUnderlinedLine(out, kReturnsLegend);
   out.text(" Total:=");
-  out.textAt(kTotalColumn, NumberCell(Format(total, "#######0.00"), kTotalWidth));
+  WriteField(out, kTotalColumn, NumberCell(total.text("#######0.00"), kTotalWidth));
   out.text(escp::kUnderlineOffChar);
   page.count();
   page.check();

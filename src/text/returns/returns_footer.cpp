@@ -100,11 +100,12 @@ const OwnKeyword* FindOwnKeyword(const std::string& upper) {
   return nullptr;
 }
 
-// A number cut to a field: the text when it fits, else the field's width in "#".
-std::string CutNumber(const std::string& text, int64_t width) {
+// A number cut to a field: the text when it fits, else too wide for the field
+// (text/page/number_field.h).
+FieldText CutNumber(const std::string& text, int64_t width) {
   if (width < 0) return text;
   if (static_cast<int64_t>(text.size()) <= width) return text;
-  return std::string(static_cast<size_t>(width), '#');
+  return TooWideNumber(text, width);
 }
 
 // ---- Items ----------------------------------------------------------------------------------
@@ -211,8 +212,8 @@ class ReturnsFooter {
       }
       return place(item, value);
     }
-    if (std::optional<std::string> total = FooterTotalOf(item.keyword, document_, ctx_,
-                                                          kReturnsFooter)) {
+    if (std::optional<FieldText> total = FooterTotalFieldOf(item.keyword, document_, ctx_,
+                                                             kReturnsFooter)) {
       return place(item, *total);
     }
     if (std::optional<std::string> done = blocks_.print(upper, item)) {
@@ -223,24 +224,23 @@ class ReturnsFooter {
       return place(item, *expression);
     }
     // Any other keyword: the resolver's text cut to the width (a number that does not fit is
-    // all "#").
+    // too wide for it).
     if (item.width >= 0) {
       const bool isNumber = ctx_.resolver && ctx_.resolver->isNumberKeyword(item.keyword);
       const std::string cut = item.fromRight ? Right(value, item.width) : Left(value, item.width);
-      value = isNumber && Trim(value).size() > static_cast<size_t>(item.width)
-                  ? std::string(static_cast<size_t>(item.width), '#')
-                  : cut;
+      return place(item, isNumber && Trim(value).size() > static_cast<size_t>(item.width)
+                             ? TooWideNumber(value, item.width)
+                             : FieldText(cut));
     }
     place(item, value);
   }
 
   // The output step: the value styled in the width, at the item's column (above 0), at the
   // current position (0 or below), or nowhere (a column that is not a number).
-  void place(const ReturnsFooterItem& item, const std::string& value) {
+  void place(const ReturnsFooterItem& item, const FieldText& value) {
     if (!item.column) return;  // COL is not a number
-    const std::string styled = FormatStyledField(value, item.style, item.width);
-    if (*item.column > 0) ctx_.out.moveTo(*item.column);
-    ctx_.out.text(styled);
+    WriteField(ctx_.out, *item.column > 0 ? *item.column : 0,
+               StyledField(value, item.style, item.width));
   }
 
   // ZEBCAL(expression) and RSINWORDS(expression) anywhere in the value.
@@ -284,11 +284,9 @@ class ReturnsFooter {
                                         item.width));
       }
       const double tax = j < a.taxes.size() ? a.taxes[j] : 0;
-      if (taxColumn) {
-        ctx_.out.moveTo(*taxColumn);
-        ctx_.out.text(FormatStyledField(CutNumber(Format(tax, "#########0.00"), item.width),
-                                        "NR", 12));
-      }
+      if (taxColumn)
+        WriteField(ctx_.out, std::max<int64_t>(*taxColumn, 1),
+                   StyledField(CutNumber(Format(tax, "#########0.00"), item.width), "NR", 12));
     }
   }
 
@@ -311,12 +309,11 @@ class ReturnsFooter {
       else if (on) cell += " On " + onAmount;
       else if (per) cell += " " + percent + "% ";
       place(item, Left(cell, std::max<int>(0, item.width)));
-      if (taxColumn) {
-        ctx_.out.moveTo(*taxColumn);
-        ctx_.out.text(FormatStyledField(
-            CutNumber(Format(figures_.discountAmounts[n - 1], "##########0.00"), item.width), "NR",
-            12));
-      }
+      if (taxColumn)
+        WriteField(ctx_.out, std::max<int64_t>(*taxColumn, 1),
+                   StyledField(CutNumber(Format(figures_.discountAmounts[n - 1], "##########0.00"),
+                                         item.width),
+                               "NR", 12));
     }
   }
 

@@ -449,6 +449,16 @@ std::optional<std::string> FooterTotalOf(std::string_view keyword, const TextRow
   return RunFooterTotal(*k, header, ctx, headerKind);
 }
 
+std::optional<FieldText> FooterTotalFieldOf(std::string_view keyword, const TextRow& header,
+                                            TextContext& ctx, FooterCaller caller,
+                                            std::optional<figures::DocKind> headerKind) {
+  const FooterKeyword* k = FindFooterKeyword(keyword, caller);
+  if (!k) return std::nullopt;
+  std::string text = RunFooterTotal(*k, header, ctx, headerKind);
+  if (k->form == TotalForm::Ten && text.size() > kTenWidth) return TooWideNumber(text, kTenWidth);
+  return FieldText(std::move(text));
+}
+
 bool IsNumberTotal(const FooterKeyword& k) { return k.form != TotalForm::Entries; }
 
 namespace {

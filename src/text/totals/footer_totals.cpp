@@ -86,16 +86,16 @@ std::string NoLines(TotalForm f) {
   return "0.00";
 }
 
-// A total in its form. A ten-character total that needs more never loses digits: the whole
-// field shows "#".
+// A total in its form. A ten-character total that needs more never loses digits: it is given
+// whole, for the field it prints in to place (FooterTotalFieldOf).
 std::string Finish(TotalForm f, double total) {
   switch (f) {
     case TotalForm::Plain:
       return Format(total, "######0.00");
     case TotalForm::Ten: {
       std::string s = Format(total, "######0.00");
-      if (s.size() > 10) return std::string(10, '#');
-      return std::string(10 - s.size(), ' ') + s;
+      if (s.size() > kTenWidth) return s;
+      return std::string(kTenWidth - s.size(), ' ') + s;
     }
     case TotalForm::CaseCount:
       return CStr(total);

@@ -14,7 +14,8 @@
 // - Results are texts:
 //     Plain    "######0.00" (all digits, whatever the length);
 //     Ten      the plain text right-aligned in exactly 10 characters; a text longer than 10 is
-//              "##########" (never a cut amount);
+//              given whole (never a cut amount): as a field (FooterTotalFieldOf) it is too wide
+//              for its 10 characters (text/page/number_field.h);
 //     CaseCount the number of cases as a plain decimal number ("12", "-3", "4.5");
 //     Entries  per group or company "  ", the label's first 8 characters, " : " and the amount
 //              "########0.00", joined with nothing between ("" when there is none);
@@ -37,6 +38,7 @@
 
 #include "figures/document_kinds.h"
 #include "text/page/context.h"
+#include "text/page/number_field.h"
 
 namespace qz::text {
 
@@ -135,6 +137,16 @@ std::string RunFooterTotal(const FooterKeyword& k, const TextRow& header, TextCo
 std::optional<std::string> FooterTotalOf(std::string_view keyword, const TextRow& header,
                                          TextContext& ctx, FooterCaller caller = kFooterTemplate,
                                          std::optional<figures::DocKind> headerKind = std::nullopt);
+
+// The same as the field it prints in: a ten-character total longer than its 10 characters is
+// too wide for them (text/page/number_field.h); every other total is its text.
+std::optional<FieldText> FooterTotalFieldOf(
+    std::string_view keyword, const TextRow& header, TextContext& ctx,
+    FooterCaller caller = kFooterTemplate,
+    std::optional<figures::DocKind> headerKind = std::nullopt);
+
+// The width of a ten-character total.
+inline constexpr size_t kTenWidth = 10;
 
 // Whether a total's text is a number (all but the group and company lists).
 bool IsNumberTotal(const FooterKeyword& k);

@@ -21,24 +21,28 @@ TEST(CellText, PlainNumbersHaveNoSignBlankAndNoZeroBeforeThePoint) {
   for (const Case& c : cases) EXPECT_EQ(PlainNumber(c.d), c.text) << c.d;
 }
 
-TEST(CellText, ANumberThatDoesNotFitIsAllHashes) {
+// A number that does not fit its cell is "#" in place and carried whole (without its padding
+// blanks), for the line to print where it has room.
+TEST(CellText, ANumberThatDoesNotFitIsCarriedWhole) {
   struct Case {
     std::string_view text;
     int width;
     Place place;
-    std::string expected;
+    FieldText expected;
   } cases[] = {
-      {"12.50", 7, Place::Right, "  12.50"},
-      {"12.50", 7, Place::Left, "12.50  "},
-      {"  12.50", 5, Place::Right, "12.50"},   // padding blanks do not count
-      {"123456.78", 8, Place::Right, "########"},
-      {"", 4, Place::Right, "    "},
-      {"7", 0, Place::Right, ""},
+      {"12.50", 7, Place::Right, FieldText("  12.50")},
+      {"12.50", 7, Place::Left, FieldText("12.50  ")},
+      {"  12.50", 5, Place::Right, FieldText("12.50")},  // padding blanks do not count
+      {" 123456.78", 8, Place::Right, FieldText("########", "123456.78")},
+      {"-1234.50", 7, Place::Left, FieldText("#######", "-1234.50")},
+      {"", 4, Place::Right, FieldText("    ")},
+      {"7", 0, Place::Right, FieldText()},
   };
-  for (const Case& c : cases) EXPECT_EQ(NumberField(c.text, c.width, c.place), c.expected);
-  // Words after the figures may be cut; figures may not.
-  EXPECT_EQ(ComposedField("12Box,5Pc", 7, 7, Place::Right), "12Box,5");
-  EXPECT_EQ(ComposedField("12Box,15Pc", 8, 7, Place::Right), "#######");
+  for (const Case& c : cases) EXPECT_EQ(NumberField(c.text, c.width, c.place), c.expected) << c.text;
+  // Words after the figures may be cut; figures may not: figures too wide are carried without
+  // their words.
+  EXPECT_EQ(ComposedField("12Box,5Pc", 7, 7, Place::Right), FieldText("12Box,5"));
+  EXPECT_EQ(ComposedField("12Box,15Pc", 8, 7, Place::Right), FieldText("#######", "12Box,15"));
 }
 
 TEST(CellText, Ladders) {

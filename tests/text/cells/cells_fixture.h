@@ -33,12 +33,15 @@
 
 #include "support/fixture.h"
 #include "text/cells/line_cells.h"
+#include "support/field_print.h"
 #include "text/page/context.h"
 
 namespace qz::text {
 
 inline void PrintTo(const LineCell& c, std::ostream* os) {
-  *os << "{" << c.position << ", [" << qz::test::Visible(c.text) << "]}";
+  *os << "{" << c.position << ", [" << qz::test::Visible(c.text) << "]";
+  if (!c.wide.empty()) *os << ", whole [" << qz::test::Visible(c.wide) << "]";
+  *os << "}";
 }
 
 }  // namespace qz::text

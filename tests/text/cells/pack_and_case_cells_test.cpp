@@ -129,7 +129,7 @@ TEST(PackCells, TotalQuantity) {
       {"a Null replacement quantity counts 0", {}, total, {{"repqty", Null()}}, "totqty",
        {{22, "     12"}}},
       {"12345678 is too wide", {}, total, {{"quantity", Value(12345676.0)}}, "totqty",
-       {{22, "#######"}}},
+       {{22, "#######", "12345678"}}},
   });
 }
 

@@ -65,11 +65,11 @@ TEST(QuantityCells, StandardForm) {
        {{"quantity", Value(0.5)}, {"freequantity", Value(0.0)}}, "QTY", {{20, "        .5"}}},
       {"a mask at width 10", Qty(1), Columns{{"QtyFormat", Value(" 0.0 ")}}, kS1, "QTY",
        {{20, "  10.0+2.0"}}},
-      {"10.000+2.000 does not fit 10", Qty(1), mask3, kS1, "QTY", {{20, "##########"}}},
+      {"10.000+2.000 does not fit 10", Qty(1), mask3, kS1, "QTY", {{20, "##########", "10.000+2.000"}}},
       // The figures do not fit 10: "#", never the cut 123.4567+1.
       {"123.4567 and 100 free do not fit", Qty(1), noMask,
        {{"quantity", Value(123.4567)}, {"freequantity", Value(100.0)}}, "QTY",
-       {{20, "##########"}}},
+       {{20, "##########", "123.4567+100"}}},
       {"a Null quantity: the pieces after it show", Qty(1), noMask, {{"quantity", Null()}}, "QTY",
        {{20, "        +2"}}},
       {"code 0: nothing", Qty(0), noMask, kS1, "QTY", {}},
@@ -127,7 +127,7 @@ TEST(QuantityCells, StripAndTabForm) {
        Value(""), strip10},
       {"code 5", Qty(5), second, {}, "QTY", {{20, " 10-5"}, {30, "  2+5"}}, Value(""), strip10},
       // 100-25 does not fit 5: "#", never the cut 100-2.
-      {"code 5, 100 and 25 do not fit", Qty(5), second, {}, "QTY", {{20, "#####"}, {30, " 2+25"}},
+      {"code 5, 100 and 25 do not fit", Qty(5), second, {}, "QTY", {{20, "#####", "100-25"}, {30, " 2+25"}},
        Value(""), strip(100, 25)},
       {"code 1 with the unit: trimmed and one blank", Qty(1, {{"qtywithpack", Yes()}}), second, {},
        "QTY", {{20, "10+2 "}}, Value(""), strip(10, 0)},
@@ -201,7 +201,7 @@ TEST(QuantityCells, ReplacementQuantity) {
        {{45, Blanks(6)}}},
       // 12.375 does not fit 5: "#", never the cut 12.37.
       {"12.375 in 5", {}, rpl(Value(5), Value("R")), {{"repqty", Value(12.375)}}, "RplQty",
-       {{45, "#####"}}},
+       {{45, "#####", "12.375"}}},
       {"the flag off: no cell", {}, Columns{{"rplqty", No()}, {"RplQtyCol", Value(45)}}, twelve,
        "RplQty", {}},
       {"the same in the strip mode", {}, rpl(Value(5), Value("R")), twelve, "RplQty",

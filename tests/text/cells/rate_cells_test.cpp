@@ -43,7 +43,7 @@ TEST(RateCells, NetSaleRate) {
        {{"decimalupto", Value(3)}}},
       // 12345.68 is eight characters: "#", never the cut 12345.6.
       {"12345.678 is too wide for 7", first, style(Value(1)), {{"NetRate", Value(12345.678)}},
-       "NETSALERATE", {{20, "#######"}}},
+       "NETSALERATE", {{20, "#######", "12345.68"}}},
       {"a negative rate keeps its sign", first, style(Value(1)), {{"NetRate", Value(-5.0)}},
        "NETSALERATE", {{20, "  -5.00"}}},
       {"style 2 with no quantity: 0.00", first, style(Value(2)), {{"quantity", Value(0.0)}},
@@ -128,7 +128,7 @@ TEST(RateCells, TradeRate) {
       {"a batch without stock, no second row: empty", first, std::nullopt,
        {{"batchno", Value("B9")}}, "traderate", {{30, ""}}},
       {"123456.50 is too wide for 7", first, second(Value(1), Value(7)), {}, "traderate",
-       {{30, "#######"}}, Value(""), "UPDATE stock SET traderate = 123456.5;"},
+       {{30, "#######", "123456.50"}}, Value(""), "UPDATE stock SET traderate = 123456.5;"},
       {"the kind does not test its flag", {{"traderate", No()}, {"traderatecol", Value(30)}},
        second(Value(1), Value(7)), {}, "traderate", {{30, "  80.00"}}},
   });

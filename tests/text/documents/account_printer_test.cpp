@@ -121,15 +121,42 @@ TEST(AccountPrinter, AmountsThatDoNotFitAndIncompleteLines) {
               {{"Dr", 601, 1000000.00}, {"Cr", 999, 1000000.00}});
   db.Sql("update Voucherdetail set cramount = NULL where acctype = 'Dr'");
   const std::string out = db.Print("V-9", "ACC", 1, kVoucherTables).output;
-  // One million does not fit the 9 columns of an amount: the whole field is "#"; a Null amount
-  // is the field's blanks; an account without a party row has a blank name.
-  EXPECT_NE(out.find(" 1.  Office Rent                    #########" + std::string(12, ' ') +
-                     "\x1B!"),
+  // Ten lakh (1000000.00) does not fit the 9 columns of an amount (debit 40 to 48, credit 52 to
+  // 60): it ends where its field ends and takes the blank on its left, the name's padding
+  // before it (columns 39, and 51); a Null amount is the field's blanks; an account without a
+  // party row has a blank name.
+  EXPECT_NE(out.find(" 1.  Office Rent" + std::string(19, ' ') + "1000000.00" +
+                     std::string(12, ' ') + "\x1B!"),
             std::string::npos)
       << test::Visible(out);
-  EXPECT_NE(out.find(" 2.  " + std::string(30, ' ') + " " + "     0.00   #########"),
+  EXPECT_NE(out.find(" 2.  " + std::string(30, ' ') + " " + "     0.00  1000000.00"),
             std::string::npos)
       << test::Visible(out);
+}
+
+// A name that fills its field: cut to 29 characters and padded to 30 (9 to 38), it leaves a
+// debit of twelve lakh (40 to 48) the blank at 39 to take and the one at 38 to keep. In a field
+// of 31 (30 characters and one blank, 9 to 39) no blank is left to spare: the debit is "#".
+TEST(AccountPrinter, TwelveLakhBesideAFullName) {
+  AccountDocuments db;
+  db.Sql("update party set pname = 'Pimpri Chinchwad Municipal Corporation' where pcode = 601");
+  db.Document(kVoucherTables, "V-12", "2027-01-10", {{"Dr", 601, 1200000.00}});
+  struct Case {
+    int nameSize;
+    std::string line;
+  };
+  const Case cases[] = {
+      {30, " 1.  Pimpri Chinchwad Municipal Co 1200000.00        0.00"},
+      {31, " 1.  Pimpri Chinchwad Municipal Cor #########        0.00"},
+  };
+  for (const Case& c : cases) {
+    const std::string record = "ACC" + std::to_string(c.nameSize);
+    db.Layout(record, kVoucherTables,
+              {{"pagelength", Value(0)}, {"productheader", No()},
+               {"productprintsize", Value(c.nameSize)}});
+    const std::string out = db.Print("V-12", record, 1, kVoucherTables).output;
+    EXPECT_NE(out.find(c.line), std::string::npos) << c.nameSize << test::Visible(out);
+  }
 }
 
 TEST(AccountPrinter, DocumentsPrintInDateOrderOnceEachForEveryCopy) {

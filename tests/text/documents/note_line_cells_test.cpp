@@ -109,11 +109,11 @@ TEST(NoteLineCells, DatesMrpAndTradeRate) {
        "NOSTOCK"},
       {"the MRP", On("mrp"), {{"mrp", Value(45.5)}}, "  45.50"},
       {"the MRP override", On("mrp"), {{"orgmrp", Value(50.0)}}, "  50.00"},
-      // Five digits before the point do not fit seven columns: the field is all "#", never a
-      // figure without its last decimal.
-      {"an MRP too wide", On("mrp"), {{"mrp", Value(12345.67)}}, "#######"},
+      // Five digits before the point do not fit seven columns (10 to 16): never a figure
+      // without its last decimal, the MRP takes a blank on its left and ends at 16.
+      {"an MRP too wide", On("mrp"), {{"mrp", Value(12345.67)}}, " 12345.67", 8},
       {"the trade rate", On("traderate"), {}, "  28.00"},
-      {"a trade rate with four decimals does not fit", On("traderate"), {}, "#######", 10,
+      {"a trade rate with four decimals does not fit", On("traderate"), {}, " 123.4568", 8,
        std::nullopt, "update parameter set decimalupto = 4; update stock set traderate = 123.45678"},
       {"a trade rate of two decimals", On("traderate"), {}, "   7.50", 10, std::nullopt,
        "update stock set traderate = 7.5"},

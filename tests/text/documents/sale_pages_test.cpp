@@ -243,6 +243,7 @@ TEST_F(SaleTotalsRow, NetTotalIsTheLinesSumToThePaisa) {
   struct Case {
     std::vector<double> netamounts;
     std::string text;
+    int column = 4;
   };
   const Case cases[] = {
       {{1234.5}, "   1234.50"},
@@ -250,7 +251,10 @@ TEST_F(SaleTotalsRow, NetTotalIsTheLinesSumToThePaisa) {
       // 1000.125 and 2000.125 print 1000.13 and 2000.13: 3000.26 (their sum, 3000.25, is not
       // what the lines show).
       {{1000.125, 2000.125}, "   3000.26"},
+      // Eleven characters in the field of 10: right after the print codes there is no blank to
+      // spare; at 20 to 29 the total takes the blank at 19.
       {{99999999.5}, "##########"},
+      {{99999999.5}, std::string(15, ' ') + "99999999.50", 20},
   };
   for (const Case& c : cases) {
     Sql("delete from sale; delete from saledetail; delete from distributionparameter; "
@@ -262,7 +266,7 @@ TEST_F(SaleTotalsRow, NetTotalIsTheLinesSumToThePaisa) {
     for (size_t i = 0; i < c.netamounts.size(); ++i)
       Db().execute("update saledetail set netamount=? where recpos=?",
                    {Value(c.netamounts[i]), Value(static_cast<int>(i + 1))});
-    EXPECT_EQ(Row(RowCells({{"nettotal", Yes()}, {"netsaleamountcol", Value(4)},
+    EXPECT_EQ(Row(RowCells({{"nettotal", Yes()}, {"netsaleamountcol", Value(c.column)},
                             {"netsaleamount", Yes()}})),
               c.text);
   }

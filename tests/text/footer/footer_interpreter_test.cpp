@@ -43,7 +43,12 @@ TEST_F(FooterTemplate, ItemsPlacedAndCut) {
       {"a rule keyword is never cut: SLINE with WIDTH 0 prints its line feed",
        "SLINE,1,NL,0~~\r\n", NL("\n")},
       {"any other keyword with WIDTH 0 prints an empty field", "Q,1,NL,0~~\r\n", NL("")},
-      {"a number that does not fit its WIDTH is all #", "AMOUNT,1,NR,5~~\r\n", NL("#####")},
+      {"a number that does not fit its WIDTH at column 1 is all #", "AMOUNT,1,NR,5~~\r\n",
+       NL("#####")},
+      // "al" with its codes at 1 to 8; the field at 15 to 19 (the codes at 12 to 14): 1234.50
+      // at 13 to 19, its codes at 10 to 12, the blank at 9 kept.
+      {"a number that does not fit its WIDTH takes the blanks on its left",
+       "A,1,NL,2~AMOUNT,12,NR,5~~\r\n", NL("al") + " " + NL("1234.50")},
       {"a number that fits is placed whole", "AMOUNT,1,NR,9~~\r\n", NL("  1234.50")},
       {"an unknown style prints nothing", "A,4,XX,5~~\r\n", "   "},
       {"VBCR prints the value bare", "A,2,VBCR,9~~\r\n", " alpha"},

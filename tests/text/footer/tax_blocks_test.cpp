@@ -86,9 +86,12 @@ TEST_F(TaxBlocks, LabelsAmountsAndColumns) {
     std::string printed;
   };
   const Case cases[] = {
-      {"a label longer than WIDTH is cut; a tax wider than WIDTH is all #",
+      // The tax's field of 5 ends at column 24 (the codes at 10 to 12, the 12 columns of the
+      // amount at 13 to 24): 123.45 ends there too, its codes moved left with it, taking the
+      // blanks after "CGST".
+      {"a label longer than WIDTH is cut; a tax wider than WIDTH takes the blanks on its left",
        {"501"}, "TAXDETAILHEAD&TOT,1,VBCR,5", {{"taxtotalcol", Value(10)}},
-       "CGST " + Blanks(4) + NL(Blanks(7) + "#####")},
+       "CGST" + Blanks(11) + NL("123.45")},
       {"a tax that fits WIDTH is right-aligned in 12",
        {"501"}, "TAXDETAILHEAD&TOT,1,VBCR,6", {{"taxtotalcol", Value(10)}},
        "CGST O" + Blanks(3) + NL(Blanks(6) + "123.45")},

@@ -71,10 +71,11 @@ TEST_F(ThreeDiscount, Labels) {
 }
 
 TEST_F(ThreeDiscount, AmountsAndMissingLevels) {
-  // An amount wider than WIDTH is all "#", never cut through its digits.
+  // An amount wider than WIDTH is never cut through its digits: 1234.50 ends where the field of
+  // 5 ends (column 24), taking the blanks after the label.
   Discounts({5}, {24690}, {1234.5}, 1);
   Print("~THREEDISCOUNT,1,VBCR,5~~\r\n", Labels({{"taxtotalcol", Value(10)}}));
-  EXPECT_EQ(test::Visible(Printed()), test::Visible("Cash" + Blanks(5) + NL(Blanks(7) + "#####")));
+  EXPECT_EQ(test::Visible(Printed()), test::Visible("Cash" + Blanks(10) + NL("1234.50")));
 
   // A level without a label column prints without a label (never the level before's).
   Discounts({1, 1, 1, 1, 1, 1}, {6, 5, 4, 3, 2, 1}, {1, 1, 1, 1, 1, 1}, 6);

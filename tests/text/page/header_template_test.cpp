@@ -109,15 +109,19 @@ TEST_F(HeaderTemplate, ItemsAndWidths) {
   }
 }
 
-TEST_F(HeaderTemplate, NumbersThatDoNotFitPrintHashes) {
+TEST_F(HeaderTemplate, NumbersThatDoNotFitTakeTheRoomOnTheirLeftOrPrintHashes) {
   struct Case {
     const char* item;
     const char* bytes;
   };
   const Case cases[] = {
       {"SALE->GROSS,1,VBCR,8~", "12345.50"},
-      {"SALE->GROSS,1,VBCR,5~", "#####"},   // never cut to "12345"
+      {"SALE->GROSS,1,VBCR,5~", "#####"},   // never cut to "12345"; no room left of column 1
       {"SALE->GROSS,1,VBCR,5R~", "#####"},  // nor to "45.50"
+      // At 11 to 15 after "Gross:" (1 to 6): the number at 8 to 15, the blank at 7 kept.
+      {"Gross:,1,VBCR,6~SALE->GROSS,11,VBCR,5~", "Gross: 12345.50"},
+      // At 10 to 14 it would start at 7, right after the label: the field is "#".
+      {"Gross:,1,VBCR,6~SALE->GROSS,10,VBCR,5~", "Gross:   #####"},
       {"SALE->PADDED,1,VBCR,5~", "12.50"},  // the padding gives way, not the digits
       {"SALE->PADDED,1,VBCR,6R~", " 12.50"},
       {"PARTY->NAME,1,VBCR,5~", "Rames"},  // texts keep their cut

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "page_fixture.h"
+#include "support/field_print.h"
 #include "text/page/grid_filler.h"
 #include "text/page/page_break.h"
 #include "text/page/tear_off.h"
@@ -126,15 +127,19 @@ TEST_F(PageFrame, PageBreakColumnBeyondSixteenBitsCountsAsUnset) {
   EXPECT_LT(out.size(), 200u);
 }
 
+// The page total in its nine columns; one wider is carried whole for the line to place.
 TEST_F(PageFrame, PageTotalText) {
   struct Case {
     double total;
-    const char* text;
+    FieldText field;
   };
-  const Case cases[] = {{1234.5, "  1234.50"}, {0, "     0.00"},     {-12.345, "   -12.35"},
-                        {999999.99, "999999.99"}, {1234567.89, "#########"},
-                        {-999999.5, "#########"}};
-  for (const Case& c : cases) EXPECT_EQ(PageTotalText(c.total), c.text) << c.total;
+  const Case cases[] = {{1234.5, FieldText("  1234.50")},
+                        {0, FieldText("     0.00")},
+                        {-12.345, FieldText("   -12.35")},
+                        {999999.99, FieldText("999999.99")},
+                        {1234567.89, FieldText("#########", "1234567.89")},
+                        {-999999.5, FieldText("#########", "-999999.50")}};
+  for (const Case& c : cases) EXPECT_EQ(PageTotalText(c.total), c.field) << c.total;
 }
 
 TEST_F(PageFrame, TearOffFeeds) {

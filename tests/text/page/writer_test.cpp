@@ -116,6 +116,44 @@ TEST(TextWriter, CountsEveryLineFeed) {
   EXPECT_EQ(w.lineFeeds(), 4u);
 }
 
+// The blanks that end the current line can be taken back, whatever wrote them; nothing else.
+TEST(TextWriter, TakesBackOnlyTheBlanksThatEndTheLine) {
+  TextWriter w;
+  w.textAt(5, "ab  ");  // four blanks of a move, "ab", two blanks of a text
+  EXPECT_EQ(w.trailingBlanks(), 2);
+  w.moveTo(12);
+  EXPECT_EQ(w.trailingBlanks(), 5);
+  w.takeBackBlanks(3);
+  EXPECT_EQ(w.column(), 9);
+  EXPECT_EQ(w.contents(), "    ab  ");
+  w.takeBackBlanks(10);  // no more than there are
+  EXPECT_EQ(w.contents(), "    ab");
+  EXPECT_EQ(w.column(), 7);
+  w.text(std::string_view("  \x1B!\x00", 5));  // a control byte is no blank
+  EXPECT_EQ(w.trailingBlanks(), 0);
+  w.text("  ");
+  w.lineEnd();
+  EXPECT_EQ(w.trailingBlanks(), 0);
+  w.takeBackBlanks(1);
+  EXPECT_TRUE(w.contents().ends_with("\r\n"));
+}
+
+// A file writer hands full blocks to the file but keeps the blanks that end the line, so that
+// they can still be taken back; closing writes everything.
+TEST(TextWriter, AFileKeepsTheBlanksThatEndTheLineUntilTheLineGoesOn) {
+  test::TempHome home;
+  TextWriter w;
+  ASSERT_TRUE(w.open(home.file("out.txt")));
+  w.text(std::string(70000, 'x'));
+  w.text("      ");  // past the block size: the x's go to the file, the blanks stay
+  w.takeBackBlanks(4);
+  w.text("12");
+  w.text("   ");
+  ASSERT_TRUE(w.close());
+  EXPECT_EQ(test::ReadFile(home.file("out.txt")), std::string(70000, 'x') + "  12   ");
+  EXPECT_EQ(w.bytesWritten(), 70000u + 7u);
+}
+
 TEST(TextWriter, AFullDeviceIsAFailureAtClose) {
   TextWriter w;
   if (!w.open("/dev/full")) GTEST_SKIP() << "no /dev/full";

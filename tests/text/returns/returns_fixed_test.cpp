@@ -188,9 +188,13 @@ TEST_F(FixedReturns, MissingSourcesGiveBlankCells) {
   EXPECT_NE(l[10].find("     522.25"), std::string::npos);
 }
 
-// Number cells too wide for their field print "#" rather than a cut number: the quantity 100+20
-// in 5 and a rate of 125.50 in 5.
-TEST_F(FixedReturns, NumbersTooWideAreHashes) {
+// Number cells too wide for their field are never cut: each takes the blanks on its left,
+// keeping one, and ends where its field ends; one whose left neighbour reaches its field prints
+// "#". The quantity 100+20 in 5 (35 to 39) after the packing, a rate of 125.50 in 5 (60 to 64)
+// after the expiry (52 to 56), an amount of 1234567.50 in 9 (90 to 98) after an empty tax cell,
+// and an MRP of 12345.00 in 7 (100 to 106) with one blank between it and that amount, which
+// it must keep.
+TEST_F(FixedReturns, NumbersTooWideTakeTheBlanksOnTheirLeft) {
   Layout({{"pagelength", Value(0)}});
   ReturnLine("salesreturndetail",
              {{"creditno", Value("W1")}, {"pno1", Value(3)}, {"status", Value("F")},
@@ -200,11 +204,12 @@ TEST_F(FixedReturns, NumbersTooWideAreHashes) {
   int64_t page = 1, lines = 0;
   Sale("W1", page, lines);
   const std::string line = Lines(Out())[3];
-  EXPECT_EQ(line.substr(34, 5), "#####");     // 100+20
-  EXPECT_EQ(line.substr(59, 5), "#####");     // 125.50
-  EXPECT_EQ(line.substr(73, 6), "100.00");    // fits exactly
-  EXPECT_EQ(line.substr(89, 9), "#########");  // 1234567.50
-  EXPECT_EQ(line.substr(99, 7), "#######");   // 12345.00
+  // Columns are 1-based, the line's bytes 0-based.
+  EXPECT_EQ(line.substr(32, 7), " 100+20") << test::Visible(line);        // 34 to 39
+  EXPECT_EQ(line.substr(57, 7), " 125.50") << test::Visible(line);        // 59 to 64
+  EXPECT_EQ(line.substr(73, 6), "100.00");                                // fits exactly
+  EXPECT_EQ(line.substr(87, 11), " 1234567.50") << test::Visible(line);   // 89 to 98
+  EXPECT_EQ(line.substr(98, 8), " #######") << test::Visible(line);       // 99 stays blank
 }
 
 // pagelength 14, footersize 2, from line 5 of page 1: the page is full at 10 lines. The second

@@ -183,8 +183,9 @@ TEST_F(ReturnsFooterTest, TaxDetailHeads) {
   }
 }
 
-// A tax amount too wide for the item's width prints "#", not its first characters; the
-// returns blocks' empty table prints no head at all.
+// A tax amount too wide for the item's width is never cut to its first characters: it ends
+// where its field ends (column 24: the codes at 10 to 12, the 12 columns at 13 to 24) and takes
+// the blanks of the field on its left; the returns blocks' empty table prints no head at all.
 TEST_F(ReturnsFooterTest, TaxAmountTooWideAndNoAccounts) {
   ReturnsFooterFigures f;
   f.accounts.codes = {"11"};
@@ -192,7 +193,7 @@ TEST_F(ReturnsFooterTest, TaxAmountTooWideAndNoAccounts) {
   f.accounts.taxes = {12.5};
   EXPECT_EQ(Print("TAXDETAILHEAD&TOT,1,NL,3~~\r\n", {{"taxtotalcol", Value(10)}}, f), 1);
   // No party row for account 11: an empty name in 3.
-  EXPECT_EQ(Out(), kN + "   " + kN + kN + "         ###" + kN);
+  EXPECT_EQ(Out(), kN + "   " + kN + "       " + kN + "12.50" + kN);
   TextContext fresh(ctx.company);
   Insert("distributionparameter", {{"recordname", Value("EMPTY")},
                                    {"footerline", Value("TAXDETAILHEAD&TOT,1,NL,3~~\r\n")}});

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/field_print.h"
 #include "totals_fixture.h"
 
 namespace qz::text {
@@ -333,10 +334,10 @@ TEST(FooterColumnSums, EdgeCases) {
        {{.qty = "10", .mrp = "1234567.891"}},
        "SALEMRPTOTAL",
        "12345678.91"},
-      {"a ten total too long for its field is never cut",
+      {"a ten total too long for its field is never cut: it is given whole",
        {{.qty = "0", .free = "10", .mrp = "1234567.891"}},
        "SALEPRINTMRPTOTALFREE",
-       "##########"},
+       "12345678.91"},
       {"a ten total of exactly ten characters",
        {{.free = "10", .mrp = "123456.78"}},
        "SALEPRINTMRPTOTALFREE",
@@ -354,6 +355,26 @@ TEST(FooterColumnSums, EdgeCases) {
     OneSale s(c.lines);
     EXPECT_EQ(s.total(c.keyword), c.expected) << c.what;
   }
+}
+
+// As the field it prints in, a ten-character total wider than its 10 characters is "#" in place
+// and whole where the line has room; other totals are their text.
+TEST(FooterColumnSums, TenCharacterTotalAsAField) {
+  // 10 free at 1234567.891: 12345678.91, eleven characters.
+  OneSale wide(std::vector<LineSpec>{{.qty = "0", .free = "10", .mrp = "1234567.891"}});
+  TextRow h = wide.db.header("sale", "invno", "'X'");
+  EXPECT_EQ(*FooterTotalFieldOf("SALEPRINTMRPTOTALFREE", h, wide.db.ctx()),
+            FieldText("##########", "12345678.91"));
+  // 10 free at 123456.78: 1234567.80, exactly ten.
+  OneSale exact(std::vector<LineSpec>{{.free = "10", .mrp = "123456.78"}});
+  TextRow e = exact.db.header("sale", "invno", "'X'");
+  EXPECT_EQ(*FooterTotalFieldOf("SALEPRINTMRPTOTALFREE", e, exact.db.ctx()),
+            FieldText("1234567.80"));
+  // A plain total is its text, whatever its length: 10 x 1234567.891 = 12345678.91.
+  OneSale plain(std::vector<LineSpec>{{.qty = "10", .mrp = "1234567.891"}});
+  TextRow p = plain.db.header("sale", "invno", "'X'");
+  EXPECT_EQ(*FooterTotalFieldOf("SALEMRPTOTAL", p, plain.db.ctx()), FieldText("12345678.91"));
+  EXPECT_FALSE(FooterTotalFieldOf("NOT A TOTAL", p, plain.db.ctx()));
 }
 
 TEST(FooterColumnSums, KeysAreBound) {
