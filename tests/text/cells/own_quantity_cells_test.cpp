@@ -96,8 +96,9 @@ TEST(QuantityCells, EveryFormAndEachPrintersDifferences) {
       {"the unit word inside the field, cut", QuantityLayout(Value(1)), {1234, 567, 0},
        unitInField, {{20, "1234+567 S"}}, 1234, 567},
       // Figures that do not fit fill the field with "#": never cut through them.
+      // 1234 + 567 free + 89 replaced: twelve figures for 10 columns, carried whole.
       {"figures too wide", QuantityLayout(Value(1)), {1234, 567, 89}, kReplaceOut,
-       {{20, std::string(10, '#')}}, 1234, 656},
+       {{20, std::string(10, '#'), "1234+567+89R"}}, 1234, 656},
       {"the quantity cell off: counted all the same", QuantityLayout(Value(1), {{"qty", No()}}),
        {12, 3, 0}, kNote, {}, 12, 3},
       {"code 6: slots joined by -", QuantityLayout(Value(6)), {12, 3, 0}, kNote,
