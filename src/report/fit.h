@@ -4,8 +4,8 @@
 //   too wide for its field loses its first digits to the box's edge ("10779.12" is drawn as
 //   ".0779.12"), a text of more lines than a box that does not grow holds loses the lines below;
 // - two texts that touch or overlap on a page are reported: the ink of two texts on one line must
-//   stand apart by at least kFitGapEm of the larger font's size ("1710.0012.00" is two amounts
-//   run together).
+//   stand apart by at least kFitGapEm of the larger font's size, about a blank's width
+//   ("1710.0012.00" is two amounts run together).
 // Texts of size 0 (hidden) and empty texts are never reported. Lines, boxes, pictures and bar codes
 // are not looked at.
 //
@@ -22,7 +22,7 @@
 
 namespace qz::report {
 
-inline constexpr double kFitGapEm = 0.15;
+inline constexpr double kFitGapEm = 0.3;
 inline constexpr int kFitTraceLines = 200;
 
 struct FitProblem {

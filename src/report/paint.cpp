@@ -1,5 +1,6 @@
 // Painting laid-out pages with QPainter, for the viewer, the printer and the PDF writer.
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPen>
@@ -145,6 +146,15 @@ QImage Document::pageImage(int index0, double dpi) const {
   paintPage(index0, p, QRectF(0, 0, w, h));
   p.end();
   return img;
+}
+
+long TextWidth(const FontSpec& font, std::string_view text) {
+  EnsureGuiApplication();
+  const QFontMetricsF metrics(PaintFont(font));
+  qreal widest = 0;
+  for (const QString& line : QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).split(u'\n'))
+    widest = std::max(widest, metrics.horizontalAdvance(line));
+  return static_cast<long>(std::ceil(widest));
 }
 
 std::vector<TextRow> TextRows(const Page& page) {

@@ -78,6 +78,9 @@ struct FontSpec {
   bool operator==(const FontSpec&) const = default;
 };
 
+// The width in twips of `text` set in `font` as the engine sets it: its widest line.
+long TextWidth(const FontSpec& font, std::string_view text);
+
 // A link of a subreport to its container: the subreport shows the rows of its record source whose
 // `field` ("{table.field}" of the subreport) equals `value` ("{table.field}" or "{@name}" of the
 // container, evaluated on the container's current row).

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/convert.h"
+#include "base/format.h"
 #include "base/text.h"
 #include "base/trace.h"
 
@@ -13,10 +15,11 @@ namespace {
 
 constexpr long kRowHeight = 260;
 constexpr long kHeadingHeight = 280;
+constexpr long kColumnGap = 60;  // between a column's text and the next column
 
 struct ColumnKind {
   bool number = false;
-  bool fraction = false;
+  bool real = false;  // amounts: some value is a real number, not a whole one
 };
 
 // A column with a value in some row (or any column of a table without rows).
@@ -28,6 +31,9 @@ bool HasValues(const report::Table& table, size_t column) {
   return false;
 }
 
+// Numbers right-aligned; a column that holds real numbers (the amounts of a day book, kept as
+// real numbers whether or not they have paise) prints them with two decimals, a column of whole
+// numbers (counts, codes) as they are.
 ColumnKind KindOf(const report::Table& table, size_t column) {
   ColumnKind k;
   for (const auto& row : table.rows()) {
@@ -35,10 +41,30 @@ ColumnKind KindOf(const report::Table& table, size_t column) {
     if (v.isMissing()) continue;
     if (!v.isNumber()) return {};
     k.number = true;
-    const double x = v.numberOr(0);
-    if (x != std::floor(x)) k.fraction = true;
+    if (v.kind() == Value::Kind::Double) k.real = true;
   }
   return k;
+}
+
+// The room a column needs: its heading, its widest figure (a number is never cut) and the
+// widest word of its texts (a text wraps between words), at least kMinColumnWidth.
+long NeedOf(const report::Table& table, size_t column, const ColumnKind& kind,
+            const report::FontSpec& font) {
+  report::FontSpec bold = font;
+  bold.bold = true;
+  long need = report::TextWidth(bold, table.columnNames()[column]);
+  for (const auto& row : table.rows()) {
+    const Value& v = row[column];
+    if (v.isMissing()) continue;
+    const std::string text = kind.real ? Format(v, "0.00") : CStr(v);
+    if (kind.number) {
+      need = std::max(need, report::TextWidth(font, text));
+      continue;
+    }
+    for (const std::string& word : Split(Replace(text, "\n", " "), " "))
+      need = std::max(need, report::TextWidth(font, word));
+  }
+  return std::max(kMinColumnWidth, need + kColumnGap + 20);
 }
 
 report::Section* FirstOf(report::Report& r, report::SectionKind kind) {
@@ -55,30 +81,46 @@ void LayOut(report::Report& r, long width, bool subreport) {
   for (size_t c = 0; c < table.columnNames().size(); ++c)
     if (HasValues(table, c)) columns.push_back(c);
   if (columns.empty()) return;
-  const size_t fit = static_cast<size_t>(std::max(1L, width / kMinColumnWidth));
-  const size_t shown = std::min(columns.size(), fit);
+  // Columns from the left as long as their room fits the width; the room left over is shared.
+  report::FontSpec font;
+  font.size = 8;
+  std::vector<ColumnKind> kinds;
+  std::vector<long> widths;
+  long used = 0;
+  for (size_t c : columns) {
+    const ColumnKind kind = KindOf(table, c);
+    const long need = NeedOf(table, c, kind, font);
+    if (!widths.empty() && used + need > width) break;
+    kinds.push_back(kind);
+    widths.push_back(need);
+    used += need;
+  }
+  const size_t shown = widths.size();
   if (shown < columns.size())
     Trace("Columns of " + table.name() + ": " + std::to_string(columns.size() - shown) +
           " of " + std::to_string(columns.size()) + " do not fit the page and are left out");
-  const long each = width / static_cast<long>(shown);
+  const long extra = std::max(0L, width - used) / static_cast<long>(shown);
   report::Section* heads =
       FirstOf(r, subreport ? report::SectionKind::ReportHeader : report::SectionKind::PageHeader);
   const long headTop = heads ? heads->height : 0;
+  long left = 0;
   for (size_t c = 0; c < shown; ++c) {
     const std::string& name = table.columnNames()[columns[c]];
-    const ColumnKind kind = KindOf(table, columns[c]);
+    const ColumnKind& kind = kinds[c];
+    const long each = widths[c] + extra;
     report::ReportObject field;
     field.name = "Column" + std::to_string(c + 1);
     field.kind = report::ObjectKind::Field;
-    field.left = static_cast<long>(c) * each;
-    field.width = each - 60;
+    field.left = left;
+    field.width = each - kColumnGap;
     field.height = kRowHeight - 20;
     field.source = "{" + table.name() + "." + name + "}";
-    field.font.size = 8;
+    field.font = font;
     field.wrap = true;  // a long text wraps in its column and the row grows
     field.canGrow = true;
     field.align = kind.number ? report::Align::Right : report::Align::Left;
-    if (kind.fraction) field.format = "0.00";
+    if (kind.real) field.format = "0.00";
+    left += each;
     details->objects.push_back(field);
     if (!heads) continue;
     report::ReportObject head = field;

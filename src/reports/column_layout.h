@@ -8,10 +8,13 @@
 namespace qz::reports {
 
 // For the report and each of its subreports with an empty details band: the columns that hold a
-// value in some row (every column of data without rows) laid out across the page's printable width (at least kMinColumnWidth each; columns that do not fit are
-// left out, traced), numbers right-aligned (with two decimals when any has a fraction), the
-// headings at the foot of the page header (the report header of a subreport), which grows to
-// hold them. A report without bound columns is left as it is.
+// value in some row (every column of data without rows) laid out across the page's printable
+// width, each as wide as its heading, its widest figure and the widest word of its texts need (at
+// least kMinColumnWidth), the room left over shared among them; columns beyond the width are left
+// out, traced. Numbers are right-aligned; a column of real numbers (amounts) prints them with two
+// decimals, a column of whole numbers as they are. The headings stand at the foot of the page
+// header (the report header of a subreport), which grows to hold them. A report without bound
+// columns is left as it is.
 void LayOutColumns(report::Report& report);
 
 inline constexpr long kMinColumnWidth = 900;  // twips

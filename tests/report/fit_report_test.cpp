@@ -96,7 +96,8 @@ TEST(FitReport, TextsThatTouchOrOverlapAreReportedOncePerPair) {
        R"(<text name="A" left="0" top="0" width="2600" height="230" size="8">Credit note CN/2026/000123</text>
 <text name="B" left="1500" top="0" width="1000" height="230" size="8">08/12/2026</text>)",
        true},
-      // A blank's width between them (DejaVu Sans 7: 651 / 2048 x 140 = 44.5 twips) is enough.
+      // A blank's width between the boxes (DejaVu Sans Bold 7: 713 / 2048 x 140 = 48.7 twips) and
+      // the letters' own side bearings keep them apart by more than 0.3 em (42 twips).
       {"apart by a blank",
        R"(<text name="H10" left="0" top="0" width="610" height="230" size="7" bold="1" align="right">Rate</text>
 <text name="H11" left="660" top="0" width="560" height="230" size="7" bold="1">Disc%</text>)",

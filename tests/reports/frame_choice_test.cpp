@@ -10,6 +10,8 @@
 #include "app/job.h"
 #include "base/trace.h"
 #include "in_process_job.h"
+#include "report/document.h"
+#include "report/fit.h"
 #include "report/report.h"
 #include "reports/column_layout.h"
 #include "reports/frame.h"
@@ -166,6 +168,36 @@ TEST(ColumnLayout, ColumnsBeyondThePageAreLeftOutAndTraced) {
   EXPECT_NE(TraceText().find("Columns of data: " + std::to_string(20 - fit) +
                              " of 20 do not fit the page and are left out"),
             std::string::npos);
+}
+
+// A day book's amounts are real numbers, whole rupees or not: each prints with two decimals
+// (2836 as 2836.00), and a column is as wide as its widest figure needs, so nine rupee digits are
+// never cut however many columns share the page.
+TEST(ColumnLayout, AmountsKeepTheirPaiseAndTheirDigits) {
+  test::TempHome home;
+  auto r = report::Report::fromXml(kGrid);
+  std::vector<std::string> names = {"entry", "amount"};
+  std::vector<Value> first = {Value(1), Value(2836.0)}, second = {Value(2), Value(999999999.99)};
+  for (int i = 1; i <= 9; ++i) {
+    names.push_back("count" + std::to_string(i));
+    first.emplace_back(i);
+    second.emplace_back(i);
+  }
+  r->table(1).bind(db::Recordset(names, {first, second}));
+  LayOutColumns(*r);
+  report::Section& details = r->section("D");
+  ASSERT_GE(details.objectCount(), 2);
+  EXPECT_EQ(details.object(1).format, "");
+  EXPECT_EQ(details.object(2).format, "0.00");
+  report::FontSpec font = details.object(2).font;
+  EXPECT_GE(details.object(2).width, report::TextWidth(font, "999999999.99"));
+  auto doc = r->render();
+  const std::string text = doc->pageText(0);
+  EXPECT_NE(text.find("1 2836.00"), std::string::npos) << text;
+  EXPECT_NE(text.find("2 999999999.99"), std::string::npos) << text;
+  std::string problems;
+  for (const report::FitProblem& p : report::CheckFit(*doc)) problems += report::DescribeFit(p) + "\n";
+  EXPECT_EQ(problems, "");
 }
 
 TEST(SizeSaleCopies, TheAnswerOfTheInputBoxGivesTheCopies) {

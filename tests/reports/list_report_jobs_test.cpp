@@ -152,7 +152,7 @@ TEST_F(ListJobs, DayBookShowsItsFileNameFirstThenTheListAndTemp1) {
   EXPECT_LT(box, trace.find("ZR_DayBookPrint: Report_Rpt\\daybook.rpt is not a layout of this system"));
   const std::string text = shownText("ZR_DayBookPrint.pdf");
   EXPECT_TRUE(InOrder(text, {"Day Book From : 01/12/2026 To 31/12/2026", "invno invdate gross",
-                             "S-1 10/12/2026 2061", "S-2 11/12/2026 3570",
+                             "S-1 10/12/2026 2061.00", "S-2 11/12/2026 3570.00",
                              "Entries of the period", "dinteger1 dstring dstring1",
                              "1 Opening cash 5000.00", "2 Cash sale S-1 2061.00"}));
 }
