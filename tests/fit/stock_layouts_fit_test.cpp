@@ -1,0 +1,299 @@
+// Every stock layout at its fullest and at its emptiest: each layout of the layouts folder printed
+// through its report routine (the whole job, in this process) on a company whose names, numbers
+// and figures are the longest a document carries (fullest.sql: nine rupee digits) and on one
+// whose optional parts are all empty (emptiest.sql), with the report engine's fit report on. No
+// text may be cut by its box and no two texts may run together. A layout added to the folder
+// without a case here fails.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/main.h"
+#include "base/text.h"
+#include "db/recordset.h"
+#include "report/document.h"
+#include "report/fit.h"
+#include "report/report.h"
+#include "support/command_output.h"
+#include "support/fixture.h"
+#include "support/text_checks.h"
+
+namespace qz::test {
+namespace {
+
+enum class Mode { Windows, Quzr, Custom, Barcode, Grid, Example };
+
+// How a layout is printed: by a layout record of its style code (Windows printing, in the QUZW or
+// the QUZR sector mode), or by a preview mode with its "@" fields. Each variant names its own
+// document numbers; `shows` are figures the fullest page must carry (worked out in fullest.sql).
+struct FitCase {
+  const char* layout;
+  Mode mode;
+  int style;
+  const char* fullest;  // document numbers, or the preview mode's kind
+  const char* emptiest;
+  std::vector<std::string> shows;
+};
+
+// The van loading lines of December and the company, as the calling application selects them.
+constexpr const char* kLoadingList =
+    "SELECT sale.invno, sale.invdate, party.pname AS partyname, product.pname, product.packing, "
+    "saledetail.batchno, saledetail.quantity, saledetail.freequantity, saledetail.amount FROM "
+    "((saledetail INNER JOIN sale ON saledetail.invno = sale.invno) INNER JOIN product ON "
+    "saledetail.pno1 = product.pno1) INNER JOIN party ON sale.pcode = party.pcode WHERE "
+    "sale.invdate BETWEEN '2026-12-01' AND '2026-12-31'::SELECT * FROM company";
+constexpr const char* kDayBookList =
+    "select invno, invdate, pcode, total, prodwisediscount, prodwisetax, roundedoff, gross from sale";
+constexpr const char* kCustomList =
+    "select pname, city, phone1, BSTNO, DLNO, dropening, cropening from party where accounttype=1";
+
+const std::string kGross = "991999955.00";
+
+const std::vector<FitCase>& Cases() {
+  static const std::vector<FitCase> cases = {
+      {"VY_SaleInvoicePreview.rpt", Mode::Windows, 1101, "SL/2026-27/000123", "1", {kGross}},
+      {"VY_SaleInvoicePreview_QUZR.rpt", Mode::Quzr, 1101, "SL/2026-27/000123", "1", {kGross}},
+      {"TransferOutPreview.rpt", Mode::Windows, 3301, "TO/2026-27/000123", "1", {kGross}},
+      {"TransferOutPreview_QUZR.rpt", Mode::Quzr, 3301, "TO/2026-27/000123", "1", {kGross}},
+      {"SizeSalePreview.rpt", Mode::Windows, 11011, "SZ/2026-27/000123", "2", {}},
+      {"PackPreview.rpt", Mode::Windows, 1201, "PK/2026-27/000123", "1", {kGross}},
+      {"SaleOrderPreview.rpt", Mode::Windows, 1301, "123456", "1", {kGross}},
+      {"SamplePreview.rpt", Mode::Windows, 1401, "SM/2026-27/000123", "1", {kGross}},
+      {"ChallanPreview.rpt", Mode::Windows, 2201, "CH/2026-27/000123", "1", {kGross}},
+      {"CompanyOrderPreview.rpt", Mode::Windows, 2401, "123456", "1", {kGross}},
+      {"ReplaceInPreview.rpt", Mode::Windows, 3401, "123456", "1", {kGross}},
+      {"ReplaceOutPreview.rpt", Mode::Windows, 3501, "123456", "1", {kGross}},
+      {"QuotationPreview.rpt", Mode::Windows, 31001, "QT/2026-27/000123", "1", {kGross}},
+      {"PurchasePreview.rpt", Mode::Windows, 2101, "PU/2026-27/000123", "1", {kGross}},
+      {"TransferInPreview.rpt", Mode::Windows, 3201, "TI/2026-27/000123", "1", {kGross}},
+      {"CreditNotePreview.rpt", Mode::Windows, 3101, "CN/2026-27/000123", "1", {kGross}},
+      {"DebitNotePreview.rpt", Mode::Windows, 31301, "DN/2026-27/000123", "1", {kGross}},
+      {"MoneyReceiptPreview.rpt", Mode::Windows, 1501, "RC/2026-27/000123,RC/2026-27/000124", "1",
+       {"987654321.99", "999999999.99"}},
+      {"VoucherPreview.rpt", Mode::Windows, 5101, "VC/2026-27/000123", "1", {"987654321.99"}},
+      {"JournalPreview.rpt", Mode::Windows, 5201, "JV/2026-27/000123", "1", {"987654321.99"}},
+      {"RevChargePurchasePreview.rpt", Mode::Windows, 2222, "RP/2026-27/000123", "2", {"781249999.99"}},
+      {"RevChargeVoucherPreview.rpt", Mode::Windows, 5155, "VC/2026-27/000125", "2", {"781249999.99"}},
+      {"MJournalPreview.rpt", Mode::Windows, 5301, "MJ/2026-27/000123", "1", {"999999999.99"}},
+      {"BillCollectionPreview.rpt", Mode::Windows, 1801, "123456", "1", {"999999999.98"}},
+      {"CommissionPreview.rpt", Mode::Windows, 6101, "123456", "1", {"123456790.25"}},
+      {"ClaimPreview.rpt", Mode::Windows, 6201, "123456", "1", {"740000000.00"}},
+      {"ShortagePreview.rpt", Mode::Windows, 3601, "123456", "1", {"779999960.00"}},
+      {"SurplusPreview.rpt", Mode::Windows, 3701, "123456", "1", {"779999960.00"}},
+      {"BreakagePreview.rpt", Mode::Windows, 3801, "123456", "1", {"779999960.00"}},
+      {"HoldPreview.rpt", Mode::Windows, 31101, "123456", "1", {"779999960.00"}},
+      {"ReleasePreview.rpt", Mode::Windows, 31201, "123456", "1", {"779999960.00"}},
+      {"StockTransferPreview.rpt", Mode::Windows, 3901, "123456", "1", {"779999960.00"}},
+      {"VanLoadPreview.rpt", Mode::Custom, 0, "VANLOAD", "VANLOAD", {}},
+      {"VanLoadQtyPreview.rpt", Mode::Custom, 0, "VANLOADQ", "VANLOADQ", {}},
+      {"ZR_DayBookPrint.rpt", Mode::Custom, 0, "DAYBOOK", "DAYBOOK", {"779999960.00", "4999995.00"}},
+      {"ZR_ShowCustomPreview.rpt", Mode::Custom, 0, "REPORT", "REPORT", {}},
+      {"BarcodePreview.rpt", Mode::Barcode, 0, "", "", {"9999999.99"}},
+      {"GridPreview.rpt", Mode::Grid, 0, "", "", {"999999999.99"}},
+      {"sample_invoice.rpt", Mode::Example, 0, "", "", {"999999999.99"}},
+  };
+  return cases;
+}
+
+std::string Joined(const std::vector<std::string>& items, const std::string& separator) {
+  std::string out;
+  for (size_t i = 0; i < items.size(); ++i) out += (i ? separator : "") + items[i];
+  return out;
+}
+
+// An environment variable set for the life of the object.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const std::string& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    setenv(name, value.c_str(), 1);
+  }
+  ~ScopedEnv() {
+    if (old_) setenv(name_, old_->c_str(), 1);
+    else unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+// A program folder with one of the two companies, the stock layouts in its report folder, a
+// layout record per style code, and jobs run in this process with the fit report on.
+class FitHome {
+ public:
+  explicit FitHome(const std::string& script)
+      : db(home.path()), cwd(std::filesystem::current_path()) {
+    db.exec(ReadFile(SourcePath("tests/fit/" + script)));
+    std::filesystem::create_directories(home.file("reports/Report_Rpt"));
+    for (const auto& e : std::filesystem::directory_iterator(SourcePath("layouts")))
+      if (e.path().extension() == ".rpt") {
+        // The custom reports are taken from the report folder's "Report_Rpt".
+        std::filesystem::copy_file(e.path(), home.file("reports/" + e.path().filename().string()));
+        std::filesystem::copy_file(e.path(), home.file("reports/Report_Rpt/" + e.path().filename().string()));
+      }
+    MakeLocalDb(home.path(), home.file("reports") + "/");
+    std::string records;
+    for (const FitCase& c : Cases())
+      if (c.style)
+        records += "INSERT INTO distributionparameter(recordname,headline10,remarksstyle,customfooter,"
+                   "InWordsPosition) VALUES ('" + Record(c) + "','" + c.layout + "'," +
+                   std::to_string(c.style) + ",0,2);\n";
+    db.exec(records);
+    std::filesystem::current_path(home.path());
+  }
+  ~FitHome() { std::filesystem::current_path(cwd); }
+
+  static std::string Record(const FitCase& c) {
+    return std::string(c.layout).substr(0, std::string(c.layout).size() - 4);
+  }
+
+  // Runs the case's job; the PDFs the preview showed.
+  std::vector<std::string> run(const FitCase& c, const std::string& numbers) {
+    std::filesystem::remove(home.file("quzprtwn_trace.txt"));
+    std::filesystem::remove_all(home.file("shown"));
+    std::filesystem::create_directories(home.file("shown"));
+    std::vector<std::string> items;
+    const std::string conn = db.connectionString();
+    switch (c.mode) {
+      case Mode::Windows:
+      case Mode::Quzr:
+        items = {"PRINT", Record(c), numbers, "0", "", "1", "PREVIEW",
+                 "99 cases of ten cartons each::corrugated carton", "", "ADMIN", conn, "", "", "0"};
+        break;
+      case Mode::Custom: {
+        const std::string kind = numbers;
+        const std::string list = kind == "DAYBOOK" ? kDayBookList : kind == "REPORT" ? kCustomList : kLoadingList;
+        const std::string title = kind == "REPORT" ? "Customers with their licences and opening balances" : "";
+        items = {Joined({"CUST_PREVIEW", kind, list, c.layout, "01/12/2026", "31/12/2026", title}, "@") + "@",
+                 "", "", "0", "", "1", "PREVIEW", "", "", "ADMIN", conn, "", "", "0"};
+        break;
+      }
+      case Mode::Barcode:
+        items = {"BARC_PREVIEW@labels.rpt@" + std::string(c.layout) + "@", "", "", "0", "", "1", "PREVIEW",
+                 "", "", "ADMIN", conn, "", "", "0"};
+        break;
+      case Mode::Grid:
+        items = {"GRID_PREVIEW@" + std::string(c.layout) + "@Outstanding of the customers by district@", "",
+                 "", "0", "", "1", "PREVIEW", "", "", "ADMIN", conn, "", "", "0"};
+        break;
+      case Mode::Example:
+        return {};
+    }
+    if (c.mode == Mode::Quzr) db.exec("update company set sectorid=5;");
+    std::string job = Joined(items, "|QUZ|");
+    std::string program = "quzprtwn";
+    char* argv[] = {program.data(), job.data(), nullptr};
+    {
+      ScopedEnv now("QUZPRTWN_NOW", "2026-12-28 10:00:00");
+      ScopedEnv shown("QUZPRTWN_PREVIEW_PDF", home.file("shown"));
+      ScopedEnv fit("QUZPRTWN_FIT_REPORT", "1");
+      EXPECT_EQ(app::Main(2, argv), 0);
+    }
+    if (c.mode == Mode::Quzr) db.exec("update company set sectorid=1;");
+    std::vector<std::string> out;
+    for (int n = 1; std::filesystem::exists(home.file("shown/preview-" + std::to_string(n) + ".pdf")); ++n)
+      out.push_back(home.file("shown/preview-" + std::to_string(n) + ".pdf"));
+    return out;
+  }
+
+  std::vector<std::string> traceLines(const std::string& part) const {
+    std::vector<std::string> out;
+    for (const std::string& line : Split(ReadFile(home.file("quzprtwn_trace.txt")), "\n"))
+      if (line.find(part) != std::string::npos) out.push_back(line);
+    return out;
+  }
+
+  TempHome home;
+  CompanyDb db;
+  std::filesystem::path cwd;
+};
+
+// The README's example layout, bound to rows in memory: an invoice of the fullest figures, or of
+// one line with nothing else.
+std::vector<report::FitProblem> ExampleProblems(bool fullest, std::string& text) {
+  auto r = report::Report::open(SourcePath("layouts/sample_invoice.rpt"));
+  const Value date = Value::date(46384);  // 28/12/2026
+  if (fullest) {
+    r->table(1).bind(db::Recordset({"invno", "invdate", "partyname", "total"},
+                                   {{Value("SL/2026-27/000123"), date,
+                                     Value("SHRI SAI SAMARTH MEDICAL AND GENERAL STORES"), Value(999999999.99)}}));
+    r->table(2).bind(db::Recordset(
+        {"invno", "sno", "productname", "qty", "rate", "amount"},
+        {{Value("SL/2026-27/000123"), Value(1), Value("Amoxicillin and Potassium Clavulanate 625mg Tablets"),
+          Value(999999.0), Value(40.0), Value(39999960.0)},
+         {Value("SL/2026-27/000123"), Value(2), Value("Multivitamin with Zinc and Vitamin D3 Syrup 200ml"),
+          Value(100.0), Value(9600000.0), Value(960000039.99)}}));
+    r->openSubreport("taxsummary").table(1).bind(db::Recordset(
+        {"invno", "taxname", "taxable", "tax"},
+        {{Value("SL/2026-27/000123"), Value("INTEGRATED GOODS AND SERVICES TAX 28%"), Value(781249999.99),
+          Value(218750000.0)}}));
+  } else {
+    r->table(1).bind(db::Recordset({"invno", "invdate", "partyname", "total"}, {{Value("1"), date, Value("RAM STORES"), Value(10.0)}}));
+    r->table(2).bind(db::Recordset({"invno", "sno", "productname", "qty", "rate", "amount"},
+                                   {{Value("1"), Value(1), Value("SOAP"), Value(1.0), Value(10.0), Value(10.0)}}));
+  }
+  auto doc = r->render();
+  for (int p = 0; p < doc->pageCount(); ++p) text += doc->pageText(p);
+  return report::CheckFit(*doc);
+}
+
+// With QZ_KEEP_REPORTS naming a folder, a copy of each page shown there, for looking at them.
+void Keep(const std::string& pdf, const std::string& name) {
+  const char* folder = std::getenv("QZ_KEEP_REPORTS");
+  if (!folder || !*folder) return;
+  std::error_code ec;
+  std::filesystem::copy_file(pdf, std::string(folder) + "/" + name, std::filesystem::copy_options::overwrite_existing, ec);
+}
+
+void CheckEveryLayout(const std::string& script, bool fullest) {
+  FitHome h(script);
+  const std::string variant = fullest ? "fullest" : "emptiest";
+  for (const FitCase& c : Cases()) {
+    SCOPED_TRACE(std::string(c.layout) + " at its " + variant);
+    std::vector<std::string> problems;
+    std::string text;
+    if (c.mode == Mode::Example) {
+      for (const report::FitProblem& p : ExampleProblems(fullest, text)) problems.push_back(report::DescribeFit(p));
+    } else {
+      const std::vector<std::string> shown = h.run(c, fullest ? c.fullest : c.emptiest);
+      EXPECT_EQ(shown.size(), 1u);
+      problems = h.traceLines("Report fit: ");
+      std::vector<std::string> errors = h.traceLines(FitHome::Record(c) + " error.");
+      for (const std::string& line : h.traceLines("Main error.")) errors.push_back(line);
+      EXPECT_TRUE(errors.empty()) << Joined(errors, "\n");
+      if (shown.empty()) continue;
+      Keep(shown[0], variant + "-" + std::string(c.layout).substr(0, std::string(c.layout).size() - 4) + ".pdf");
+      text = CommandOutput("pdftotext -layout '" + shown[0] + "' - 2>/dev/null");
+    }
+    EXPECT_TRUE(problems.empty()) << problems.size() << " fit problems:\n" << Joined(problems, "\n");
+    if (!fullest) continue;
+    for (const std::string& figure : c.shows) EXPECT_NE(text.find(figure), std::string::npos) << figure << "\n" << text;
+  }
+}
+
+TEST(StockLayoutsFit, EveryLayoutOfTheFolderHasACase) {
+  std::set<std::string> known;
+  for (const FitCase& c : Cases()) known.insert(c.layout);
+  int layouts = 0;
+  for (const auto& e : std::filesystem::directory_iterator(SourcePath("layouts"))) {
+    if (e.path().extension() != ".rpt") continue;
+    ++layouts;
+    EXPECT_TRUE(known.count(e.path().filename().string()))
+        << e.path().filename() << " has no case in the fit test: give it its job and documents";
+  }
+  EXPECT_EQ(static_cast<size_t>(layouts), known.size());
+}
+
+TEST(StockLayoutsFit, EveryLayoutAtItsFullest) { CheckEveryLayout("fullest.sql", true); }
+
+TEST(StockLayoutsFit, EveryLayoutAtItsEmptiest) { CheckEveryLayout("emptiest.sql", false); }
+
+}  // namespace
+}  // namespace qz::test
