@@ -47,16 +47,22 @@ ColumnKind KindOf(const report::Table& table, size_t column) {
 }
 
 // The room a column needs: its heading, its widest figure (a number is never cut) and the
-// widest word of its texts (a text wraps between words), at least kMinColumnWidth.
-long NeedOf(const report::Table& table, size_t column, const ColumnKind& kind,
+// widest word of its texts (a text wraps between words), at least kMinColumnWidth; and the room
+// it would like: its widest text on one line.
+struct Room {
+  long need = 0, want = 0;
+};
+Room RoomOf(const report::Table& table, size_t column, const ColumnKind& kind,
             const report::FontSpec& font) {
   report::FontSpec bold = font;
   bold.bold = true;
   long need = report::TextWidth(bold, table.columnNames()[column]);
+  long want = need;
   for (const auto& row : table.rows()) {
     const Value& v = row[column];
     if (v.isMissing()) continue;
     const std::string text = kind.real ? Format(v, "0.00") : CStr(v);
+    want = std::max(want, report::TextWidth(font, text));
     if (kind.number) {
       need = std::max(need, report::TextWidth(font, text));
       continue;
@@ -64,7 +70,9 @@ long NeedOf(const report::Table& table, size_t column, const ColumnKind& kind,
     for (const std::string& word : Split(Replace(text, "\n", " "), " "))
       need = std::max(need, report::TextWidth(font, word));
   }
-  return std::max(kMinColumnWidth, need + kColumnGap + 20);
+  const long margin = kColumnGap + 20;
+  need = std::max(kMinColumnWidth, need + margin);
+  return {need, std::max(need, want + margin)};
 }
 
 report::Section* FirstOf(report::Report& r, report::SectionKind kind) {
@@ -85,21 +93,37 @@ void LayOut(report::Report& r, long width, bool subreport) {
   report::FontSpec font;
   font.size = 8;
   std::vector<ColumnKind> kinds;
-  std::vector<long> widths;
+  std::vector<long> widths, wants;
   long used = 0;
   for (size_t c : columns) {
     const ColumnKind kind = KindOf(table, c);
-    const long need = NeedOf(table, c, kind, font);
-    if (!widths.empty() && used + need > width) break;
+    const Room room = RoomOf(table, c, kind, font);
+    if (!widths.empty() && used + room.need > width) break;
     kinds.push_back(kind);
-    widths.push_back(need);
-    used += need;
+    widths.push_back(room.need);
+    wants.push_back(room.want);
+    used += room.need;
   }
   const size_t shown = widths.size();
   if (shown < columns.size())
     Trace("Columns of " + table.name() + ": " + std::to_string(columns.size() - shown) +
           " of " + std::to_string(columns.size()) + " do not fit the page and are left out");
-  const long extra = std::max(0L, width - used) / static_cast<long>(shown);
+  // The room left goes first to the columns whose texts would wrap, in proportion to what they
+  // lack for one line each; what is left after that is shared evenly.
+  long leftOver = std::max(0L, width - used);
+  long lacking = 0;
+  for (size_t c = 0; c < shown; ++c) lacking += wants[c] - widths[c];
+  if (lacking > 0) {
+    const long share = std::min(leftOver, lacking);
+    long given = 0;
+    for (size_t c = 0; c < shown; ++c) {
+      const long more = static_cast<long>(static_cast<double>(wants[c] - widths[c]) * share / lacking);
+      widths[c] += more;
+      given += more;
+    }
+    leftOver -= given;
+  }
+  const long extra = leftOver / static_cast<long>(shown);
   report::Section* heads =
       FirstOf(r, subreport ? report::SectionKind::ReportHeader : report::SectionKind::PageHeader);
   const long headTop = heads ? heads->height : 0;

@@ -10,8 +10,9 @@ namespace qz::reports {
 // For the report and each of its subreports with an empty details band: the columns that hold a
 // value in some row (every column of data without rows) laid out across the page's printable
 // width, each as wide as its heading, its widest figure and the widest word of its texts need (at
-// least kMinColumnWidth), the room left over shared among them; columns beyond the width are left
-// out, traced. Numbers are right-aligned; a column of real numbers (amounts) prints them with two
+// least kMinColumnWidth); the room left over goes first to the columns whose texts would wrap (in
+// proportion to what they lack for one line), the rest shared evenly; columns beyond the width are
+// left out, traced. Numbers are right-aligned; a column of real numbers (amounts) prints them with two
 // decimals, a column of whole numbers as they are. The headings stand at the foot of the page
 // header (the report header of a subreport), which grows to hold them. A report without bound
 // columns is left as it is.
