@@ -25,8 +25,8 @@ INSERT INTO dsm(dsmno,dsmname) VALUES (1,'Venkataraman Subramaniam');
 INSERT INTO rsm(rsmno,rsmname,dsmno) VALUES (1,'Bhagyashree Deshpande-Kulkarni',1);
 INSERT INTO asm(asmno,asmname,rsmno) VALUES (1,'Chandrashekhar Vishwanathan',1);
 INSERT INTO msr(msrno,msrname,asmno) VALUES (1,'Siddharth Radhakrishnan Iyer',1);
--- The customer owes nothing before the documents; its credit opening keeps the ledger balances
--- the documents print within nine digits.
+-- The customer's identifiers are as long as they come: a 15-character GSTIN, a 14-character
+-- licence number and a 12-character phone.
 INSERT INTO party(pcode,pname,printname,accounttype,address1,address2,city,pincode,state,statecode,phone1,BSTNO,DLNO,partydistrict,msrno,dropening,cropening)
 VALUES (101,'SHRI SAI SAMARTH MEDICAL AND GENERAL STORES','SHRI SAI SAMARTH MEDICAL AND GENERAL STORES',1,
         'Shop 3, Ground Floor, Shivaji Nagar Main Road','Behind Municipal Vegetable Market, Sadashiv Peth','CHHATRAPATI SAMBHAJINAGAR',
@@ -273,14 +273,16 @@ VALUES ('MJ/2026-27/000123',101,'Dr',999999999.99,0),('MJ/2026-27/000123',201,'C
 INSERT INTO advancetax(mno,invtype,AccountNo,OnAmount,TaxAmount,TaxPercent)
 VALUES ('MJ/2026-27/000123','MJRL',201,781249999.99,109375000.00,14),('MJ/2026-27/000123','MJRL',202,781249999.99,109375000.00,14);
 
--- Bill collection 123456: two bills collected by 401 in cash and by draft; commission 123456 to
--- 401; claim 123456 on supplier 301.
+-- Bill collection 123456: two bills collected by 401 in cash and by draft (999999999.98 together);
+-- commission 123456 to 401 on sales of 899999999.99 at 12.50 % (112500000.00) and 99999999.99 at
+-- 2.50 % (2500000.00), 999999999.98 of sales and 115000000.00 of commission; claim 123456 on
+-- supplier 301.
 INSERT INTO billadjustment(sno,PCODE,Salespersonno,Collectedby,billgross,discount,mop)
 VALUES (123456,101,401,401,499999999.99,9876543.21,'C'),(123456,301,401,401,499999999.99,0,'D');
 INSERT INTO "group"(groupname) VALUES ('ANTIBIOTICS AND ANTI-INFECTIVES'),('VITAMINS AND NUTRITIONAL SUPPLEMENTS');
 INSERT INTO Commission(sno,cdate,pcode,fromdate,todate,remarks) VALUES (123456,'2026-12-31',401,'2026-12-01','2026-12-31','Commission on the sales of December at the agreed slabs');
 INSERT INTO Commissiondetail(sno,groupname,salesamount,commissionper,amount)
-VALUES (123456,'ANTIBIOTICS AND ANTI-INFECTIVES',987654321.99,12.50,123456790.25),(123456,'VITAMINS AND NUTRITIONAL SUPPLEMENTS',99999999.99,2.50,2500000.00);
+VALUES (123456,'ANTIBIOTICS AND ANTI-INFECTIVES',899999999.99,12.50,112500000.00),(123456,'VITAMINS AND NUTRITIONAL SUPPLEMENTS',99999999.99,2.50,2500000.00);
 INSERT INTO Claim(Claimno,claimdate,pcode,remarks,total) VALUES (123456,'2026-12-28',301,'Expired and damaged stock claimed against the supplier',779999960.00);
 INSERT INTO Claimdetail(Claimno,pno1,batchno,expdate,quantity,rate,amount,reason)
 VALUES (123456,1,'AMX2603A12','2028-12-31',999999,40.00,39999960.00,'Expired in stock before sale'),

@@ -8,8 +8,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <algorithm>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <set>
 #include <string>
 #include <vector>
@@ -82,7 +84,7 @@ const std::vector<FitCase>& Cases() {
       {"RevChargeVoucherPreview.rpt", Mode::Windows, 5155, "VC/2026-27/000125", "2", {"781249999.99"}},
       {"MJournalPreview.rpt", Mode::Windows, 5301, "MJ/2026-27/000123", "1", {"999999999.99"}},
       {"BillCollectionPreview.rpt", Mode::Windows, 1801, "123456", "1", {"999999999.98"}},
-      {"CommissionPreview.rpt", Mode::Windows, 6101, "123456", "1", {"123456790.25"}},
+      {"CommissionPreview.rpt", Mode::Windows, 6101, "123456", "1", {"999999999.98", "115000000.00"}},
       {"ClaimPreview.rpt", Mode::Windows, 6201, "123456", "1", {"740000000.00"}},
       {"ShortagePreview.rpt", Mode::Windows, 3601, "123456", "1", {"779999960.00"}},
       {"SurplusPreview.rpt", Mode::Windows, 3701, "123456", "1", {"779999960.00"}},
@@ -154,8 +156,9 @@ class FitHome {
     return std::string(c.layout).substr(0, std::string(c.layout).size() - 4);
   }
 
-  // Runs the case's job; the PDFs the preview showed.
-  std::vector<std::string> run(const FitCase& c, const std::string& numbers) {
+  // Runs the case's job to `output` (an output word); the PDFs the preview showed.
+  std::vector<std::string> run(const FitCase& c, const std::string& numbers,
+                               const std::string& output = "PREVIEW") {
     std::filesystem::remove(home.file("quzprtwn_trace.txt"));
     std::filesystem::remove_all(home.file("shown"));
     std::filesystem::create_directories(home.file("shown"));
@@ -164,7 +167,7 @@ class FitHome {
     switch (c.mode) {
       case Mode::Windows:
       case Mode::Quzr:
-        items = {"PRINT", Record(c), numbers, "0", "", "1", "PREVIEW",
+        items = {"PRINT", Record(c), numbers, "0", "", "1", output,
                  "99 cases of ten cartons each::corrugated carton", "", "ADMIN", conn, "", "", "0"};
         break;
       case Mode::Custom: {
@@ -241,6 +244,9 @@ std::vector<report::FitProblem> ExampleProblems(bool fullest, std::string& text)
   }
   auto doc = r->render();
   for (int p = 0; p < doc->pageCount(); ++p) text += doc->pageText(p);
+  if (const char* folder = std::getenv("QZ_KEEP_REPORTS"); folder && *folder)
+    r->exportTo(report::ExportFormat::Pdf,
+                std::string(folder) + (fullest ? "/fullest" : "/emptiest") + "-sample_invoice.pdf");
   return report::CheckFit(*doc);
 }
 
@@ -275,6 +281,101 @@ void CheckEveryLayout(const std::string& script, bool fullest) {
     EXPECT_TRUE(problems.empty()) << problems.size() << " fit problems:\n" << Joined(problems, "\n");
     if (!fullest) continue;
     for (const std::string& figure : c.shows) EXPECT_NE(text.find(figure), std::string::npos) << figure << "\n" << text;
+  }
+}
+
+const FitCase& CaseOf(const std::string& layout) {
+  for (const FitCase& c : Cases())
+    if (layout == c.layout) return c;
+  throw std::runtime_error("no case for " + layout);
+}
+
+// The words of a line, blanks of any length taken as one.
+std::vector<std::string> Words(const std::string& line) {
+  std::vector<std::string> out;
+  for (const std::string& w : Split(line, " "))
+    if (!Trim(w).empty()) out.push_back(Trim(w));
+  return out;
+}
+
+// Whether some line of `text` ends with `words`, in order and each whole.
+bool SomeLineEndsWith(const std::string& text, const std::vector<std::string>& words) {
+  for (const std::string& line : Split(text, "\n")) {
+    const std::vector<std::string> w = Words(line);
+    if (w.size() >= words.size() && std::equal(words.begin(), words.end(), w.end() - words.size()))
+      return true;
+  }
+  return false;
+}
+
+// The text export of a sample and of a company order at their fullest: every field of a line whole
+// and one blank at least from the next, where the figures of neighbouring columns once ran
+// together ("2210.00" for a free 2 and an MRP 210.00) and a long HSN lost its last digit. The
+// figures are those of fullest.sql's two lines.
+TEST(StockLayoutsFit, TheTextExportKeepsEveryFieldWholeAndApart) {
+  FitHome h("fullest.sql");
+  struct Case {
+    const char* layout;
+    std::vector<std::vector<std::string>> lines;  // words some line ends with
+  } cases[] = {
+      {"SamplePreview.rpt",
+       {{"No.", "Product", "HSN", "Pack", "Batch", "Expiry", "Qty", "Free", "MRP", "Rate", "Disc%", "Taxable", "GST%", "Tax", "Amount"},
+        {"30042019", "10x10x10", "AMX2603A12", "12/28", "999999", "99999", "45.00", "40.00", "12.50", "34999965.00",
+         "28.00", "9799990.20", "44799955.20"},
+        {"30045090", "1x200ml", "MVZ2605B77", "12/28", "100", "9999999.99", "7400000.00", "740000000.00", "28.00",
+         "207200000.00", "947200000.00"},
+        {"Total", "1000099", "99999", "774999965.00", "216999990.20", "991999955.20"}}},
+      {"CompanyOrderPreview.rpt",
+       {{"Qty", "Free", "Rate", "Disc%", "Taxable", "Tax", "Amount"},
+        {"30042019", "10x10x10", "AMX2603A12", "999999", "99999", "40.00", "12.50", "34999965.00", "9799990.20",
+         "44799955.20"},
+        {"Total", "1000099", "99999", "774999965.00", "216999990.20", "991999955.20"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.layout);
+    for (const auto& e : std::filesystem::directory_iterator(h.home.path()))
+      if (e.path().extension() == ".txt" && e.path().filename() != "quzprtwn_trace.txt") std::filesystem::remove(e.path());
+    h.run(CaseOf(c.layout), CaseOf(c.layout).fullest, "TXT");
+    std::string text;
+    for (const auto& e : std::filesystem::directory_iterator(h.home.path()))
+      if (e.path().extension() == ".txt" && e.path().filename() != "quzprtwn_trace.txt") text = ReadFile(e.path().string());
+    ASSERT_FALSE(text.empty()) << "no text export written";
+    text = Replace(text, "\r", "");
+    for (const auto& words : c.lines) EXPECT_TRUE(SomeLineEndsWith(text, words)) << Joined(words, " ") << "\n" << text;
+  }
+}
+
+// A tax total of ten thousands (the quotation's 10779.12 once drawn ".0779.12") on the quotation,
+// the challan, the pack and the sample, each of one line of 1 x 38496.86 under GST 28 %: CGST and
+// SGST 14 % of 38496.86 are 5389.56 each, 10779.12 together, 49275.98 with the goods, rounded by
+// 0.02 to 49276.00.
+constexpr const char* kTenThousands = R"SQL(
+INSERT INTO party(pcode,pname,accounttype,dropening,cropening) VALUES (201,'CGST PAYABLE',2,0,0),(202,'SGST PAYABLE',2,0,0);
+INSERT INTO taxplanstructure(AccountNo,GSTTYPE,StructureName) VALUES (201,2,'CGST'),(202,0,'SGST');
+INSERT INTO taxplan(taxname,orderby,percent,account,taxplanaccount,taxonrate,taxonfree,calculateon,taxsur,afterbefore,printname)
+VALUES ('GST 28%',1,14,201,201,1,0,2,0,1,'CGST 14%'),('GST 28%',2,14,202,202,1,0,2,0,1,'SGST 14%');
+INSERT INTO quotation(invno,pcode,invdate,total,prodwisediscount,prodwisetax,roundedoff,gross) VALUES ('3',101,'2026-12-28',38496.86,0,10779.12,0.02,49276.00);
+INSERT INTO Quotationdetail(invno,AutoInc,productPos,pno1,batchno,quantity,freequantity,rate,amount,taxper) VALUES ('3',2,1,1,'',1,0,38496.86,38496.86,'GST 28%');
+INSERT INTO challan(sno,pcode,sdate,TOTAL,PRODDIS,PRODTAX,ROUNDEDOFF,INVAMT) VALUES ('3',301,'2026-12-28',38496.86,0,10779.12,0.02,49276.00);
+INSERT INTO challandetail(sno,AutoInc,productPos,pno1,batchno,qtybilled,qtyfree,purchaserate,total,taxper) VALUES ('3',2,1,1,'',1,0,38496.86,38496.86,'GST 28%');
+INSERT INTO pack(invno,pcode,invdate,type,printcopy,total,prodwisediscount,prodwisetax,roundedoff,gross) VALUES ('3',101,'2026-12-28','PACK',0,38496.86,0,10779.12,0.02,49276.00);
+INSERT INTO packdetail(invno,recpos,productPos,pno1,batchno,quantity,freequantity,rate,amount,taxper) VALUES ('3',2,1,1,'',1,0,38496.86,38496.86,'GST 28%');
+INSERT INTO Sample(invno,pcode,invdate,total,prodwisediscount,prodwisetax,roundedoff,gross) VALUES ('3',101,'2026-12-28',38496.86,0,10779.12,0.02,49276.00);
+INSERT INTO sampledetail(invno,RecPos,productPos,pno1,batchno,quantity,freequantity,rate,amount,taxper) VALUES ('3',2,1,1,'',1,0,38496.86,38496.86,'GST 28%');
+)SQL";
+
+TEST(StockLayoutsFit, TaxTotalsOfTenThousandsAreDrawnWhole) {
+  FitHome h("emptiest.sql");
+  h.db.exec(kTenThousands);
+  for (const char* layout : {"QuotationPreview.rpt", "ChallanPreview.rpt", "PackPreview.rpt", "SamplePreview.rpt"}) {
+    SCOPED_TRACE(layout);
+    const std::vector<std::string> shown = h.run(CaseOf(layout), "3");
+    ASSERT_EQ(shown.size(), 1u);
+    const std::string text = CommandOutput("pdftotext -layout '" + shown[0] + "' - 2>/dev/null");
+    // The line, the totals row, the summary (rounded to 49276.00), the tax per account.
+    EXPECT_TRUE(InOrder(text, {"38496.86", "10779.12", "49275.98", "10779.12", "49275.98", "10779.12",
+                               "49276.00", "5389.56", "5389.56", "10779.12"}));
+    EXPECT_EQ(Joined(h.traceLines("Report fit: "), "\n"), "");
   }
 }
 
