@@ -12,8 +12,9 @@
 //
 // Contract:
 // - Fitting by `qtyalign` (trimmed, upper-cased): "L" left, "C" centred (the odd blank on the
-//   right), anything else right. Only the figures must fit: when they do not, the field is all
-//   "#"; words after them (a scheme, a unit) may be cut.
+//   right), anything else right. Only the figures must fit: when they do not, they are carried
+//   whole without their words (text/page/number_field.h); words after them (a scheme, a unit)
+//   may be cut.
 // - The line's quantities are the printer's (Null counts 0); the variety slots are read from
 //   `line` (a line without variety rows prints the blanks of the field).
 // - Pure but for the product's unit names (code 8), read through the job's lookups.

@@ -6,8 +6,8 @@
 // Contract:
 // - Texts are text-mode bytes; widths count bytes.
 // - Numbers are formatted first and fitted afterwards: a number whose trimmed text does not fit
-//   its field fills the field with "#" (never cut through its digits); texts keep their leftmost
-//   bytes.
+//   its field is never cut through its digits (text/page/number_field.h); texts keep their
+//   leftmost bytes.
 // - A Null figure gives the blanks of its field (never another line's text); in arithmetic a
 //   Null counts 0.
 #pragma once

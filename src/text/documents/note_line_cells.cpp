@@ -6,9 +6,10 @@
 // layout's second row belongs to the record, the GST cells, the sizes, the total quantity, the
 // MRP total, the institution rate and the free-goods amount.
 //
-// Widths: a number that does not fit its field fills the field with "#" (formatted first, then
-// fitted); texts (names, batches, codes, dates) keep their leftmost characters. A line figure
-// that is Null prints as the field's blanks; in the line's arithmetic a Null counts 0.
+// Widths: a number that does not fit its field is never cut (formatted first, then fitted:
+// text/page/number_field.h); texts (names, batches, codes, dates) keep their leftmost
+// characters. A line figure that is Null prints as the field's blanks; in the line's arithmetic
+// a Null counts 0.
 #include <algorithm>
 
 #include "base/convert.h"

@@ -7,9 +7,9 @@
 // amount need it whether or not its columns print): the gross quantity x rate, less the percent
 // discount (in paise) and the rupee discount, plus the tax, over the quantity and free quantity.
 //
-// Widths: a number that does not fit its field fills the field with "#"; texts keep their
-// leftmost characters. A line figure that is Null prints as the field's blanks; in the line's
-// arithmetic a Null counts 0.
+// Widths: a number that does not fit its field is never cut (text/page/number_field.h); texts
+// keep their leftmost characters. A line figure that is Null prints as the field's blanks; in
+// the line's arithmetic a Null counts 0.
 #include <cmath>
 
 #include "base/convert.h"

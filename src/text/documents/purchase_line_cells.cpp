@@ -5,9 +5,10 @@
 // record, the GST cells, the sizes, the total quantity, the MRP total, the free amount, the
 // godown and the excise.
 //
-// Widths: a number that does not fit its field fills the field with "#" (it is formatted first,
-// then fitted); texts (names, batches, codes, labels) keep their leftmost characters. A line
-// figure that is Null prints as the field's blanks; in the line's arithmetic a Null counts 0.
+// Widths: a number that does not fit its field is never cut (it is formatted first, then fitted:
+// text/page/number_field.h); texts (names, batches, codes, labels) keep their leftmost
+// characters. A line figure that is Null prints as the field's blanks; in the line's arithmetic
+// a Null counts 0.
 #include <algorithm>
 #include <cmath>
 

@@ -5,9 +5,9 @@
 // pack invoice; and, when the second layout row belongs to the record, the sizes, the total
 // quantity and the MRP total.
 //
-// Widths: a number that does not fit its field fills the field with "#"; texts keep their
-// leftmost characters. A line figure that is Null prints as the field's blanks; in the line's
-// arithmetic a Null counts 0.
+// Widths: a number that does not fit its field is never cut (text/page/number_field.h); texts
+// keep their leftmost characters. A line figure that is Null prints as the field's blanks; in
+// the line's arithmetic a Null counts 0.
 #include <algorithm>
 #include <cmath>
 

@@ -6,9 +6,9 @@
 // the total quantity, the MRP total, the free amount, the institution rate, the trade amount,
 // the godown and the rack.
 //
-// Widths: a number that does not fit its field fills the field with "#"; texts keep their
-// leftmost characters. A line figure that is Null prints as the field's blanks (or nothing where
-// the cell has no width); in the line's arithmetic a Null counts 0.
+// Widths: a number that does not fit its field is never cut (text/page/number_field.h); texts
+// keep their leftmost characters. A line figure that is Null prints as the field's blanks (or
+// nothing where the cell has no width); in the line's arithmetic a Null counts 0.
 #include <cmath>
 
 #include "base/convert.h"

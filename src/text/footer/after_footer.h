@@ -6,8 +6,9 @@
 //   caller's line) and leave their last line unended. Each returns the printed lines it adds to
 //   the page: every line it writes on, headings, rules and totals included; 0 when it printed
 //   nothing.
-// - Dates are "dd/mm/yy"; amounts "########0.00" right-aligned in 12 columns ("#" characters
-//   when an amount does not fit). "Today" is the job's clock (QUZPRTWN_NOW in tests).
+// - Dates are "dd/mm/yy"; amounts "########0.00" right-aligned in 12 columns (an amount that
+//   does not fit is never cut: text/page/number_field.h). "Today" is the job's clock
+//   (QUZPRTWN_NOW in tests).
 // - Every key is bound; a Null party code sends no statement and prints nothing.
 #pragma once
 

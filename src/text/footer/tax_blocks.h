@@ -7,7 +7,8 @@
 //   when its amount taxed is above 0. Names are the first 10 characters of the party name;
 //   an account without a party row prints no name.
 // - An amount placed in a field of a fixed width is never cut through its digits: when it does
-//   not fit, the field is "#" characters. Labels keep their cut to WIDTH.
+//   not fit, it takes the room on its left (text/page/number_field.h). Labels keep their cut to
+//   WIDTH.
 // - Each block adds 1 to FooterState::blockCount first and returns the lines it counts.
 #pragma once
 

@@ -47,8 +47,8 @@ class KeywordResolver {
     return Value(keyword);
   }
   // Whether the keyword's value is a number (amount, quantity, rate, percent, count, total,
-  // composed quantity): such a value that does not fit an item's width prints as "#" characters
-  // instead of being cut. Decided by the keyword's kind, never by the text of its value.
+  // composed quantity): such a value that does not fit an item's width is never cut
+  // (number_field.h). Decided by the keyword's kind, never by the text of its value.
   virtual bool isNumberKeyword(const std::string& keyword) const { return false; }
 };
 
