@@ -126,6 +126,8 @@ Value OutputReportT(Job& job, R& report, int32_t& kind, Value& baseName,
     return Value();
   }
   if (Trim(name).empty()) return Value();
+  // A failed export leaves an earlier file of the name as it was: only the export itself tells.
+  bool exported = false;
   try {
     report::ExportOptions& o = report.exportOptions();
     o = report::ExportOptions{};  // the settings of the kind are the defaults of the options
@@ -133,11 +135,12 @@ Value OutputReportT(Job& job, R& report, int32_t& kind, Value& baseName,
     o.format = ek->format;
     o.diskFileName = name;
     report.exportReport(false);
+    exported = true;
   } catch (const std::exception& e) {
     skip(e);
   }
   std::string path = ExportFilePath(name);
-  if (!std::filesystem::is_regular_file(path)) {
+  if (!exported || !std::filesystem::is_regular_file(path)) {
     WriteTrace("OutputReport: the export made no file " + name);
     return Value();
   }

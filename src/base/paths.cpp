@@ -90,6 +90,25 @@ std::optional<std::string> ResolveOutsidePath(std::string_view path, std::string
   return cur.empty() ? std::string("/") : cur;
 }
 
+std::string NameInsideFolder(std::string_view name, std::vector<std::string>& dropped) {
+  const std::string n = Replace(name, "\\", "/");
+  std::string kept;
+  size_t start = 0;
+  while (true) {
+    const size_t slash = n.find('/', start);
+    const bool last = slash == std::string::npos;
+    std::string part = n.substr(start, last ? std::string::npos : slash - start);
+    if (part == ".." || part == ".") {
+      dropped.push_back(std::move(part));
+    } else {
+      kept += part;
+      if (!last) kept += '/';
+    }
+    if (last) return kept;
+    start = slash + 1;
+  }
+}
+
 bool FileExists(const std::string& path) {
   std::error_code ec;
   return fs::is_regular_file(path, ec);

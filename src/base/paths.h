@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qz {
 
@@ -15,6 +16,10 @@ std::string JoinPath(std::string_view folder, std::string_view name);
 // a drive letter or "\\" names no Linux path (nullopt, traced). Where the path does not exist as
 // spelled, each component is matched without regard to letter case.
 std::optional<std::string> ResolveOutsidePath(std::string_view path, std::string_view base);
+// A name from outside meant to stay inside a folder: "\" becomes "/", and its ".." and "."
+// components are left out (each one added to `dropped`), so that it never climbs out of the
+// folder. Other components and the separators between them stay as they stand.
+std::string NameInsideFolder(std::string_view name, std::vector<std::string>& dropped);
 bool FileExists(const std::string& path);
 bool FolderExists(const std::string& path);
 

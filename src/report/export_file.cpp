@@ -30,7 +30,19 @@ Error WriteError(std::string_view what, const std::string& path, int error) {
                                       std::strerror(error));
 }
 
-// A new, empty file beside `path` under a name of its own (".<name>.<random>.part").
+constexpr size_t kLongestFileName = 255;  // bytes of a file name on the usual Linux file systems
+
+// The start of a file name that leaves `room` bytes, cut before a character, never inside one.
+std::string NameStart(const std::string& name, size_t room) {
+  if (name.size() <= room) return name;
+  size_t cut = room;
+  while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+  return name.substr(0, cut);
+}
+
+// A new, empty file beside `path` under a name of its own (".<name>.<random>.part"), within the
+// file system's limit for a name whatever the export's name: a name too long for it gives its
+// start only.
 std::string CreateTemporaryBeside(const std::string& path, std::string_view what) {
   namespace fs = std::filesystem;
   fs::path target(path);
@@ -38,7 +50,9 @@ std::string CreateTemporaryBeside(const std::string& path, std::string_view what
   std::random_device seed;
   std::mt19937_64 random(seed());
   for (int attempt = 0; attempt < 16; ++attempt) {
-    std::string name = "." + target.filename().string() + "." + std::to_string(random() % 1000000000) + ".part";
+    const std::string tail = "." + std::to_string(random() % 1000000000) + ".part";
+    std::string name =
+        "." + NameStart(target.filename().string(), kLongestFileName - 1 - tail.size()) + tail;
     std::string temp = (folder / name).string();
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) {
@@ -98,11 +112,6 @@ void ThroughTemporary(const std::string& path, std::string_view what, Write&& wr
 }
 
 }  // namespace
-
-void RemoveFailedExport(const std::string& path) {
-  std::error_code ec;
-  if (!std::filesystem::is_directory(path, ec)) RemoveQuietly(path);
-}
 
 void WriteThroughTemporary(const std::string& path, std::string_view what,
                            const std::function<void(const std::string& temporary)>& write) {

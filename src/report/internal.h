@@ -42,14 +42,12 @@ void WriteText(const Document& doc, const std::string& path, const ExportOptions
 // system cannot reserve, and for a file a library writes), which is closed, every step checked,
 // and then renamed to `path`.
 // A failure throws FileIo naming `what` ("PDF file"), the path and the reason, and leaves no
-// temporary file behind. WriteThroughTemporary is the form for a library that writes a file by
-// name itself: `write` writes the temporary path it is given, or throws.
+// temporary file behind and the file under the name as it was. WriteThroughTemporary is the
+// form for a library that writes a file by name itself: `write` writes the temporary path it is
+// given, or throws.
 void WriteWholeFile(const std::string& path, std::string_view bytes, std::string_view what);
 void WriteThroughTemporary(const std::string& path, std::string_view what,
                            const std::function<void(const std::string& temporary)>& write);
-// After a failed export: the file under the export's name, if any, is removed, so that an older
-// file cannot pass for this export (a folder is left alone).
-void RemoveFailedExport(const std::string& path);
 // The text of the character grid (the text export writes it as UTF-8).
 std::string TextGrid(const Document& doc, const ExportOptions& options);
 

@@ -347,13 +347,8 @@ void Report::exportReport(bool /*promptUser*/) {
   if (!write)
     throw EngineError("Export format " + std::to_string(static_cast<int>(exportOptions_.format)) +
                       " is not supported");
-  // Written whole or not at all; after a failure no file is left under the export's name.
-  try {
-    write(*render(), path, exportOptions_);
-  } catch (...) {
-    RemoveFailedExport(path);
-    throw;
-  }
+  // Written whole or not at all: a failure leaves what was under the export's name before.
+  write(*render(), path, exportOptions_);
   QFileInfo fi(QString::fromStdString(path));
   if (!fi.exists() || fi.size() == 0)
     throw Error(ErrorKind::FileIo, "Export made no file at \"" + path + "\"");

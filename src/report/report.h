@@ -22,8 +22,9 @@
 //   are the platform paper numbers (9 A4, 1 Letter, 256 user-defined, 0 keep the layout's paper).
 // - An export or a print that produced nothing throws: a caller never sees a failure as success.
 //   After exportTo returns, the file exists and is not empty. An export is written whole or not
-//   at all (a temporary file renamed when complete): after a failure (a full disk included) no
-//   file is left under the export's name, not even an older one.
+//   at all (a temporary file renamed when complete): a failure (a full disk included) throws and
+//   leaves what was under the export's name before (an earlier export stays whole); a caller
+//   tells success by the exception, never by the file being there.
 // - Not thread-safe; one report is used by one thread.
 #pragma once
 

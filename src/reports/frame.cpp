@@ -582,7 +582,7 @@ std::string RunReportRoutine(app::Job& job, const RoutineSpec& spec, const Routi
                                    : JoinPath(MailFolder(), MailPdfName(spec.mailPrefix,
                                                                         call.named(), spec.name));
       const bool made = ExportMailPdf(report, path, spec.name);
-      stage(Stage::Mailed);
+      stage(made ? Stage::Mailed : Stage::MailFailed);
       return made ? std::filesystem::path(path).filename().string() : std::string();
     }
     if (call.page.kind != app::kPreview) {

@@ -314,7 +314,8 @@ enum class Stage {
   Layout,     // before the layout opens
   PageSetup,  // the layout bound, before the page settings
   Output,     // the page set, before the output is chosen
-  Mailed,     // the mail PDF written (or failed)
+  Mailed,     // the mail PDF written
+  MailFailed, // the mail PDF not written (an earlier file of its name left as it was)
   Export,     // before the print or export
   Exported,   // after it
   Preview,    // before the preview

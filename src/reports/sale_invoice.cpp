@@ -2,7 +2,6 @@
 // on the report-routine frame (reports/frame.h): their figures into the scratch tables and their
 // statements, the amount-in-words formulas and the step log of the "QUZW" invoice, and its mail
 // PDF in the caller's folder.
-#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -120,8 +119,15 @@ void VY_SaleInvoicePreview(Job& job, const Value& reportFile, Value& recno, cons
     std::string joined = recno.textOrEmpty();
     std::erase(joined, '\'');
     std::optional<std::string> folder;
-    if (!pdfFileLocation.empty() && !Trim(pdfFileName).empty())
-      folder = ResolveOutsidePath(pdfFileLocation + "\\" + pdfFileName, ProgramFolder());
+    if (!pdfFileLocation.empty() && !Trim(pdfFileName).empty()) {
+      // The sub-folder stays inside the PDF folder.
+      std::vector<std::string> dropped;
+      const std::string subFolder = NameInsideFolder(pdfFileName, dropped);
+      for (const std::string& part : dropped)
+        WriteTrace(kProc + ": the part \"" + part + "\" of the mail PDF sub-folder \"" +
+                   TraceItem(pdfFileName) + "\" is left out");
+      folder = ResolveOutsidePath(pdfFileLocation + "\\" + subFolder, ProgramFolder());
+    }
     if (folder) {
       mailPath = *folder + "/" + reports::MailPdfName("SALE_", call.named(), kProc);
       WriteTrace("Exporting PDF explicit folder. Path=" + TraceItem(mailPath));
@@ -152,11 +158,11 @@ void VY_SaleInvoicePreview(Job& job, const Value& reportFile, Value& recno, cons
         log.stamp("24. Start: ");
         break;
       case Stage::Mailed:
-        // A failed export leaves no file under the name (and has traced why).
-        if (std::filesystem::exists(mailPath))
-          WriteTrace("MailInvoice PDF export completed; skipping preview branch.");
-        else
-          WriteTrace("MailInvoice PDF export failed; nothing is mailed; skipping preview branch.");
+        WriteTrace("MailInvoice PDF export completed; skipping preview branch.");
+        break;
+      case Stage::MailFailed:
+        // The export has traced why.
+        WriteTrace("MailInvoice PDF export failed; nothing is mailed; skipping preview branch.");
         break;
       case Stage::Export:
         log.stamp("25. Start: ");

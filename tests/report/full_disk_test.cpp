@@ -1,6 +1,6 @@
 // Exports onto a full file system: written whole or not at all. A failure is an error that names
-// the file and the reason, and leaves no file under the export's name (not even an older one)
-// and no temporary file.
+// the file and the reason, and leaves what was under the export's name (an older export stays
+// whole) and no temporary file.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -51,11 +51,11 @@ void ExportOntoAFullDisk(Report& report, const FullDiskCase& c, test::FullDisk::
       EXPECT_NE(std::string(e.what()).find(disk.reason()), std::string::npos) << e.what();
     }
   }
-  const std::vector<std::string> left = FilesIn(disk.folder());
-  EXPECT_TRUE(left.empty()) << left.front();
+  EXPECT_EQ(FilesIn(disk.folder()), std::vector<std::string>{c.name});
+  EXPECT_EQ(test::ReadFile(path), "an older export of the same name");
 }
 
-TEST(FullDisk, AnExportThatDoesNotFitLeavesNoFileAndFails) {
+TEST(FullDisk, AnExportThatDoesNotFitFailsAndLeavesTheOlderFile) {
   test::TempHome home;
   auto report = test::BoundSample(3000);
   const FullDiskCase cases[] = {

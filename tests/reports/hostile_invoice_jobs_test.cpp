@@ -25,14 +25,21 @@ namespace fs = std::filesystem;
 class HostileInvoiceJobs : public ::testing::Test {
  protected:
   HostileInvoiceJobs() : db(home.path()) { test::PrepareInvoiceHome(home, db); }
+  std::vector<std::string> items(const std::string& numbers, const std::string& device,
+                                 const std::string& forMail = "0", const std::string& pdfName = "",
+                                 const std::string& pdfLocation = "",
+                                 const std::string& record = "SALE INVOICE") {
+    return {"PRINT", record, numbers, "0", "", "1", device, "", "", "ADMIN",
+            db.connectionString(), "", "", forMail, pdfName, pdfLocation};
+  }
+  static std::vector<std::string> env() {
+    return {"QUZPRTWN_NOW=2026-12-12 10:00:00", "PATH=/usr/bin:/bin"};
+  }
   int run(const std::string& numbers, const std::string& device, const std::string& forMail = "0",
           const std::string& pdfName = "", const std::string& pdfLocation = "",
           const std::string& record = "SALE INVOICE") {
-    const std::vector<std::string> items = {"PRINT", record, numbers, "0", "", "1", device, "",
-                                            "", "ADMIN", db.connectionString(), "", "", forMail,
-                                            pdfName, pdfLocation};
-    return test::RunInvoiceJob(home.path(), items,
-                               {"QUZPRTWN_NOW=2026-12-12 10:00:00", "PATH=/usr/bin:/bin"});
+    return test::RunInvoiceJob(
+        home.path(), items(numbers, device, forMail, pdfName, pdfLocation, record), env());
   }
   // The same job handed over in a parameter file (an argument holds at most 128 KB).
   int runFromFile(const std::string& numbers, const std::string& device) {
@@ -78,6 +85,12 @@ TEST_F(HostileInvoiceJobs, MailPdfNamesStayInsideTheirFolder) {
        false, "mailout/INV/SALE_.._.._escaped,S-0002.pdf"},
       {"a number that is \"..\"", "SALE INVOICE", "..", "INV", "mailout", false,
        "mailout/INV/SALE_...pdf"},
+      {"a sub-folder that is \"..\"", "SALE INVOICE", "S-0001", "..", "mailout", false,
+       "mailout/SALE_S-0001.pdf"},
+      {"a sub-folder that climbs", "SALE INVOICE", "S-0001", "../outside", "mailout", false,
+       "mailout/outside/SALE_S-0001.pdf"},
+      {"a sub-folder that climbs with backslashes", "SALE INVOICE", "S-0001", "..\\..\\outside",
+       "mailout", false, "mailout/outside/SALE_S-0001.pdf"},
       {"default folder", "SALE INVOICE", "S-0001/../../escaped", "", "", false,
        "OPERATION/MAILDOC/SALE_S_0001_______escaped.pdf"},
       {"transfer-out, default folder", "TRANSFER OUT", "T-1/../../../escaped", "", "", true,
@@ -86,7 +99,8 @@ TEST_F(HostileInvoiceJobs, MailPdfNamesStayInsideTheirFolder) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     db.exec(c.quzr ? "update company set sectorid=5;" : "update company set sectorid=1;");
-    for (const char* folder : {"mailout", "OPERATION", "escaped"}) fs::remove_all(home.file(folder));
+    for (const char* folder : {"mailout", "OPERATION", "escaped", "outside"})
+      fs::remove_all(home.file(folder));
     const auto before = files();
     ASSERT_EQ(run(c.numbers, "PREVIEW", "1", c.pdfName, c.pdfLocation, c.record), 0);
     std::vector<std::string> made;  // beside the program folder's own files
@@ -96,10 +110,12 @@ TEST_F(HostileInvoiceJobs, MailPdfNamesStayInsideTheirFolder) {
         made.push_back(f);
     EXPECT_EQ(made, std::vector<std::string>{c.made}) << trace();
     EXPECT_FALSE(fs::exists(fs::path(home.path()).parent_path() / "escaped.pdf"));
+    EXPECT_FALSE(fs::exists(fs::path(home.path()).parent_path() / "outside"));
   }
 }
 
-// A mail PDF onto a full disk: no file under its name, no "completed", the failure traced.
+// A mail PDF onto a full disk: the earlier file of its name left whole, no "completed", the
+// failure traced.
 TEST_F(HostileInvoiceJobs, AMailPdfOntoAFullDiskIsAFailureTheCallerSees) {
   ASSERT_EQ(run("S-0001", "PREVIEW", "1", "INV", "roomy"), 0);
   ASSERT_GT(fs::file_size(home.file("roomy/INV/SALE_S-0001.pdf")), 8u * 1024) << trace();
@@ -109,8 +125,9 @@ TEST_F(HostileInvoiceJobs, AMailPdfOntoAFullDiskIsAFailureTheCallerSees) {
   fs::create_directories(home.file("full/INV"));
   test::WriteFile(home.file("full/INV/SALE_S-0001.pdf"), "an older mail PDF");
   ASSERT_EQ(run("S-0001", "PREVIEW", "1", "INV", "full"), 0);
-  EXPECT_FALSE(fs::exists(home.file("full/INV/SALE_S-0001.pdf")));
-  EXPECT_TRUE(fs::is_empty(home.file("full/INV")));
+  EXPECT_EQ(test::ReadFile(home.file("full/INV/SALE_S-0001.pdf")), "an older mail PDF");
+  EXPECT_EQ(std::distance(fs::directory_iterator(home.file("full/INV")), fs::directory_iterator()),
+            1);
   EXPECT_EQ(count("VY_SaleInvoicePreview error. Err="), 1u) << trace();
   EXPECT_EQ(count(disk.reason()), 1u) << trace();
   EXPECT_EQ(count("MailInvoice PDF export failed; nothing is mailed; skipping preview branch."), 1u);
@@ -222,6 +239,56 @@ TEST_F(HostileInvoiceJobs, AMissingTableIsTracedByName) {
     EXPECT_GE(count(std::string("no such table: ") + table), 1u) << trace();
     db.exec(std::string("alter table gone_") + table + " rename to " + table + ";");
   }
+}
+
+// Export names up to the file system's limit are written under their own name: the temporary
+// file beside the export stays within the limit too, whatever the name's length.
+TEST_F(HostileInvoiceJobs, ExportNamesUpToTheLimitAreWritten) {
+  struct Case {
+    const char* device;
+    size_t length;
+  };
+  // "SALE-'S-0001','<pad>'" is the text file "SALE-'S-0001','<pad>'.txt" (20 bytes and the pad)
+  // and the PDF "SALE_S_0001_<pad>.pdf" (16 bytes and the pad).
+  const Case cases[] = {{"TXT", 236}, {"TXT", 240}, {"TXT", 245}, {"TXT", 249},
+                        {"TXT", 255}, {"PDF", 236}, {"PDF", 245}, {"PDF", 251}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.device) + " " + std::to_string(c.length));
+    const bool text = std::string(c.device) == "TXT";
+    const std::string pad(c.length - (text ? 20 : 16), 'x');
+    const std::string name =
+        text ? "SALE-'S-0001','" + pad + "'.txt" : "SALE_S_0001_" + pad + ".pdf";
+    ASSERT_EQ(name.size(), c.length);
+    fs::remove(home.file("quzprtwn_trace.txt"));
+    ASSERT_EQ(run("S-0001," + pad, c.device), 0);
+    ASSERT_TRUE(fs::exists(home.file(name))) << trace();
+    EXPECT_GT(fs::file_size(home.file(name)), 100u);
+    EXPECT_EQ(count("OutputReport error"), 0u) << trace();
+    EXPECT_EQ(count("too long"), 0u) << trace();
+    fs::remove(home.file(name));
+  }
+}
+
+// A re-export that fails on a full disk leaves the earlier export of the same name whole, opens
+// nothing, and says so.
+TEST_F(HostileInvoiceJobs, AFailedReExportLeavesTheEarlierFile) {
+  const std::string name = "SALE_S_0001.pdf";
+  fs::create_directories(home.file("roomy"));
+  ASSERT_EQ(test::RunInvoiceJob(home.path(), items("S-0001", "PDF"), env(), home.file("roomy")), 0);
+  const std::string earlier = test::ReadFile(home.file("roomy/" + name));
+  ASSERT_GT(earlier.size(), 8u * 1024) << trace();
+
+  test::FullDisk disk(home.file("full"), earlier.size() + 8 * 1024);
+  if (disk.reason() != "No space left on device") GTEST_SKIP() << "needs a tmpfs (root)";
+  test::WriteFile(disk.file(name), earlier);
+  fs::remove(home.file("quzprtwn_trace.txt"));
+  ASSERT_EQ(test::RunInvoiceJob(home.path(), items("S-0001", "PDF"), env(), disk.folder()), 0);
+  EXPECT_TRUE(test::ReadFile(disk.file(name)) == earlier);
+  EXPECT_EQ(std::distance(fs::directory_iterator(disk.folder()), fs::directory_iterator()), 1);
+  EXPECT_EQ(count("OutputReport error. Desc="), 1u) << trace();
+  EXPECT_EQ(count(disk.reason()), 1u) << trace();
+  EXPECT_EQ(count("OutputReport: the export made no file " + name), 1u) << trace();
+  EXPECT_EQ(count("Open file"), 0u) << trace();
 }
 
 }  // namespace
