@@ -6,6 +6,7 @@
 #include "app/job.h"
 #include "app/job_items.h"
 #include "app/mode_dispatch.h"
+#include "app/printconf.h"
 #include "app/routines.h"
 #include "app/steps.h"
 #include "app/windows_routines.h"
@@ -114,6 +115,8 @@ int Main(int argc, char** argv) {
       command = text;
       steps.run(23, [&] { items = SplitJob(command, kItemSeparator); });
     }
+    // A text job first forgets the completion of the job before it (printconf.h).
+    if (!items.empty() && PreviewModeOf(items[0]) == "DOSP_PREVIEW") StartTextJob(job);
 
     steps.run(25, [&] { job.WhatsAppMobile = FindWhatsAppMobileParam(items); });
     if (!job.WhatsAppMobile.empty()) WriteTrace("WhatsApp mobile param=" + job.WhatsAppMobile);

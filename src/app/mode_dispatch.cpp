@@ -12,6 +12,7 @@
 #include "base/dates.h"
 #include "base/error.h"
 #include "base/text.h"
+#include "base/trace.h"
 #include "text/documents/passbook.h"
 
 namespace qz::app {
@@ -175,6 +176,13 @@ int DospPreview(Job& job, StartedJob& started, Steps& steps) {
   f.headerTable = ReadField(fields, 5, 105, steps);
   f.detailTable = ReadField(fields, 6, 106, steps);
   f.outputFileName = ReadField(fields, 7, 107, steps);
+  // One line of printconf.txt names the file: a line break in the name cannot add another.
+  if (size_t end = f.outputFileName.find_first_of("\r\n"); end != std::string::npos) {
+    std::string firstLine = f.outputFileName.substr(0, end);
+    WriteTrace("The output file name \"" + TraceItem(f.outputFileName) +
+               "\" holds a line break; its first line \"" + TraceItem(firstLine) + "\" is taken.");
+    f.outputFileName = std::move(firstLine);
+  }
 
   // The sector mode, on a connection of its own.
   job.SectorMode = "QUZW";
@@ -186,8 +194,19 @@ int DospPreview(Job& job, StartedJob& started, Steps& steps) {
   job.ReportFolder = job.ProgramFolder;
   job.OutputFolder = job.ProgramFolder;
 
-  if (const TextKind* k = TextKindOf(f.kind))
-    steps.run(k->step, [&] { k->call(k->printer, job, f); });
+  if (const TextKind* k = TextKindOf(f.kind)) {
+    // A printer stopped by an error has not finished its output file.
+    std::string stopped;
+    const bool finished = steps.run(k->step, [&] {
+      try {
+        k->call(k->printer, job, f);
+      } catch (const std::exception& e) {
+        stopped = e.what();
+        throw;
+      }
+    });
+    if (!finished) job.FailTextOutput(std::string(k->printer) + " stopped: " + stopped);
+  }
 
   steps.run(143, [&] { job.CompanyConnection.reset(); });
   return FinishTextJob(job, f.outputFileName, steps);

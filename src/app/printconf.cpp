@@ -19,6 +19,13 @@ std::string PrintConfLine(const Job& job, const std::string& outputFileName) {
   return "File Written Completed: " + name + "\r\n";
 }
 
+void StartTextJob(const Job& job) {
+  const std::string path = PrintConfPath(job);
+  std::error_code ec;
+  if (!std::filesystem::remove(path, ec) && ec)
+    WriteTrace("printconf.txt of an earlier job cannot be deleted: " + path + ": " + ec.message());
+}
+
 int FinishTextJob(Job& job, const std::string& outputFileName, Steps& steps) {
   std::string path = PrintConfPath(job);
   if (steps.test(147, [&] { return std::filesystem::exists(path); }))

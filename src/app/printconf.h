@@ -2,8 +2,12 @@
 // text file of a text-mode job. It holds one line, "File Written Completed: " and the output file
 // name exactly as the job gave it, ended by CR LF.
 //
-// The old file is deleted first. When the text printer could not create, write or close its
-// output file (Job::FailTextOutput), no new file is written, a trace line names the error, and
+// The old file is deleted when a text job starts (StartTextJob), before the company database is
+// opened or an output file is created, so that a job that is killed never leaves an earlier
+// job's completion beside its own partial file; it is written only after the output file was
+// closed whole. When the text printer could not finish its output file (Job::FailTextOutput: the
+// file could not be created, written or closed, the company database could not be opened, or
+// the printer stopped on an error), no new file is written, a trace line names the error, and
 // the job's exit status is 3; the file is still written for an unknown document kind or an empty
 // list, when nothing was printed.
 #pragma once
@@ -20,8 +24,10 @@ inline constexpr int kExitTextOutputFailed = 3;
 std::string PrintConfPath(const Job& job);
 // The line of the file for an output name as it came in the job.
 std::string PrintConfLine(const Job& job, const std::string& outputFileName);
-// Deletes the old file and writes the new one (or none, see above); each step traced through
-// `steps` when it fails. Returns the exit status of the job.
+// Deletes the file of an earlier job, traced when it cannot be deleted.
+void StartTextJob(const Job& job);
+// Deletes the old file (again) and writes the new one (or none, see above); each step traced
+// through `steps` when it fails. Returns the exit status of the job.
 int FinishTextJob(Job& job, const std::string& outputFileName, Steps& steps);
 
 }  // namespace qz::app

@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cstdlib>
 #include <cmath>
 #include <cstring>
 
@@ -18,8 +20,18 @@ namespace qz::db {
 
 namespace {
 
-// A second job on the same database waits this long for a lock before the statement fails.
+// A second job on the same database waits this long for a lock before the statement fails;
+// QUZPRTWN_BUSY_TIMEOUT_MS, a whole number of milliseconds, sets another wait (tests of a
+// database locked past the wait).
 constexpr int kBusyTimeoutMs = 120000;
+
+int BusyTimeoutMs() {
+  const char* text = std::getenv("QUZPRTWN_BUSY_TIMEOUT_MS");
+  if (!text || !*text) return kBusyTimeoutMs;
+  int ms = 0;
+  const auto [end, error] = std::from_chars(text, text + std::strlen(text), ms);
+  return error == std::errc() && *end == '\0' && ms >= 0 ? ms : kBusyTimeoutMs;
+}
 
 bool IsIsoDateShape(const unsigned char* t, int n) {
   if (n != 10 && n != 19) return false;
@@ -80,7 +92,7 @@ sqlite3* OpenHandle(const std::string& file, int flags) {
     sqlite3_close(db);
     throw Error(ErrorKind::DatabaseOpen, "Cannot open database '" + file + "': " + msg);
   }
-  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  sqlite3_busy_timeout(db, BusyTimeoutMs());
   sqlite3_extended_result_codes(db, 1);
   // The job's own scratch rows (db/scratch.h) stay in memory; set before any TEMP table exists.
   sqlite3_exec(db, "PRAGMA temp_store=MEMORY", nullptr, nullptr, nullptr);

@@ -7,7 +7,8 @@
 //   spliced: they are bound to "?" placeholders (params), in order.
 // - Every failure (a missing database file, a statement the engine refuses, an unknown field, no
 //   current row, a closed recordset) throws qz::Error whose text names what was wrong.
-// - A busy database makes a second job wait (busy timeout), never fail.
+// - A busy database makes a second job wait (busy timeout, 120 s), never fail; a database locked
+//   longer fails the statement (or the open) with the engine's reason.
 // - A statement is translated and prepared once per connection: query and execute keep it by its
 //   text (values are bound, so the text alone decides the statement) and only bind and run it
 //   when it is sent again. The least recently used statements go beyond a bound number; a kept

@@ -83,22 +83,27 @@ TEST(ModeDispatch, TextModeFieldsAsTheyStand) {
   struct FieldCase {
     std::string name, job, printconf, call;
   };
-  JobHome base;
+  // Items 3 to 9 empty and item 10 the company file, named from the job's current folder (the
+  // program folder), so that a field that carries it stays a file name.
+  const std::string toItem10 = "|QUZ||QUZ||QUZ||QUZ||QUZ||QUZ||QUZ||QUZ|company.db";
+  const std::string fromItem1 = "|QUZ||QUZ|" + toItem10;
   const FieldCase cases[] = {
-      {"field 7 not closed carries the items", "DOSP_PREVIEW@SAMPLE@5@S@1@h@d@out.txt|QUZ|A|QUZ|B",
-       "File Written Completed: out.txt|QUZ|A|QUZ|B\r\n",
-       "PrintSaleDocumentText called. Args=5; S; 1; h; d; out.txt|QUZ|A|QUZ|B"},
-      {"copies not a number", "DOSP_PREVIEW@SAMPLE@5@S@x@h@d@out.txt@|QUZ|A|QUZ|B",
+      {"field 7 not closed carries the items",
+       "DOSP_PREVIEW@SAMPLE@5@S@1@h@d@out.txt|QUZ|A|QUZ|B" + toItem10,
+       "File Written Completed: out.txt|QUZ|A|QUZ|B" + toItem10 + "\r\n",
+       "PrintSaleDocumentText called. Args=5; S; 1; h; d; out.txt|QUZ|A|QUZ|B" + toItem10},
+      {"copies not a number", "DOSP_PREVIEW@SAMPLE@5@S@x@h@d@out.txt@|QUZ|A|QUZ|B" + toItem10,
        "File Written Completed: out.txt\r\n",
        "PrintSaleDocumentText called. Args=5; S; 0; h; d; out.txt"},
-      {"copies too large", "DOSP_PREVIEW@SAMPLE@5@S@40000@h@d@out.txt@",
+      {"copies too large", "DOSP_PREVIEW@SAMPLE@5@S@40000@h@d@out.txt@" + fromItem1,
        "File Written Completed: out.txt\r\n",
        "PrintSaleDocumentText called. Args=5; S; 0; h; d; out.txt"},
-      // An empty output name names the text folder itself: no file can be created there, so the
-      // job ends with exit status 3 and no printconf.txt.
+      // An empty output name names the text folder itself: no file can be created there (nor is
+      // there a company database), so the job ends with exit status 3 and no printconf.txt.
       {"missing fields stay empty", "DOSP_PREVIEW@SAMPLE@5@", "",
        "PrintSaleDocumentText called. Args=5; ; 0; ; ; "},
-      {"field 7 with blanks, untrimmed", "DOSP_PREVIEW@PURCHASE@ 7 @S@2@h@d@ out 1.txt @",
+      {"field 7 with blanks, untrimmed",
+       "DOSP_PREVIEW@PURCHASE@ 7 @S@2@h@d@ out 1.txt @" + fromItem1,
        "File Written Completed:  out 1.txt \r\n",
        "PrintPurchaseDocumentText called. Args= 7 ; S; 2; h; d;  out 1.txt "},
   };
@@ -173,6 +178,7 @@ struct CustCase {
   std::string call;       // "" when nothing is called
   std::string error;      // the step of a traced failure, or ""
   bool closeLast = true;  // the last field is closed by "@"
+  int status = 0;         // the exit status
 };
 
 TEST(ModeDispatch, CustomPreviewKinds) {
@@ -189,7 +195,9 @@ TEST(ModeDispatch, CustomPreviewKinds) {
       {"passbook",
        {"CUST_PREVIEW", "PASSBOOK", "a#b#c", "P001", "01/04/2025", "31/03/2026", ""},
        "PrintPartyPassbook called. Args=P001; a; b; c",
-       ""},
+       "",
+       true,
+       3},  // a text printer without its company database (the job has no item 10)
       {"passbook with two pieces",
        {"CUST_PREVIEW", "PASSBOOK", "a#b", "P001", "01/04/2025", "31/03/2026", ""},
        "",
@@ -224,7 +232,7 @@ TEST(ModeDispatch, CustomPreviewKinds) {
     std::string job;
     for (const auto& f : c.fields) job += f + "@";
     if (!c.closeLast) job.pop_back();
-    EXPECT_EQ(home.runJob(job), 0);
+    EXPECT_EQ(home.runJob(job), c.status);
     auto calls = home.routineCalls();
     if (c.call.empty())
       EXPECT_TRUE(calls.empty());

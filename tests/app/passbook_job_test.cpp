@@ -88,5 +88,56 @@ TEST(PassbookJob, APageThatCannotBeWrittenEndsTheJobWithItsStatus) {
   EXPECT_EQ(Rows(home, ""), 0);
 }
 
+// A party code the passbookLine column cannot hold as the whole number it is (past its 64-bit
+// range, or not whole) prints nothing and changes no row; one it holds is bound as it is.
+TEST(PassbookJob, APartyCodeMustBeAWholeNumberTheColumnHolds) {
+  struct Case {
+    std::string code;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"99999999999999999999", false}, {"-99999999999999999999", false},
+      {"9223372036854775808", false},  {"1E20", false},
+      {"101.5", false},                {"P101", false},
+      {"9223372036854775807", true},   {"101", true},
+      {" 101 ", true},                 {"101.0", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    JobHome home;
+    home.db().exec(
+        "insert into distributionparameter (recordname, pagelength, HeaderSize) values "
+        "('PARTYPASSBOOK', 20, 2);"
+        "insert into temp3 (curbal, AdjBillDate, string5, string1, AdjAmt, AdjBalance) values "
+        "('1500.00 Dr', '02/01/27', 'SALE S-11', 'Goods sold', '3540.00', '5040.00 Dr');");
+    EXPECT_EQ(home.runJob(PassbookJob(home, "10#0#0", c.code)), 0);
+    const bool refused =
+        !home.traceStartingWith("PrintPartyPassbook: the party code \"" + c.code +
+                                "\" is not a whole number a party code can hold; nothing is "
+                                "printed")
+             .empty();
+    EXPECT_EQ(refused, !c.taken);
+    EXPECT_EQ(Rows(home, ""), c.taken ? 1 : 0);
+    EXPECT_EQ(ReadFile(home.file("print.txt")).find("Goods sold") != std::string::npos, c.taken);
+  }
+  // The largest code is stored as itself, not as a rounded Double.
+  JobHome home;
+  home.runJob(PassbookJob(home, "10#0#0", "9223372036854775807"));
+  EXPECT_EQ(Rows(home, "where pcode = 9223372036854775807"), 1);
+}
+
+// Without its company database the passbook writes no page and the job ends with status 3.
+TEST(PassbookJob, NoCompanyDatabaseIsAFailure) {
+  JobHome home;
+  auto items = WindowsJob{}.items("Data Source=" + home.file("missing.db") + ";");
+  items[0] = "CUST_PREVIEW@PASSBOOK@10#0#0@101@01/04/2026@31/03/2027@@";
+  EXPECT_EQ(home.runJob(JobOf(items)), 3);
+  EXPECT_FALSE(std::filesystem::exists(home.file("print.txt")));
+  EXPECT_EQ(home.traceStartingWith("PrintPartyPassbook: the company database could not be "
+                                   "opened; nothing is printed and no output file is written")
+                .size(),
+            1u);
+}
+
 }  // namespace
 }  // namespace qz::test

@@ -27,9 +27,10 @@ std::vector<std::string> WindowsJob::items(const std::string& connection) const 
 
 JobHome::JobHome() : db_(home_.path()) {}
 
-int JobHome::run(const std::vector<std::string>& args) {
-  return RunExecutable(home_.path(), args,
-                       {"QUZPRTWN_TRACE_CALLS=1", "QUZPRTWN_NOW=2026-01-31 17:05:09"}, "", exe_);
+int JobHome::run(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv) {
+  std::vector<std::string> env = {"QUZPRTWN_TRACE_CALLS=1", "QUZPRTWN_NOW=2026-01-31 17:05:09"};
+  env.insert(env.end(), extraEnv.begin(), extraEnv.end());
+  return RunExecutable(home_.path(), args, env, "", exe_);
 }
 
 std::vector<std::string> JobHome::trace() const {

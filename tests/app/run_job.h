@@ -43,8 +43,9 @@ class JobHome {
   // Runs another copy of the executable (by default the one of the build folder).
   void useExecutable(std::string path) { exe_ = std::move(path); }
 
-  // Runs the executable with the arguments (each one argument of the process).
-  int run(const std::vector<std::string>& args);
+  // Runs the executable with the arguments (each one argument of the process) and the settings
+  // `extraEnv` ("NAME=value").
+  int run(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv = {});
   int runJob(const std::string& job) { return run({job}); }
   int runWindows(const WindowsJob& job) { return runJob(JobOf(job.items(conn()))); }
 

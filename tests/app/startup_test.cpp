@@ -191,7 +191,7 @@ TEST(Startup, EmptyParameterFileBecomesOneItem) {
 }
 
 // The output name of a text job read from a file comes back byte for byte: the file's own
-// encoding, its CR LF at the end of the last item, a BOM skipped.
+// encoding, a BOM skipped; the CR LF at the end of the last item ends the name's one line.
 TEST(Startup, ParameterFileEncodingsAndLineEnds) {
   struct FileCase {
     std::string name, fileText, printconf;
@@ -203,13 +203,14 @@ TEST(Startup, ParameterFileEncodingsAndLineEnds) {
        "DOSP_PREVIEW@X@1@S@1@h@d@caf\xC3\xA9.txt@|QUZ|",
        "File Written Completed: caf\xC3\xA9.txt\r\n"},
       {"field 7 unclosed, CR LF at the end", "DOSP_PREVIEW@X@1@S@1@h@d@out.txt|QUZ|a\r\n",
-       "File Written Completed: out.txt|QUZ|a\r\n\r\n"},
+       "File Written Completed: out.txt|QUZ|a\r\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     JobHome home;
     WriteFile(home.file("job.txt"), c.fileText);
-    EXPECT_EQ(home.runJob(home.file("job.txt") + "|QUZ|CONN"), 0);
+    // The second item is the whole connection string (the file gives no item 10).
+    EXPECT_EQ(home.runJob(home.file("job.txt") + "|QUZ|" + home.conn()), 0);
     EXPECT_EQ(home.printconf(), c.printconf);
   }
 }

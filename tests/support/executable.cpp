@@ -9,9 +9,9 @@ extern char** environ;
 
 namespace qz::test {
 
-int RunExecutable(const std::string& home, const std::vector<std::string>& args,
-                  const std::vector<std::string>& env, const std::string& current,
-                  const std::string& executable) {
+pid_t StartExecutable(const std::string& home, const std::vector<std::string>& args,
+                      const std::vector<std::string>& env, const std::string& current,
+                      const std::string& executable) {
   std::string exe = executable.empty() ? std::string(QZ_BINARY_DIR) + "/quzprtwn" : executable;
   std::vector<std::string> argStore = {exe};
   argStore.insert(argStore.end(), args.begin(), args.end());
@@ -46,10 +46,20 @@ int RunExecutable(const std::string& home, const std::vector<std::string>& args,
   pid_t pid = 0;
   const int rc = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0) return -1000 - rc;
+  return rc != 0 ? -1000 - rc : pid;
+}
+
+int WaitForExecutable(pid_t pid) {
+  if (pid < 0) return pid;
   int status = 0;
   waitpid(pid, &status, 0);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+}
+
+int RunExecutable(const std::string& home, const std::vector<std::string>& args,
+                  const std::vector<std::string>& env, const std::string& current,
+                  const std::string& executable) {
+  return WaitForExecutable(StartExecutable(home, args, env, current, executable));
 }
 
 }  // namespace qz::test

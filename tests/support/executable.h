@@ -2,6 +2,8 @@
 // the test's own.
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 #include <vector>
 
@@ -15,5 +17,11 @@ namespace qz::test {
 int RunExecutable(const std::string& home, const std::vector<std::string>& args,
                   const std::vector<std::string>& env = {}, const std::string& current = "",
                   const std::string& executable = "");
+// The same in two halves, for a test that acts while the job runs (kills it): the process id of
+// the started job (-1000 - errno when it could not be started), and the wait for its end.
+pid_t StartExecutable(const std::string& home, const std::vector<std::string>& args,
+                      const std::vector<std::string>& env = {}, const std::string& current = "",
+                      const std::string& executable = "");
+int WaitForExecutable(pid_t pid);
 
 }  // namespace qz::test

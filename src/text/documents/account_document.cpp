@@ -108,8 +108,7 @@ void AccountPrinter::startDocument(TextFrame& f) {
   // Only this document's credit lines decide whether its settled bills are listed.
   lastCreditAdjust_ = 0;
   // The advance-tax rows and the template keywords that read them run in one transaction.
-  if (transaction_) transaction_->commit();
-  transaction_.reset();
+  EndDocumentTransaction(transaction_, tables().name);
   transaction_.emplace(conn);
 
   // Advance-tax rows of an advance payment (manual journals, which carry no flag, always).
@@ -218,8 +217,7 @@ void AccountPrinter::documentEnd(TextFrame& f) {
   if (bills > 0) ctx.out.lineEnd();
   if (Layout0(f)) PrintDocumentFooter(f, kFooterWord, d.lineCounter, kind_->document);
   PadLastPage(f);
-  if (transaction_) transaction_->commit();
-  transaction_.reset();
+  EndDocumentTransaction(transaction_, tables().name);
 }
 
 }  // namespace qz::text

@@ -7,6 +7,7 @@
 #include "base/convert.h"
 #include "base/error.h"
 #include "base/number_list.h"
+#include "base/paths.h"
 #include "base/text.h"
 #include "base/trace.h"
 #include "text/documents/statement_capture.h"
@@ -154,24 +155,38 @@ TextFrame::TextFrame(app::Job& j, const TextJobArgs& a)
 ColumnTable DocumentPrinter::buildColumns(TextFrame& f) { return BuildProductColumns(f.ctx, 0); }
 
 std::string TextOutputPath(std::string_view folder, std::string_view name) {
-  std::string n = Replace(name, "\\", "/");
-  std::string kept;
-  size_t start = 0;
-  while (start <= n.size()) {
-    size_t slash = n.find('/', start);
-    std::string part = n.substr(start, slash == std::string::npos ? std::string::npos
-                                                                   : slash - start);
-    bool last = slash == std::string::npos;
-    if (part == ".." || part == ".") {
-      Trace("Text output name " + Quoted(name) + ": the part " + Quoted(part) + " is left out");
-    } else {
-      kept += part;
-      if (!last) kept += '/';
-    }
-    if (last) break;
-    start = slash + 1;
+  std::vector<std::string> dropped;
+  std::string kept = NameInsideFolder(name, dropped);
+  for (const std::string& part : dropped)
+    Trace("Text output name " + Quoted(name) + ": the part " + Quoted(part) + " is left out");
+  // A name without a separator of its own would land beside the folder, not in it.
+  if (!kept.empty() && kept.front() != '/') {
+    Trace("Text output name " + Quoted(name) + " has no separator before it; it is written in " +
+          Quoted(folder));
+    kept.insert(0, 1, '/');
   }
   return std::string(folder) + kept;
+}
+
+bool HaveCompanyDatabase(app::Job& job, const TextContext& ctx, std::string_view proc) {
+  if (ctx.company) return true;
+  Trace(std::string(proc) +
+        ": the company database could not be opened; nothing is printed and no output file is "
+        "written");
+  job.FailTextOutput("the company database could not be opened");
+  return false;
+}
+
+void EndDocumentTransaction(std::optional<db::Transaction>& transaction, std::string_view proc) {
+  if (transaction) {
+    try {
+      transaction->commit();
+    } catch (const std::exception& e) {
+      Trace(std::string(proc) +
+            ": the document's changes to the company database were not saved: " + e.what());
+    }
+  }
+  transaction.reset();
 }
 
 std::vector<std::string> LoadTaxAccountCodes(TextContext& ctx) {
@@ -209,8 +224,9 @@ std::string RunDocumentPrinter(app::Job& job, DocumentPrinter& printer, const Te
   const PrinterTables& t = printer.tables();
   const std::string name(t.name);
   TextFrame f(job, args);
-  StatementCapture capture(f.ctx.company);
   const std::string path = TextOutputPath(job.OutputFolder, args.outputName);
+  if (!HaveCompanyDatabase(job, f.ctx, name)) return path;
+  StatementCapture capture(f.ctx.company);
 
   f.header = Accepted(t.headers, args.headerTable, TableRole::Header);
   const HeaderForm* form = FindHeaderForm(t, f.header);

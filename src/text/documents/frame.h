@@ -56,8 +56,10 @@
 //   items as received, empty and blank items skipped, a document listed more than once taken
 //   once (compared as the database compares the kind's numbers); numbers that find no document
 //   are named in one trace line; an empty list prints no document.
-// - The output file is the text folder followed directly by the output name (a "\" in the name
-//   is a folder separator; ".." never leads out of the folder). It is created even when no
+// - Without the company database the printer prints nothing and creates no file; the job ends
+//   with exit status 3 (HaveCompanyDatabase).
+// - The output file is the text folder, a separator and the output name (a "\" in the name is a
+//   folder separator; ".." never leads out of the folder). It is created even when no
 //   document prints (it then holds the tear-off feeds only). When it cannot be created, written
 //   or closed the frame traces the error and calls Job::FailTextOutput (exit status 3).
 // - A record name without a layout row prints no document, with a trace line.
@@ -71,6 +73,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -213,9 +216,20 @@ std::string RunTextPrinter(app::Job& job, const std::string& numbers,
 
 // ---- Pieces of the frame, usable on their own --------------------------------------------------
 
-// The output path: folder & name without a separator; "\" in the name becomes "/"; ".." and "."
-// components of the name are dropped (traced), so the name never climbs out of the folder.
+// The output path: folder & name; "\" in the name becomes "/"; ".." and "." components of the
+// name are dropped (traced), so the name never climbs out of the folder; a name that does not
+// begin with a separator gets one (traced), so that the file lands in the folder.
 std::string TextOutputPath(std::string_view folder, std::string_view name);
+
+// A text printer's first test: true when the run has its company database. Otherwise traces that
+// nothing is printed and fails the job's text output (exit status 3, no "printconf.txt"): a file
+// made without the database would hold no document and be reported complete.
+bool HaveCompanyDatabase(app::Job& job, const TextContext& ctx, std::string_view proc);
+
+// Ends a document's transaction: commits it and lets it go. A commit that fails (a full disk, a
+// database that cannot be written) is traced: the document stands printed and the job goes on
+// with the next document and copy, as with a database that is read-only.
+void EndDocumentTransaction(std::optional<db::Transaction>& transaction, std::string_view proc);
 
 // The tax accounts of the company: the parties of account group 20 and of the groups directly
 // under it, in accountorder, pname order (codes as text). A failing query gives none, traced.

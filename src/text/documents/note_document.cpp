@@ -226,8 +226,7 @@ void NotePrinter::startDocument(TextFrame& f) {
   nameLines.clear();
   nameLineIndex = 0;
   // The tax lines and the reads that depend on them run in one transaction per document.
-  if (documentTransaction) documentTransaction->commit();
-  documentTransaction.reset();
+  EndDocumentTransaction(documentTransaction, kProc);
   documentTransaction.emplace(conn);
 
   taxPrepass(f);

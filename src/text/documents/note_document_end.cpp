@@ -42,8 +42,7 @@ void NotePrinter::footerAndAfter(TextFrame& f) {
   PrintOutstandingBillsBlock(f);
   PadLastPage(f);
   PrintExtraLines(f);
-  if (documentTransaction) documentTransaction->commit();
-  documentTransaction.reset();
+  EndDocumentTransaction(documentTransaction, tables().name);
 }
 
 void NotePrinter::documentEnd(TextFrame& f) {

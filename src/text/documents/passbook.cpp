@@ -1,5 +1,6 @@
 #include "text/documents/passbook.h"
 
+#include <charconv>
 #include <filesystem>
 #include <optional>
 
@@ -128,6 +129,23 @@ class PassbookPrint {
   int64_t count_ = 0;
 };
 
+// The party code of the job as the INTEGER column stores it: digits (a sign allowed) within the
+// column's 64-bit range, or another form of a number that is whole and that a Double holds
+// exactly ("12.0", "1E3"); nullopt for anything else.
+std::optional<int64_t> PartyCode(const std::string& text) {
+  if (!IsNumeric(Value(text))) return std::nullopt;
+  const std::string t = Trim(text);
+  const char* first = t.data() + (t.starts_with('+') ? 1 : 0);
+  int64_t n = 0;
+  const auto [end, error] = std::from_chars(first, t.data() + t.size(), n);
+  if (error == std::errc() && end == t.data() + t.size()) return n;
+  if (error == std::errc::result_out_of_range) return std::nullopt;
+  constexpr double kExact = 9007199254740992.0;  // 2^53: every whole Double up to it is exact
+  const double v = Val(text);
+  if (v != Int(v) || v > kExact || v < -kExact) return std::nullopt;
+  return static_cast<int64_t>(v);
+}
+
 // The line the party's last print reached; 0 for a book without rows.
 std::optional<int64_t> LastLine(db::Connection& conn, const Value& pcode) {
   db::Recordset rs =
@@ -164,6 +182,7 @@ void PrintPartyPassbook(Job& job, std::string& partyCode, std::string& piece0, s
   using namespace qz::text;
   RemovePassbookOutput(job.OutputFolder);
   TextContext ctx(job.CompanyConnection);
+  if (!HaveCompanyDatabase(job, ctx, kProc)) return;
   StatementCapture capture(ctx.company);
   const std::string path = PassbookOutputPath(job.OutputFolder);
   if (!ctx.out.open(path)) {
@@ -178,18 +197,15 @@ void PrintPartyPassbook(Job& job, std::string& partyCode, std::string& piece0, s
       job.FailTextOutput(ctx.out.error());
     }
   };
-  // The party is a whole number, bound; any other code prints and changes nothing.
-  const Value code(partyCode);
-  if (!IsNumeric(code) || Val(partyCode) != Int(Val(partyCode))) {
+  // The party is a whole number that passbookLine.pcode holds, bound; any other code prints and
+  // changes nothing.
+  const std::optional<int64_t> party = PartyCode(partyCode);
+  if (!party) {
     Trace(std::string(kProc) + ": the party code \"" + partyCode +
-          "\" is not a whole number; nothing is printed");
+          "\" is not a whole number a party code can hold; nothing is printed");
     return finish();
   }
-  if (!ctx.company) {
-    Trace(std::string(kProc) + ": no company database; nothing is printed");
-    return finish();
-  }
-  const Value pcode(Val(partyCode));
+  const Value pcode(*party);
   const double gapLine = JobNumber(piece0, "gap line");
   const bool newPageAsked = JobNumber(piece1, "new page") == 1;
   const bool restart = JobNumber(piece2, "new book") == 1;

@@ -82,8 +82,7 @@ void PurchasePrinter::startDocument(TextFrame& f) {
   nameLineIndex = 0;
   sizeRows.clear();
   // The tax lines and the reads that depend on them run in one transaction per document.
-  if (documentTransaction) documentTransaction->commit();
-  documentTransaction.reset();
+  EndDocumentTransaction(documentTransaction, kProc);
   documentTransaction.emplace(conn);
 
   // Tax pre-pass: the document's tax per tax account.

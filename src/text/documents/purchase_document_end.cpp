@@ -97,8 +97,7 @@ void PurchasePrinter::documentEnd(TextFrame& f) {
   PrintOutstandingBillsBlock(f);
   PadLastPage(f);
   PrintExtraLines(f);
-  if (documentTransaction) documentTransaction->commit();
-  documentTransaction.reset();
+  EndDocumentTransaction(documentTransaction, kProc);
 }
 
 }  // namespace qz::text

@@ -138,8 +138,7 @@ void ReplaceOutPrinter::startDocument(TextFrame& f) {
   pageStart = 0;
   sizeRows.clear();
   // The tax lines and the reads that depend on them run in one transaction per document.
-  if (documentTransaction) documentTransaction->commit();
-  documentTransaction.reset();
+  EndDocumentTransaction(documentTransaction, kProc);
   documentTransaction.emplace(conn);
   const Value number(d.number.numberOr(0));
 
@@ -268,8 +267,7 @@ void ReplaceOutPrinter::documentEnd(TextFrame& f) {
                                                     f.master.fieldOr("gross", Value::null())));
   PadLastPage(f);
   PrintExtraLines(f);
-  if (documentTransaction) documentTransaction->commit();
-  documentTransaction.reset();
+  EndDocumentTransaction(documentTransaction, kProc);
 }
 
 }  // namespace qz::text

@@ -94,8 +94,7 @@ void SalePrinter::startDocument(TextFrame& f) {
   for (auto& previous : headingPrevious) previous = std::string();
   framedLines = 0;
   framedPage = false;
-  if (documentTransaction) documentTransaction->commit();
-  documentTransaction.reset();
+  EndDocumentTransaction(documentTransaction, kProc);
   documentTransaction.emplace(conn);
 
   // The print counter of the document and copy, read and written back inside the document's

@@ -95,8 +95,7 @@ void SalePrinter::documentEnd(TextFrame& f) {
   }
   PadLastPage(f);
   PrintExtraLines(f);
-  if (documentTransaction) documentTransaction->commit();
-  documentTransaction.reset();
+  EndDocumentTransaction(documentTransaction, tables().name);
 }
 
 }  // namespace qz::text

@@ -209,6 +209,7 @@ namespace qz::app {
 void PrintSchemeCircular(Job& job, std::string& circularNumber) {
   using namespace qz::text;
   TextContext ctx(job.CompanyConnection);
+  if (!HaveCompanyDatabase(job, ctx, kProc)) return;
   StatementCapture capture(ctx.company);
   const std::string path = TextOutputPath(job.OutputFolder, "\\print.txt");
   ctx.openCompanyAndParameter();

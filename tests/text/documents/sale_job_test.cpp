@@ -15,13 +15,14 @@ namespace {
 
 using namespace std::string_literals;
 
-TEST(TextFramePieces, OutputPathJoinsWithoutSeparatorAndNeverClimbsOut) {
+TEST(TextFramePieces, OutputPathStaysInsideTheFolder) {
   struct Case {
     std::string name, path;
   };
   const Case cases[] = {
       {"\\bill.txt", "/home/q/bill.txt"},
-      {"bill.txt", "/home/qbill.txt"},  // appended as it stands
+      {"bill.txt", "/home/q/bill.txt"},  // a separator of its own, not beside the folder
+      {"..\\bill.txt", "/home/q/bill.txt"},
       {"\\out\\bill.txt", "/home/q/out/bill.txt"},
       {"\\..\\..\\etc\\bill.txt", "/home/q/etc/bill.txt"},
       {"/./bill.txt", "/home/q/bill.txt"},
