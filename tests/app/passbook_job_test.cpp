@@ -23,14 +23,22 @@ int Rows(JobHome& home, const std::string& where) {
   return static_cast<int>(rs.field("n").numberOr(0));
 }
 
-TEST(PassbookJob, PrintsTheEntriesAndAddsItsRow) {
-  JobHome home;
+// The passbook layout (pages of `pageLength` lines, two header lines), one entry (opening
+// balance 1500.00 Dr; 02/01/27 SALE S-11 "Goods sold" 3540.00 -> 5040.00 Dr), and the line the
+// book of party `pcode` reached.
+void OneEntryBook(JobHome& home, int pageLength, int pcode, int reached) {
   home.db().exec(
       "insert into distributionparameter (recordname, pagelength, HeaderSize) values "
-      "('PARTYPASSBOOK', 20, 2);"
+      "('PARTYPASSBOOK', " + std::to_string(pageLength) + ", 2);"
       "insert into temp3 (curbal, AdjBillDate, string5, string1, AdjAmt, AdjBalance) values "
       "('1500.00 Dr', '02/01/27', 'SALE S-11', 'Goods sold', '3540.00', '5040.00 Dr');"
-      "insert into passbookLine (pcode, Linenumber) values (102, 9);");
+      "insert into passbookLine (pcode, Linenumber) values (" + std::to_string(pcode) + ", " +
+      std::to_string(reached) + ");");
+}
+
+TEST(PassbookJob, PrintsTheEntriesAndAddsItsRow) {
+  JobHome home;
+  OneEntryBook(home, 20, 102, 9);
   EXPECT_EQ(home.runJob(PassbookJob(home, "10#0#0", "101")), 0);
   const std::string page = ReadFile(home.file("print.txt"));
   EXPECT_NE(page.find("Goods sold"), std::string::npos);
@@ -45,12 +53,7 @@ TEST(PassbookJob, PrintsTheEntriesAndAddsItsRow) {
 // 14 (count 5): the book has reached line 5 of the new page.
 TEST(PassbookJob, ASkipToThePageEndClosesThePageBeforeTheEntries) {
   JobHome home;
-  home.db().exec(
-      "insert into distributionparameter (recordname, pagelength, HeaderSize) values "
-      "('PARTYPASSBOOK', 8, 2);"
-      "insert into temp3 (curbal, AdjBillDate, string5, string1, AdjAmt, AdjBalance) values "
-      "('1500.00 Dr', '02/01/27', 'SALE S-11', 'Goods sold', '3540.00', '5040.00 Dr');"
-      "insert into passbookLine (pcode, Linenumber) values (101, 7);");
+  OneEntryBook(home, 8, 101, 7);
   ASSERT_EQ(home.runJob(PassbookJob(home, "0#0#0", "101")), 0);
   const std::string page = ReadFile(home.file("print.txt"));
   std::vector<std::string> lines;

@@ -50,6 +50,11 @@ std::string DateText(const Value& date, const std::string& mask) {
   return Format(date, mask.empty() ? "Short Date" : mask);
 }
 
+std::string QuantityPackWords(const TextRow& layout, std::string_view packText) {
+  if (!FlagIsNotFalse(layout, "qtywithpack")) return "";
+  return " x" + CutAndPad(packText, ColumnSettingOr(layout, "packprintsize", 0));
+}
+
 void AddLineQuantityCells(TextFrame& f, LineCellJob& job, const LineQuantities& quantities,
                           const QuantityCellForm& form) {
   const QuantityTotals t =

@@ -59,6 +59,10 @@ std::string DateText(const Value& date, const std::string& mask);
 
 // ---- Quantities -------------------------------------------------------------------------------
 
+// What `qtywithpack` (any value but False) adds to a joined quantity: " x" and the pack text cut
+// and padded to `packprintsize`; "" when the layout does not ask for it.
+std::string QuantityPackWords(const TextRow& layout, std::string_view packText);
+
 // The quantity and free cells of the current line by `qtyfreelot` (AddQuantityCells of
 // text/cells/own_quantity_cells.h), their quantities added to the document's totals.
 void AddLineQuantityCells(TextFrame& f, LineCellJob& job, const LineQuantities& quantities,

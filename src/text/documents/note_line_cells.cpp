@@ -165,16 +165,13 @@ void NotePrinter::nameAndFirstCells(TextFrame& f) {
 }
 
 void NotePrinter::quantityCells(TextFrame& f) {
-  const TextRow& s = f.ctx.layoutRow;
   // The quantity and the free quantity; code 3 adds the scheme, `qtywithpack` the pack.
   AddLineQuantityCells(
       f, *cellJob,
       {.quantity = f.lines.numberOr("quantity", 0), .free = f.lines.numberOr("quantityfree", 0)},
       {.number = PlainNumber,
        .scheme = schemeText,
-       .withPack = FlagIsNotFalse(s, "qtywithpack")
-                       ? " x" + CutAndPad(packText, ColumnSettingOr(s, "packprintsize", 0))
-                       : ""});
+       .withPack = QuantityPackWords(f.ctx.layoutRow, packText)});
 }
 
 void NotePrinter::discountCells(TextFrame& f) {

@@ -240,16 +240,13 @@ void PurchasePrinter::firstCells(TextFrame& f) {
 }
 
 void PurchasePrinter::quantityCells(TextFrame& f) {
-  const TextRow& s = f.ctx.layoutRow;
   // Billed and free ("12+3"), in 13 when `qtysize` is 13, else with the pack under `qtywithpack`.
   AddLineQuantityCells(
       f, *cellJob,
       {.quantity = f.lines.numberOr("qtybilled", 0), .free = f.lines.numberOr("qtyfree", 0)},
       {.number = PlainNumber,
        .wideJoined = true,
-       .withPack = FlagIsNotFalse(s, "qtywithpack")
-                       ? " x" + CutAndPad(packText, ColumnSettingOr(s, "packprintsize", 0))
-                       : ""});
+       .withPack = QuantityPackWords(f.ctx.layoutRow, packText)});
 }
 
 void PurchasePrinter::discountAndTaxCells(TextFrame& f) {

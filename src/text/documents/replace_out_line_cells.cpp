@@ -118,7 +118,6 @@ void ReplaceOutPrinter::identityCells(TextFrame& f) {
 }
 
 void ReplaceOutPrinter::quantityCells(TextFrame& f) {
-  const TextRow& s = f.ctx.layoutRow;
   // The quantity, free and replacement ("12+3+2R"); code 3 adds the scheme, `qtywithpack` the
   // pack; in code 2 the free cell carries the replacement.
   AddLineQuantityCells(f, *cellJob,
@@ -128,10 +127,7 @@ void ReplaceOutPrinter::quantityCells(TextFrame& f) {
                        {.number = PlainNumber,
                         .replacedInFreeCell = true,
                         .scheme = schemeText,
-                        .withPack = FlagIsNotFalse(s, "qtywithpack")
-                                        ? " x" + CutAndPad(packText,
-                                                           ColumnSettingOr(s, "packprintsize", 0))
-                                        : ""});
+                        .withPack = QuantityPackWords(f.ctx.layoutRow, packText)});
 }
 
 void ReplaceOutPrinter::discountAndTaxCells(TextFrame& f) {
