@@ -2,15 +2,12 @@
 // against its box and against the ink of the other texts of its page.
 #include "report/fit.h"
 
-#include <QBuffer>
 #include <QFontMetricsF>
-#include <QPdfWriter>
 #include <QRawFont>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <deque>
 #include <map>
 
 #include "base/convert.h"
@@ -26,29 +23,6 @@ namespace {
 // Ink may stand this far outside a box (twips) before it counts as cut: rounding, no more.
 constexpr qreal kTolerance = 1.0;
 
-// Fonts resolved for a 1440 dpi PDF device, as the PDF writer resolves them.
-class DeviceFonts {
- public:
-  DeviceFonts() : device_(&sink_) { device_.setResolution(1440); }
-  struct Font {
-    FontSpec spec;
-    QFont font;
-    qreal leading = 0;
-  };
-  const Font& get(const FontSpec& spec) {
-    for (const Font& f : fonts_)
-      if (f.spec == spec) return f;
-    QFont font(PaintFont(spec), &device_);
-    fonts_.push_back(Font{spec, font, QFontMetricsF(font).leading()});
-    return fonts_.back();
-  }
-
- private:
-  QBuffer sink_;
-  QPdfWriter device_;
-  std::deque<Font> fonts_;
-};
-
 // The ink of one drawn line of a text.
 struct Ink {
   QRectF rect;
@@ -61,7 +35,7 @@ struct Measured {
   std::vector<QRectF> lines;  // ink of each line drawn, inside the box where it is clipped
 };
 
-Measured Measure(const PlacedItem& it, const DeviceFonts::Font& font) {
+Measured Measure(const PlacedItem& it, const PdfDeviceFonts::Font& font) {
   Measured m;
   const QRectF box(it.x, it.y, it.w, it.h);
   const QString text = QString::fromStdString(it.text);
@@ -116,6 +90,17 @@ Measured Measure(const PlacedItem& it, const DeviceFonts::Font& font) {
   return m;
 }
 
+FitProblem ProblemAt(int page, const PlacedItem& it, FitProblem::Kind kind) {
+  FitProblem f;
+  f.kind = kind;
+  f.page = page;
+  f.name = it.name;
+  f.text = it.text;
+  f.font = it.font;
+  f.x = it.x, f.y = it.y, f.w = it.w, f.h = it.h;
+  return f;
+}
+
 std::string OneLine(std::string text) {
   std::string out;
   for (char c : text) {
@@ -129,7 +114,7 @@ std::string OneLine(std::string text) {
 
 std::vector<FitProblem> CheckFit(const Document& doc) {
   EnsureGuiApplication();
-  DeviceFonts fonts;
+  PdfDeviceFonts fonts;  // resolved as the PDF writer resolves them
   std::vector<FitProblem> out;
   for (int p = 0; p < doc.pageCount(); ++p) {
     const Page& page = doc.page(p);
@@ -139,13 +124,7 @@ std::vector<FitProblem> CheckFit(const Document& doc) {
       if (it.kind != PlacedItem::Kind::Text || it.text.empty() || it.font.size <= 0) continue;
       Measured m = Measure(it, fonts.get(it.font));
       if (m.cut) {
-        FitProblem f;
-        f.kind = FitProblem::Kind::Cut;
-        f.page = p;
-        f.name = it.name;
-        f.text = it.text;
-        f.font = it.font;
-        f.x = it.x, f.y = it.y, f.w = it.w, f.h = it.h;
+        FitProblem f = ProblemAt(p, it, FitProblem::Kind::Cut);
         f.shown = m.shown;
         out.push_back(std::move(f));
       }
@@ -171,13 +150,7 @@ std::vector<FitProblem> CheckFit(const Document& doc) {
     for (const auto& [key, gap] : pairs) {
       const PlacedItem& a = *texts[key.first];
       const PlacedItem& b = *texts[key.second];
-      FitProblem f;
-      f.kind = FitProblem::Kind::Overlap;
-      f.page = p;
-      f.name = a.name;
-      f.text = a.text;
-      f.font = a.font;
-      f.x = a.x, f.y = a.y, f.w = a.w, f.h = a.h;
+      FitProblem f = ProblemAt(p, a, FitProblem::Kind::Overlap);
       f.otherName = b.name;
       f.otherText = b.text;
       f.gap = std::lround(gap);

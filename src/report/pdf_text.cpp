@@ -30,6 +30,14 @@ qreal LeadingSpaceWidth(const QFont& font, const QString& text, bool rightToLeft
 
 }  // namespace
 
+const PdfDeviceFonts::Font& PdfDeviceFonts::get(const FontSpec& spec) {
+  for (const Font& f : fonts_)
+    if (f.spec == spec) return f;
+  QFont font(PaintFont(spec), &device_);
+  fonts_.push_back(Font{spec, font, QFontMetricsF(font).leading()});
+  return fonts_.back();
+}
+
 LaidOutText LayOutText(const QFont& font, qreal leading, const QRectF& rect, int flags, const QString& source,
                        QList<LaidOutLine>* lines) {
   LaidOutText out;

@@ -17,12 +17,15 @@
 //   (for the fit report, fit.h); lines of the text beyond the last one given are not drawn.
 #pragma once
 
+#include <QBuffer>
 #include <QFont>
 #include <QGlyphRun>
+#include <QPdfWriter>
 #include <QList>
 #include <QRectF>
 #include <QString>
 
+#include <deque>
 #include <vector>
 
 #include "report/document.h"
@@ -31,6 +34,24 @@ namespace qz::report {
 
 QFont PaintFont(const FontSpec& f);
 int TextFlags(const PlacedItem& it);
+
+// Fonts resolved for a 1440 dpi PDF device, as the painter resolves them for the PDF, each with
+// its leading; each spec resolved once for the life of the object.
+class PdfDeviceFonts {
+ public:
+  struct Font {
+    FontSpec spec;
+    QFont font;
+    qreal leading = 0;
+  };
+  PdfDeviceFonts() : device_(&sink_) { device_.setResolution(1440); }
+  const Font& get(const FontSpec& spec);
+
+ private:
+  QBuffer sink_;
+  QPdfWriter device_;
+  std::deque<Font> fonts_;
+};
 // The bars of a bar code item (Code 128, set B), as filled rectangles on the page.
 std::vector<QRectF> BarcodeBars(const PlacedItem& it);
 

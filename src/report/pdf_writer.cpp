@@ -5,17 +5,14 @@
 // written glyph by glyph under a text matrix flipped back upright, as QPainter's PDF output does.
 #include "report/pdf_writer.h"
 
-#include <QBuffer>
 #include <QDateTime>
 #include <QFontMetricsF>
 #include <QImage>
-#include <QPdfWriter>
 #include <QRawFont>
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <deque>
 #include <cmath>
 #include <map>
 #include <set>
@@ -328,7 +325,7 @@ int WriteImage(PdfFile& pdf, const QImage& source) {
 
 class Writer {
  public:
-  Writer() : device_(&sink_) { device_.setResolution(1440); }
+  Writer() = default;
 
   std::string Run(const Document& doc, int first, int last, std::string& why) {
     const int catalog = pdf_.Reserve(), pages = pdf_.Reserve(), info = pdf_.Reserve();
@@ -374,7 +371,7 @@ class Writer {
       switch (it.kind) {
         case PlacedItem::Kind::Text: {
           if (it.text.empty() || it.font.size <= 0) break;
-          const DeviceFont& font = FontFor(it.font);
+          const PdfDeviceFonts::Font& font = deviceFonts_.get(it.font);
           const QString text = QString::fromStdString(it.text);
           if (text.contains(QChar(0x9c))) {
             why = "a text of several length variants";
@@ -438,21 +435,6 @@ class Writer {
     pdf_.End();
     kids.push_back(object);
     return true;
-  }
-
-  // An item's font resolved for the device, and its leading; kept for the document.
-  struct DeviceFont {
-    FontSpec spec;
-    QFont font;
-    qreal leading = 0;
-  };
-  const DeviceFont& FontFor(const FontSpec& spec) {
-    for (const DeviceFont& f : deviceFonts_)
-      if (f.spec == spec) return f;
-    QFont font(PaintFont(spec), &device_);
-    const qreal leading = QFontMetricsF(font).leading();
-    deviceFonts_.push_back(DeviceFont{spec, font, leading});
-    return deviceFonts_.back();
   }
 
   // A pen of QPen(Qt::black, width): square caps (butt ones for an underline), bevel joins, solid.
@@ -562,11 +544,9 @@ class Writer {
     return &fonts_[at->second];
   }
 
-  QBuffer sink_;
-  QPdfWriter device_;  // fonts are resolved for a 1440 dpi PDF device, as the painter's are
+  PdfDeviceFonts deviceFonts_;  // items' fonts, kept for the document
   PdfFile pdf_;
   std::vector<EmbeddedFont> fonts_;
-  std::deque<DeviceFont> deviceFonts_;
   std::vector<std::pair<QRawFont, size_t>> rawFonts_;
   std::map<std::string, size_t> byFile_;
   std::map<std::string, int> images_;

@@ -6,13 +6,13 @@
 // without a case here fails.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <algorithm>
 #include <map>
 #include <optional>
-#include <stdexcept>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -22,6 +22,7 @@
 #include "report/document.h"
 #include "report/fit.h"
 #include "report/report.h"
+#include "reports/report_job_fixture.h"
 #include "support/command_output.h"
 #include "support/fixture.h"
 #include "support/text_checks.h"
@@ -43,13 +44,6 @@ struct FitCase {
   std::vector<std::string> shows;
 };
 
-// The van loading lines of December and the company, as the calling application selects them.
-constexpr const char* kLoadingList =
-    "SELECT sale.invno, sale.invdate, party.pname AS partyname, product.pname, product.packing, "
-    "saledetail.batchno, saledetail.quantity, saledetail.freequantity, saledetail.amount FROM "
-    "((saledetail INNER JOIN sale ON saledetail.invno = sale.invno) INNER JOIN product ON "
-    "saledetail.pno1 = product.pno1) INNER JOIN party ON sale.pcode = party.pcode WHERE "
-    "sale.invdate BETWEEN '2026-12-01' AND '2026-12-31'::SELECT * FROM company";
 constexpr const char* kDayBookList =
     "select invno, invdate, pcode, total, prodwisediscount, prodwisetax, roundedoff, gross from sale";
 constexpr const char* kCustomList =
@@ -172,7 +166,7 @@ class FitHome {
         break;
       case Mode::Custom: {
         const std::string kind = numbers;
-        const std::string list = kind == "DAYBOOK" ? kDayBookList : kind == "REPORT" ? kCustomList : kLoadingList;
+        const std::string list = kind == "DAYBOOK" ? kDayBookList : kind == "REPORT" ? kCustomList : kDecemberLoadingList;
         const std::string title = kind == "REPORT" ? "Customers with their licences and opening balances" : "";
         items = {Joined({"CUST_PREVIEW", kind, list, c.layout, "01/12/2026", "31/12/2026", title}, "@") + "@",
                  "", "", "0", "", "1", "PREVIEW", "", "", "ADMIN", conn, "", "", "0"};

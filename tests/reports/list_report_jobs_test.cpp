@@ -32,13 +32,6 @@ VALUES ('S-1',1,1,1,'PCM2611',40,4,25.00,35.00,1000.00,0,'GST 12%',120.00,1120.0
        ('S-3',1,1,1,'PCM2611',999,0,0.10,35.00,99.00,0,'GST 12%',0,99.00,'2028-12-31');
 )SQL";
 
-// The loading lines of December as the calling application selects them, and the company.
-constexpr const char* kLoadingList =
-    "SELECT sale.invno, sale.invdate, party.pname AS partyname, product.pname, product.packing, "
-    "saledetail.batchno, saledetail.quantity, saledetail.freequantity, saledetail.amount FROM "
-    "((saledetail INNER JOIN sale ON saledetail.invno = sale.invno) INNER JOIN product ON "
-    "saledetail.pno1 = product.pno1) INNER JOIN party ON sale.pcode = party.pcode WHERE "
-    "sale.invdate BETWEEN '2026-12-01' AND '2026-12-31'::SELECT * FROM company";
 
 class ListJobs : public ::testing::Test {
  protected:
@@ -57,7 +50,7 @@ class ListJobs : public ::testing::Test {
 };
 
 TEST_F(ListJobs, VanLoadingSheetSumsEachProductOfThePeriod) {
-  ASSERT_EQ(h.preview({"CUST_PREVIEW", "VANLOADQ", kLoadingList, "VanLoadQtyPreview.rpt",
+  ASSERT_EQ(h.preview({"CUST_PREVIEW", "VANLOADQ", kDecemberLoadingList, "VanLoadQtyPreview.rpt",
                        "01/12/2026", "31/12/2026", ""}),
             0);
   const std::string text = shownText("VanLoadQtyPreview.pdf");
@@ -73,7 +66,7 @@ TEST_F(ListJobs, VanLoadingSheetSumsEachProductOfThePeriod) {
 }
 
 TEST_F(ListJobs, VanLoadingListAddsValuesAndTheInvoicesOnTheVan) {
-  ASSERT_EQ(h.preview({"CUST_PREVIEW", "VANLOAD", kLoadingList, "VanLoadPreview.rpt",
+  ASSERT_EQ(h.preview({"CUST_PREVIEW", "VANLOAD", kDecemberLoadingList, "VanLoadPreview.rpt",
                        "01/12/2026", "31/12/2026", ""}),
             0);
   const std::string text = shownText("VanLoadPreview.pdf");

@@ -59,6 +59,15 @@ VALUES ('GST 12%',1,6,201,201,1,0,2,1,1,'CGST 6%'),('GST 12%',2,6,202,202,1,0,2,
 INSERT INTO Pcopymaster(Pcopyno,printcopy) VALUES ('1','ORIGINAL FOR RECIPIENT'),('2','DUPLICATE FOR TRANSPORTER'),('3','TRIPLICATE FOR SUPPLIER');
 )SQL";
 
+// The van loading lines of December and the company, as the calling application selects them
+// (its statements, joined by "::").
+inline constexpr const char* kDecemberLoadingList =
+    "SELECT sale.invno, sale.invdate, party.pname AS partyname, product.pname, product.packing, "
+    "saledetail.batchno, saledetail.quantity, saledetail.freequantity, saledetail.amount FROM "
+    "((saledetail INNER JOIN sale ON saledetail.invno = sale.invno) INNER JOIN product ON "
+    "saledetail.pno1 = product.pno1) INNER JOIN party ON sale.pcode = party.pcode WHERE "
+    "sale.invdate BETWEEN '2026-12-01' AND '2026-12-31'::SELECT * FROM company";
+
 class ReportJobHome {
  public:
   ReportJobHome() : db(home.path()) {
