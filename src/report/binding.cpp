@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 
 #include "base/convert.h"
 #include "base/text.h"
@@ -38,8 +39,8 @@ Evaluator::Evaluator(Report& report) : report_(report) {
   }
   formulaCache_.resize(report.formulaCount());
   formulas_.resize(report.formulaCount());
-  compiling_.assign(report.formulaCount(), false);
-  tracedDeep_.assign(report.formulaCount(), false);
+  reach_.resize(report.formulaCount());
+  faultTraced_.assign(report.formulaCount(), false);
   for (const auto& rt : report.runningTotals()) {
     totals_.push_back(TotalState{});
     totalExpr_.push_back(compileQuiet(rt.field, "running total " + rt.name));
@@ -116,41 +117,167 @@ Value Evaluator::get(int handle) {
   return Value::null();
 }
 
+const Formula* Evaluator::compiled(int i) {
+  if (!formulas_[i].compiled) {
+    formulas_[i].compiled = true;
+    formulas_[i].formula = compileQuiet(report_.formula(i + 1).text(),
+                                        "formula {@" + report_.formula(i + 1).name() + "}");
+  }
+  return formulas_[i].formula.get();
+}
+
+std::vector<int> Evaluator::referencedFormulas(int i) {
+  std::vector<int> out;
+  if (const Formula* f = compiled(i))
+    for (int h : f->references())
+      if (slots_[h].kind == FormulaRef::Kind::Formula && slots_[h].index >= 0)
+        out.push_back(slots_[h].index);
+  return out;
+}
+
+// A walk through the fields `root` refers to, depth first, on a stack of its own (a chain of any
+// length costs no stack of the program): every field reached is settled once.
+void Evaluator::weigh(int root) {
+  using State = Reach::State;
+  if (reach_[root].state != State::Unknown) return;
+  struct Step {
+    int field;
+    std::vector<int> refs;
+    size_t at = 0;
+  };
+  std::vector<Step> stack;
+  std::unordered_map<int, size_t> onStack;  // field -> its place on the stack
+  auto enter = [&](int i) {
+    reach_[i].state = State::Visiting;
+    onStack[i] = stack.size();
+    stack.push_back({i, referencedFormulas(i)});
+  };
+  enter(root);
+  while (!stack.empty()) {
+    Step& s = stack.back();
+    if (s.at < s.refs.size()) {
+      const int next = s.refs[s.at++];
+      if (reach_[next].state == State::Unknown) {
+        enter(next);
+      } else if (reach_[next].state == State::Visiting) {
+        // A circle: `next` and every field above it on the stack, each referring to the one
+        // above it, the last to `next`.
+        for (size_t j = onStack[next]; j < stack.size(); ++j) {
+          reach_[stack[j].field].onCircle = true;
+          reach_[stack[j].field].next = j + 1 < stack.size() ? stack[j + 1].field : next;
+        }
+      }
+      continue;
+    }
+    settle(s.field, s.refs);
+    onStack.erase(s.field);
+    stack.pop_back();
+  }
+}
+
+// A field whose references are all settled: on a circle, or at fault with the first of them at
+// fault, or its chains weighed.
+void Evaluator::settle(int i, const std::vector<int>& refs) {
+  using State = Reach::State;
+  Reach& r = reach_[i];
+  if (r.onCircle) {
+    r.state = State::Circle;
+    return;
+  }
+  int fields = 0;
+  long levels = 0;
+  for (int c : refs) {
+    const Reach& rc = reach_[c];
+    if (rc.state != State::Ok) {
+      r.state = rc.state;
+      r.next = c;
+      return;
+    }
+    if (rc.fields > fields) fields = rc.fields, r.longest = c;
+    if (rc.levels > levels) levels = rc.levels, r.deepest = c;
+  }
+  const Formula* f = compiled(i);
+  r.fields = fields + 1;
+  r.levels = levels + (f ? f->depth() : 1) + kLevelsPerField;
+  if (r.fields > kMaxFormulaChain) {
+    r.state = State::TooLong;
+    r.next = r.longest;
+  } else if (r.levels > kMaxEvaluationDepth) {
+    r.state = State::TooDeep;
+    r.next = r.deepest;
+  } else {
+    r.state = State::Ok;
+  }
+}
+
+// One trace line for a field at fault, naming the fields of its circle or chain; none when a
+// field at fault on it was named already.
+void Evaluator::traceFault(int i) {
+  using State = Reach::State;
+  if (faultTraced_[i]) return;
+  const State fault = reach_[i].state;
+  std::vector<int> path;
+  std::vector<bool> seen(reach_.size(), false);
+  bool named = false;
+  long levels = 0;
+  for (int n = i; n >= 0;) {
+    path.push_back(n);
+    if (seen[n]) break;  // the circle is closed
+    seen[n] = true;
+    const Formula* f = compiled(n);
+    levels += (f ? f->depth() : 1) + kLevelsPerField;
+    const Reach& r = reach_[n];
+    if (r.state == State::Ok) {  // the part of the chain within the limits
+      n = fault == State::TooLong ? r.longest : r.deepest;
+      continue;
+    }
+    if (faultTraced_[n]) named = true;
+    faultTraced_[n] = true;
+    n = r.next;
+  }
+  if (named) return;
+  auto name = [&](int n) { return "{@" + TraceItem(report_.formula(n + 1).name(), 40) + "}"; };
+  std::string chain;
+  constexpr size_t kFirst = 4, kLast = 2;
+  for (size_t k = 0; k < path.size(); ++k) {
+    if (path.size() > kFirst + kLast + 1 && k == kFirst) {
+      chain += " -> ...";
+      k = path.size() - kLast - 1;
+      continue;
+    }
+    chain += (k ? " -> " : "") + name(path[k]);
+  }
+  const std::string head = "Report formula " + name(i) + ": ";
+  switch (fault) {
+    case State::Circle:
+      Trace(head + "the formula fields " + chain +
+            " refer to one another in a circle; they print empty.");
+      break;
+    case State::TooLong:
+      Trace(head + "a chain of " + std::to_string(path.size()) + " formula fields (" + chain +
+            "), more than " + std::to_string(kMaxFormulaChain) +
+            "; the fields more than " + std::to_string(kMaxFormulaChain) +
+            " from its end print empty.");
+      break;
+    default:
+      Trace(head + "its formula fields (" + chain + ") nest " + std::to_string(levels) +
+            " levels of evaluation deep, more than " + std::to_string(kMaxEvaluationDepth) +
+            " (each field counts its formula's levels and " + std::to_string(kLevelsPerField) +
+            "); it prints empty.");
+      break;
+  }
+}
+
 Value Evaluator::formulaValue(int i) {
   auto& c = formulaCache_[i];
   if (c.generation == generation_) return c.value;
-  if (compiling_[i]) {  // a formula that refers to itself
-    Trace("Report formula {@" + report_.formula(i + 1).name() + "} refers to itself; it prints empty.");
+  weigh(i);
+  if (reach_[i].state != Reach::State::Ok) {
+    traceFault(i);
     return Value::null();
   }
-  compiling_[i] = true;
-  if (!formulas_[i].compiled) {
-    formulas_[i].compiled = true;
-    formulas_[i].formula = compileQuiet(report_.formula(i + 1).text(), "formula {@" + report_.formula(i + 1).name() + "}");
-  }
-  // A field's value goes through a few frames more than its own levels.
-  const int levels = formulas_[i].formula ? formulas_[i].formula->depth() + 4 : 0;
-  if (depth_ + levels > kMaxEvaluationDepth) {
-    compiling_[i] = false;
-    chainCut_ = true;
-    if (!tracedDeep_[i]) {
-      tracedDeep_[i] = true;
-      Trace("Report formula {@" + report_.formula(i + 1).name() +
-            "}: the formula fields it refers to nest deeper than " +
-            std::to_string(kMaxEvaluationDepth) + " levels; it prints empty there.");
-    }
-    return Value::null();
-  }
-  depth_ += levels;
-  Value v = formulas_[i].formula ? formulas_[i].formula->eval(*this) : Value::null();
-  depth_ -= levels;
-  compiling_[i] = false;
-  // A chain that was cut gives no partial value: the formula that started it is Null, and no
-  // formula on the way keeps what it computed from the cut (a shorter chain may reach it later).
-  if (chainCut_) {
-    if (depth_ == 0) chainCut_ = false;
-    return Value::null();
-  }
+  const Formula* f = compiled(i);
+  Value v = f ? f->eval(*this) : Value::null();
   c.value = v;
   c.generation = generation_;
   return v;

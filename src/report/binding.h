@@ -8,11 +8,14 @@
 //   no row for it (an outer join without a match, a table that is not bound). Pointers stay valid
 //   as long as the report's tables are not bound again.
 // - A formula that does not compile, or a table, field, formula or total that cannot be found, is
-//   traced when it is first compiled or resolved and gives Null from then on; a formula that
-//   refers to itself is traced and gives Null. Evaluation never throws.
-// - Formula fields that refer to one another are evaluated to a bounded depth: a chain deeper
-//   than kMaxEvaluationDepth levels (the formulas' own levels counted) gives Null for every formula
-//   on it, traced once per formula where it is cut, so no layout can exhaust the stack.
+//   traced when it is first compiled or resolved and gives Null from then on. Evaluation never
+//   throws.
+// - Formula fields that refer to one another are weighed from their texts before the first is
+//   evaluated, whatever the data: a field that refers to itself, directly or through others (a
+//   circle), or through a chain of more than kMaxFormulaChain fields, or deeper than
+//   kMaxEvaluationDepth levels of evaluation, gives Null, and so does every field that refers to
+//   it; nothing it would have computed is kept. One trace line names the fields of each such
+//   circle or chain and the limit it passes, so no layout can exhaust the stack.
 // - The rows of the record source are at most kMaxReportRows: joins that multiply past it (joins
 //   without a condition repeat the rows for each row of their table) are cut there, traced.
 // - Values are cached per row: setRow, resetTotals, addRow and restoreTotals start a new
@@ -34,8 +37,12 @@ namespace qz::report {
 
 using Row = std::vector<const std::vector<Value>*>;  // one row pointer per table (or nullptr)
 
-// Levels of evaluation of formula fields that refer to one another: a real chain has a few
-// links of a few levels each; one formula alone may take up to 2,000 levels.
+// Formula fields one chain may hold, each referring to the next: a real chain has a few.
+inline constexpr int kMaxFormulaChain = 500;
+// Levels of evaluation of such a chain: each field counts the levels of its formula's tree and
+// kLevelsPerField (the steps from a reference to the formula it names). One formula alone may
+// take up to 2,000 levels; a chain of 500 fields of the form {@previous} + 1 takes 3,000 at most.
+inline constexpr int kLevelsPerField = 4;
 inline constexpr int kMaxEvaluationDepth = 3000;
 // Rows of a report: a batch of a thousand invoices of thirty lines in three copies is 90,000.
 inline constexpr size_t kMaxReportRows = 500000;
@@ -100,6 +107,21 @@ class Evaluator : public FormulaScope {
     bool compiled = false;
     std::unique_ptr<Formula> formula;
   };
+  // What evaluating a formula field asks, weighed once from the fields it refers to.
+  struct Reach {
+    enum class State : unsigned char { Unknown, Visiting, Ok, Circle, TooLong, TooDeep };
+    State state = State::Unknown;
+    bool onCircle = false;
+    int fields = 0;   // Ok: fields on its longest chain, itself counted
+    long levels = 0;  // Ok: levels of evaluation of its deepest chain
+    int longest = -1, deepest = -1;  // Ok: the field it refers to on those chains
+    int next = -1;    // otherwise: the field after it on the circle or chain at fault
+  };
+  const Formula* compiled(int i);
+  std::vector<int> referencedFormulas(int i);
+  void weigh(int root);
+  void settle(int i, const std::vector<int>& refs);
+  void traceFault(int i);
   Report& report_;
   Row cur_;
   Row defaultRow_;
@@ -107,10 +129,8 @@ class Evaluator : public FormulaScope {
   std::unordered_map<std::string, int> handleOf_;
   std::vector<Cached> formulaCache_;
   std::vector<Compiled> formulas_;
-  std::vector<bool> compiling_;
-  std::vector<bool> tracedDeep_;  // a chain through the formula was cut (traced once)
-  int depth_ = 0;                 // levels of the formula fields being evaluated
-  bool chainCut_ = false;         // the chain being evaluated went past the bound
+  std::vector<Reach> reach_;
+  std::vector<bool> faultTraced_;  // a circle or chain through the field at fault was traced
   std::vector<TotalState> totals_;
   std::vector<std::unique_ptr<Formula>> totalExpr_;
   long generation_ = 0;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <unordered_set>
 
 #include "base/convert.h"
 #include "base/error.h"
@@ -108,6 +109,9 @@ constexpr int kMaxDepth = 2000;
 class Parser {
  public:
   Parser(std::string_view text, FormulaScope& scope) : text_(text), scope_(scope) { next(); }
+
+  std::vector<int> references_;  // the handles of the references, each once
+  std::unordered_set<int> referenced_;
 
   std::unique_ptr<Node> parseAll() {
     if (tok_.kind == Token::Kind::End) {
@@ -352,6 +356,7 @@ class Parser {
         if (!ParseRef(tok_.text, ref)) throw SyntaxError(text_, tok_.pos, "bad reference " + tok_.text);
         n->op = Op::Ref;
         n->handle = scope_.resolve(ref);
+        if (referenced_.insert(n->handle).second) references_.push_back(n->handle);
         next();
         return n;
       }
@@ -518,65 +523,104 @@ Value Call(const Node& n, FormulaScope& s, EvalState& st) {
   return Value::null();
 }
 
+// The operators, each in a function of its own: a level of the tree then costs the stack only
+// what its own operator holds, not the locals of every operator (an instrumented build gives
+// each of those its own guarded slot).
+#define QZ_OPERATOR [[gnu::noinline]] Value
+
+QZ_OPERATOR Negate(const Node& n, FormulaScope& s, EvalState& st) {
+  return Value(-NumberOf(Eval(*n.kids[0], s, st)));
+}
+
+QZ_OPERATOR Not(const Node& n, FormulaScope& s, EvalState& st) {
+  const Value v = Eval(*n.kids[0], s, st);
+  if (v.isNull()) return Value(false);
+  return Value(!v.truthy());
+}
+
+QZ_OPERATOR Add(const Node& n, FormulaScope& s, EvalState& st) {
+  const Value a = Eval(*n.kids[0], s, st), b = Eval(*n.kids[1], s, st);
+  if (a.isText() || b.isText()) return Bounded(TextOf(a) + TextOf(b), st);
+  if (a.isDate() && !b.isDate()) return Value::date(a.dateValue().serial + NumberOf(b));
+  return Value(NumberOf(a) + NumberOf(b));
+}
+
+QZ_OPERATOR Subtract(const Node& n, FormulaScope& s, EvalState& st) {
+  const Value a = Eval(*n.kids[0], s, st), b = Eval(*n.kids[1], s, st);
+  if (a.isDate() && !b.isDate()) return Value::date(a.dateValue().serial - NumberOf(b));
+  return Value(NumberOf(a) - NumberOf(b));
+}
+
+QZ_OPERATOR Multiply(const Node& n, FormulaScope& s, EvalState& st) {
+  const double a = NumberOf(Eval(*n.kids[0], s, st));
+  return Value(a * NumberOf(Eval(*n.kids[1], s, st)));
+}
+
+QZ_OPERATOR Divide(const Node& n, FormulaScope& s, EvalState& st) {
+  const double d = NumberOf(Eval(*n.kids[1], s, st));
+  if (d == 0) return Value::null();
+  return Value(NumberOf(Eval(*n.kids[0], s, st)) / d);
+}
+
+QZ_OPERATOR Concatenate(const Node& n, FormulaScope& s, EvalState& st) {
+  std::string a = TextOf(Eval(*n.kids[0], s, st));
+  return Bounded(a + TextOf(Eval(*n.kids[1], s, st)), st);
+}
+
+QZ_OPERATOR Comparison(const Node& n, FormulaScope& s, EvalState& st) {
+  const Value a = Eval(*n.kids[0], s, st), b = Eval(*n.kids[1], s, st);
+  auto c = Compare(a, b);
+  if (!c) return Value(false);
+  switch (n.op) {
+    case Op::Eq: return Value(*c == 0);
+    case Op::Ne: return Value(*c != 0);
+    case Op::Lt: return Value(*c < 0);
+    case Op::Le: return Value(*c <= 0);
+    case Op::Gt: return Value(*c > 0);
+    default: return Value(*c >= 0);
+  }
+}
+
+QZ_OPERATOR Choice(const Node& n, FormulaScope& s, EvalState& st) {
+  bool met = false;
+  try {
+    met = Truth(*n.kids[0], s, st);
+  } catch (const std::exception&) {
+    met = false;  // a condition that cannot be evaluated is not met
+  }
+  return Eval(*n.kids[met ? 1 : 2], s, st);
+}
+
+#undef QZ_OPERATOR
+
 Value Eval(const Node& n, FormulaScope& s, EvalState& st) {
-  auto k = [&](int i) { return Eval(*n.kids[i], s, st); };
   switch (n.op) {
     case Op::Const:
       return n.value;
     case Op::Ref:
       return n.handle < 0 ? Value::null() : s.get(n.handle);
     case Op::Neg:
-      return Value(-NumberOf(k(0)));
-    case Op::Not: {
-      Value v = k(0);
-      if (v.isNull()) return Value(false);
-      return Value(!v.truthy());
-    }
-    case Op::Add: {
-      Value a = k(0), b = k(1);
-      if (a.isText() || b.isText()) return Bounded(TextOf(a) + TextOf(b), st);
-      if (a.isDate() && !b.isDate()) return Value::date(a.dateValue().serial + NumberOf(b));
-      return Value(NumberOf(a) + NumberOf(b));
-    }
-    case Op::Sub: {
-      Value a = k(0), b = k(1);
-      if (a.isDate() && !b.isDate()) return Value::date(a.dateValue().serial - NumberOf(b));
-      return Value(NumberOf(a) - NumberOf(b));
-    }
+      return Negate(n, s, st);
+    case Op::Not:
+      return Not(n, s, st);
+    case Op::Add:
+      return Add(n, s, st);
+    case Op::Sub:
+      return Subtract(n, s, st);
     case Op::Mul:
-      return Value(NumberOf(k(0)) * NumberOf(k(1)));
-    case Op::Div: {
-      double d = NumberOf(k(1));
-      if (d == 0) return Value::null();
-      return Value(NumberOf(k(0)) / d);
-    }
+      return Multiply(n, s, st);
+    case Op::Div:
+      return Divide(n, s, st);
     case Op::Concat:
-      return Bounded(TextOf(k(0)) + TextOf(k(1)), st);
-    case Op::Eq: case Op::Ne: case Op::Lt: case Op::Le: case Op::Gt: case Op::Ge: {
-      auto c = Compare(k(0), k(1));
-      if (!c) return Value(false);
-      switch (n.op) {
-        case Op::Eq: return Value(*c == 0);
-        case Op::Ne: return Value(*c != 0);
-        case Op::Lt: return Value(*c < 0);
-        case Op::Le: return Value(*c <= 0);
-        case Op::Gt: return Value(*c > 0);
-        default: return Value(*c >= 0);
-      }
-    }
+      return Concatenate(n, s, st);
+    case Op::Eq: case Op::Ne: case Op::Lt: case Op::Le: case Op::Gt: case Op::Ge:
+      return Comparison(n, s, st);
     case Op::And:
       return Value(Truth(*n.kids[0], s, st) && Truth(*n.kids[1], s, st));
     case Op::Or:
       return Value(Truth(*n.kids[0], s, st) || Truth(*n.kids[1], s, st));
-    case Op::If: {
-      bool met = false;
-      try {
-        met = Truth(*n.kids[0], s, st);
-      } catch (const std::exception&) {
-        met = false;  // a condition that cannot be evaluated is not met
-      }
-      return Eval(*n.kids[met ? 1 : 2], s, st);
-    }
+    case Op::If:
+      return Choice(n, s, st);
     case Op::Call:
       return Call(n, s, st);
   }
@@ -592,6 +636,7 @@ std::unique_ptr<Formula> Formula::compile(std::string_view text, FormulaScope& s
   std::unique_ptr<Formula> f(new Formula());
   Parser p(text, scope);
   f->root_ = p.parseAll();
+  f->references_ = std::move(p.references_);
   f->text_ = std::string(text);
   return f;
 }

@@ -63,12 +63,15 @@ class Formula {
   Value eval(FormulaScope& scope) const;
   // Levels of the formula's tree (1 for a literal): what evaluating it asks of the stack.
   int depth() const;
+  // The handles the scope gave its references, each once, in the order they first appear.
+  const std::vector<int>& references() const { return references_; }
 
   struct Node;
 
  private:
   Formula();
   std::unique_ptr<Node> root_;
+  std::vector<int> references_;
   std::string text_;            // for the trace line
   mutable bool traced_ = false;  // the failure of this formula is traced once
   mutable bool cutTraced_ = false;  // and so is a text result cut to the limit

@@ -47,34 +47,124 @@ std::string TraceText() { return test::ReadFile(TraceFilePath()); }
 // The whole text of a one-page report.
 std::string FirstPageText(Report& r) { return r.render()->pageText(0); }
 
-// A layout whose formula fields refer to one another in a chain: F0 is 1, F<i> is F<i-1> + 1;
-// the report header shows the last one.
-std::string FormulaChain(int links) {
-  std::string formulas = "  <formula name=\"F0\">1</formula>\n";
+// A layout whose formula fields refer to one another in a chain: F0 is 1 + 1 + ... (`terms` ones),
+// F<i> is F<i-1> + 1 + ... (`terms` - 1 ones); the report header shows the last one. Each field's
+// formula is `terms` levels deep.
+std::string FormulaChain(int links, int terms = 2) {
+  auto ones = [](int n) {
+    std::string out;
+    for (int k = 0; k < n; ++k) out += " + 1";
+    return out;
+  };
+  std::string formulas = "  <formula name=\"F0\">1" + ones(terms - 1) + "</formula>\n";
   for (int i = 1; i < links; ++i)
-    formulas += "  <formula name=\"F" + std::to_string(i) + "\">{@F" + std::to_string(i - 1) + "} + 1</formula>\n";
+    formulas += "  <formula name=\"F" + std::to_string(i) + "\">{@F" + std::to_string(i - 1) + "}" +
+                ones(terms - 1) + "</formula>\n";
   return Layout("    <field name=\"Last\" left=\"0\" top=\"0\" width=\"4000\" height=\"300\">{@F" +
                     std::to_string(links - 1) + "}</field>\n",
                 formulas);
 }
 
-// A chain of formula fields as long as a layout may make it: evaluated within a bounded depth,
-// cut (Null, printed empty) where it goes deeper, traced once; never a crash of the stack.
+size_t Occurrences(const std::string& text, const std::string& part) {
+  size_t n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+// A chain of formula fields prints whole up to the limits its trace line states, and empty as a
+// whole past them (no partial sum of the links it reached), with one trace line naming its
+// fields and the limit; never a crash of the stack. A field of "{@F<i-1>} + 1" is 2 levels deep
+// and counts 2 + 4 = 6; F0 ("1 + 1") counts 6 as well: 500 fields count 3000 levels. F0 is 2,
+// each next field 1 more: F49 = 51, F499 = 501. A field of
+// ninety-five "+ 1" is 96 levels deep and counts 100: 30 fields count 3000 levels, 31 count
+// 3100. Its values: F0 = 96, each next field 95 more: F29 = 96 + 29 x 95 = 2851.
 TEST(HostileLayouts, FormulaFieldsReferringToOneAnotherHaveABoundedDepth) {
   struct Case {
-    int links;
+    int links, terms;
     const char* shown;
-    bool traced;
+    const char* traced;  // "" for no trace line
   };
-  // A chain cut anywhere prints empty as a whole (no partial sum of the links it reached).
-  const Case cases[] = {{50, "50", false}, {10000, "", true}};
+  const Case cases[] = {
+      {50, 2, "51", ""},
+      {500, 2, "501", ""},
+      {501, 2, "",
+       "Report formula {@F500}: a chain of 501 formula fields ({@F500} -> {@F499} -> {@F498} -> "
+       "{@F497} -> ... -> {@F1} -> {@F0}), more than 500; the fields more than 500 from its end "
+       "print empty."},
+      {10000, 2, "",
+       "Report formula {@F9999}: a chain of 10000 formula fields ({@F9999} -> {@F9998} -> "
+       "{@F9997} -> {@F9996} -> ... -> {@F1} -> {@F0}), more than 500; the fields more than 500 "
+       "from its end print empty."},
+      {30, 96, "2851", ""},
+      {31, 96, "",
+       "Report formula {@F30}: its formula fields ({@F30} -> {@F29} -> {@F28} -> {@F27} -> ... -> "
+       "{@F1} -> {@F0}) nest 3100 levels of evaluation deep, more than 3000 (each field counts "
+       "its formula's levels and 4); it prints empty."},
+  };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.links);
+    SCOPED_TRACE(std::to_string(c.links) + " fields of " + std::to_string(c.terms) + " levels");
     test::TempHome home;
-    auto r = Report::fromXml(FormulaChain(c.links));
+    auto r = Report::fromXml(FormulaChain(c.links, c.terms));
     EXPECT_EQ(FirstPageText(*r), std::string(c.shown) + (*c.shown ? "\n" : ""));
-    EXPECT_EQ(TraceText().find("nest deeper than 3000 levels; it prints empty there.") != std::string::npos,
-              c.traced) << TraceText().substr(0, 2000);
+    const std::string trace = TraceText();
+    EXPECT_EQ(Occurrences(trace, "Report formula"), *c.traced ? 1u : 0u) << trace.substr(0, 2000);
+    EXPECT_NE(trace.find(c.traced), std::string::npos) << trace.substr(0, 2000);
+  }
+}
+
+// Formula fields that refer to themselves, directly or through others, print empty, and so does
+// every field that refers to one of them; one trace line names the circle. Fields beside them
+// print; a field referring to one behind a condition that is never met is weighed all the same.
+TEST(HostileLayouts, FormulaFieldsInACirclePrintEmptyWithOneTraceLine) {
+  struct Case {
+    const char* name;
+    std::string formulas;
+    const char* shown;
+    const char* traced;
+  };
+  auto formula = [](const char* name, const char* text) {
+    return std::string("  <formula name=\"") + name + "\">" + text + "</formula>\n";
+  };
+  const Case cases[] = {
+      {"two fields", formula("A", "{@B} + 1") + formula("B", "{@A} + 1") + formula("C", "7") +
+           formula("D", "{@C} * 2"),
+       "[] [] [7] [14]",
+       "Report formula {@A}: the formula fields {@A} -> {@B} -> {@A} refer to one another in a "
+       "circle; they print empty."},
+      {"a field and itself", formula("A", "{@A} &amp; \"x\"") + formula("B", "{@C}") +
+                                 formula("C", "{@A}") + formula("D", "\"y\""),
+       "[] [] [] [y]",
+       "Report formula {@A}: the formula fields {@A} -> {@A} refer to one another in a circle; "
+       "they print empty."},
+      {"a field leading into a circle",
+       formula("A", "{@B}") + formula("B", "{@C} + 1") + formula("C", "{@B} + 1") +
+           formula("D", "2 * 3"),
+       "[] [] [] [6]",
+       "Report formula {@A}: the formula fields {@A} -> {@B} -> {@C} -> {@B} refer to one another "
+       "in a circle; they print empty."},
+      {"behind a condition never met",
+       formula("A", "if 1 = 2 then {@B} else 5") + formula("B", "{@A}") + formula("C", "{@D}") +
+           formula("D", "4"),
+       "[] [] [4] [4]",
+       "Report formula {@A}: the formula fields {@A} -> {@B} -> {@A} refer to one another in a "
+       "circle; they print empty."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempHome home;
+    std::string objects;
+    int left = 0;
+    for (const char* f : {"A", "B", "C", "D"}) {
+      objects += "    <text name=\"T" + std::string(f) + "\" left=\"" + std::to_string(left) +
+                 "\" top=\"0\" width=\"1000\" height=\"300\">[{@" + f + "}]</text>\n";
+      left += 1200;
+    }
+    auto r = Report::fromXml(Layout(objects, c.formulas));
+    // Rendered twice: the same values, and still one trace line.
+    EXPECT_EQ(FirstPageText(*r), std::string(c.shown) + "\n");
+    EXPECT_EQ(FirstPageText(*r), std::string(c.shown) + "\n");
+    const std::string trace = TraceText();
+    EXPECT_NE(trace.find(c.traced), std::string::npos) << trace;
   }
 }
 
