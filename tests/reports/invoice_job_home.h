@@ -24,6 +24,20 @@ inline void InstallInvoiceLayouts(const TempHome& home) {
   MakeLocalDb(home.path(), home.file("reports") + "/");
 }
 
+// The "QUZR" sector on the demo company: the sale invoice record naming the sector's layout, a
+// transfer-out record and the transfer-out T-1 to Kaveri Chemists: 2 Hand Sanitizer 500ml x
+// 250.00 = 500.00 at IGST 18 % (90.00), 590.00.
+inline constexpr const char* kQuzrSector =
+    "update company set sectorid=5;"
+    "update distributionparameter set headline10='VY_SaleInvoicePreview_QUZR.rpt' "
+    "where recordname='SALE INVOICE';"
+    "insert into distributionparameter(recordname,headline10,remarksstyle) values "
+    "('TRANSFER OUT','TransferOutPreview_QUZR.rpt',3301);"
+    "insert into transferout(invno,pcode,invdate,type,printcopy,total,prodwisetax,gross) "
+    "values ('T-1',102,'2026-12-11','TOUT',0,500,90,590);"
+    "insert into transferoutdetail(invno,recpos,productPos,pno1,batchno,quantity,rate,amount,"
+    "taxper) values ('T-1',1,1,4,'HSN2609',2,250,500,'IGST 18%');";
+
 // The demo company in `db` and the invoice layouts (InstallInvoiceLayouts).
 inline void PrepareInvoiceHome(const TempHome& home, CompanyDb& db) {
   db.exec(ReadFile(SourcePath("demo/demo.sql")));

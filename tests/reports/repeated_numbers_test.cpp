@@ -119,22 +119,12 @@ TEST(RepeatedNumbers, SaleInvoice) {
   RepeatedNumbers(home, db).check({"SALE INVOICE", "S-0001", "s-0001", "2804.48", "sale"});
 }
 
-// The same invoice by the routine of the "QUZR" sector, and a transfer-out there: 2 x 250.00 =
-// 500.00 at IGST 18 % (90.00), 590.00.
+// The same invoice by the routine of the "QUZR" sector, and its transfer-out T-1 (590.00).
 TEST(RepeatedNumbers, QuzrSaleInvoiceAndTransferOut) {
   TempHome home;
   CompanyDb db(home.path());
   PrepareInvoiceHome(home, db);
-  db.exec(
-      "update company set sectorid=5;"
-      "update distributionparameter set headline10='VY_SaleInvoicePreview_QUZR.rpt' "
-      "where recordname='SALE INVOICE';"
-      "insert into distributionparameter(recordname,headline10,remarksstyle) values "
-      "('TRANSFER OUT','TransferOutPreview_QUZR.rpt',3301);"
-      "insert into transferout(invno,pcode,invdate,type,printcopy,total,prodwisetax,gross) "
-      "values ('T-1',102,'2026-12-11','TOUT',0,500,90,590);"
-      "insert into transferoutdetail(invno,recpos,productPos,pno1,batchno,quantity,rate,amount,"
-      "taxper) values ('T-1',1,1,4,'HSN2609',2,250,500,'IGST 18%');");
+  db.exec(kQuzrSector);
   RepeatedNumbers r(home, db);
   r.check({"SALE INVOICE", "S-0001", "s-0001", "2804.48"});
   r.check({"TRANSFER OUT", "T-1", "t-1", "590.00", "transferout"});

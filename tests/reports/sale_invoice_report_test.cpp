@@ -369,17 +369,8 @@ TEST_F(InvoiceJobs, MailPdfInAnExplicitFolderAndTheErrorPath) {
 }
 
 TEST_F(InvoiceJobs, QuzrModeInvoiceAndTransferOut) {
-  db.exec(
-      "update company set sectorid=5;"
-      "update distributionparameter set headline10='VY_SaleInvoicePreview_QUZR.rpt' "
-      "where recordname='SALE INVOICE';"
-      "insert into distributionparameter(recordname,headline10,remarksstyle) values "
-      "('TRANSFER OUT','TransferOutPreview_QUZR.rpt',3301);"
-      "insert into transferout(invno,pcode,invdate,type,printcopy,total,prodwisetax,gross) "
-      "values ('T-1',102,'2026-12-11','TOUT',0,500,90,590);"
-      "insert into transferoutdetail(invno,recpos,productPos,pno1,batchno,quantity,rate,amount,"
-      "taxper) values ('T-1',1,1,4,'HSN2609',2,250,500,'IGST 18%');"
-      "insert into saleDetailVariety(invno,pno1,batchno,productPos,QFR,\"1\",\"2\") values "
+  db.exec(std::string(test::kQuzrSector) +
+          "insert into saleDetailVariety(invno,pno1,batchno,productPos,QFR,\"1\",\"2\") values "
       "('S-0001',1,'PCM2611',1,'Q',3,4);");
   ASSERT_EQ(run("SALE INVOICE", "S-0001", "PDF"), 0) << trace();
   const std::string text = pdfText(home.file("SALE_S_0001.pdf"));

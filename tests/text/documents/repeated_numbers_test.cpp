@@ -133,6 +133,11 @@ TEST(RepeatedNumbers, MovementDocumentKinds) {
     const char* figure;  // an order form carries no tax; stock documents neither
     std::function<void(MovementDocuments&)> make;
   };
+  auto stock = [&](const MoveTables& k) {
+    return [&line, &k](MovementDocuments& db) {
+      db.StockDocument(k, 17, 501, "2027-01-12", {line});
+    };
+  };
   const MoveKind kinds[] = {
       {&kReplaceOutTables, "17.0", "806.40",
        [&](MovementDocuments& db) { db.ReplaceOut(17, 501, "2027-01-12", {line}); }},
@@ -140,26 +145,11 @@ TEST(RepeatedNumbers, MovementDocumentKinds) {
        [&](MovementDocuments& db) { db.Order(kSaleOrderTables, 17, 501, "2027-01-12", {line}); }},
       {&kOrderFormTables, "017", "720.00",
        [&](MovementDocuments& db) { db.Order(kOrderFormTables, 17, 501, "2027-01-12", {line}); }},
-      {&kHoldTables, "17.00", "720.00",
-       [&](MovementDocuments& db) {
-         db.StockDocument(kHoldTables, 17, 501, "2027-01-12", {line});
-       }},
-      {&kBreakageTables, " 17 ", "720.00",
-       [&](MovementDocuments& db) {
-         db.StockDocument(kBreakageTables, 17, 501, "2027-01-12", {line});
-       }},
-      {&kSurplusTables, "17.0", "720.00",
-       [&](MovementDocuments& db) {
-         db.StockDocument(kSurplusTables, 17, 501, "2027-01-12", {line});
-       }},
-      {&kShortageTables, "017", "720.00",
-       [&](MovementDocuments& db) {
-         db.StockDocument(kShortageTables, 17, 501, "2027-01-12", {line});
-       }},
-      {&kReleaseTables, " 17", "720.00",
-       [&](MovementDocuments& db) {
-         db.StockDocument(kReleaseTables, 17, 501, "2027-01-12", {line});
-       }},
+      {&kHoldTables, "17.00", "720.00", stock(kHoldTables)},
+      {&kBreakageTables, " 17 ", "720.00", stock(kBreakageTables)},
+      {&kSurplusTables, "17.0", "720.00", stock(kSurplusTables)},
+      {&kShortageTables, "017", "720.00", stock(kShortageTables)},
+      {&kReleaseTables, " 17", "720.00", stock(kReleaseTables)},
       {&kTransferTables, "17.0", "720.00",
        [&](MovementDocuments& db) { db.Transfer(17, "2027-01-12", "MAIN", "SHOP", {line}); }},
   };
