@@ -1,7 +1,8 @@
 // A document listed more than once in a job's number list, by every report routine that takes a
 // list, through the executable: listed twice, listed again in other letters (or, for a numeric
 // key, written otherwise), or ten thousand times, it prints exactly the pages it prints when
-// listed once, its lines once, and its print counter rises by one.
+// listed once, its lines once, and its print counter rises by one. The sale invoice takes each
+// such list in a job of its own; the other routines take one list holding all three.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -9,11 +10,11 @@
 #include <gtest/gtest.h>
 
 #include "base/text.h"
-#include "document_report_fixture.h"
-#include "invoice_job_home.h"
-#include "pdf_text.h"
-#include "report_job_fixture.h"
-#include "stock_report_fixture.h"
+#include "reports/document_report_fixture.h"
+#include "reports/invoice_job_home.h"
+#include "reports/pdf_text.h"
+#include "reports/report_job_fixture.h"
+#include "reports/stock_report_fixture.h"
 #include "support/fixture.h"
 
 namespace qz::test {
@@ -36,13 +37,17 @@ class RepeatedNumbers {
  public:
   RepeatedNumbers(TempHome& home, CompanyDb& db) : home_(home), db_(db) {}
 
-  // Every check of one kind: the document listed once, then twice, again otherwise, and ten
-  // thousand times.
-  void check(const Kind& k) {
+  // Every check of one kind: the document listed once, then in lists that repeat it. With
+  // `separately` the lists are its number twice, the number and its other spelling, and the
+  // number ten thousand times; otherwise one list holds all three: the number, again, the other
+  // spelling, and the number again up to ten thousand items.
+  void check(const Kind& k, bool separately = false) {
     SCOPED_TRACE(k.record);
     const std::string n = k.number;
-    std::string many = n;
-    for (int i = 1; i < 10000; ++i) many += "," + n;
+    auto repeated = [&](std::string list, int items) {
+      for (int i = static_cast<int>(Split(list, ",").size()); i < items; ++i) list += "," + n;
+      return list;
+    };
     // Each run raises the counter by one; it is put back after each, so that every print shows
     // the same count.
     const double start = counter(k);
@@ -51,18 +56,19 @@ class RepeatedNumbers {
     EXPECT_NE(once.find(k.figure), std::string::npos) << once;
     EXPECT_EQ(counter(k), *k.counterTable ? start + 1 : 0);
     resetCounter(k, start);
-    const std::pair<const char*, std::string> lists[] = {
-        {"listed twice", n + "," + n},
-        {"listed again otherwise", n + "," + k.otherSpelling},
-        {"listed ten thousand times", many},
-    };
-    for (const auto& [what, list] : lists) {
-      SCOPED_TRACE(what);
+    std::vector<std::pair<std::string, std::string>> lists;  // what, list
+    if (separately)
+      lists = {{"2", n + "," + n}, {"2", n + "," + k.otherSpelling}, {"10000", repeated(n, 10000)}};
+    else
+      lists = {{"10000", repeated(n + "," + n + "," + k.otherSpelling, 10000)}};
+    for (const auto& [times, list] : lists) {
+      SCOPED_TRACE(list.substr(0, 40));
       EXPECT_EQ(print(k.record, list), once);
       EXPECT_EQ(counter(k), *k.counterTable ? start + 1 : 0);
       resetCounter(k, start);
       EXPECT_NE(ReadFile(home_.file("quzprtwn_trace.txt"))
-                    .find("documents listed more than once print once: \"" + n + "\" (listed "),
+                    .find("documents listed more than once print once: \"" + n + "\" (listed " +
+                          times + " times)"),
                 std::string::npos);
     }
   }
@@ -116,7 +122,7 @@ TEST(RepeatedNumbers, SaleInvoice) {
   TempHome home;
   CompanyDb db(home.path());
   PrepareInvoiceHome(home, db);
-  RepeatedNumbers(home, db).check({"SALE INVOICE", "S-0001", "s-0001", "2804.48", "sale"});
+  RepeatedNumbers(home, db).check({"SALE INVOICE", "S-0001", "s-0001", "2804.48", "sale"}, true);
 }
 
 // The same invoice by the routine of the "QUZR" sector, and its transfer-out T-1 (590.00).
