@@ -81,7 +81,6 @@ int64_t AccountPrinter::printSettledBills(TextFrame& f) {
       text += " Total:" + Masked(bill.fieldOr(kind->amount), "########0.00");
       text += " Adj.Amt :" + Masked(rows.fieldOr("amount", Value::null()), "#######0.00");
       ctx.out.textAt(1, text);
-      ++f.doc.lineCounter;
       ++printed;
     }
   } catch (const std::exception& e) {

@@ -91,6 +91,10 @@ const AccountDocumentKind* FindAccountDocumentKind(std::string_view headerTable)
 
 const PrinterTables& AccountPrinter::tables() const { return kTables; }
 
+std::string AccountPrinter::SerialText(int64_t pageLines) {
+  return CStr(static_cast<double>(pageLines + 1)) + ".";
+}
+
 ColumnTable AccountPrinter::buildColumns(TextFrame& f) {
   kind_ = FindAccountDocumentKind(f.header->name);
   return CollectAccountColumns(f.ctx.layoutRow);
@@ -103,7 +107,6 @@ void AccountPrinter::startDocument(TextFrame& f) {
   d.kindWord = std::string(kFooterWord);
   d.pageNumber = 1;
   d.pageLength = WholeSettingOr(ctx.layoutRow, "pagelength", 0);
-  pageBoundary_ = d.pageLength;
   lineSerial_ = 0;
   // Only this document's credit lines decide whether its settled bills are listed.
   lastCreditAdjust_ = 0;
@@ -127,7 +130,6 @@ void AccountPrinter::startDocument(TextFrame& f) {
 }
 
 PageStep AccountPrinter::newPage(TextFrame& f) {
-  f.doc.lineCounter = 0;
   PrintPageHeading(f);
   return PageStep::Band;
 }
@@ -137,7 +139,7 @@ PageStep AccountPrinter::band(TextFrame& f) {
   if (!IsFalse(s, "productheader") && WholeSetting(s, "pheadertype") == 1) {
     std::vector<int16_t> positions = f.columnPositions();
     std::vector<std::string> captions = f.columnCaptions();
-    f.doc.lineCounter += PrintColumnHeaderAccount(f.ctx, positions, captions);
+    PrintBand(f, [&] { return PrintColumnHeaderAccount(f.ctx, positions, captions); });
   }
   // The serial number starts again on every page.
   lineSerial_ = 0;
@@ -152,8 +154,11 @@ void AccountPrinter::composeLine(TextFrame& f) {
   // The account of the line; an account without a party row has a blank name.
   f.ctx.openPartyRow(line.fieldOr("pcode", Value::null()));
   if (line.textOr("acctype") == "Cr") lastCreditAdjust_ = line.numberOr("padjustment", 0);
-  if (FlagIsTrue(s, "sno"))
-    AddOwnCell(cells, CellColumn(s, "snocol"), CStr(static_cast<double>(lineSerial_ + 1)) + ".");
+  serialCell_.reset();
+  if (FlagIsTrue(s, "sno")) {
+    serialCell_ = cells.size();
+    AddOwnCell(cells, CellColumn(s, "snocol"), SerialText(lineSerial_));
+  }
   if (FlagIsTrue(s, "product")) {
     const int64_t width = ColumnSettingOr(s, "productprintsize", 0);
     const std::string name = RTrim(f.ctx.partyRow.textOr("pname"));
@@ -169,33 +174,46 @@ void AccountPrinter::composeLine(TextFrame& f) {
 }
 
 PageStep AccountPrinter::printLine(TextFrame& f) {
-  composeLine(f);
-  PrintGridLine(f, f.cells);
-  ++lineSerial_;
-  PrintLineEndCodes(f);
-  PrintProductRule(f, lineSerial_);
-  f.lines.recordset().moveNext();
-  if (auto next = pageTest(f)) return *next;
-  return PageStep::Lines;
+  if (!f.block.pending()) {
+    f.block = ProductBlock{};
+    composeLine(f);
+    // The serial number and the rule count the lines of the page the line prints on.
+    f.block.add([this, cells = f.cells, serial = serialCell_](TextFrame& frame) {
+      frame.cells = cells;
+      if (serial) frame.cells[*serial].text = SerialText(lineSerial_);
+      PrintGridLine(frame, frame.cells);
+      PrintLineEndCodes(frame);
+      PrintProductRule(frame, lineSerial_ + 1);
+    });
+    f.block.printed = [this](TextFrame&) { ++lineSerial_; };
+    f.lines.recordset().moveNext();
+  }
+  // The page keeps room for its continuation line and the footer's lines.
+  if (PrintBlock(f, f.doc.pageLength - 1 - footerLines(f))) return PageStep::Lines;
+  return closePage(f);
 }
 
-std::optional<PageStep> AccountPrinter::pageTest(TextFrame& f) {
-  // After the last account line the document end follows on this page.
-  if (f.linesAtEnd()) return std::nullopt;
+int64_t AccountPrinter::footerLines(TextFrame& f) {
+  return Layout0(f) ? FooterLines(f, kFooterWord, kind_->document)
+                    : WholeSettingOr(f.ctx.layoutRow, "footersize", 0);
+}
+
+PageStep AccountPrinter::closePage(TextFrame& f) {
   DocumentState& d = f.doc;
-  const int64_t footer = WholeSettingOr(f.ctx.layoutRow, "footersize", 0);
-  if (d.pageLength <= 0 || d.lineCounter + footer + 1 < pageBoundary_) return std::nullopt;
-  f.ctx.out.textAt(kContinuationColumn, kContinuationText);
-  f.ctx.out.lineEnd();
-  ++d.lineCounter;
   ++d.pageNumber;
   if (Layout0(f)) {
-    // Every page ends with the footer; the next one starts with the page heading.
-    PrintDocumentFooter(f, kFooterWord, d.lineCounter, kind_->document);
+    // Every page ends with the footer at its foot; the next one starts with the page heading.
+    PadPageTo(f, d.pageLength - 1 - footerLines(f));
+    f.ctx.out.textAt(kContinuationColumn, kContinuationText);
+    f.ctx.out.lineEnd();
+    PrintDocumentFooter(f, kFooterWord, kind_->document);
+    EndPage(f);
     return PageStep::NewPage;
   }
-  // Later pages start with the band, and the line count runs on.
-  pageBoundary_ += d.pageLength;
+  // Later pages start with the band.
+  f.ctx.out.textAt(kContinuationColumn, kContinuationText);
+  f.ctx.out.lineEnd();
+  EndPage(f);
   return PageStep::Band;
 }
 
@@ -205,18 +223,28 @@ void AccountPrinter::documentEnd(TextFrame& f) {
   DocumentState& d = f.doc;
   // Condensed print on for the totals cell and the settled bills, off again after them.
   ctx.out.byte(escp::kSI);
-  ++d.lineCounter;
   const Value caption = s.fieldOr("noofitemprint", Value::null());
   const int64_t column = ColumnSettingOr(s, "noofitemcol", 0);
   if (!Trim(caption.textOrEmpty()).empty() && column > 0)
     ctx.out.textAt(column, caption.textOrEmpty());
   const int64_t bills = lastCreditAdjust_ > 0 ? printSettledBills(f) : 0;
   // Condensed print off on the last line of the list: on a line of its own the code would feed
-  // the paper a line that no count holds.
+  // the paper a line.
   ctx.out.byte(escp::kDC2);
   if (bills > 0) ctx.out.lineEnd();
-  if (Layout0(f)) PrintDocumentFooter(f, kFooterWord, d.lineCounter, kind_->document);
-  PadLastPage(f);
+  if (Layout0(f)) {
+    // A footer that does not fit goes to the next page, under its heading.
+    if (!Fits(f, footerLines(f))) {
+      ++d.pageNumber;
+      PadPageTo(f, d.pageLength - 1);
+      ctx.out.textAt(kContinuationColumn, kContinuationText);
+      ctx.out.lineEnd();
+      EndPage(f);
+      PrintPageHeading(f);
+    }
+    PrintDocumentFooter(f, kFooterWord, kind_->document);
+  }
+  EndPage(f);
   EndDocumentTransaction(transaction_, tables().name);
 }
 

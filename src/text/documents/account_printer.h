@@ -8,9 +8,10 @@
 // temp4, the account lines), the page heading, the band, the account line with its page test,
 // and the document end (the totals cell, the bills a receipt settles, the footer, the padding).
 //
-// What it keeps whole: every line it puts on paper is counted, the continuation line included;
-// the page test is "at or past"; a document's last account line never announces a page that
-// does not follow, so its totals cell and its settled bills are always printed.
+// What it keeps whole: an account line goes to the next page when the page does not hold it and
+// the lines that close the page (the continuation line and the footer's room); every page is its
+// length; a document's last account line never announces a page that does not follow, so its
+// totals cell and its settled bills are always printed.
 #pragma once
 
 #include <optional>
@@ -48,22 +49,26 @@ class AccountPrinter : public DocumentPrinter {
   PageStep printLine(TextFrame& f) override;
   void documentEnd(TextFrame& f) override;
 
-  // The settled bills of a money receipt (account_adjustments.cpp): one line each, counted; the
-  // last one left open. Returns the lines printed.
+  // The settled bills of a money receipt (account_adjustments.cpp): one line each, the last one
+  // left open. Returns the lines printed.
   int64_t printSettledBills(TextFrame& f);
 
  private:
-  // The serial number and account name, debit and credit cells of the current account line.
+  // The serial number and account name, debit and credit cells of the current account line;
+  // the serial cell, when the layout has one, is cells[serialCell_].
   void composeLine(TextFrame& f);
-  // The page test after an account line: where the next page begins, or nullopt.
-  std::optional<PageStep> pageTest(TextFrame& f);
+  // The serial cell's text of a line after `pageLines` account lines of its page.
+  static std::string SerialText(int64_t pageLines);
+  // Closes a page inside the document and returns where the next page begins.
+  PageStep closePage(TextFrame& f);
+  // The lines of the footer (layout 0; measured once per document), or its footersize.
+  int64_t footerLines(TextFrame& f);
 
   const AccountDocumentKind* kind_ = nullptr;
   std::optional<db::Transaction> transaction_;
   int64_t lineSerial_ = 0;        // account lines printed on the current page
   double lastCreditAdjust_ = 0;   // padjustment of the document's last credit line
-  int64_t pageBoundary_ = 0;      // the line count at which the running page ends (layouts
-                                  // whose later pages start with the band)
+  std::optional<size_t> serialCell_;      // the serial cell of the line composed last
 };
 
 }  // namespace qz::text

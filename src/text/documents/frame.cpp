@@ -99,6 +99,10 @@ void StartDocument(TextFrame& f, const PrinterTables& t) {
   f.doc.numberText = f.doc.number.textOrEmpty();
   f.lines.close();
   f.cells.clear();
+  f.block = ProductBlock{};
+  // Every document begins on line 1 of a page.
+  f.ctx.out.endLine();
+  f.doc.pageTop = f.ctx.out.paperLines();
   if (t.partyRowPerDocument) f.ctx.openPartyRow(f.master.fieldOr("pcode", Value::null()));
   f.taxAccounts.zeroAmounts();
 }
@@ -108,6 +112,7 @@ void PrintDocument(TextFrame& f, DocumentPrinter& printer, const PrinterTables& 
   StartDocument(f, t);
   printer.startDocument(f);
   PageStep step = PageStep::NewPage;
+  int stalled = 0;  // turns of the lines in a row that neither consumed a row nor printed
   while (true) {
     switch (step) {
       case PageStep::NewPage:
@@ -122,13 +127,20 @@ void PrintDocument(TextFrame& f, DocumentPrinter& printer, const PrinterTables& 
           step = PageStep::DocumentEnd;
           break;
         }
-        // Every turn consumes a row, so a document opens at most one page more than it has
-        // lines and the loop ends.
-        long before = f.lines.recordset().position();
+        // A turn consumes a row or prints a part of the waiting block (a page that holds no
+        // block yet always takes a part), so the loop ends.
+        const bool rows = f.lines.isOpen();
+        const long before = rows ? f.lines.recordset().position() : 0;
+        const uint64_t parts = f.partsPrinted;
         step = printer.printLine(f);
-        if (f.lines.hasRow() && f.lines.recordset().position() == before) {
+        const bool moved = rows && f.lines.isOpen() && f.lines.recordset().position() != before;
+        if (moved || f.partsPrinted != parts) {
+          stalled = 0;
+        } else if (++stalled >= 2) {
           Trace(std::string(t.name) + ": a product line did not move on; the next one follows");
-          f.lines.recordset().moveNext();
+          f.block = ProductBlock{};
+          if (f.lines.hasRow()) f.lines.recordset().moveNext();
+          stalled = 0;
         }
         break;
       }
@@ -293,6 +305,8 @@ std::string RunDocumentPrinter(app::Job& job, DocumentPrinter& printer, const Te
       if (f.ctx.out.failed()) break;
     }
   }
+  // The file's last line is ended, so that the next job begins on line 1 of a page.
+  f.ctx.out.endLine();
   PrintTearOffSpace(f.ctx);
   if (!f.ctx.out.close()) {
     Trace(name + ": the output file " + Quoted(path) + " failed: " + f.ctx.out.error());

@@ -24,9 +24,10 @@
 //      newPage -> band -> (printLine)* -> documentEnd
 //    `newPage` prints the page header and returns the next step (normally Band); `band` prints the
 //    column band and returns Lines (or DocumentEnd for a layout without a grid). While `lines` has
-//    a row the frame calls `printLine`, which composes, prints and counts one product (all its
-//    printed lines), moves `lines` on and, when its page-full test closes the page, runs the page
-//    end and returns where the next page begins (NewPage or Band); otherwise Lines. When `lines`
+//    a row (or a product block waits, f.block) the frame calls `printLine`, which composes one
+//    product into f.block (moving `lines` on) and prints it with PrintBlock; when the block does
+//    not fit, it closes the page and returns where the next page begins (NewPage or Band), and
+//    the block is printed on the next turn; otherwise Lines. When `lines`
 //    is at its end (or closed: a query that could not be opened has no lines) the frame calls
 //    `documentEnd`, which prints everything after the lines; a page break it needs there (a
 //    block that does not fit) it makes itself, calling its own newPage/band steps.
@@ -38,9 +39,12 @@
 //    argument. Line cells come from the cells library (AddLineCell, text/cells/line_cells.h),
 //    the tax pre-pass from the totals (TaxByTaxPlanAccounts into `taxAccounts`), the returns
 //    blocks from text/returns/returns.h.
-// 4. Keep a page whole: every line the printer puts on paper is counted in doc.lineCounter
-//    (continuation lines, headings, blocks after the footer), so that the page tests and the
-//    padding see the paper's lines; a block that no longer fits goes to the next page.
+// 4. Keep a page whole: the page position is the writer's count of paper lines since the page
+//    began (PageLines, grid_output.h), never a count kept beside it, so that the page tests, the
+//    padding and the counts handed to the footer and the returns blocks see the paper's lines.
+//    A product's block is composed first and printed by PrintBlock, which closes the page before
+//    it when it does not fit; a page is closed by EndPage (filled to its length), so that every
+//    page is exactly its length and every document begins on line 1 of a page.
 //
 // The sale document printer (sale_printer.h, sale_document*.cpp, sale_line_cells.cpp) is the
 // worked example: its steps, its tables and its page-end rules.
@@ -64,15 +68,16 @@
 //   or closed the frame traces the error and calls Job::FailTextOutput (exit status 3).
 // - A record name without a layout row prints no document, with a trace line.
 // - Counters are 64-bit; nothing is dropped at a count.
-// - The page loop always ends: a printLine that does not move `lines` on is traced and the frame
-//   moves it, so every turn consumes a row and a document opens at most one page more than it
-//   has lines.
+// - The page loop always ends: a turn either consumes a row or prints a part of the waiting block
+//   (PrintBlock always prints a part on a page that holds no block yet); two turns in a row that
+//   do neither are traced, and the frame drops the waiting block and moves `lines` on.
 // - With QUZPRTWN_SQL_CAPTURE naming a file, the statements the job runs on the company
 //   connection are appended to it with their values written in (a diagnostic; the text-job
 //   benchmark replays them in the sqlite3 shell).
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -137,11 +142,13 @@ struct DocumentState {
   std::string kindWord;      // the document kind word the printer hands the footer and returns
   int64_t pageLength = 0;    // the layout's pagelength, read per document
   int64_t pageNumber = 0;
-  int64_t lineCounter = 0;   // lines counted on the current page
+  uint64_t pageTop = 0;      // the writer's paper line on which the current page begins
+  bool pageHoldsBlock = false;  // a product block stands on the current page
+  std::optional<int64_t> footerLines;  // the lines the footer takes, once measured (FooterLines)
   bool pageBreakFlag = false;
   bool noGrid = false;       // the layout prints no product grid
   int64_t productSerial = 0; // products printed in the document
-  double carriedTotal = 0;   // the running page total
+  PaiseTotal carriedTotal;   // the running page total: the lines printed so far, to the paisa
   PaiseTotal netTotal;       // the lines' net amounts as printed, to the paisa
   double schemeDiscountTotal = 0;
   double tradeDiscountTotal = 0;
@@ -150,6 +157,23 @@ struct DocumentState {
   double freeTotal = 0;
   bool returnsPrinted = false;  // the returns block ran in this document
   int64_t pagesOpened = 0;      // pages the frame's loop opened (NewPage steps)
+};
+
+struct TextFrame;
+
+// A product's printed lines, composed before any of them is printed (PrintBlock, grid_output.h):
+// each part writes one piece of the block (a line, text that joins the line before, the blank
+// lines after the product). A part may be printed more than once (measured, taken back, printed
+// again on the next page) and writes the same each time; it reads what a page changes (a serial
+// per page) when it prints. `printed` runs once, after the block's last part.
+struct ProductBlock {
+  std::vector<std::function<void(TextFrame&)>> parts;
+  size_t next = 0;      // the first part not printed yet
+  double carried = 0;   // what the block adds to the running page total
+  std::function<void(TextFrame&)> printed;
+
+  bool pending() const { return next < parts.size(); }
+  void add(std::function<void(TextFrame&)> part) { parts.push_back(std::move(part)); }
 };
 
 // Everything the steps of a printer share for one call.
@@ -172,9 +196,12 @@ struct TextFrame {
   DocumentState doc;
   TextRow lines;                           // the product lines of the document
   LineCells cells;                         // the cells of the line being composed / last printed
+  ProductBlock block;                      // the product block being printed (PrintBlock)
+  uint64_t partsPrinted = 0;               // block parts printed in the call
 
-  // The product lines are done: closed, never opened, or past their last row.
-  bool linesAtEnd() const { return !lines.hasRow(); }
+  // The product lines are done: closed, never opened, or past their last row, and no block of
+  // them waits for the next page.
+  bool linesAtEnd() const { return !lines.hasRow() && !block.pending(); }
   // The column table as the heading bands take it.
   std::vector<int16_t> columnPositions() const { return ColumnPositionsOf(columns); }
   std::vector<std::string> columnCaptions() const { return ColumnCaptionsOf(columns); }

@@ -80,7 +80,6 @@ void PrintGridLine(TextFrame& f, LineCells& cells, const GridLineOptions& option
   PlaceCells(f, cells, 0, bars);
   if (options.sideCopy && FlagIsTrue(s, "page2"))
     PlaceCells(f, cells, ColumnSettingOr(s, "page2pos", 0), bars);
-  ++f.doc.lineCounter;
 }
 
 void PrintLineEndCodes(TextFrame& f) { f.ctx.out.text(kEndCodes); }
@@ -94,7 +93,6 @@ bool PrintProductRule(TextFrame& f, int64_t productCount) {
   f.ctx.out.moveTo(1);
   f.ctx.out.text(std::string(static_cast<size_t>(length), '-'));
   f.ctx.out.lineEnd();
-  ++f.doc.lineCounter;
   return true;
 }
 
@@ -106,15 +104,96 @@ void PrintActualRate(TextFrame& f, const Value& rate, const Value& scheme) {
   std::string text = "Actual Rate =" + FormatByDecimalUpto(f.ctx, Value(rate.numberOr(0)));
   if (form == 1) text += " [Scheme=" + Trim(scheme.textOrEmpty()) + "]";
   f.ctx.out.textAt(ColumnSettingOr(s, "actualratecol", 0), text);
-  ++f.doc.lineCounter;
 }
 
-void PrintProductEnd(TextFrame& f, const Value& actualRate, const Value& scheme) {
-  ++f.doc.productSerial;
-  PrintActualRate(f, actualRate, scheme);
-  PrintLineEndCodes(f);
-  PrintProductRule(f, f.doc.productSerial);
-  f.lines.recordset().moveNext();
+void AddGridLinePart(TextFrame& f, LineCells cells, const GridLineOptions& options) {
+  f.block.add([cells = std::move(cells), options](TextFrame& frame) {
+    frame.cells = cells;
+    PrintGridLine(frame, frame.cells, options);
+  });
+}
+
+void AddActualRatePart(TextFrame& f, const Value& rate, const Value& scheme) {
+  if (rate.numberOr(0) > 0)
+    f.block.add([rate, scheme](TextFrame& frame) { PrintActualRate(frame, rate, scheme); });
+}
+
+void AddProductEndParts(TextFrame& f, const ProductEnd& end) {
+  AddActualRatePart(f, end.actualRate, end.scheme);
+  f.block.add([end](TextFrame& frame) {
+    if (end.endCodes) PrintLineEndCodes(frame);
+    PrintProductRule(frame, end.productCount);
+  });
+  // Each product is followed by `lineSpace` empty lines, the first of them ending its last line.
+  if (end.lineSpace > 0)
+    f.block.add([count = end.lineSpace](TextFrame& frame) {
+      PrintBlankLines(frame, count, BlankLineForm::Empty);
+    });
+}
+
+bool PrintBlock(TextFrame& f, int64_t room) {
+  ProductBlock& b = f.block;
+  TextWriter& out = f.ctx.out;
+  auto started = [&] {
+    if (b.next == 0) f.doc.carriedTotal.add(b.carried);
+  };
+  auto done = [&] {
+    b.next = b.parts.size();
+    if (b.printed) b.printed(f);
+    f.doc.pageHoldsBlock = true;
+    return true;
+  };
+  if (!b.pending()) return true;
+  if (f.doc.pageLength <= 0) {
+    started();
+    for (size_t i = b.next; i < b.parts.size(); ++i) b.parts[i](f);
+    f.partsPrinted += b.parts.size() - b.next;
+    return done();
+  }
+  const bool fresh = !f.doc.pageHoldsBlock;
+  const LineCells cells = f.cells;
+  const int64_t endColumn = f.lineEndColumn;
+  auto takeBack = [&](const TextWriter::Mark& mark) {
+    out.rollBack(mark);
+    f.cells = cells;
+    f.lineEndColumn = endColumn;
+  };
+  // The whole block, where the page holds it.
+  TextWriter::Mark mark = out.mark();
+  for (size_t i = b.next; i < b.parts.size(); ++i) b.parts[i](f);
+  if (PageLines(f) <= room) {
+    out.release();
+    started();
+    f.partsPrinted += b.parts.size() - b.next;
+    return done();
+  }
+  takeBack(mark);
+  if (!fresh) return false;
+  // Taller than a page: part by part, the first on the page always.
+  bool first = true;
+  while (b.pending()) {
+    mark = out.mark();
+    b.parts[b.next](f);
+    if (!first && PageLines(f) > room) {
+      out.rollBack(mark);
+      return false;
+    }
+    out.release();
+    started();
+    ++b.next;
+    ++f.partsPrinted;
+    first = false;
+  }
+  return done();
+}
+
+double PageTotalAmount(const TextRow& layout, double amount, double netAmount, double shortage) {
+  switch (WholeSettingOr(layout, "pagetotal", 0)) {
+    case 1: return amount;
+    case 2: return netAmount;
+    case 3: return shortage;
+    default: return 0;
+  }
 }
 
 std::string LineCasesText(DocumentState& d, double units, double perCase) {
@@ -124,13 +203,74 @@ std::string LineCasesText(DocumentState& d, double units, double perCase) {
   return cells::PlainNumber(Val(Format(cases, "########0.00")));
 }
 
+int64_t PageLines(const TextFrame& f) {
+  return static_cast<int64_t>(f.ctx.out.paperLines()) - static_cast<int64_t>(f.doc.pageTop);
+}
+
+void SetPageLines(TextFrame& f, int64_t lines) {
+  f.doc.pageTop = f.ctx.out.paperLines() - static_cast<uint64_t>(lines);
+}
+
+bool Fits(const TextFrame& f, int64_t lines) {
+  return f.doc.pageLength <= 0 || PageLines(f) + lines <= f.doc.pageLength;
+}
+
+namespace {
+// Lines of `form` until the page holds `lines` lines; the last line ended.
+void PadLines(TextFrame& f, int64_t lines, BlankLineForm form) {
+  TextWriter& out = f.ctx.out;
+  if (form != BlankLineForm::Feed) {
+    out.endLine();
+    PrintBlankLines(f, lines - PageLines(f), form);
+    return;
+  }
+  // A bare line feed takes the line in progress and opens the next (its print position is left
+  // past column 1); the line end that closes the last line adds none.
+  while (PageLines(f) < lines) {
+    if (!out.lineOpen() && PageLines(f) + 1 == lines) {
+      out.lineEnd();
+      return;
+    }
+    out.byte(escp::kLF);
+  }
+  out.endLine();
+}
+}  // namespace
+
+void PadPageTo(TextFrame& f, int64_t lines, BlankLineForm form) {
+  if (PageLines(f) >= lines) return;
+  PadLines(f, lines, form);
+}
+
+void EndPage(TextFrame& f, BlankLineForm form, bool lineFeedNext) {
+  const int64_t p = f.doc.pageLength;
+  if (p <= 0) {
+    f.ctx.out.endLine();
+    return;
+  }
+  const int64_t lines = PageLines(f);
+  // A page that a block ran past ends with the page it ran onto.
+  const int64_t end = lines <= p ? p : (lines + p - 1) / p * p;
+  if (lines < end || !lineFeedNext) PadLines(f, end, form);
+  f.doc.pageTop = f.ctx.out.paperLines();
+  f.doc.pageHoldsBlock = false;
+}
+
+int64_t TakeLines(TextFrame& f, uint64_t start, int64_t least) {
+  const int64_t printed = static_cast<int64_t>(f.ctx.out.paperLines() - start);
+  if (printed >= least) return printed;
+  f.ctx.out.endLine();
+  PrintBlankLines(f, least - static_cast<int64_t>(f.ctx.out.paperLines() - start));
+  return least;
+}
+
 int64_t PrintPageHeading(TextFrame& f) {
   const TextRow& s = f.ctx.layoutRow;
   if (!FlagIsTrue(s, "companyhead")) return 0;
-  const int64_t lines = FlagIsNotFalse(s, "customhead") ? PrintHeaderTemplate(f.ctx, f.master, 0)
+  const uint64_t start = f.ctx.out.paperLines();
+  const int64_t least = FlagIsNotFalse(s, "customhead") ? PrintHeaderTemplate(f.ctx, f.master, 0)
                                                         : PrintCompanyHeaderFixed(f.ctx);
-  f.doc.lineCounter += lines;
-  return lines;
+  return TakeLines(f, start, least);
 }
 
 void PrintContinuationLine(TextFrame& f, int64_t column) {
@@ -140,13 +280,11 @@ void PrintContinuationLine(TextFrame& f, int64_t column) {
   out.text(" Cont.. on Pg: ");
   out.number(static_cast<double>(f.doc.pageNumber + 1));
   out.lineEnd();
-  ++f.doc.lineCounter;
 }
 
 void PrintClosingBlankLine(TextFrame& f, int64_t column) {
   f.ctx.out.textAt(column, "  ");
   f.ctx.out.lineEnd();
-  ++f.doc.lineCounter;
 }
 
 int64_t FillGridAfterCells(TextFrame& f, int64_t count) {
@@ -156,21 +294,18 @@ int64_t FillGridAfterCells(TextFrame& f, int64_t count) {
     cellPositions.push_back(c.position);
     cellTexts.push_back(c.text);
   }
-  const int64_t lines = FillGridLines(f.ctx, count, positions, cellPositions, cellTexts,
-                                      static_cast<int64_t>(positions.size()),
-                                      static_cast<int64_t>(cellPositions.size()));
-  f.doc.lineCounter += lines;
-  return lines;
+  return FillGridLines(f.ctx, count, positions, cellPositions, cellTexts,
+                       static_cast<int64_t>(positions.size()),
+                       static_cast<int64_t>(cellPositions.size()));
 }
 
-void PrintBlankLines(TextFrame& f, int64_t count, BlankLineForm form, bool counted) {
+void PrintBlankLines(TextFrame& f, int64_t count, BlankLineForm form) {
   TextWriter& out = f.ctx.out;
   for (int64_t i = 0; i < count; ++i) {
     out.moveTo(1);
     if (form == BlankLineForm::ZoneBlank) out.moveTo((out.column() - 1) / 14 * 14 + 15);
     if (form != BlankLineForm::Empty) out.text(" ");
     out.lineEnd();
-    if (counted) ++f.doc.lineCounter;
   }
 }
 
@@ -205,9 +340,8 @@ void PrintGridFill(TextFrame& f, int64_t count, const GridFillForm& form) {
     content(0);
     if (side) content(ColumnSettingOr(s, "page2pos", 0));
     out.text(kEndCodes);
-    ++f.doc.lineCounter;
   }
-  out.text(std::string(1, escp::kDC2));
+  if (count > 0 || out.lineOpen()) out.text(std::string(1, escp::kDC2));
 }
 
 LineCells BuildTotalsCells(TextFrame& f, const TotalsRowForm& form) {
@@ -253,7 +387,6 @@ void PrintTotalsRow(TextFrame& f, LineCells cells) {
   // Condensed print off twice, at the end of the row: on a line of their own the two codes
   // would feed the paper a line that no count holds.
   out.text(std::string(2, escp::kDC2));
-  ++f.doc.lineCounter;
 }
 
 ReturnsLayout FindReturnsLayout(TextFrame& f, std::string_view proc, int step) {
@@ -270,8 +403,9 @@ ReturnsLayout FindReturnsLayout(TextFrame& f, std::string_view proc, int step) {
   return layout;
 }
 
-int64_t PrintDocumentFooter(TextFrame& f, std::string_view documentType, int64_t callerLines,
-                           std::optional<figures::DocKind> documentKind) {
+int64_t PrintDocumentFooter(TextFrame& f, std::string_view documentType,
+                            std::optional<figures::DocKind> documentKind,
+                            std::optional<int64_t> callerLines) {
   // The footer's per-account spans leave slot 0 unused.
   const TaxAccountTable& t = f.taxAccounts;
   std::vector<std::string> codes(1);
@@ -283,38 +417,38 @@ int64_t PrintDocumentFooter(TextFrame& f, std::string_view documentType, int64_t
   call.taxAccounts = FooterTaxAccounts{codes, onAmounts, taxes};
   call.schemeDiscountTotal = f.doc.schemeDiscountTotal;
   call.tradeDiscountTotal = f.doc.tradeDiscountTotal;
-  call.callerLines = callerLines;
+  call.callerLines = callerLines ? *callerLines : PageLines(f);
+  call.footerLines = f.doc.footerLines;
   call.resolveKeywords = true;
   call.documentType = std::string(documentType);
   call.documentKind = documentKind;
-  int64_t lines = PrintFooterText(f.ctx, f.master, call);
-  f.doc.lineCounter += lines;
-  return lines;
+  return PrintFooterText(f.ctx, f.master, call);
 }
 
-void CountBlockAndFeeds(TextFrame& f, int64_t blockLines) {
+int64_t FooterLines(TextFrame& f, std::string_view documentType,
+                    std::optional<figures::DocKind> documentKind) {
+  if (f.doc.footerLines) return *f.doc.footerLines;
+  const int64_t size = WholeSettingOr(f.ctx.layoutRow, "footersize", 0);
+  if (f.doc.pageLength <= 0) return size;
+  const int64_t atFoot = f.doc.pageLength - size;
+  f.doc.footerLines =
+      MeasureLines(f, [&] { PrintDocumentFooter(f, documentType, documentKind, atFoot); });
+  return *f.doc.footerLines;
+}
+
+void PrintFeedsAfterBlock(TextFrame& f, int64_t blockLines) {
   if (blockLines <= 0) return;
   const int64_t feeds = std::max<int64_t>(0, WholeSettingOr(f.ctx.layoutRow, "lastlinesapace", 0));
   for (int64_t i = 0; i < feeds; ++i) f.ctx.out.byte(escp::kLF);
-  f.doc.lineCounter += blockLines + feeds;
 }
 
 void PrintOutstandingBillsBlock(TextFrame& f) {
   if (!FlagIsTrue(f.ctx.layoutRow, "printoutstanding")) return;
-  CountBlockAndFeeds(f, PrintOutstandingBills(f.ctx, f.master.fieldOr("pcode", Value::null())));
-}
-
-void PadLastPage(TextFrame& f) {
-  const int64_t p = f.doc.pageLength, l = f.doc.lineCounter;
-  if (p > 0 && l % p != 0) PrintBlankLines(f, p - l % p);
+  PrintFeedsAfterBlock(f, PrintOutstandingBills(f.ctx, f.master.fieldOr("pcode", Value::null())));
 }
 
 void PrintExtraLines(TextFrame& f) {
   PrintBlankLines(f, WholeSettingOr(f.ctx.layoutRow, "extralines", 0));
-}
-
-bool PageReached(const DocumentState& d, int64_t reserve) {
-  return d.pageLength > 0 && d.lineCounter + reserve >= d.pageLength;
 }
 
 }  // namespace qz::text

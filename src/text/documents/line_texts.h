@@ -97,18 +97,4 @@ class TaxCaptions {
   std::map<std::string, std::string> known_;
 };
 
-// ---- Notices between pages --------------------------------------------------------------------
-
-// Runs `print`, which writes whole lines (each ended by a line end), and counts on the page the
-// lines the paper gets: a text that joins the line in progress (a product line, counted when it
-// began) adds none, a text on a line of its own one.
-template <typename Print>
-void PrintCounted(TextFrame& f, Print print) {
-  const uint64_t feeds = f.ctx.out.lineFeeds();
-  const int64_t open = f.ctx.out.column() > 1 ? 1 : 0;
-  const int64_t counted = f.doc.lineCounter;
-  print();
-  f.doc.lineCounter = counted + static_cast<int64_t>(f.ctx.out.lineFeeds() - feeds) - open;
-}
-
 }  // namespace qz::text

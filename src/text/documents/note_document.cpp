@@ -250,54 +250,62 @@ PageStep NotePrinter::band(TextFrame& f) {
   std::vector<int16_t> positions = f.columnPositions();
   std::vector<std::string> captions = f.columnCaptions();
   if (type == 1)
-    f.doc.lineCounter += PrintColumnHeaderNote(f.ctx, positions, captions);
+    PrintBand(f, [&] { return PrintColumnHeaderNote(f.ctx, positions, captions); });
   else if (type == 2)
-    f.doc.lineCounter += PrintColumnHeaderBox(f.ctx, positions, captions);
+    PrintBand(f, [&] { return PrintColumnHeaderBox(f.ctx, positions, captions); });
   return PageStep::Lines;
 }
 
-PageStep NotePrinter::printLine(TextFrame& f) {
+void NotePrinter::composeBlock(TextFrame& f) {
+  f.block = ProductBlock{};
   composeLine(f);
-  PrintGridLine(f, f.cells);
-  while (nextNameLine(f)) PrintGridLine(f, f.cells);
+  AddGridLinePart(f, f.cells);
+  while (nextNameLine(f)) AddGridLinePart(f, f.cells);
   // The product's end: its serial counts products, not printed lines.
   ++f.doc.productSerial;
-  PrintLineEndCodes(f);
-  PrintProductRule(f, f.doc.productSerial);
+  AddProductEndParts(f, ProductEnd{.productCount = f.doc.productSerial});
   f.lines.recordset().moveNext();
-  if (auto next = pageTest(f)) return *next;
-  return PageStep::Lines;
+}
+
+PageStep NotePrinter::printLine(TextFrame& f) {
+  if (!f.block.pending()) composeBlock(f);
+  if (PrintBlock(f, blockRoom(f))) return PageStep::Lines;
+  return closePage(f);
+}
+
+int64_t NotePrinter::footerLines(TextFrame& f) { return FooterLines(f, kFooterWord, kind->document); }
+
+int64_t NotePrinter::blockRoom(TextFrame& f) {
+  return f.doc.pageLength - (PageMode(f) == 0 ? 1 + footerLines(f) : 2);
 }
 
 void NotePrinter::closeFramedPage(TextFrame& f) {
   DocumentState& d = f.doc;
+  PadPageTo(f, d.pageLength - 2);
   PrintContinuationLine(f, kContinuationColumn);
   PrintClosingBlankLine(f, kClosingBlankColumn);
-  // With carried totals (pagewithoutheader 6) the total of the lines so far, in whole rupees.
-  const double carried = PageMode(f) == 6 ? std::nearbyint(d.carriedTotal) : 0.0;
-  d.lineCounter = PrintPageBreak(f.ctx, d.number, Value(static_cast<double>(d.pageNumber)),
-                                 f.master.fieldOr("creditdate", Value::null()), carried, "");
+  EndPage(f);
+  // With carried totals (pagewithoutheader 6) the total of the lines above, to the paisa.
+  PrintPageBreak(f.ctx, d.number, Value(static_cast<double>(d.pageNumber)),
+                 f.master.fieldOr("creditdate", Value::null()), d.carriedTotal.rupees(), "");
   ++d.pageNumber;
 }
 
-std::optional<PageStep> NotePrinter::pageTest(TextFrame& f) {
-  // After the note's last product the document end follows on this page.
-  if (f.linesAtEnd()) return std::nullopt;
+PageStep NotePrinter::closePage(TextFrame& f) {
   DocumentState& d = f.doc;
   const std::optional<int64_t> mode = PageMode(f);
   if (mode == 0) {
-    // Every page ends with the continuation line and the footer; the next starts with the
-    // heading.
-    if (!PageReached(d, WholeSettingOr(f.ctx.layoutRow, "footersize", 0) + 1)) return std::nullopt;
+    // Every page ends with the continuation line and the footer at its foot; the next starts
+    // with the heading.
+    PadPageTo(f, d.pageLength - 1 - footerLines(f));
     PrintContinuationLine(f, kContinuationColumn0);
-    PrintDocumentFooter(f, kFooterWord, d.lineCounter, kind->document);
+    PrintDocumentFooter(f, kFooterWord, kind->document);
+    EndPage(f);
     ++d.pageNumber;
-    d.lineCounter = 0;
     return PageStep::NewPage;
   }
   // Pages break two lines before their end, with the page frame; the footer follows the note's
   // last line only.
-  if (!PageReached(d, 2)) return std::nullopt;
   closeFramedPage(f);
   return mode == 1 ? PageStep::NewPage : PageStep::Band;
 }

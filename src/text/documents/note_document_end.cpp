@@ -1,9 +1,7 @@
-// The note document end: what follows a note's last product line. Layout 0 (every page a whole
-// page) and a layout without a page length close the grid with the fill and the totals row
-// before the footer; the layouts with a page frame go straight to the footer, unless the last
-// line leaves exactly the totals row and the footer's lines, and break the page first when the
-// footer does not fit. Then the party's outstanding bills, the padding of the last page and the
-// extra lines.
+// The note document end: what follows a note's last product line. Every page regime closes the
+// grid with the fill and the totals row before the footer, breaking the page first where the
+// totals row or the footer does not fit. Then the party's outstanding bills, the padding of the
+// last page and the extra lines.
 #include <algorithm>
 
 #include "text/documents/grid_output.h"
@@ -26,56 +24,44 @@ constexpr TotalsRowForm kTotalsForm{.centredWidth = 10,
                                     .itemCaptionMustShow = true,
                                     .itemCountColumn = "noofitem"};
 
-int64_t FooterSize(const TextFrame& f) { return WholeSettingOr(f.ctx.layoutRow, "footersize", 0); }
+bool Layout0(const TextFrame& f) { return WholeSetting(f.ctx.layoutRow, "pagewithoutheader") == 0; }
 
 }  // namespace
 
-void NotePrinter::totalsBlock(TextFrame& f) {
+void NotePrinter::breakBeforeBlock(TextFrame& f) {
   DocumentState& d = f.doc;
-  PrintGridFill(f, d.pageLength - (d.lineCounter + FooterSize(f) + 1));
-  PrintTotalsRow(f, BuildTotalsCells(f, kTotalsForm));
-}
-
-void NotePrinter::footerAndAfter(TextFrame& f) {
-  PrintDocumentFooter(f, kFooterWord, f.doc.lineCounter, kind->document);
-  // The party's outstanding bills and their line feeds, counted with the page.
-  PrintOutstandingBillsBlock(f);
-  PadLastPage(f);
-  PrintExtraLines(f);
-  EndDocumentTransaction(documentTransaction, tables().name);
+  if (Layout0(f)) {
+    PadPageTo(f, d.pageLength - 1);
+    PrintContinuationLine(f, kContinuationColumn0);
+    EndPage(f);
+    ++d.pageNumber;
+    PrintPageHeading(f);
+    return;
+  }
+  closeFramedPage(f);
 }
 
 void NotePrinter::documentEnd(TextFrame& f) {
   DocumentState& d = f.doc;
-  const int64_t footer = FooterSize(f);
-  const int64_t length = d.pageLength;
-  const bool layout0 = WholeSetting(f.ctx.layoutRow, "pagewithoutheader") == 0;
-
-  if (layout0 || length <= 0) {
-    // The totals row and the footer close the page; when a product's lines ran past their room,
-    // the page ends with its continuation line and they open the next.
-    if (layout0 && length > 0 && d.lineCounter + 1 + footer > length) {
-      PrintBlankLines(f, length - (d.lineCounter + 1));
-      PrintContinuationLine(f, kContinuationColumn0);
-      d.lineCounter = 0;
-      ++d.pageNumber;
-      PrintPageHeading(f);
-    }
-    totalsBlock(f);
-    return footerAndAfter(f);
-  }
-  // A layout with a page frame: the totals row only where the last line leaves exactly its line
-  // and the footer's (a footer of one line excepted).
-  if (d.lineCounter + footer + 1 == length && footer != 1) {
-    totalsBlock(f);
-    return footerAndAfter(f);
-  }
-  // The footer on this page when it fits, else on the next, after the page frame.
-  if (d.lineCounter + footer > length) {
-    PrintBlankLines(f, length - (d.lineCounter + 2));
-    closeFramedPage(f);
-  }
-  footerAndAfter(f);
+  const int64_t footer = footerLines(f);
+  // The grid fill and the totals row close the grid in every page regime; the totals row opens
+  // the next page when this one does not hold it and then the footer or the lines that close
+  // the page.
+  PrintGridFill(f, d.pageLength - (PageLines(f) + footer + 1));
+  const LineCells totals = BuildTotalsCells(f, kTotalsForm);
+  const int64_t row = MeasureLines(f, [&] { PrintTotalsRow(f, totals); });
+  if (!Fits(f, row + footer) && !Fits(f, row + (Layout0(f) ? 1 : 2))) breakBeforeBlock(f);
+  PrintTotalsRow(f, totals);
+  // The footer, on the next page when it does not fit; in layout 0 at the foot of its page.
+  if (!Fits(f, footer)) breakBeforeBlock(f);
+  if (Layout0(f)) PadPageTo(f, d.pageLength - footer);
+  PrintDocumentFooter(f, kFooterWord, kind->document);
+  // The party's outstanding bills and their line feeds; bills that run onto the next page fill
+  // it.
+  PrintOutstandingBillsBlock(f);
+  EndPage(f);
+  PrintExtraLines(f);
+  EndDocumentTransaction(documentTransaction, tables().name);
 }
 
 }  // namespace qz::text

@@ -278,14 +278,9 @@ void NotePrinter::taxAndRateCells(TextFrame& f) {
                hasNet ? NumberField(Format(net, "########0.00"), 9) : Blanks(9));
   // The net total sums the line net amounts rounded to paise, whether or not they are shown.
   if (hasNet) f.doc.netTotal.add(net);
-  // The total the page frame carries forward: the amounts (1), the net amounts (2) or the
-  // amounts less the discounts (3) of the note's lines so far.
-  switch (WholeSettingOr(s, "pagetotal", 0)) {
-    case 1: f.doc.carriedTotal += amount.numberOr(0); break;
-    case 2: f.doc.carriedTotal += net; break;
-    case 3: f.doc.carriedTotal += amount.numberOr(0) - discount.numberOr(0); break;
-    default: break;
-  }
+  // What the line adds to the total the page frame carries forward.
+  f.block.carried =
+      PageTotalAmount(s, amount.numberOr(0), net, amount.numberOr(0) - discount.numberOr(0));
   if (on("amountrate"))
     AddOwnCell(cells, CellColumn(s, "amountratecol"), FigureField(amount, "########0.00", 9));
 }

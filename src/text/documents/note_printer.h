@@ -9,11 +9,12 @@
 // fill and totals row where the page regime has them, the footer, the outstanding bills, the
 // padding and the extra lines).
 //
-// What it keeps whole: the page test is "at or past"; a note's last product line never announces
-// a page that does not follow (the document end follows on that page; a page breaks before a
-// block only where the block does not fit); every line it puts on paper is counted, the
-// continuation lines and the outstanding bills included; each page's continuation line names its
-// own page. The page frame comes only after a page the printer closed in that document.
+// What it keeps whole: a product's block goes to the next page when the page does not hold it; a
+// note's last product line never announces a page that does not follow (the document end follows
+// on that page; a page breaks before a block only where the block does not fit); every page is
+// its length, the footer of layout 0 at its foot; each page's continuation line names its own
+// page. The page frame comes only after a page the printer closed in that document. Every page
+// regime ends the note with the grid fill, the totals row and the footer.
 #pragma once
 
 #include <memory>
@@ -100,13 +101,21 @@ class NotePrinter : public DocumentPrinter {
   void taxPrepass(TextFrame& f);
   void loadSizeRows(TextFrame& f);
   // ---- Page steps (note_document.cpp) ----
-  std::optional<PageStep> pageTest(TextFrame& f);
+  // The current product composed into f.block; the lines move on.
+  void composeBlock(TextFrame& f);
+  // The lines of a page the product blocks may fill: the page length less the continuation line
+  // and the footer (layout 0) or the continuation and blank lines (the other layouts).
+  int64_t blockRoom(TextFrame& f);
+  // Closes a page inside the note and returns where the next page begins.
+  PageStep closePage(TextFrame& f);
   // The continuation line and blank line that close a page of a layout with a page frame, and
   // the frame that opens the next.
   void closeFramedPage(TextFrame& f);
+  // The lines the note's footer takes, measured once per note.
+  int64_t footerLines(TextFrame& f);
   // ---- Document end (note_document_end.cpp) ----
-  void totalsBlock(TextFrame& f);
-  void footerAndAfter(TextFrame& f);
+  // Closes the page at the note's end before a block that does not fit.
+  void breakBeforeBlock(TextFrame& f);
 
   // ---- Cells (note_line_cells.cpp) ----
   void nameAndFirstCells(TextFrame& f);

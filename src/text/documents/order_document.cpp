@@ -68,7 +68,6 @@ bool IsFalse(const TextRow& row, std::string_view flag) { return !FlagIsNotFalse
 std::optional<int64_t> PageMode(const TextFrame& f) {
   return WholeSetting(f.ctx.layoutRow, "pagewithoutheader");
 }
-int64_t FooterSize(const TextFrame& f) { return WholeSettingOr(f.ctx.layoutRow, "footersize", 0); }
 
 // The column of the page total: by `pagetotal` the amount, net amount or shortage column; 60
 // otherwise (also where no total is carried, so that "Cont.. on Page" has its column).
@@ -93,25 +92,13 @@ int64_t CarriedBlockLines(const TextRow& s) {
          (WholeSettingOr(s, "PageBreakStyle", 0) == 1 ? 1 : 0) + (rule == 1 || rule == 2 ? 1 : 0);
 }
 
-// The two line feeds that open a later page; returns the lines they take. The next item's move
-// to column 1 ends their line, so on a line already ended (the page before closed by its
-// carried total or rule) they take three lines; after an open line (the footer's last) the
-// first of them ends that line and they take two.
-int64_t PageGap(TextWriter& out) {
-  const bool lineEnded = out.column() <= 1;
+// The two line feeds that open a later page. The next item's move to column 1 ends their line,
+// so on a line already ended (the page before closed by its carried total or rule) they take
+// three lines; after a line left in progress (the footer's last) the first of them ends that
+// line and they take two.
+void PageGap(TextWriter& out) {
   out.byte(escp::kLF);
   out.byte(escp::kLF);
-  return lineEnded ? 3 : 2;
-}
-
-// Line feeds that take a page n lines further down. On an open line the first of them ends it
-// and the next item's move to column 1 ends the last; on a line already ended that move would
-// take a line more, so the last line feed is a line end of its own.
-void FillLines(TextWriter& out, int64_t n) {
-  if (n <= 0) return;
-  const bool lineEnded = out.column() <= 1;
-  for (int64_t i = lineEnded ? 1 : 0; i < n; ++i) out.byte(escp::kLF);
-  if (lineEnded) out.lineEnd();
 }
 
 // A label of the layout, or its default when it is blank.
@@ -162,36 +149,27 @@ void OrderPrinter::startDocument(TextFrame& f) {
   d.kindWord = std::string(kFooterWord);
   d.pageNumber = 1;
   d.pageLength = WholeSettingOr(f.ctx.layoutRow, "pagelength", 0);
-  pageTotal = 0;
   gapWritten = false;
-  topLines = 0;
-  fullTop = false;
   OrderLineQuery q = BuildOrderLineQuery(*kind, f.detail->name, f.detail->positionColumn, d.number);
   f.lines.open(*f.ctx.company, q.sql, q.params, std::string(kProc) + " product lines");
   if (f.lines.isOpen() && f.lines.recordset().recordCount() > 0) f.lines.recordset().moveFirst();
 }
 
 PageStep OrderPrinter::newPage(TextFrame& f) {
-  topLines = 0;
   // A later page begins with two line feeds before its heading.
   if (f.doc.pageNumber > 1) {
     gapWritten = true;
-    topLines += PageGap(f.ctx.out);
+    PageGap(f.ctx.out);
   }
-  // (The band counts the page top's lines from topLines.)
-  topLines += PrintPageHeading(f);
-  fullTop = true;
+  PrintPageHeading(f);
   return PageStep::Band;
 }
 
 PageStep OrderPrinter::band(TextFrame& f) {
   const TextRow& s = f.ctx.layoutRow;
   DocumentState& d = f.doc;
-  // The heading and the line feeds before it count on every page.
-  d.lineCounter = fullTop ? topLines : 0;
-  fullTop = false;
   if (d.pageNumber > 1) {
-    if (!gapWritten) d.lineCounter += PageGap(f.ctx.out);
+    if (!gapWritten) PageGap(f.ctx.out);
     broughtForward(f, false);
   }
   if (!IsFalse(s, "productheader")) {
@@ -199,27 +177,30 @@ PageStep OrderPrinter::band(TextFrame& f) {
     std::vector<int16_t> positions = f.columnPositions();
     std::vector<std::string> captions = f.columnCaptions();
     if (type == 1)
-      d.lineCounter += PrintColumnHeader(f.ctx, positions, captions);
+      PrintBand(f, [&] { return PrintColumnHeader(f.ctx, positions, captions); });
     else if (type == 2)
-      d.lineCounter += PrintColumnHeaderBox(f.ctx, positions, captions);
+      PrintBand(f, [&] { return PrintColumnHeaderBox(f.ctx, positions, captions); });
   }
   return PageStep::Lines;
 }
 
+int64_t OrderPrinter::footerLines(TextFrame& f) { return FooterLines(f, kFooterWord, kind->document); }
+
 PageStep OrderPrinter::printLine(TextFrame& f) {
   DocumentState& d = f.doc;
-  composeLine(f);
-  PrintGridLine(f, f.cells, GridLineOptions{.sideCopy = false});
-  PrintProductEnd(f, Value::null(), Value::null());
-  d.carriedTotal = pageTotal;
-  // After the order's last line the order end follows on this page.
-  if (f.linesAtEnd()) return PageStep::Lines;
-  const int64_t block = CarriedBlockLines(f.ctx.layoutRow);
-  if (PageReached(d, PageMode(f) == 0 ? FooterSize(f) + block : block)) {
-    carriedForward(f, true);
-    return footerSection(f);
+  if (!f.block.pending()) {
+    f.block = ProductBlock{};
+    composeLine(f);
+    AddGridLinePart(f, f.cells, GridLineOptions{.sideCopy = false});
+    ++d.productSerial;
+    AddProductEndParts(f, ProductEnd{.productCount = d.productSerial});
+    f.lines.recordset().moveNext();
   }
-  return PageStep::Lines;
+  // The page keeps room for the carried-forward block, and in the page mode 0 the footer.
+  const int64_t room = d.pageLength - CarriedBlockLines(f.ctx.layoutRow) -
+                       (PageMode(f) == 0 ? footerLines(f) : 0);
+  if (PrintBlock(f, room)) return PageStep::Lines;
+  return closePage(f);
 }
 
 void OrderPrinter::ruleLine(TextFrame& f) {
@@ -229,7 +210,6 @@ void OrderPrinter::ruleLine(TextFrame& f) {
   out.text(std::string_view("\x1B!\x00", 3));
   out.text(std::string(kRuleLength, chars.empty() ? '-' : chars[0]));
   out.lineEnd();
-  ++f.doc.lineCounter;
 }
 
 void OrderPrinter::carriedForward(TextFrame& f, bool lineEnds) {
@@ -247,16 +227,14 @@ void OrderPrinter::carriedForward(TextFrame& f, bool lineEnds) {
       out.number(static_cast<double>(d.pageNumber + 1));
     }
     out.textAt(column - 20, Label(s, "PageC_FText", "Total c/f :"));
-    WriteField(out, std::max<int64_t>(column, 1), PageTotalText(pageTotal));
+    WriteField(out, std::max<int64_t>(column, 1), PageTotalText(d.carriedTotal.rupees()));
     out.text(std::string_view("\x1B\x00", 2));
     if (lineEnds) out.lineEnd();
-    ++d.lineCounter;
   }
   if (style == 1) {
     out.textAt(column - 13, "Cont.. on Page ");
     out.number(static_cast<double>(d.pageNumber + 1));
     if (lineEnds) out.lineEnd();
-    ++d.lineCounter;
   }
   if (rule == 1 || rule == 2) ruleLine(f);
 }
@@ -275,71 +253,69 @@ void OrderPrinter::broughtForward(TextFrame& f, bool footerPage) {
     out.number(static_cast<double>(from));
   }
   out.textAt(column - 20, Label(s, "PageB_FText", "Total b/f :"));
-  WriteField(out, std::max<int64_t>(column, 1), PageTotalText(d.carriedTotal));
+  WriteField(out, std::max<int64_t>(column, 1), PageTotalText(d.carriedTotal.rupees()));
   out.text(std::string_view("\x1B\x00", 2));
   if (footerPage) out.lineEnd();
-  ++d.lineCounter;
   if (style == 1) {
     // At a page top the page number is joined to the words; on the footer's page it is a number.
     out.textAt(column - 13, "Contd.. From ");
     if (footerPage) out.number(static_cast<double>(from));
     else out.text(CStr(static_cast<double>(from)));
-    ++d.lineCounter;
   }
 }
 
 int64_t OrderPrinter::printFooter(TextFrame& f) {
-  return PrintDocumentFooter(f, kFooterWord, 0, kind->document);
+  return PrintDocumentFooter(f, kFooterWord, kind->document);
 }
 
-PageStep OrderPrinter::footerSection(TextFrame& f) {
-  std::optional<int64_t> mode = PageMode(f);
+PageStep OrderPrinter::closePage(TextFrame& f) {
+  DocumentState& d = f.doc;
+  const std::optional<int64_t> mode = PageMode(f);
+  const int64_t footer = mode == 0 ? footerLines(f) : 0;
+  // The carried-forward block at the page's foot (over the footer in the page mode 0).
+  PadPageTo(f, d.pageLength - CarriedBlockLines(f.ctx.layoutRow) - footer, BlankLineForm::Feed);
+  carriedForward(f, true);
   if (mode == 0) printFooter(f);
-  ++f.doc.pageNumber;
+  // The next page opens with two line feeds, the first of them ending the footer's last line.
+  EndPage(f, BlankLineForm::Feed, true);
+  ++d.pageNumber;
   return mode == 0 || mode == 2 ? PageStep::NewPage : PageStep::Band;
 }
 
 void OrderPrinter::documentEnd(TextFrame& f) {
   const TextRow& s = f.ctx.layoutRow;
   DocumentState& d = f.doc;
-  TextWriter& out = f.ctx.out;
-  const int64_t p = d.pageLength, footer = FooterSize(f);
+  const int64_t p = d.pageLength, footer = footerLines(f);
   const bool everyPage = PageMode(f) == 0;
-  // A page already past its break point (its last product with a rule) closes first; the totals
-  // row and the footer open the next page.
-  if (everyPage && p > 0 && d.lineCounter + footer + 1 > p) {
-    carriedForward(f, true);
-    if (footerSection(f) == PageStep::NewPage) newPage(f);
-    band(f);
-  }
-  PrintGridFill(f, p - (d.lineCounter + footer + 1), kFillForm);
-  // The row ends with the two DC2 of the totals row and of the footer section.
-  // The totals row: a centred quantity total stands in 10 columns, totals without the 0 before
-  // a fraction, an item count under any caption that is set.
+  // The totals row stays on the page when the page holds it and the footer (the page mode 0),
+  // or it and the carried-forward block; else the page closes first and the totals row and the
+  // footer open the next page.
   const TotalsRowForm totalsForm{.centredWidth = 10,
                                  .plainNumbers = true,
                                  .itemCaptionMustShow = false,
                                  .itemCountColumn = kind->itemCountColumn};
-  PrintTotalsRow(f, BuildTotalsCells(f, totalsForm));
-  if (everyPage) {
-    printFooter(f);
-  } else if (p <= 0 || d.lineCounter + footer <= p) {
+  const LineCells totals = BuildTotalsCells(f, totalsForm);
+  const int64_t row = MeasureLines(f, [&] { PrintTotalsRow(f, totals); });
+  if (p > 0 && !Fits(f, row + footer) &&
+      (everyPage || !Fits(f, row + CarriedBlockLines(s)))) {
+    if (closePage(f) == PageStep::NewPage) newPage(f);
+    band(f);
+  }
+  PrintGridFill(f, p - (PageLines(f) + footer + 1), kFillForm);
+  // The row ends with the two DC2 of the totals row and of the footer section.
+  PrintTotalsRow(f, totals);
+  if (everyPage || Fits(f, footer)) {
     printFooter(f);  // the footer fits under the lines
   } else {
     // The footer goes to a continuation page: the carried total, line feeds to the page's end,
     // the brought-forward total at the top of the next page, the footer.
     carriedForward(f, false);
-    FillLines(out, p - d.lineCounter);
-    d.lineCounter = 0;
+    EndPage(f, BlankLineForm::Feed);
     broughtForward(f, true);
-    if (WholeSetting(s, "pageend") == 1 && d.lineCounter + footer < p) {
-      FillLines(out, p - (d.lineCounter + footer));
-      d.lineCounter = p - footer;
-    }
+    if (WholeSetting(s, "pageend") == 1) PadPageTo(f, p - footer, BlankLineForm::Feed);
     printFooter(f);
   }
-  if (WholeSetting(s, "pageend") == 0 && p > 0)
-    for (int64_t i = d.lineCounter; i < p; ++i) out.byte(escp::kLF);
+  EndPage(f, BlankLineForm::Feed);
 }
 
 }  // namespace qz::text

@@ -16,6 +16,7 @@
 #include "base/text.h"
 #include "text/cells/cell_kinds.h"
 #include "text/cells/cell_text.h"
+#include "text/documents/grid_output.h"
 #include "text/documents/order_printer.h"
 #include "text/page/align.h"
 #include "text/page/settings.h"
@@ -142,12 +143,9 @@ void OrderPrinter::secondGroup(TextFrame& f) {
   const Value shortAmount = amount.isMissing() && lineDiscount.isMissing()
                                 ? Value::null()
                                 : Value(amount.numberOr(0) - lineDiscount.numberOr(0));
-  switch (WholeSettingOr(s, "pagetotal", 0)) {
-    case 1: pageTotal += amount.numberOr(0); break;
-    case 2: pageTotal += Val(netAmountText); break;
-    case 3: pageTotal += Val(Format(shortAmount.numberOr(0), "########0.00")); break;
-    default: break;
-  }
+  // What the line adds to the running page total.
+  f.block.carried =
+      PageTotalAmount(s, amount.numberOr(0), Val(netAmountText), shortAmount.numberOr(0));
   if (on("short"))
     AddOwnCell(cells, CellColumn(s, "shortcol"), FigureField(shortAmount, "########0.00", 9));
   if (on("discountamount"))

@@ -9,11 +9,10 @@
 // totals row, the footer after the lines or on a continuation page, the line feeds that fill the
 // page).
 //
-// What it keeps whole where a page fills: the page test is "at or past" and runs only while
-// product lines remain, so an order's last line never announces a page that does not follow and
-// the grid fill and totals row are printed for every order; a page already past its break point
-// at the order's end closes first. Every line put on paper is counted, the heading of a later
-// page and its two line feeds included.
+// What it keeps whole where a page fills: a product's block goes to the next page when the page
+// does not hold it and the carried-forward block (and in the page mode 0 the footer), so an
+// order's last line never announces a page that does not follow and the grid fill and totals row
+// are printed for every order; every page is its length, filled with line feeds.
 #pragma once
 
 #include <memory>
@@ -78,12 +77,14 @@ class OrderPrinter : public DocumentPrinter {
   // The total at the head of the next page: at a page top (`footerPage` false, after a break in
   // the lines) or at the top of the footer's continuation page.
   void broughtForward(TextFrame& f, bool footerPage);
-  // The rule line of the page-break blocks; counted.
+  // The rule line of the page-break blocks.
   void ruleLine(TextFrame& f);
-  // After a page break in the lines: the footer where every page has one, the next page number
-  // and where the next page begins.
-  PageStep footerSection(TextFrame& f);
+  // Closes a page: the carried-forward block at its foot, the footer where every page has one,
+  // the next page number; returns where the next page begins.
+  PageStep closePage(TextFrame& f);
   int64_t printFooter(TextFrame& f);
+  // The lines the order's footer takes, measured once per order.
+  int64_t footerLines(TextFrame& f);
 
   // ---- Cells helpers (order_line_cells.cpp) ----
   void firstGroup(TextFrame& f);
@@ -94,10 +95,7 @@ class OrderPrinter : public DocumentPrinter {
   const OrderKind* kind = nullptr;  // by the job's header table, for the whole call
   std::unique_ptr<LineCellJob> cellJob;
   bool multiDiscount = false;
-  double pageTotal = 0;      // the order's running page total (by `pagetotal`)
   bool gapWritten = false;   // a later page of the order had its two line feeds before the heading
-  int64_t topLines = 0;      // lines the full page top printed before the band
-  bool fullTop = false;      // the page began at the full page top
   TaxCaptions taxCaptions;
 };
 

@@ -127,63 +127,67 @@ PageStep PurchasePrinter::band(TextFrame& f) {
   std::vector<int16_t> positions = f.columnPositions();
   std::vector<std::string> captions = f.columnCaptions();
   if (type == 1)
-    f.doc.lineCounter += PrintColumnHeader(f.ctx, positions, captions);
+    PrintBand(f, [&] { return PrintColumnHeader(f.ctx, positions, captions); });
   else if (type == 2)
-    f.doc.lineCounter += PrintColumnHeaderBox(f.ctx, positions, captions);
+    PrintBand(f, [&] { return PrintColumnHeaderBox(f.ctx, positions, captions); });
   return PageStep::Lines;
+}
+
+void PurchasePrinter::composeBlock(TextFrame& f) {
+  f.block = ProductBlock{};
+  composeLine(f);
+  AddGridLinePart(f, f.cells);
+  while (nextNameLine(f)) AddGridLinePart(f, f.cells);
+  ++f.doc.productSerial;
+  AddProductEndParts(f, ProductEnd{.actualRate = f.lines.fieldOr("actualrate", Value()),
+                                   .scheme = f.lines.fieldOr("scheme", Value()),
+                                   .productCount = f.doc.productSerial});
+  f.lines.recordset().moveNext();
 }
 
 PageStep PurchasePrinter::printLine(TextFrame& f) {
-  composeLine(f);
-  PrintGridLine(f, f.cells);
-  while (nextNameLine(f)) PrintGridLine(f, f.cells);
-  PrintProductEnd(f, f.lines.fieldOr("actualrate", Value()), f.lines.fieldOr("scheme", Value()));
-
-  if (auto next = pageTest(f)) return *next;
-  return PageStep::Lines;
+  if (!f.block.pending()) composeBlock(f);
+  if (PrintBlock(f, blockRoom(f))) return PageStep::Lines;
+  return closePage(f);
 }
 
-std::optional<PageStep> PurchasePrinter::pageTest(TextFrame& f) {
-  // After the document's last product the document end follows on this page; it moves a block
-  // to the next page itself when the block does not fit.
-  if (f.linesAtEnd()) return std::nullopt;
+int64_t PurchasePrinter::footerLines(TextFrame& f) { return FooterLines(f, kFooterWord, kind->document); }
+
+int64_t PurchasePrinter::blockRoom(TextFrame& f) {
+  // Layout 0: every page ends with the continuation line and the footer; the other layouts end
+  // a page with the continuation line and a blank line, the footer follows the last line.
+  return f.doc.pageLength - (PageMode(f) == 0 ? 1 + footerLines(f) : 2);
+}
+
+PageStep PurchasePrinter::closePage(TextFrame& f) {
   DocumentState& d = f.doc;
   if (PageMode(f) == 0) {
-    // The page ends with the continuation line and the footer.
-    if (!PageReached(d, WholeSettingOr(f.ctx.layoutRow, "footersize", 0) + 1)) return std::nullopt;
+    // Layout 0 has no frame: every page ends with the footer at its foot and the next one
+    // starts with the full heading, numbered here.
+    PadPageTo(f, d.pageLength - 1 - footerLines(f));
     PrintContinuationLine(f, kContinuationColumn0);
-    return pageEnd(f);
+    PrintDocumentFooter(f, kFooterWord, kind->document);
+    EndPage(f);
+    ++d.pageNumber;
+    return PageStep::NewPage;
   }
-  // The page ends with the continuation line and a blank line; the footer follows the last line.
-  if (!PageReached(d, 2)) return std::nullopt;
+  PadPageTo(f, d.pageLength - 2);
   PrintContinuationLine(f, kContinuationColumn);
   PrintClosingBlankLine(f, kClosingBlankColumn);
+  EndPage(f);
   d.pageBreakFlag = true;
-  return pageEnd(f);
+  pageBreakFrame(f);
+  return PageMode(f) == 1 ? PageStep::NewPage : PageStep::Band;
 }
 
 void PurchasePrinter::pageBreakFrame(TextFrame& f) {
   DocumentState& d = f.doc;
   if (!d.pageBreakFlag) return;
-  d.lineCounter = PrintPageBreak(f.ctx, d.number, Value(static_cast<double>(d.pageNumber)),
-                                 f.master.fieldOr("sdate", Value::null()), 0.0, "");
+  // With carried totals (pagewithoutheader 6) the total of the lines above, to the paisa.
+  PrintPageBreak(f.ctx, d.number, Value(static_cast<double>(d.pageNumber)),
+                 f.master.fieldOr("sdate", Value::null()), d.carriedTotal.rupees(), "");
   ++d.pageNumber;
   d.pageBreakFlag = false;
-}
-
-PageStep PurchasePrinter::pageEnd(TextFrame& f) {
-  DocumentState& d = f.doc;
-  pageBreakFrame(f);
-  std::optional<int64_t> mode = PageMode(f);
-  if (mode == 0) {
-    // Layout 0 has no frame: every page ends with the footer and the next one starts with the
-    // full heading, numbered here.
-    PrintDocumentFooter(f, kFooterWord, d.lineCounter, kind->document);
-    ++d.pageNumber;
-    d.lineCounter = 0;
-    return PageStep::NewPage;
-  }
-  return mode == 1 ? PageStep::NewPage : PageStep::Band;
 }
 
 }  // namespace qz::text

@@ -27,14 +27,7 @@ constexpr TotalsRowForm kTotalsForm{
 
 bool IsFalse(const TextRow& row, std::string_view flag) { return !FlagIsNotFalse(row, flag); }
 
-int64_t FooterSize(const TextFrame& f) { return WholeSettingOr(f.ctx.layoutRow, "footersize", 0); }
-
 bool Layout0(const TextFrame& f) { return WholeSetting(f.ctx.layoutRow, "pagewithoutheader") == 0; }
-
-// `lines` more lines fit on the page (always, without a page length).
-bool Fits(const TextFrame& f, int64_t lines) {
-  return f.doc.pageLength <= 0 || f.doc.lineCounter + lines <= f.doc.pageLength;
-}
 
 // The lines that close a page before the next: the continuation line, and in the layouts with
 // a page frame the blank line after it.
@@ -49,53 +42,66 @@ void PurchasePrinter::printReturnsBlock(TextFrame& f) {
   const ReturnsLayout returns = FindReturnsLayout(f, kProc, 21);
   const Value pcode = f.master.fieldOr("pcode", Value::null());
   const Value date = f.master.fieldOr("sdate", Value::null());
+  // The block breaks its pages itself; the page it ends on holds the lines it says.
+  int64_t lines = PageLines(f);
   if (returns.exists)
-    PrintPurchaseReturnsCustom(ctx, d.numberText, d.pageNumber, pcode, date, d.lineCounter,
+    PrintPurchaseReturnsCustom(ctx, d.numberText, d.pageNumber, pcode, date, lines,
                                returns.name, f.master, kind->returnsWord);
   else
-    PrintPurchaseReturnsFixed(ctx, d.numberText, d.pageNumber, pcode, date, d.lineCounter,
+    PrintPurchaseReturnsFixed(ctx, d.numberText, d.pageNumber, pcode, date, lines,
                               kind->returnsWord);
+  SetPageLines(f, lines);
 }
 
 void PurchasePrinter::breakBeforeBlock(TextFrame& f) {
   DocumentState& d = f.doc;
   if (Layout0(f)) {
-    PrintBlankLines(f, d.pageLength - (d.lineCounter + 1));
+    PadPageTo(f, d.pageLength - 1);
     PrintContinuationLine(f, kContinuationColumn0);
+    EndPage(f);
     // The next page starts with the page heading, as every page of layout 0 does.
-    d.lineCounter = 0;
     ++d.pageNumber;
     PrintPageHeading(f);
     return;
   }
-  PrintBlankLines(f, d.pageLength - (d.lineCounter + 2));
+  PadPageTo(f, d.pageLength - 2);
   PrintContinuationLine(f, kContinuationColumn);
   PrintClosingBlankLine(f, kClosingBlankColumn);
+  EndPage(f);
   d.pageBreakFlag = true;
   pageBreakFrame(f);
+}
+
+void PurchasePrinter::printFooter(TextFrame& f) {
+  // Layout 0 keeps its footer at the foot of every page.
+  if (Layout0(f)) PadPageTo(f, f.doc.pageLength - footerLines(f));
+  PrintDocumentFooter(f, f.doc.kindWord, kind->document);
 }
 
 void PurchasePrinter::documentEnd(TextFrame& f) {
   TextContext& ctx = f.ctx;
   const TextRow& s = ctx.layoutRow;
   DocumentState& d = f.doc;
-  const int64_t footer = FooterSize(f);
+  const int64_t footer = footerLines(f);
 
   if (IsFalse(s, "e&oe")) printReturnsBlock(f);
-  PrintGridFill(f, d.pageLength - (d.lineCounter + footer + 1));
+  PrintGridFill(f, d.pageLength - (PageLines(f) + footer + 1));
 
   // The totals row stays with the lines when the page still holds it and the lines that close
   // the page; else it opens the next page, before the footer.
-  if (!Fits(f, 1 + footer) && !Fits(f, 1 + ClosingLines(f))) breakBeforeBlock(f);
-  PrintTotalsRow(f, BuildTotalsCells(f, kTotalsForm));
+  const LineCells totals = BuildTotalsCells(f, kTotalsForm);
+  const int64_t row = MeasureLines(f, [&] { PrintTotalsRow(f, totals); });
+  if (!Fits(f, row + footer) && !Fits(f, row + ClosingLines(f))) breakBeforeBlock(f);
+  PrintTotalsRow(f, totals);
 
   // The footer, on the next page when it does not fit.
   if (!Fits(f, footer)) breakBeforeBlock(f);
-  PrintDocumentFooter(f, d.kindWord, d.lineCounter, kind->document);
+  printFooter(f);
 
-  // The party's outstanding bills and their line feeds, counted with the page.
+  // The party's outstanding bills and their line feeds; bills that run onto the next page fill
+  // it.
   PrintOutstandingBillsBlock(f);
-  PadLastPage(f);
+  EndPage(f);
   PrintExtraLines(f);
   EndDocumentTransaction(documentTransaction, kProc);
 }

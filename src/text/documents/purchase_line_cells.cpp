@@ -183,6 +183,11 @@ void PurchasePrinter::composeLine(TextFrame& f) {
   if (ctx.layoutRow2.hasRow() &&
       ctx.layoutRow.textOr("recordname") == ctx.layoutRow2.textOr("recordname"))
     secondRowCells(f);
+  // What the line adds to the running page total.
+  const TextRow& row = f.lines;
+  const double amount = row.numberOr("total", 0);
+  f.block.carried = PageTotalAmount(ctx.layoutRow, amount, row.numberOr("NetAmount", 0),
+                                    amount - row.numberOr("discount", 0));
 }
 
 void PurchasePrinter::firstCells(TextFrame& f) {

@@ -57,20 +57,26 @@ class PurchasePrinter : public DocumentPrinter {
 
  private:
   // ---- Page steps (purchase_document.cpp) ----
-  // The company header (fixed or template) when the layout has one; counted.
-  // The page test after a product; the next step when the page closed, else nullopt.
-  std::optional<PageStep> pageTest(TextFrame& f);
-  // Ends the page inside the document: page-break frame, footer of layout 0, and where the next
-  // page begins.
-  PageStep pageEnd(TextFrame& f);
+  // The current product composed into f.block; the lines move on.
+  void composeBlock(TextFrame& f);
+  // The lines of a page the product blocks may fill: the page length less the continuation line
+  // and the footer (layout 0) or the continuation and blank lines (the other layouts).
+  int64_t blockRoom(TextFrame& f);
+  // Closes a page inside the document (continuation lines, the footer of layout 0, the frame of
+  // the next page) and returns where the next page begins.
+  PageStep closePage(TextFrame& f);
   // The frame that opens the next page, when the page-break flag is set; clears the flag.
   void pageBreakFrame(TextFrame& f);
+  // The lines the document's footer takes, measured once per document.
+  int64_t footerLines(TextFrame& f);
 
   // ---- Document end (purchase_document_end.cpp) ----
   void printReturnsBlock(TextFrame& f);
   // Closes the page at the document end before a block that does not fit: fills it to its
   // continuation line and opens the next page (its frame, or in layout 0 the page heading).
   void breakBeforeBlock(TextFrame& f);
+  // The footer at the foot of the page: in layout 0 the page is filled before it.
+  void printFooter(TextFrame& f);
 
   // ---- Cells helpers (purchase_line_cells.cpp) ----
   void productCell(TextFrame& f, const std::string& marker);

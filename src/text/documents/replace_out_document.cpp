@@ -67,10 +67,7 @@ bool IsFalse(const TextRow& row, std::string_view flag) { return !FlagIsNotFalse
 bool EveryPageFooter(const TextFrame& f) {
   return WholeSetting(f.ctx.layoutRow, "pagewithoutheader") == 0;
 }
-int64_t FooterSize(const TextFrame& f) { return WholeSettingOr(f.ctx.layoutRow, "footersize", 0); }
 
-// x div p rounded down (p above 0).
-int64_t FloorDiv(int64_t x, int64_t p) { return x >= 0 ? x / p : -((-x + p - 1) / p); }
 
 // One line of the pre-passes: its tax per tax account into the frame's sums, and with several
 // discounts per line (`batchtoprint` "first+second" percents) the two discount amounts.
@@ -135,7 +132,6 @@ void ReplaceOutPrinter::startDocument(TextFrame& f) {
   d.kindWord = std::string(kFooterWord);
   d.pageLength = WholeSettingOr(ctx.layoutRow, "pagelength", 0);
   pageProducts = 0;
-  pageStart = 0;
   sizeRows.clear();
   // The tax lines and the reads that depend on them run in one transaction per document.
   EndDocumentTransaction(documentTransaction, kProc);
@@ -182,7 +178,6 @@ void ReplaceOutPrinter::startDocument(TextFrame& f) {
 }
 
 PageStep ReplaceOutPrinter::newPage(TextFrame& f) {
-  f.doc.lineCounter = 0;
   PrintPageHeading(f);
   return PageStep::Band;
 }
@@ -195,54 +190,51 @@ PageStep ReplaceOutPrinter::band(TextFrame& f) {
     std::vector<int16_t> positions = f.columnPositions();
     std::vector<std::string> captions = f.columnCaptions();
     if (type == 1)
-      f.doc.lineCounter += PrintColumnHeaderNote(f.ctx, positions, captions);
+      PrintBand(f, [&] { return PrintColumnHeaderNote(f.ctx, positions, captions); });
     else if (type == 2)
-      f.doc.lineCounter += PrintColumnHeaderBox(f.ctx, positions, captions);
+      PrintBand(f, [&] { return PrintColumnHeaderBox(f.ctx, positions, captions); });
   }
-  pageStarted(f);
+  pageProducts = 0;
   return PageStep::Lines;
 }
 
-void ReplaceOutPrinter::pageStarted(TextFrame& f) {
-  pageProducts = 0;
-  pageStart = f.doc.lineCounter;
-}
-
-bool ReplaceOutPrinter::pageFull(const TextFrame& f, int64_t extra) const {
-  const int64_t p = f.doc.pageLength;
-  if (p <= 0) return false;
-  const int64_t reserve = FooterSize(f) + 1;
-  // Pages that run on without a header keep counting: the break point is the next multiple of
-  // the page length after where the page began.
-  return FloorDiv(f.doc.lineCounter + extra + reserve, p) > FloorDiv(pageStart + reserve, p);
-}
+int64_t ReplaceOutPrinter::footerLines(TextFrame& f) { return FooterLines(f, kFooterWord, figures::DocKind::ReplaceOut); }
 
 PageStep ReplaceOutPrinter::printLine(TextFrame& f) {
-  composeLine(f);
-  PrintGridLine(f, f.cells);
-  ++pageProducts;
-  ++f.doc.productSerial;
-  PrintActualRate(f, f.lines.fieldOr("orgrate", Value()), f.lines.fieldOr("scheme", Value()));
-  PrintLineEndCodes(f);
-  PrintProductRule(f, pageProducts);
-  f.lines.recordset().moveNext();
-  // After the document's last line the document end follows on this page.
-  if (!f.linesAtEnd() && pageFull(f)) return pageEnd(f);
-  return PageStep::Lines;
+  if (!f.block.pending()) {
+    f.block = ProductBlock{};
+    composeLine(f);
+    ++f.doc.productSerial;
+    // The serial number and the rule count the products of the page the line prints on.
+    f.block.add([this, cells = f.cells, serial = serialCell](TextFrame& frame) {
+      frame.cells = cells;
+      if (serial) frame.cells[*serial].text = SerialText(pageProducts);
+      PrintGridLine(frame, frame.cells);
+    });
+    AddActualRatePart(f, f.lines.fieldOr("orgrate", Value()), f.lines.fieldOr("scheme", Value()));
+    f.block.add([this](TextFrame& frame) {
+      PrintLineEndCodes(frame);
+      PrintProductRule(frame, pageProducts + 1);
+    });
+    f.block.printed = [this](TextFrame&) { ++pageProducts; };
+    f.lines.recordset().moveNext();
+  }
+  // The page keeps room for its continuation line and the footer's lines.
+  if (PrintBlock(f, f.doc.pageLength - 1 - footerLines(f))) return PageStep::Lines;
+  return closePage(f);
 }
 
-PageStep ReplaceOutPrinter::pageEnd(TextFrame& f) {
-  PrintCounted(f, [&] {
-    f.ctx.out.textAt(kContinuationColumn, "Cont.. on Next Page");
-    f.ctx.out.lineEnd();
-  });
-  if (!EveryPageFooter(f)) return PageStep::Band;
-  PrintDocumentFooter(f, kFooterWord, 0, figures::DocKind::ReplaceOut);
-  return PageStep::NewPage;
+PageStep ReplaceOutPrinter::closePage(TextFrame& f) {
+  if (EveryPageFooter(f)) PadPageTo(f, f.doc.pageLength - 1 - footerLines(f));
+  f.ctx.out.textAt(kContinuationColumn, "Cont.. on Next Page");
+  f.ctx.out.lineEnd();
+  if (EveryPageFooter(f)) PrintDocumentFooter(f, kFooterWord, figures::DocKind::ReplaceOut);
+  EndPage(f);
+  return EveryPageFooter(f) ? PageStep::NewPage : PageStep::Band;
 }
 
 void ReplaceOutPrinter::openNextPage(TextFrame& f) {
-  if (pageEnd(f) == PageStep::NewPage) newPage(f);
+  if (closePage(f) == PageStep::NewPage) newPage(f);
   band(f);
 }
 
@@ -250,22 +242,26 @@ void ReplaceOutPrinter::documentEnd(TextFrame& f) {
   TextContext& ctx = f.ctx;
   const TextRow& s = ctx.layoutRow;
   DocumentState& d = f.doc;
-  // The totals row and the footer follow the last line on its page; a page already past its
-  // break point (a last product of several lines) closes first, and they open the next one.
-  if (pageFull(f, -1)) openNextPage(f);
-  PrintGridFill(f, d.pageLength - (d.lineCounter + FooterSize(f) + 1));
+  const int64_t footer = footerLines(f);
+  // The totals row and the footer follow the last line on its page; where the page does not
+  // hold them it closes first, and they open the next one.
+  PrintGridFill(f, d.pageLength - (PageLines(f) + footer + 1));
   // The row ends with the two DC2 of the totals row and of the document end.
-  PrintTotalsRow(f, BuildTotalsCells(f, kTotalsForm));
-  PrintDocumentFooter(f, kFooterWord, 0, figures::DocKind::ReplaceOut);
+  const LineCells totals = BuildTotalsCells(f, kTotalsForm);
+  const int64_t row = MeasureLines(f, [&] { PrintTotalsRow(f, totals); });
+  if (!Fits(f, row + footer) && !Fits(f, row + 1)) openNextPage(f);
+  PrintTotalsRow(f, totals);
+  if (!Fits(f, footer)) openNextPage(f);
+  PrintDocumentFooter(f, kFooterWord, figures::DocKind::ReplaceOut);
 
   // The party's outstanding bills and the early-payment schedule, each followed by its line
-  // feeds when it printed, all counted with the page.
+  // feeds when it printed; a block that runs onto the next page fills it.
   PrintOutstandingBillsBlock(f);
   if (FlagIsTrue(s, "interestdiscountbillprint"))
-    CountBlockAndFeeds(f, PrintInterestDiscountBill(ctx, f.master.fieldOr("pcode", Value::null()),
-                                                    f.master.fieldOr("invdate", Value::null()),
-                                                    f.master.fieldOr("gross", Value::null())));
-  PadLastPage(f);
+    PrintFeedsAfterBlock(f, PrintInterestDiscountBill(ctx, f.master.fieldOr("pcode", Value::null()),
+                                                      f.master.fieldOr("invdate", Value::null()),
+                                                      f.master.fieldOr("gross", Value::null())));
+  EndPage(f);
   PrintExtraLines(f);
   EndDocumentTransaction(documentTransaction, kProc);
 }

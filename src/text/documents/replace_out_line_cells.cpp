@@ -47,6 +47,10 @@ std::string SizeText(const Value& v) {
 
 }  // namespace
 
+std::string ReplaceOutPrinter::SerialText(int64_t pageProducts) {
+  return PlainNumber(static_cast<double>(pageProducts + 1)) + ".";
+}
+
 void ReplaceOutPrinter::composeLine(TextFrame& f) {
   f.cells.clear();
   identityCells(f);
@@ -70,8 +74,11 @@ void ReplaceOutPrinter::identityCells(TextFrame& f) {
       on("multimrp") ? mrpMarks.marker(ctx, row.fieldOr("pno1", Value::null()), kProc, 103)
                      : std::string(" ");
 
-  if (on("sno"))
-    AddOwnCell(cells, CellColumn(s, "snocol"), PlainNumber(static_cast<double>(pageProducts + 1)) + ".");
+  serialCell.reset();
+  if (on("sno")) {
+    serialCell = cells.size();
+    AddOwnCell(cells, CellColumn(s, "snocol"), SerialText(pageProducts));
+  }
   if (on("product")) {
     std::string name = row.textOr("product_nm");
     if (FlagIsNotFalse(ctx.parameterRow, "productprintname") &&

@@ -7,12 +7,11 @@
 // cells, the actual-rate line, the rule, the page test), the page end, and the document end
 // (grid fill, totals row, footer, outstanding bills, early-payment schedule, padding).
 //
-// What it keeps whole where a page fills: the page test is "at or past" the page's break point
-// (counted from where the page began, also where pages run on without a header), and runs only
-// while product lines remain, so a document's last line never announces a page that does not
-// follow; the grid fill, the totals row and the footer are printed for every document, on the
-// next page only when they no longer fit; every line put on paper is counted (the continuation
-// line, the outstanding bills, the early-payment schedule and their line feeds).
+// What it keeps whole where a page fills: a product's block goes to the next page when the page
+// does not hold it and the lines that close the page (the continuation line and the footer's
+// room), so a document's last line never announces a page that does not follow; every page is
+// its length; the grid fill, the totals row and the footer are printed for every document, on
+// the next page only when they no longer fit.
 #pragma once
 
 #include <memory>
@@ -59,21 +58,22 @@ class ReplaceOutPrinter : public DocumentPrinter {
 
   // ---- Line cells (replace_out_line_cells.cpp) ----
   // Composes the cells of the current product line into f.cells and adds the line to the
-  // document's quantity, free, case and net totals.
+  // document's quantity, free, case and net totals; the serial cell, when the layout has one, is
+  // cells[serialCell].
   void composeLine(TextFrame& f);
+  // The serial cell's text of a product after `pageProducts` products of its page.
+  static std::string SerialText(int64_t pageProducts);
 
  private:
   // ---- Page steps (replace_out_document.cpp) ----
-  // The page has reached its break point: the lines counted since its start carry the count,
-  // with the footer and the totals row, to the next multiple of the page length.
-  bool pageFull(const TextFrame& f, int64_t extra = 0) const;
   // Closes the page inside the document: the continuation line, the footer where every page
-  // has one, and where the next page begins.
-  PageStep pageEnd(TextFrame& f);
-  // Marks where the page's lines begin (after its header and band).
-  void pageStarted(TextFrame& f);
-  // Prints the next page's header (with `pagewithoutheader` 0) and band at the document end.
+  // has one (at the page's foot), and where the next page begins.
+  PageStep closePage(TextFrame& f);
+  // Closes the page at the document end and prints the next page's header (with
+  // `pagewithoutheader` 0) and band.
   void openNextPage(TextFrame& f);
+  // The lines the document's footer takes, measured once per document.
+  int64_t footerLines(TextFrame& f);
 
   // ---- Cells helpers (replace_out_line_cells.cpp) ----
   void identityCells(TextFrame& f);
@@ -87,7 +87,7 @@ class ReplaceOutPrinter : public DocumentPrinter {
   std::unique_ptr<LineCellJob> cellJob;
   std::optional<db::Transaction> documentTransaction;
   int64_t pageProducts = 0;  // product lines printed on the page; serial numbers restart per page
-  int64_t pageStart = 0;     // the line count where the page's lines began
+  std::optional<size_t> serialCell;  // the serial cell of the line composed last
   bool multiDiscount = false;
   std::string batchText;  // the batch text of the line (kept from line to line)
   std::string packText;   // the pack text of the line (pack and quantity cells)

@@ -92,7 +92,6 @@ void SalePrinter::startDocument(TextFrame& f) {
   const std::string header(f.header->name), detail(f.detail->name);
   f.doc.kindWord = std::string(kind->kindWord);
   for (auto& previous : headingPrevious) previous = std::string();
-  framedLines = 0;
   framedPage = false;
   EndDocumentTransaction(documentTransaction, kProc);
   documentTransaction.emplace(conn);
@@ -153,8 +152,6 @@ PageStep SalePrinter::newPage(TextFrame& f) {
   // A page-break frame at the top of this page has already raised the page number and
   // printed its lines here.
   if (!framedPage) ++f.doc.pageNumber;
-  f.doc.lineCounter = framedLines;
-  framedLines = 0;
   framedPage = false;
   PrintPageHeading(f);
   return PageStep::Band;
@@ -170,25 +167,26 @@ PageStep SalePrinter::band(TextFrame& f) {
   std::optional<int64_t> type = WholeSetting(s, "pheadertype");
   std::vector<int16_t> positions = f.columnPositions();
   std::vector<std::string> captions = f.columnCaptions();
-  int64_t lines = 0;
   if (type == 1) {
-    lines = PrintColumnHeaderStyled(f.ctx, positions, captions);
-    if (f.doc.pageNumber > 1 && PageMode(f) == 5) {
-      f.ctx.out.moveTo(1);
-      f.ctx.out.moveTo(2);
-      f.ctx.out.text("Cont.. from Pg: ");
-      f.ctx.out.number(static_cast<double>(f.doc.pageNumber - 1));
-      f.ctx.out.lineEnd();
-      ++lines;
-    }
+    PrintBand(f, [&] {
+      int64_t lines = PrintColumnHeaderStyled(f.ctx, positions, captions);
+      if (f.doc.pageNumber > 1 && PageMode(f) == 5) {
+        f.ctx.out.moveTo(1);
+        f.ctx.out.moveTo(2);
+        f.ctx.out.text("Cont.. from Pg: ");
+        f.ctx.out.number(static_cast<double>(f.doc.pageNumber - 1));
+        f.ctx.out.lineEnd();
+        ++lines;
+      }
+      return lines;
+    });
   } else if (type == 2) {
-    lines = PrintColumnHeaderBox(f.ctx, positions, captions);
+    PrintBand(f, [&] { return PrintColumnHeaderBox(f.ctx, positions, captions); });
   }
-  f.doc.lineCounter += lines;
   return PageStep::Lines;
 }
 
-PageStep SalePrinter::printLine(TextFrame& f) {
+void SalePrinter::composeBlock(TextFrame& f) {
   DocumentState& d = f.doc;
   d.schemeDiscountTotal += LineNumber(f, "discount1Amt");
   d.tradeDiscountTotal += LineNumber(f, "discount2Amt");
@@ -200,43 +198,78 @@ PageStep SalePrinter::printLine(TextFrame& f) {
   d.casesTotal += RoundHalfAway(
       CaseCount(quantity + free + LineNumber(f, "repqty"), LineNumber(f, "noofcase")), 2);
 
+  f.block = ProductBlock{};
   composeLine(f);
-  PrintGridLine(f, f.cells);
-  while (nextWrappedPiece(f)) PrintGridLine(f, f.cells);
-
-  PrintProductEnd(f, f.lines.fieldOr("orgrate", Value()), f.lines.fieldOr("scheme", Value()));
-
-  if (auto next = pageTest(f, true)) return *next;
-  PrintBlankLines(f, WholeSettingOr(f.ctx.layoutRow, "prodlinespace", 0), BlankLineForm::Empty);
-  if (auto next = pageTest(f, false)) return *next;
-  return PageStep::Lines;
+  // The group heading, then the product's line: the heading's line ends at the line's first
+  // move to the left.
+  f.block.add([heading = heading, cells = f.cells](TextFrame& frame) {
+    if (heading) frame.ctx.out.textAt(5, *heading);
+    frame.cells = cells;
+    PrintGridLine(frame, frame.cells);
+  });
+  while (nextWrappedPiece(f)) AddGridLinePart(f, f.cells);
+  ++d.productSerial;
+  AddProductEndParts(f, ProductEnd{.actualRate = f.lines.fieldOr("orgrate", Value()),
+                                   .scheme = f.lines.fieldOr("scheme", Value()),
+                                   .productCount = d.productSerial,
+                                   .lineSpace = WholeSettingOr(f.ctx.layoutRow, "prodlinespace", 0)});
+  f.lines.recordset().moveNext();
 }
 
-std::optional<PageStep> SalePrinter::pageTest(TextFrame& f, bool first) {
-  // After the document's last product the document end follows on this page; it breaks the
-  // page itself where a block does not fit.
-  if (f.linesAtEnd()) return std::nullopt;
+PageStep SalePrinter::printLine(TextFrame& f) {
+  if (!f.block.pending()) composeBlock(f);
+  if (PrintBlock(f, blockRoom(f))) return PageStep::Lines;
+  return closePage(f);
+}
+
+namespace {
+bool Intimation(const TextFrame& f) {
+  return Trim(f.ctx.layoutRow.textOr("IntimationPrintName")) == "1";
+}
+}  // namespace
+
+int64_t SalePrinter::footerLines(TextFrame& f) { return FooterLines(f, f.doc.kindWord, kind->document); }
+
+int64_t SalePrinter::blockRoom(TextFrame& f) {
+  const int64_t p = f.doc.pageLength;
+  std::optional<int64_t> mode = PageMode(f);
+  if (p <= 0) return 0;
+  // Every page of mode 0 ends with the continuation line and the footer.
+  if (mode == 0) return p - 1 - footerLines(f);
+  // IntimationPrintName "1": the page closes where the footer would begin.
+  if (Intimation(f)) return p - 1 - WholeSettingOr(f.ctx.layoutRow, "footersize", 0);
+  // The other modes close a page with the continuation line and a blank line.
+  return p - 2;
+}
+
+PageStep SalePrinter::closePage(TextFrame& f) {
   DocumentState& d = f.doc;
-  const int64_t footer = WholeSettingOr(f.ctx.layoutRow, "footersize", 0);
   std::optional<int64_t> mode = PageMode(f);
   if (mode == 0) {
-    if (!PageReached(d, footer + 1)) return std::nullopt;
     PrintContinuationLine(f, breakColumn);
-    return pageEnd(f);
+    printFooter(f);
+    EndPage(f);
+    return PageStep::NewPage;
   }
-  if (d.pageLength <= 0) return std::nullopt;
-  const bool intimation = Trim(f.ctx.layoutRow.textOr("IntimationPrintName")) == "1";
-  if (first && intimation && PageReached(d, footer + 1)) {
+  const bool headerModes = mode == 1 || mode == 5;
+  if (Intimation(f)) {
+    // The page closed early is filled to its length; in mode 5 its continuation line stands
+    // on its last line but one.
     d.pageBreakFlag = false;
-    return pageEnd(f);
+    if (mode == 5) {
+      PadPageTo(f, d.pageLength - 2);
+      PrintContinuationLine(f, breakColumn);
+    }
+    EndPage(f);
+    return headerModes ? PageStep::NewPage : PageStep::Band;
   }
-  if (PageReached(d, 2)) {
-    PrintContinuationLine(f, breakColumn);
-    PrintClosingBlankLine(f, breakColumn);
-    d.pageBreakFlag = true;
-    return pageEnd(f);
-  }
-  return std::nullopt;
+  PadPageTo(f, d.pageLength - 2);
+  PrintContinuationLine(f, breakColumn);
+  PrintClosingBlankLine(f, breakColumn);
+  EndPage(f);
+  d.pageBreakFlag = true;
+  pageBreakStep(f, false);
+  return headerModes ? PageStep::NewPage : PageStep::Band;
 }
 
 void SalePrinter::pageBreakStep(TextFrame& f, bool atEnd) {
@@ -244,49 +277,18 @@ void SalePrinter::pageBreakStep(TextFrame& f, bool atEnd) {
   if (!d.pageBreakFlag) return;
   std::optional<int64_t> mode = PageMode(f);
   if (mode && (*mode == 6 || (*mode >= 1 && *mode < 5))) {
-    // The frame between two pages; in mode 6 with the running total, rounded to rupees.
+    // The frame between two pages; in mode 6 with the running total of the lines above it.
     bool carried = *mode == 6;
-    int64_t lines = PrintPageBreak(f.ctx, f.doc.number, Value(static_cast<double>(d.pageNumber)),
-                                   f.master.fieldOr("invdate", Value()),
-                                   carried ? std::nearbyint(d.carriedTotal) : 0.0,
-                                   carried ? f.master.textOr("party_nm") : std::string());
-    d.lineCounter = lines;
+    PrintPageBreak(f.ctx, f.doc.number, Value(static_cast<double>(d.pageNumber)),
+                   f.master.fieldOr("invdate", Value()), carried ? d.carriedTotal.rupees() : 0.0,
+                   carried ? f.master.textOr("party_nm") : std::string());
     ++d.pageNumber;
-    framedLines = lines;
     framedPage = true;
   } else if (atEnd && (mode == 5 || mode == 0)) {
     // The last page of a document whose footer moved to it starts with the page header.
-    d.lineCounter = 0;
     ++d.pageNumber;
     PrintPageHeading(f);
   }
-}
-
-PageStep SalePrinter::pageEnd(TextFrame& f) {
-  DocumentState& d = f.doc;
-  pageBreakStep(f, false);
-  std::optional<int64_t> mode = PageMode(f);
-  if (mode == 0) printFooter(f);
-  const bool headerModes = mode == 0 || mode == 1 || mode == 5;
-  if (Trim(f.ctx.layoutRow.textOr("IntimationPrintName")) == "1") {
-    if (!headerModes) return PageStep::Band;
-    if (mode == 5) {
-      int64_t remaining = d.pageLength - (d.lineCounter + 1);
-      for (int64_t i = 0; i < remaining; ++i) {
-        if (d.lineCounter + 2 >= d.pageLength) {
-          PrintContinuationLine(f, breakColumn);
-          break;
-        }
-        PrintBlankLines(f, 1);
-      }
-    }
-    // The page closed early is filled to its length, so that the next one starts at its top.
-    PrintBlankLines(f, d.pageLength - d.lineCounter);
-    return PageStep::NewPage;
-  }
-  if (!headerModes) return PageStep::Band;
-  if (mode == 5) PrintBlankLines(f, d.pageLength - d.lineCounter, BlankLineForm::Blank, false);
-  return PageStep::NewPage;
 }
 
 }  // namespace qz::text

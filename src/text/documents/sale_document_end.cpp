@@ -18,7 +18,6 @@ namespace {
 
 bool IsFalse(const TextRow& row, std::string_view flag) { return !FlagIsNotFalse(row, flag); }
 
-int64_t FooterSize(const TextFrame& f) { return WholeSettingOr(f.ctx.layoutRow, "footersize", 0); }
 
 }  // namespace
 
@@ -29,41 +28,43 @@ void SalePrinter::printReturnsBlock(TextFrame& f) {
   const ReturnsLayout returns = FindReturnsLayout(f, "PrintSaleDocumentText", 21);
   Value pcode = f.master.fieldOr("pcode", Value::null());
   Value date = f.master.fieldOr("invdate", Value::null());
+  // The block breaks its pages itself; the page it ends on holds the lines it says.
+  int64_t lines = PageLines(f);
   if (returns.exists) {
-    PrintReturnsCustom(ctx, d.numberText, d.pageNumber, pcode, date, d.lineCounter, returns.name,
+    PrintReturnsCustom(ctx, d.numberText, d.pageNumber, pcode, date, lines, returns.name,
                        f.master, d.kindWord);
   } else {
-    PrintReturnsFixed(ctx, d.numberText, d.pageNumber, pcode, date, d.lineCounter, d.kindWord);
+    PrintReturnsFixed(ctx, d.numberText, d.pageNumber, pcode, date, lines, d.kindWord);
   }
+  SetPageLines(f, lines);
 }
 
 void SalePrinter::printFooter(TextFrame& f) {
   DocumentState& d = f.doc;
-  const int64_t footer = FooterSize(f);
+  const int64_t footer = footerLines(f);
   if (WholeSetting(f.ctx.layoutRow, "pageend") == 0) {
-    FillGridAfterCells(f, d.pageLength - (d.lineCounter + footer));
-    PrintDocumentFooter(f, d.kindWord, d.lineCounter, kind->document);
+    FillGridAfterCells(f, d.pageLength - (PageLines(f) + footer));
+    PrintDocumentFooter(f, d.kindWord, kind->document);
   } else {
-    PrintDocumentFooter(f, d.kindWord, d.lineCounter, kind->document);
-    FillGridAfterCells(f, d.pageLength - d.lineCounter);
+    PrintDocumentFooter(f, d.kindWord, kind->document);
+    FillGridAfterCells(f, d.pageLength - PageLines(f));
   }
 }
 
-void SalePrinter::closePageForFooter(TextFrame& f) {
+void SalePrinter::closePageAtEnd(TextFrame& f) {
   DocumentState& d = f.doc;
-  d.pageBreakFlag = false;
-  if (d.pageLength <= 0 || d.lineCounter + FooterSize(f) <= d.pageLength) return;
-  // The footer does not fit: the page is filled to its continuation line and the footer goes to
-  // the next one.
+  // The page is filled to its continuation line and what does not fit goes to the next one.
   if (WholeSetting(f.ctx.layoutRow, "pagewithoutheader") != 0) {
-    PrintBlankLines(f, d.pageLength - (d.lineCounter + 2));
+    PadPageTo(f, d.pageLength - 2);
     PrintContinuationLine(f, breakColumn);
     PrintClosingBlankLine(f, breakColumn);
   } else {
-    PrintBlankLines(f, d.pageLength - (d.lineCounter + 1));
+    PadPageTo(f, d.pageLength - 1);
     PrintContinuationLine(f, breakColumn);
   }
+  EndPage(f);
   d.pageBreakFlag = true;
+  pageBreakStep(f, true);
 }
 
 void SalePrinter::documentEnd(TextFrame& f) {
@@ -73,27 +74,37 @@ void SalePrinter::documentEnd(TextFrame& f) {
   if (d.noGrid)  // the rows a layout without a grid does not print
     while (f.lines.hasRow()) f.lines.recordset().moveNext();
   const bool returns = IsFalse(s, "e&oe");
+  const int64_t footer = footerLines(f);
+  const int64_t closing = WholeSetting(s, "pagewithoutheader") == 0 ? 1 : 2;
   if (WholeSetting(s, "pageend") == 0) {
     if (returns) printReturnsBlock(f);
-    PrintGridFill(f, d.pageLength - (d.lineCounter + FooterSize(f) + 1));
+    PrintGridFill(f, d.pageLength - (PageLines(f) + footer + 1));
   }
-  PrintTotalsRow(f, BuildTotalsCells(f));
-  d.carriedTotal = 0;
+  // The totals row stays on the page when the page holds it and then the footer or the lines
+  // that close the page; else the page closes before it.
+  const LineCells totals = BuildTotalsCells(f);
+  const int64_t row = MeasureLines(f, [&] { PrintTotalsRow(f, totals); });
+  if (!Fits(f, row + footer) && !Fits(f, row + closing)) closePageAtEnd(f);
+  PrintTotalsRow(f, totals);
+  d.pageBreakFlag = false;
 
-  // The page end of the last page: a page break only where the footer does not fit.
-  closePageForFooter(f);
-  pageBreakStep(f, true);
-  if (returns && !d.returnsPrinted) printReturnsBlock(f);
+  // The page end of the last page: a page break only where a block does not fit.
+  if (!Fits(f, footer)) closePageAtEnd(f);
+  if (returns && !d.returnsPrinted) {
+    printReturnsBlock(f);
+    if (!Fits(f, footer)) closePageAtEnd(f);
+  }
   printFooter(f);
 
-  // The early-payment schedule and its line feeds, counted with the page.
+  // The early-payment schedule and its line feeds; a schedule that runs onto the next page
+  // fills it.
   if (FlagIsTrue(s, "interestdiscountbillprint")) {
     int64_t lines = PrintInterestDiscountBill(ctx, f.master.fieldOr("pcode", Value::null()),
                                               f.master.fieldOr("invdate", Value::null()),
                                               f.master.fieldOr("gross", Value::null()));
-    CountBlockAndFeeds(f, lines);
+    PrintFeedsAfterBlock(f, lines);
   }
-  PadLastPage(f);
+  EndPage(f);
   PrintExtraLines(f);
   EndDocumentTransaction(documentTransaction, tables().name);
 }

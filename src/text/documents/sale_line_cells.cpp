@@ -7,6 +7,7 @@
 #include "base/error.h"
 #include "base/text.h"
 #include "base/trace.h"
+#include "text/documents/grid_output.h"
 #include "text/documents/sale_printer.h"
 #include "text/page/align.h"
 #include "text/page/escp.h"
@@ -148,11 +149,8 @@ void SalePrinter::groupHeading(TextFrame& f) {
     if (order != kHeadingKinds[k].productOrder) continue;
     Value v = f.lines.fieldOr(kHeadingKinds[k].field, Value::null());
     std::optional<std::string>& previous = headingPrevious[k];
-    if (!v.isMissing() && previous && Trim(v.textOrEmpty()) != Trim(*previous)) {
-      f.ctx.out.textAt(5, std::string(escp::kEmphasized) + v.textOrEmpty() +
-                              std::string(escp::kPlain));
-      ++f.doc.lineCounter;
-    }
+    if (!v.isMissing() && previous && Trim(v.textOrEmpty()) != Trim(*previous))
+      heading = std::string(escp::kEmphasized) + v.textOrEmpty() + std::string(escp::kPlain);
     previous = v.isMissing() ? std::nullopt : std::optional<std::string>(v.textOrEmpty());
   }
 }
@@ -188,6 +186,7 @@ void SalePrinter::composeLine(TextFrame& f) {
   cells.clear();
   wrapLines.clear();
   wrapIndex = 0;
+  heading.reset();
 
   // 3-4: the product, wrapped in the body print mode when PRODUCTDOSSTYLE is on.
   if (on("product")) {
@@ -380,16 +379,11 @@ void SalePrinter::secondPartCells(TextFrame& f) {
     for (const SecondRowKind& k : kSecondRowKinds)
       if (on2(k.flag)) keyword(k.keyword);
   }
-  // 18: the running page total.
-  switch (WholeSettingOr(s, "pagetotal", 0)) {
-    case 1: f.doc.carriedTotal += row.numberOr("amount", 0); break;
-    case 2:
-      f.doc.carriedTotal +=
-          row.hasField("netmount") ? row.numberOr("netmount", 0) : row.numberOr("NetAmount", 0);
-      break;
-    case 3: f.doc.carriedTotal += row.numberOr("amount", 0) - row.numberOr("discount", 0); break;
-    default: break;
-  }
+  // 18: what the line adds to the running page total.
+  f.block.carried = PageTotalAmount(
+      s, row.numberOr("amount", 0),
+      row.hasField("netmount") ? row.numberOr("netmount", 0) : row.numberOr("NetAmount", 0),
+      row.numberOr("amount", 0) - row.numberOr("discount", 0));
 }
 
 }  // namespace qz::text

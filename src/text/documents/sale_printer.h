@@ -35,24 +35,33 @@ class SalePrinter : public DocumentPrinter {
   void documentEnd(TextFrame& f) override;
 
   // ---- Line cells (sale_line_cells.cpp) ----
-  // Composes the cells of the current product line into f.cells (and prints its group heading).
+  // Composes the cells of the current product line into f.cells, its group heading into
+  // `heading` and its amount for the running page total into f.block.carried.
   void composeLine(TextFrame& f);
   // The next piece of a wrapped product name as the only cell of f.cells; false when none is left.
   bool nextWrappedPiece(TextFrame& f);
 
  private:
   // ---- Page steps (sale_document.cpp) ----
-  // The page tests after a product; a page end's next step, or nullopt to go on with the lines.
-  std::optional<PageStep> pageTest(TextFrame& f, bool first);
-  // The page-break step and the page end of a page inside the document.
-  PageStep pageEnd(TextFrame& f);
+  // The current product composed into f.block: its line, further name lines, group heading,
+  // actual rate, end codes, rule and line space; the lines move on.
+  void composeBlock(TextFrame& f);
+  // The lines of a page the product blocks may fill: the page length less the lines that close
+  // it (the continuation line and the footer in mode 0, the continuation and blank lines else).
+  int64_t blockRoom(TextFrame& f);
+  // Closes a page inside the document and returns where the next begins.
+  PageStep closePage(TextFrame& f);
+  // The page-break step at the top of the next page.
   void pageBreakStep(TextFrame& f, bool atEnd);
+  // The lines the document's footer takes, measured once per document.
+  int64_t footerLines(TextFrame& f);
 
   // ---- Document end (sale_document_end.cpp) ----
   void printReturnsBlock(TextFrame& f);
   void printFooter(TextFrame& f);
-  // Closes the page before the footer when the footer no longer fits; sets the page-break flag.
-  void closePageForFooter(TextFrame& f);
+  // Closes the page at the document end before a block that does not fit: the continuation
+  // lines, and on the next page the frame or the page header.
+  void closePageAtEnd(TextFrame& f);
 
   // ---- Cells helpers (sale_line_cells.cpp) ----
   void productCell(TextFrame& f, const std::string& marker);
@@ -68,8 +77,9 @@ class SalePrinter : public DocumentPrinter {
   std::unique_ptr<LineCellJob> cellJob;
   std::optional<db::Transaction> documentTransaction;
   int64_t breakColumn = 50;  // pagebreakline, or 50
-  int64_t framedLines = 0;   // lines a page-break frame printed at the top of the next page
   bool framedPage = false;   // the frame raised the page number of the next page
+  // The group heading before the current product line, when it has one.
+  std::optional<std::string> heading;
   // Group headings: the previous value of each kind (maker, tax name, group), reset per
   // document; Null when the previous row had none.
   std::optional<std::string> headingPrevious[3];

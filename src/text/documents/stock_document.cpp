@@ -80,7 +80,6 @@ bool IsFalse(const TextRow& row, std::string_view flag) { return !FlagIsNotFalse
 std::optional<int64_t> PageMode(const TextFrame& f) {
   return WholeSetting(f.ctx.layoutRow, "pagewithoutheader");
 }
-int64_t FooterSize(const TextFrame& f) { return WholeSettingOr(f.ctx.layoutRow, "footersize", 0); }
 
 
 }  // namespace
@@ -127,7 +126,6 @@ void StockPrinter::startDocument(TextFrame& f) {
   DocumentState& d = f.doc;
   d.kindWord = std::string(kFooterWord);
   d.pageLength = WholeSettingOr(f.ctx.layoutRow, "pagelength", 0);
-  framedLines = 0;
   framedPage = false;
   StockLineQuery q = BuildStockLineQuery(*kind, f.detail->name, d.number);
   f.lines.open(*f.ctx.company, q.sql, q.params, std::string(kProc) + " product lines");
@@ -135,11 +133,8 @@ void StockPrinter::startDocument(TextFrame& f) {
 }
 
 PageStep StockPrinter::newPage(TextFrame& f) {
-  // A page-break heading at the top of this page has raised the page number already and its
-  // lines count with the page.
+  // A page-break heading at the top of this page has raised the page number already.
   if (!framedPage) ++f.doc.pageNumber;
-  f.doc.lineCounter = framedLines;
-  framedLines = 0;
   framedPage = false;
   PrintPageHeading(f);
   return PageStep::Band;
@@ -153,95 +148,88 @@ PageStep StockPrinter::band(TextFrame& f) {
   std::vector<int16_t> positions = f.columnPositions();
   std::vector<std::string> captions = f.columnCaptions();
   if (type == 1) {
-    d.lineCounter += PrintColumnHeaderStyled(f.ctx, positions, captions);
-    if (d.pageNumber > 1 && PageMode(f) == 5) {
-      // Under the band, the page this one continues.
-      f.ctx.out.moveTo(1);
-      f.ctx.out.moveTo(2);
-      f.ctx.out.text("Cont.. from Pg: ");
-      f.ctx.out.number(static_cast<double>(d.pageNumber - 1));
-      ++d.lineCounter;
-    }
+    PrintBand(f, [&] {
+      int64_t lines = PrintColumnHeaderStyled(f.ctx, positions, captions);
+      if (d.pageNumber > 1 && PageMode(f) == 5) {
+        // Under the band, the page this one continues.
+        f.ctx.out.moveTo(1);
+        f.ctx.out.moveTo(2);
+        f.ctx.out.text("Cont.. from Pg: ");
+        f.ctx.out.number(static_cast<double>(d.pageNumber - 1));
+        ++lines;
+      }
+      return lines;
+    });
   } else if (type == 2) {
-    d.lineCounter += PrintColumnHeaderBox(f.ctx, positions, captions);
+    PrintBand(f, [&] { return PrintColumnHeaderBox(f.ctx, positions, captions); });
   }
   return PageStep::Lines;
+}
+
+void StockPrinter::composeBlock(TextFrame& f) {
+  f.block = ProductBlock{};
+  composeLine(f);
+  AddGridLinePart(f, f.cells);
+  while (nextNameLine(f)) AddGridLinePart(f, f.cells);
+  ++f.doc.productSerial;
+  AddProductEndParts(f, ProductEnd{.productCount = f.doc.productSerial,
+                                   .lineSpace = WholeSettingOr(f.ctx.layoutRow, "prodlinespace", 0),
+                                   .endCodes = false});
+  f.lines.recordset().moveNext();
 }
 
 PageStep StockPrinter::printLine(TextFrame& f) {
-  DocumentState& d = f.doc;
-  composeLine(f);
-  PrintGridLine(f, f.cells);
-  while (nextNameLine(f)) PrintGridLine(f, f.cells);
-  ++d.productSerial;
-  PrintProductRule(f, d.productSerial);
-  f.lines.recordset().moveNext();
-  if (auto next = pageTest(f, true)) return *next;
-  PrintBlankLines(f, WholeSettingOr(f.ctx.layoutRow, "prodlinespace", 0), BlankLineForm::Empty);
-  if (auto next = pageTest(f, false)) return *next;
-  return PageStep::Lines;
+  if (!f.block.pending()) composeBlock(f);
+  if (PrintBlock(f, blockRoom(f))) return PageStep::Lines;
+  return closePage(f);
 }
 
-std::optional<PageStep> StockPrinter::pageTest(TextFrame& f, bool first) {
-  // After the document's last product the document end follows on this page; it breaks the
-  // page itself where a block does not fit.
-  if (f.linesAtEnd()) return std::nullopt;
-  DocumentState& d = f.doc;
-  if (d.pageLength <= 0) return std::nullopt;
-  if (PageMode(f) == 0) {
-    if (!PageReached(d, FooterSize(f) + 1)) return std::nullopt;
-    PrintCounted(f, [&] {
-      PrintContinuationLine(f, first ? kContinuationColumn1 : kContinuationColumn2);
-    });
-    return pageEnd(f);
-  }
-  // The page ends with the continuation line and a blank line where both still fit.
-  if (!PageReached(d, 2)) return std::nullopt;
-  PrintCounted(f, [&] {
-    PrintContinuationLine(f, kContinuationColumn2);
-    PrintClosingBlankLine(f, kClosingBlankColumn);
-  });
-  d.pageBreakFlag = true;
-  return pageEnd(f);
+int64_t StockPrinter::footerLines(TextFrame& f) { return FooterLines(f, kFooterWord, std::nullopt); }
+
+int64_t StockPrinter::blockRoom(TextFrame& f) {
+  // The page mode 0 closes a page with the continuation line and the footer; the others with
+  // the continuation line and a blank line.
+  return f.doc.pageLength - (PageMode(f) == 0 ? 1 + footerLines(f) : 2);
 }
 
 void StockPrinter::pageBreakHeading(TextFrame& f) {
   DocumentState& d = f.doc;
-  d.lineCounter = PrintPageBreak(f.ctx, d.number, Value(static_cast<double>(d.pageNumber)),
-                                 f.master.fieldOr("invdate", Value::null()), 0.0, "");
+  // With carried totals (pagewithoutheader 6) the total of the lines above, to the paisa.
+  PrintPageBreak(f.ctx, d.number, Value(static_cast<double>(d.pageNumber)),
+                 f.master.fieldOr("invdate", Value::null()), d.carriedTotal.rupees(), "");
   ++d.pageNumber;
 }
 
-PageStep StockPrinter::pageEnd(TextFrame& f) {
+PageStep StockPrinter::closePage(TextFrame& f) {
   DocumentState& d = f.doc;
   std::optional<int64_t> mode = PageMode(f);
-  if (d.pageBreakFlag && mode != 5) {
-    pageBreakHeading(f);
-    // In the mode 1 the company heading follows the page-break heading on the same page.
-    framedLines = d.lineCounter;
-    framedPage = true;
-  }
-  d.pageBreakFlag = false;
-  if (mode == 0) footerStep(f);
-  if (mode == 0 || mode == 1 || mode == 5) {
-    if (mode == 5) PrintBlankLines(f, d.pageLength - d.lineCounter, BlankLineForm::Blank, false);
+  if (mode == 0) {
+    PrintContinuationLine(f, kContinuationColumn1);
+    footerStep(f);
+    EndPage(f);
     return PageStep::NewPage;
   }
-  // Other modes: the band under the page-break heading.
-  framedLines = 0;
-  framedPage = false;
-  return PageStep::Band;
+  PadPageTo(f, d.pageLength - 2);
+  PrintContinuationLine(f, kContinuationColumn2);
+  PrintClosingBlankLine(f, kClosingBlankColumn);
+  EndPage(f);
+  if (mode != 5) {
+    pageBreakHeading(f);
+    // In the mode 1 the company heading follows the page-break heading on the same page.
+    framedPage = mode == 1;
+  }
+  return mode == 1 || mode == 5 ? PageStep::NewPage : PageStep::Band;
 }
 
 void StockPrinter::footerStep(TextFrame& f) {
   DocumentState& d = f.doc;
-  const int64_t footer = FooterSize(f);
+  const int64_t footer = footerLines(f);
   if (WholeSetting(f.ctx.layoutRow, "pageend") == 0) {
-    FillGridAfterCells(f, d.pageLength - (d.lineCounter + footer));
-    PrintDocumentFooter(f, kFooterWord, 0, std::nullopt);
+    FillGridAfterCells(f, d.pageLength - (PageLines(f) + footer));
+    PrintDocumentFooter(f, kFooterWord, std::nullopt);
   } else {
-    PrintDocumentFooter(f, kFooterWord, 0, std::nullopt);
-    FillGridAfterCells(f, d.pageLength - d.lineCounter);
+    PrintDocumentFooter(f, kFooterWord, std::nullopt);
+    FillGridAfterCells(f, d.pageLength - PageLines(f));
   }
 }
 
@@ -250,51 +238,50 @@ void StockPrinter::breakAtEnd(TextFrame& f) {
   std::optional<int64_t> mode = PageMode(f);
   if (mode == 0) {
     // Every page ends with its footer and the next starts with the full page top.
-    PrintCounted(f, [&] { PrintContinuationLine(f, kContinuationColumn1); });
+    PrintContinuationLine(f, kContinuationColumn1);
     footerStep(f);
+    EndPage(f);
     newPage(f);
     band(f);
     return;
   }
   // The page is filled to its continuation lines; the next one starts with the page-break
   // heading, or in the mode 5 with the company heading alone.
-  PrintBlankLines(f, d.pageLength - (d.lineCounter + 2));
-  PrintCounted(f, [&] {
-    PrintContinuationLine(f, kContinuationColumn2);
-    PrintClosingBlankLine(f, kClosingBlankColumn);
-  });
-  if (mode == 5) {
-    d.lineCounter = 0;
+  PadPageTo(f, d.pageLength - 2);
+  PrintContinuationLine(f, kContinuationColumn2);
+  PrintClosingBlankLine(f, kClosingBlankColumn);
+  EndPage(f);
+  if (mode == 5)
     PrintPageHeading(f);
-  } else {
+  else
     pageBreakHeading(f);
-  }
 }
 
 void StockPrinter::documentEnd(TextFrame& f) {
   TextContext& ctx = f.ctx;
   const TextRow& s = ctx.layoutRow;
   DocumentState& d = f.doc;
-  const int64_t footer = FooterSize(f);
-  auto fits = [&](int64_t lines) {
-    return d.pageLength <= 0 || d.lineCounter + lines <= d.pageLength;
-  };
+  const int64_t footer = footerLines(f);
   // The totals row stays with the lines when the page holds it and the lines that close the
   // page; the footer when the page holds it.
   const int64_t closing = PageMode(f) == 0 ? 1 : 2;
-  if (!fits(1 + footer) && !fits(1 + closing)) breakAtEnd(f);
-  if (WholeSetting(s, "pageend") == 0) PrintGridFill(f, d.pageLength - (d.lineCounter + footer + 1));
+  const LineCells totals = BuildTotalsCells(f, kTotalsForm);
+  const int64_t row = MeasureLines(f, [&] { PrintTotalsRow(f, totals); });
+  if (!Fits(f, row + footer) && !Fits(f, row + closing)) breakAtEnd(f);
+  if (WholeSetting(s, "pageend") == 0)
+    PrintGridFill(f, d.pageLength - (PageLines(f) + footer + 1));
   // The row ends with its two DC2.
-  PrintTotalsRow(f, BuildTotalsCells(f, kTotalsForm));
-  if (!fits(footer)) breakAtEnd(f);
+  PrintTotalsRow(f, totals);
+  if (!Fits(f, footer)) breakAtEnd(f);
   footerStep(f);
 
-  // The party's early-payment schedule and its line feeds, counted with the page.
+  // The party's early-payment schedule and its line feeds; a schedule that runs onto the next
+  // page fills it.
   if (FlagIsTrue(s, "interestdiscountbillprint"))
-    CountBlockAndFeeds(f, PrintInterestDiscountBill(ctx, f.master.fieldOr("pcode", Value::null()),
-                                                    f.master.fieldOr("invdate", Value::null()),
-                                                    f.master.fieldOr("gross", Value::null())));
-  PadLastPage(f);
+    PrintFeedsAfterBlock(f, PrintInterestDiscountBill(ctx, f.master.fieldOr("pcode", Value::null()),
+                                                      f.master.fieldOr("invdate", Value::null()),
+                                                      f.master.fieldOr("gross", Value::null())));
+  EndPage(f);
   PrintExtraLines(f);
 }
 

@@ -15,6 +15,7 @@
 #include "base/text.h"
 #include "text/cells/cell_kinds.h"
 #include "text/cells/cell_text.h"
+#include "text/documents/grid_output.h"
 #include "text/documents/stock_printer.h"
 #include "text/page/align.h"
 #include "text/page/product_lookups.h"
@@ -270,8 +271,10 @@ void StockPrinter::thirdGroup(TextFrame& f) {
     AddOwnCell(cells, CellColumn(s, "saleratecol"), cell);
   }
   const Value amount = row.fieldOr("amount", Value::null());
-  // The net total of a stock document is the sum of its line amounts, in paise.
+  // The net total of a stock document is the sum of its line amounts, in paise; the page total
+  // carries the amounts too.
   f.doc.netTotal.add(amount.numberOr(0));
+  f.block.carried = PageTotalAmount(s, amount.numberOr(0), amount.numberOr(0), amount.numberOr(0));
   if (on("amountrate"))
     AddOwnCell(cells, CellColumn(s, "amountratecol"), FigureField(amount, "########0.00", 9));
   if (on("batchtoprint"))

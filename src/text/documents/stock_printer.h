@@ -4,18 +4,16 @@
 // PrintStockDocumentText (app/routines.h).
 //
 // The printer's own steps: the document start (the product-line query), the page top (company
-// heading, column band with "Cont.. from Pg:" in the page mode 5), the product line (its cells,
-// the further lines of a product name, the rule, the spacing lines and two page tests), the page
-// end (continuation lines, the page-break heading, the footer where every page has one), and the
-// document end (grid fill, totals row, footer with its grid lines, early-payment schedule,
-// padding).
+// heading, column band with "Cont.. from Pg:" in the page mode 5), the product block (its cells,
+// the further lines of a product name, the rule, the spacing lines), the page end (continuation
+// lines, the page-break heading, the footer where every page has one), and the document end
+// (grid fill, totals row, footer with its grid lines, early-payment schedule, padding).
 //
-// What it keeps whole where a page fills: the page tests are "at or past" and run only while
-// product lines remain, so a document's last line never announces a page that does not follow;
-// the grid fill and the totals row are printed for every document in every page mode; the totals
-// row and the footer go to the next page only when they no longer fit. Every line put on paper is
-// counted (continuation lines, the page-break heading of a page that also repeats the company
-// heading, the early-payment schedule and its line feeds).
+// What it keeps whole where a page fills: a product's block goes to the next page when the page
+// does not hold it and the lines that close the page, so a document's last line never announces a
+// page that does not follow; every page is its length; the grid fill and the totals row are
+// printed for every document in every page mode; the totals row and the footer go to the next
+// page only when they no longer fit.
 #pragma once
 
 #include <memory>
@@ -80,12 +78,17 @@ class StockPrinter : public DocumentPrinter {
 
  private:
   // ---- Page steps (stock_document.cpp) ----
-  // The page test after a product (`first`: right after its lines; else after its spacing
-  // lines); the next step when the page closed, else nullopt.
-  std::optional<PageStep> pageTest(TextFrame& f, bool first);
-  PageStep pageEnd(TextFrame& f);
-  // The page-break heading of the next page (page modes other than 0 and 5); counted.
+  // The current product composed into f.block; the lines move on.
+  void composeBlock(TextFrame& f);
+  // The lines of a page the product blocks may fill.
+  int64_t blockRoom(TextFrame& f);
+  // Closes a page inside the document and returns where the next page begins.
+  PageStep closePage(TextFrame& f);
+  // The page-break heading of the next page (page modes other than 0 and 5), with the running
+  // total of the lines above it.
   void pageBreakHeading(TextFrame& f);
+  // The lines the document's footer takes, measured once per document.
+  int64_t footerLines(TextFrame& f);
   // The footer with the empty grid lines that bring it to the page's foot.
   void footerStep(TextFrame& f);
   // Closes the page at the document end before a block that does not fit, and opens the next.
@@ -101,7 +104,6 @@ class StockPrinter : public DocumentPrinter {
   // ---- State ----
   const StockKind* kind = nullptr;  // by the job's header table, for the whole call
   std::unique_ptr<LineCellJob> cellJob;
-  int64_t framedLines = 0;  // lines a page-break heading printed at the top of the next page
   bool framedPage = false;  // the page-break heading raised the page number of the next page
   // The lines of a product name printed over several lines.
   std::vector<std::string> nameLines;

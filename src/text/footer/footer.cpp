@@ -53,19 +53,23 @@ class FooterPrinter {
       : fc_(ctx, ctx.layoutRow, document, call) {}
 
   int64_t print() {
+    TextWriter& out = fc_.out.writer();
+    const uint64_t start = out.paperLines();
     OpenOtherAdjustments(fc_);
     const std::vector<std::string> lines = CutFooterTemplateLines(fc_.layout.textOr("footerline"));
-    int64_t repeats = 0;
-    for (const std::string& line : lines) repeats += printLine(line);
-    return lineCount(static_cast<int64_t>(lines.size()), repeats);
+    for (const std::string& line : lines) printLine(line);
+    // A footer shorter than its footersize is padded with lines of one blank.
+    if (fc_.settings.footerSize)
+      while (static_cast<int64_t>(out.paperLines() - start) < *fc_.settings.footerSize)
+        fc_.out.textAt(1, " ");
+    return static_cast<int64_t>(out.paperLines() - start);
   }
 
  private:
   // Prints a template line, again for each further other-adjustment row while its last item
-  // reads one; returns the times it printed again.
-  int64_t printLine(const std::string& line) {
+  // reads one.
+  void printLine(const std::string& line) {
     FooterState& st = fc_.state;
-    int64_t repeats = 0;
     for (;;) {
       const bool endedOnItem = ScanFooterLine(line, [&](std::string_view text) {
         st.otherAdjSaleItems = 0;
@@ -75,8 +79,7 @@ class FooterPrinter {
       if (!endedOnItem) st.otherAdjSaleItems = st.otherAdjToutItems = 0;
       if (!again(st.otherAdjSaleItems, st.saleAdjustments) &&
           !again(st.otherAdjToutItems, st.toutAdjustments))
-        return repeats;
-      ++repeats;
+        return;
     }
   }
 
@@ -128,20 +131,20 @@ class FooterPrinter {
         value = Amount2(fc_.call.tradeDiscountTotal);
         return Then::Place;
       case FooterArm::GstStructureHead:
-        st.blockLines += PrintGstStructureHead(fc_, item);
+        PrintGstStructureHead(fc_, item);
         return Then::SubtotalOnly;
       case FooterArm::GstTaxHead:
-        st.blockLines += PrintGstTaxHead(fc_, item);
+        PrintGstTaxHead(fc_, item);
         return Then::SubtotalOnly;
       case FooterArm::HsnSummary:
         ++st.blockCount;
-        st.blockLines += PrintHsnSummary(fc_);
+        PrintHsnSummary(fc_);
         return Then::SubtotalOnly;
       case FooterArm::TaxDetail:
-        st.blockLines += PrintTaxDetailBlock(fc_, item, *FindTaxDetailForm(upper));
+        PrintTaxDetailBlock(fc_, item, *FindTaxDetailForm(upper));
         return Then::Nothing;
       case FooterArm::ThreeDiscount:
-        st.blockLines += PrintThreeDiscount(fc_, item);
+        PrintThreeDiscount(fc_, item);
         return Then::Nothing;
       case FooterArm::Total:
         value = total(upper);
@@ -156,14 +159,9 @@ class FooterPrinter {
         return printedThenPlaced(item, value, FooterSaleExtraAdj);
       case FooterArm::ToutExtraAdj:
         return printedThenPlaced(item, value, FooterToutExtraAdj);
-      case FooterArm::GodownQty: {
-        BlockWriter::Tally tally;
-        fc_.out.start(tally);
+      case FooterArm::GodownQty:
         FooterSalePrintGodownQty(fc_, item);
-        fc_.out.stop();
-        st.extraLines += tally.linesAdded(true);
         return Then::Nothing;
-      }
       case FooterArm::AdjustMidSpace:
         AdjustMidSpace(fc_);
         return Then::Nothing;
@@ -183,16 +181,11 @@ class FooterPrinter {
     return Then::Place;
   }
 
-  // A block that prints its lines and then has its value placed: the lines it prints are
-  // counted with the placement, which may end its last line.
+  // A block that prints its lines and then has its value placed.
   template <typename Block>
   Then printedThenPlaced(const FooterItem& item, FieldText& value, Block block) {
-    BlockWriter::Tally tally;
-    fc_.out.start(tally);
     value = block(fc_);
     place(item, value);
-    fc_.out.stop();
-    fc_.state.extraLines += tally.linesAdded(false);
     printPendingSubtotal();
     return Then::Nothing;
   }
@@ -219,26 +212,7 @@ class FooterPrinter {
     if (!st.otherAdjSubtotalDue || !fc_.settings.subTotalTax) return;
     WriteTotalColumnRule(fc_);
     WriteTotalColumnLine(fc_, Amount2(st.otherAdjSubtotal));
-    st.blockLines += 2;
     st.otherAdjSubtotalDue = false;
-  }
-
-  int64_t lineCount(int64_t templateLines, int64_t repeats) {
-    FooterState& st = fc_.state;
-    int64_t blockLines = st.blockLines;
-    if (st.otherAdjAmountCount > 0) blockLines += st.otherAdjAmountCount;
-    if (st.discountLevelsPrinted > 0) blockLines += st.discountLevelsPrinted;
-    int64_t result = blockLines > 0 || st.blockCount > 0 ? templateLines + blockLines - 1
-                                                          : templateLines;
-    if (st.midSpaceLines > 0) result += st.midSpaceLines;
-    // Lines printed again for further other-adjustment rows count once each, beyond those the
-    // amounts already counted.
-    result += std::max<int64_t>(0, repeats - std::max<int64_t>(st.otherAdjAmountCount, 0));
-    result += st.extraLines;
-    if (fc_.settings.footerSize) {
-      for (; *fc_.settings.footerSize > result; ++result) fc_.out.textAt(1, " ");
-    }
-    return result;
   }
 
   FooterContext fc_;

@@ -3,16 +3,17 @@
 //
 // Contract:
 // - Every text printer calls PrintFooterText at the end of each document and copy (the sale
-//   printer also at the end of a page when its layout prints the footer on every page) and adds
-//   the result to its line count. The output file is the caller's, open; the footer writes into
+//   printer also at the end of a page when its layout prints the footer on every page). The
+//   output file is the caller's, open; the footer writes into
 //   ctx.out and never ends the last line it writes.
 // - The arguments are the caller's, unchanged by the call: the per-account tax arrays of the
 //   document, its discount levels and totals, its header row standing on the document, the lines
 //   the caller has printed on the page, and the document type word. Only "SALE" and
 //   "TRANSFEROUT" have other adjustments (footerdetail rows of type 'SALE' / 'TOUT').
-// - The result counts the template lines and the lines the blocks print beyond them, padded to
-//   the layout's footersize. Nothing is written to the database: the running subtotal of the
-//   footer's blocks starts from the document's total and lives in the call.
+// - The result is the paper lines the footer took, as the writer counts them (from the line the
+//   caller left it, that line not counted again), padded with lines of one blank to the layout's
+//   footersize when it printed fewer. Nothing is written to the database: the running subtotal
+//   of the footer's blocks starts from the document's total and lives in the call.
 // - Keywords are resolved through ctx.resolver before the footer's own catalogue; a failing step
 //   is traced and prints its value's empty form; nothing throws.
 #pragma once
@@ -54,6 +55,9 @@ struct FooterCall {
   double schemeDiscountTotal = 0;  // SCHEMEDISCOUNTTOTAL
   double tradeDiscountTotal = 0;   // TRADEDISCOUNTTOTAL
   int64_t callerLines = 0;         // lines the caller has printed on the page (ADJUSTMIDSPACE)
+  // The lines the footer takes at the foot of the page, when the caller measured them: the mid
+  // space (ADJUSTMIDSPACE) fills the page to its end with them in place of footersize.
+  std::optional<int64_t> footerLines;
   bool resolveKeywords = true;     // false: every item's value starts empty
   // "SALE", "TRANSFEROUT", "PACK", "QUOTATION", "SAMPLE", "PURCHASE", "MONEY", "CREDIT",
   // "RPLOUT", "ORDERIN", "SHORTAGE"; compared exactly.
@@ -69,7 +73,7 @@ struct FooterCall {
 };
 
 // Prints the footer of the document standing in `document` (the printer's header row) and
-// returns the lines it counts. The layout row is ctx.layoutRow.
+// returns the lines it took. The layout row is ctx.layoutRow.
 int64_t PrintFooterText(TextContext& ctx, const TextRow& document, const FooterCall& call);
 
 }  // namespace qz::text

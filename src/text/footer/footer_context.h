@@ -10,8 +10,8 @@
 // - The running subtotal starts at the document's `total` and is carried from block to block in
 //   the order they print: tax lines add their tax, other adjustments their signed amount,
 //   discount levels take their amount off.
-// - A block function returns the lines it counts beyond the template line that holds its item
-//   (what FooterBlockLines of the footer gathers); its other effects are on `state`.
+// - A block function returns the lines it counts beyond the template line that holds its item;
+//   the footer takes its own lines from the writer. Its other effects are on `state`.
 #pragma once
 
 #include <cstdint>
@@ -53,12 +53,8 @@ struct OtherAdjustmentRows {
 struct FooterState {
   int64_t blockCount = 0;       // tax-detail, GST head and HSN blocks reached
   int64_t taxAccountCount = 0;  // tax accounts printed by the tax blocks
-  int64_t blockLines = 0;       // lines the counted blocks print beyond their template line
   int64_t otherAdjAmountCount = -1;
   int64_t discountLevelsPrinted = -1;
-  int64_t midSpaceLines = 0;
-  // Lines that blocks and repeated template lines print beyond what the counts above see.
-  int64_t extraLines = 0;
 
   int64_t otherAdjSaleItems = 0;  // of the current scan step
   int64_t otherAdjToutItems = 0;

@@ -66,9 +66,8 @@ void AdjustMidSpace(FooterContext& fc) {
   const FooterLayout& s = fc.settings;
   if (!s.pageLength || !s.footerSize) return;
   // A page never needs more blank lines than it is long, whatever count the caller passed.
-  const int64_t lines =
-      std::min(*s.pageLength, *s.pageLength - (fc.call.callerLines + *s.footerSize));
-  fc.state.midSpaceLines = lines;
+  const int64_t footer = fc.call.footerLines.value_or(*s.footerSize);
+  const int64_t lines = std::min(*s.pageLength, *s.pageLength - (fc.call.callerLines + footer));
   for (int64_t i = 0; i <= lines; ++i) {
     fc.out.textAt(1, " ");
     fc.out.lineEnd();

@@ -19,10 +19,11 @@ std::optional<int64_t> TearSpace(const TextRow& p) {
   return static_cast<int64_t>(d);
 }
 
+// The reverse feed moves the paper only: it takes no column and opens no line, so the first
+// page begins on the line it brings to the print position.
 void ReverseFeed(TextContext& ctx, int units) {
-  ctx.out.byte(escp::kEsc);
-  ctx.out.byte('j');
-  ctx.out.byte(static_cast<unsigned char>(units));
+  const char command[] = {static_cast<char>(escp::kEsc), 'j', static_cast<char>(units)};
+  ctx.out.codes(std::string_view(command, 3));
 }
 }  // namespace
 

@@ -26,6 +26,8 @@ bool TextWriter::open(const std::string& path) {
   written_ = 0;
   lineFeeds_ = 0;
   trailingBlanks_ = 0;
+  sinceFeed_ = 0;
+  marks_.clear();
   failed_ = false;
   error_.clear();
   path_ = path;
@@ -39,6 +41,7 @@ bool TextWriter::open(const std::string& path) {
 
 bool TextWriter::close() {
   if (!file_) return !failed_;
+  marks_.clear();
   flush(true);
   if (std::fclose(file_) != 0) fail("cannot close " + path_ + ": " + std::strerror(errno));
   file_ = nullptr;
@@ -51,7 +54,8 @@ void TextWriter::fail(const std::string& why) {
 }
 
 void TextWriter::flush(bool all) {
-  if (path_.empty() || buf_.empty()) return;  // a memory writer keeps everything
+  // A memory writer keeps everything; nothing leaves while a mark is held.
+  if (path_.empty() || buf_.empty() || !marks_.empty()) return;
   if (!all && trailingBlanks_ > kKeptBlanks) trailingBlanks_ = kKeptBlanks;
   const size_t keep = all ? 0 : static_cast<size_t>(trailingBlanks_);
   const size_t n = buf_.size() - keep;
@@ -75,9 +79,48 @@ void TextWriter::put(std::string_view bytes) {
   buf_.append(bytes);
   column_ += static_cast<int64_t>(bytes.size());
   written_ += bytes.size();
-  lineFeeds_ += static_cast<uint64_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+  const size_t last = bytes.rfind('\n');
+  if (last == std::string_view::npos) {
+    sinceFeed_ += bytes.size();
+  } else {
+    lineFeeds_ += static_cast<uint64_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+    sinceFeed_ = bytes.size() - last - 1;
+  }
   noteTrailing(bytes);
   if (buf_.size() >= kFlushAt) flush();
+}
+
+void TextWriter::codes(std::string_view bytes) {
+  buf_.append(bytes);
+  written_ += bytes.size();
+  trailingBlanks_ = 0;
+  if (buf_.size() >= kFlushAt) flush();
+}
+
+TextWriter::Mark TextWriter::mark() {
+  // Nothing is handed to the file while a mark is held, so the offset stays valid.
+  marks_.push_back(buf_.size());
+  return Mark{.buffered = buf_.size(),
+              .column = column_,
+              .written = written_,
+              .lineFeeds = lineFeeds_,
+              .sinceFeed = sinceFeed_,
+              .trailingBlanks = trailingBlanks_};
+}
+
+void TextWriter::rollBack(const Mark& m) {
+  if (m.buffered <= buf_.size()) buf_.resize(m.buffered);
+  column_ = m.column;
+  written_ = m.written;
+  lineFeeds_ = m.lineFeeds;
+  sinceFeed_ = m.sinceFeed;
+  trailingBlanks_ = m.trailingBlanks;
+  release();
+}
+
+void TextWriter::release() {
+  if (!marks_.empty()) marks_.pop_back();
+  if (marks_.empty() && buf_.size() >= kFlushAt) flush();
 }
 
 void TextWriter::blanks(int64_t count) {
@@ -86,16 +129,21 @@ void TextWriter::blanks(int64_t count) {
   column_ += count;
   written_ += static_cast<uint64_t>(count);
   trailingBlanks_ += count;
+  sinceFeed_ += static_cast<uint64_t>(count);
   if (buf_.size() >= kFlushAt) flush();
 }
 
 void TextWriter::takeBackBlanks(int64_t count) {
   count = std::min(count, trailingBlanks_);
+  // What a held mark may have to give back stays.
+  if (!marks_.empty())
+    count = std::min(count, static_cast<int64_t>(buf_.size() - marks_.back()));
   if (count <= 0) return;
   buf_.resize(buf_.size() - static_cast<size_t>(count));
   column_ -= count;
   written_ -= static_cast<uint64_t>(count);
   trailingBlanks_ -= count;
+  sinceFeed_ -= static_cast<uint64_t>(count);
 }
 
 void TextWriter::moveTo(int64_t n) {
@@ -140,6 +188,7 @@ void TextWriter::lineEnd() {
   buf_.append("\r\n");
   written_ += 2;
   ++lineFeeds_;
+  sinceFeed_ = 0;
   column_ = 1;
   trailingBlanks_ = 0;
   if (buf_.size() >= kFlushAt) flush();

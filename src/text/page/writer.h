@@ -20,12 +20,19 @@
 //   thrown: a failed open, write or close sets failed() and the error text, and later writes are
 //   dropped, so the printer runs to its end and then reports the failure (exit status 3).
 // - A writer that was never opened on a file keeps everything in memory (tests, benchmarks).
+// - Paper lines: the writer counts the lines the paper takes, every line feed it writes (a line
+//   end, the end a move to the left makes, a bare LF inside a text) and the line in progress when
+//   anything stands on it. Page positions are read from this count (paperLines()), never from a
+//   count kept beside it.
+// - Measuring: while a mark is held the output stays in memory, so that what was written after
+//   it can be taken back (rollBack) or kept (release); marks nest.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/value.h"
 
@@ -62,10 +69,18 @@ class TextWriter {
   // numbers as values, Booleans "True"/"False", dates as dd/mm/yyyy, text as it is.
   void value(const Value& v);
   void lineEnd();  // CR LF
+  // Ends the line in progress when anything stands on it; nothing on a fresh line.
+  void endLine() {
+    if (lineOpen()) lineEnd();
+  }
+  // Printer codes that move neither the paper nor the print position (the reverse feed at the
+  // start of a file): written as they are, they leave the column and the line as they were.
+  void codes(std::string_view bytes);
   // The blanks that end the current line (written by moves or inside texts) that can still be
   // taken back; 0 right after a line end or a byte that is no blank.
   int64_t trailingBlanks() const { return trailingBlanks_; }
   // Takes back up to `count` of those blanks: they are not written, and the column moves left.
+  // Blanks written before the mark held last are not taken back.
   void takeBackBlanks(int64_t count);
 
   int64_t column() const { return column_; }
@@ -79,6 +94,28 @@ class TextWriter {
   // Line feeds written since open: every line end, every line a move to the left ends, and every
   // LF byte inside a text (a routine that must count the lines it occupied takes the difference).
   uint64_t lineFeeds() const { return lineFeeds_; }
+  // A line is in progress: bytes stand after the last line feed, or the column is past 1 (a bare
+  // LF leaves the column, and the next move to the left ends that line too).
+  bool lineOpen() const { return column_ > 1 || sinceFeed_ > 0; }
+  // The lines the paper has taken: every line feed, and the line in progress.
+  uint64_t paperLines() const { return lineFeeds_ + (lineOpen() ? 1 : 0); }
+
+  // What the writer held at a point of the output, to take back what followed it.
+  struct Mark {
+    size_t buffered = 0;
+    int64_t column = 1;
+    uint64_t written = 0;
+    uint64_t lineFeeds = 0;
+    uint64_t sinceFeed = 0;
+    int64_t trailingBlanks = 0;
+  };
+  // Holds the output from here in memory (nothing is handed to the file until every mark is
+  // released or taken back) and returns the point.
+  Mark mark();
+  // Takes back everything written since `m` and releases it.
+  void rollBack(const Mark& m);
+  // Keeps what was written since the mark held last and releases it.
+  void release();
 
  private:
   void put(std::string_view bytes);
@@ -96,6 +133,8 @@ class TextWriter {
   uint64_t written_ = 0;
   uint64_t lineFeeds_ = 0;
   int64_t trailingBlanks_ = 0;
+  uint64_t sinceFeed_ = 0;       // bytes written since the last line feed
+  std::vector<size_t> marks_;    // the buffered size at each mark held
   bool failed_ = false;
   std::string error_;
 };

@@ -14,16 +14,18 @@
 //   statement (document number, layout name, product and unit keys, tax name) is bound.
 // - A document without return lines (or whose return lines cannot be read, traced) prints
 //   nothing: the line counter and the page number stay as passed.
-// - `lineCounter` is the count of lines on the current page. The block adds every line it
-//   prints (and the lines of every page-break frame it prints, after a break the count starts
-//   from the frame's lines), stores the count after the block into `lineCounter` and returns it;
-//   callers take the result as their new line counter.
+// - `lineCounter` is the count of lines on the current page, as the writer counts them (the
+//   block reads where the caller's page began from it). The block's own lines are the writer's
+//   paper lines; after it, `lineCounter` holds the lines on the page the block ended on (after a
+//   break: from the page's first line, the frame's lines included), and is returned.
 // - `pageNumber` is raised by one at each page break the block makes; a caller that must not see
-//   the raise passes a copy. Page breaks: when the layout's pagelength is above 0 and the line
-//   counter plus footersize plus 2 reaches pagelength, the block fills the page to pagelength
+//   the raise passes a copy. Page breaks: when the layout's pagelength is above 0 and the lines
+//   on the page plus footersize plus 2 reach pagelength, the block fills the page to pagelength
 //   minus 2 lines, prints its "Pg: n Cont.. on Pg: n+1" line and a blank line, then the page-break
-//   frame of the job's layout (PrintPageBreak). Nothing is dropped because a page filled: the
-//   block goes on on the next page, its closing total included.
+//   frame of the job's layout (PrintPageBreak) on the next page. A piece of the block (a return
+//   line with its invoice-rate line, the closing line, the configured block's footer) that would
+//   run past those two lines goes to the next page whole. Nothing is dropped because a page
+//   filled: the block goes on on the next page, its closing total included.
 // - The fixed blocks leave their closing line (legend and amount total) open, without a line end:
 //   what the caller prints next continues it.
 // - Nothing is kept between calls; each call starts from the counters it is given.

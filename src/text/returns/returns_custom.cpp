@@ -220,7 +220,7 @@ int64_t PrintCustomBlock(TextContext& ctx, const ReturnsSource& source, std::str
   ReturnsPage page(ctx, documentNumber, documentDate, pageNumber, lineCounter);
   TextWriter& out = ctx.out;
 
-  page.count(block.printBand());
+  page.print([&] { block.printBand(); });
   page.check();
 
   PaiseTotal total;  // the return lines' amounts as printed
@@ -228,37 +228,41 @@ int64_t PrintCustomBlock(TextContext& ctx, const ReturnsSource& source, std::str
   db::Recordset& rs = lines.recordset();
   while (!rs.eof()) {
     const ReturnLineTexts t = ReadReturnLine(ctx, lines, procedure);
-    block.printLine(block.cells(t, ++serial));
+    const auto cells = block.cells(t, ++serial);
+    // A line that opens a page stands under the band again.
+    page.print([&] { block.printLine(cells); }, [&] { block.printBand(); });
     total.add(t.amount);
-    page.count();
     rs.moveNext();
     // A page that fills between two return lines starts with the band again.
     if (page.check() && !rs.eof()) {
-      page.count(block.printBand());
+      page.print([&] { block.printBand(); });
       page.check();
     }
   }
 
   // The status legend and the amount total, under the amount column when the layout has one
   // right of the legend.
-  block.EndOpenLine();
-  PrintMiddleStyleFor(ctx, block.layout());
-  out.text(kReturnsLegend);
-  out.text(" Total:=");
-  const std::optional<Cell> totalCell = block.totalCell(total.rupees());
-  const FieldText totalText = totalCell ? totalCell->field
-                                        : NumberCell(total.text("#######0.00"), 11);
-  WriteField(out, totalCell && totalCell->position > out.column() ? totalCell->position : 0,
-             totalText);
-  out.text(escp::kPlain);
-  out.text(escp::kUnderlineOffChar);
-  out.lineEnd();
-  page.count();
+  page.print([&] {
+    block.EndOpenLine();
+    PrintMiddleStyleFor(ctx, block.layout());
+    out.text(kReturnsLegend);
+    out.text(" Total:=");
+    const std::optional<Cell> totalCell = block.totalCell(total.rupees());
+    const FieldText totalText = totalCell ? totalCell->field
+                                          : NumberCell(total.text("#######0.00"), 11);
+    WriteField(out, totalCell && totalCell->position > out.column() ? totalCell->position : 0,
+               totalText);
+    out.text(escp::kPlain);
+    out.text(escp::kUnderlineOffChar);
+    out.lineEnd();
+  });
   page.check();
 
-  // The returns layout's footer: no tax accounts, no discount levels, totals of 0.
-  page.count(PrintFooterTextFor(ctx, ReturnsFooterFigures{}, firstCreditNo, document,
-                                block.layout()));
+  // The returns layout's footer (no tax accounts, no discount levels, totals of 0), on the next
+  // page when this one does not hold it and the page's continuation lines.
+  page.print([&] {
+    PrintFooterTextFor(ctx, ReturnsFooterFigures{}, firstCreditNo, document, block.layout());
+  });
   page.check();
   return page.lineCounter();
 }

@@ -98,21 +98,22 @@ int64_t PrintFixedBlock(TextContext& ctx, const ReturnsSource& source, std::stri
   ReturnsPage page(ctx, documentNumber, documentDate, pageNumber, lineCounter);
   const bool printPacking = ctx.layoutRow.isYes("pack");
 
-  out.moveTo(1);
-  out.byte(escp::kDC2);
-  out.text("  ");
-  out.lineEnd();
-  page.count();
+  page.print([&] {
+    out.moveTo(1);
+    out.byte(escp::kDC2);
+    out.text("  ");
+    out.lineEnd();
+  });
   page.check();
 
   // The title line stays open: the caption line's first move ends it.
-  StartUnderlinedLine(out, kTitle);
-  out.text(escp::kUnderlineOffChar);
-  page.count();
+  page.print([&] {
+    StartUnderlinedLine(out, kTitle);
+    out.text(escp::kUnderlineOffChar);
+  });
   page.check();
 
-  PrintCaptionLine(out);
-  page.count();
+  page.print([&] { PrintCaptionLine(out); });
   page.check();
 
   PaiseTotal total;  // the return lines' amounts as printed
@@ -120,26 +121,27 @@ int64_t PrintFixedBlock(TextContext& ctx, const ReturnsSource& source, std::stri
     const ReturnLineTexts t = ReadReturnLine(ctx, lines, procedure);
     const std::array<FieldText, kCellCount> cells =
         LineCells(ctx, t, printPacking, source.taxCellLeft);
-    for (size_t i = 0; i < kColumns.size(); ++i) WriteField(out, kColumns[i].column, cells[i]);
+    // The line and its invoice-rate line stay on one page.
+    page.print([&] {
+      for (size_t i = 0; i < kColumns.size(); ++i) WriteField(out, kColumns[i].column, cells[i]);
+      if (t.invoiceRate.numberOr(0) > 0) {
+        // From column 39, left of the line's end: a line of its own.
+        out.textAt(kInvoiceRateColumn,
+                   "Invoice Rate = " + FormatByDecimalUpto(ctx, t.invoiceRate));
+        out.lineEnd();
+      }
+    });
     total.add(t.amount);
-    // The line is counted before the page-full check that follows its invoice-rate line, so
-    // that the check sees every line already on the page.
-    page.count();
-    if (t.invoiceRate.numberOr(0) > 0) {
-      // From column 39, left of the line's end: a line of its own.
-      out.textAt(kInvoiceRateColumn, "Invoice Rate = " + FormatByDecimalUpto(ctx, t.invoiceRate));
-      out.lineEnd();
-      page.count();
-    }
     page.check();
   }
 
   // The closing line stays open: what the caller prints next continues it.
-  StartUnderlinedLine(out, kReturnsLegend);
-  out.text(" Total:=");
-  WriteField(out, kTotalColumn, NumberCell(total.text("#######0.00"), kTotalWidth));
-  out.text(escp::kUnderlineOffChar);
-  page.count();
+  page.print([&] {
+    StartUnderlinedLine(out, kReturnsLegend);
+    out.text(" Total:=");
+    WriteField(out, kTotalColumn, NumberCell(total.text("#######0.00"), kTotalWidth));
+    out.text(escp::kUnderlineOffChar);
+  });
   page.check();
   return page.lineCounter();
 }

@@ -10,6 +10,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <initializer_list>
 #include <optional>
@@ -32,19 +33,16 @@ using Columns = qz::test::Columns;
 inline Value Yes() { return Value(true); }
 inline Value No() { return Value(false); }
 
-// Lines on paper: every CR LF ends one, and the last line of the file need not be ended.
+// Lines on paper: every line feed (CR LF or a bare LF) ends one, and a last line that is not
+// ended counts too.
 inline int64_t PaperLines(const std::string& out) {
-  int64_t n = 0;
-  for (size_t p = out.find("\r\n"); p != std::string::npos; p = out.find("\r\n", p + 2)) ++n;
-  if (!out.empty() && !out.ends_with("\r\n")) ++n;
+  int64_t n = std::count(out.begin(), out.end(), '\n');
+  if (!out.empty() && !out.ends_with("\n")) ++n;
   return n;
 }
-// Lines ended before byte `pos`.
+// Lines ended before byte `pos`: the line feeds before it.
 inline int64_t LinesBefore(const std::string& out, size_t pos) {
-  std::string head = out.substr(0, pos);
-  int64_t n = 0;
-  for (size_t p = head.find("\r\n"); p != std::string::npos; p = head.find("\r\n", p + 2)) ++n;
-  return n;
+  return std::count(out.begin(), out.begin() + static_cast<long>(std::min(pos, out.size())), '\n');
 }
 // Occurrences of `part`, overlapping ones included.
 inline int64_t Count(const std::string& out, const std::string& part) {

@@ -241,14 +241,16 @@ TEST(NotePrinter, EveryPageNamesItsOwnContinuation) {
 
 TEST(NotePrinter, PageFrameOnlyAfterAPageOfItsOwnDocument) {
   // Frame layout (1), page of 36, footer 5: CN-30 breaks once (one frame); CN-22's last line
-  // ends at 8 + 22 = 30 = 36 - (5 + 1): its totals row and footer follow, with no frame.
+  // ends at 8 + 22 = 30 = 36 - (5 + 1): its totals row and footer follow, with no frame. Each
+  // note ends with its totals row.
   NoteDocuments db;
   db.Layout("NOTE", kCreditTables, {{"pagewithoutheader", Value(1)}});
   db.Document(kCreditTables, "CN-30", 101, "2027-01-12", TenByTen(30));
   db.Document(kCreditTables, "CN-22", 101, "2027-01-13", TenByTen(22));
   const std::string out = db.Print("CN-30,CN-22", "NOTE", 1, kCreditTables).output;
   EXPECT_EQ(Count(out, "Cont.. From Pg No.:"), 1) << test::Visible(out);
-  EXPECT_EQ(Count(out, "Items:"), 1);
+  EXPECT_EQ(Count(out, "Items: 30"), 1);
+  EXPECT_EQ(Count(out, "Items: 22"), 1);
   EXPECT_EQ(PaperLines(out), 3 * 36);
 }
 
@@ -268,14 +270,16 @@ TEST(NotePrinter, CarriedTotalsOfTheLinesSoFar) {
 }
 
 TEST(NotePrinter, FramedLayoutFooterThatDoesNotFitGoesToTheNextPage) {
-  // Frame layout, page of 36, footer 5: 25 lines end at 33; 33 + 5 > 36: blank lines to 34,
-  // the continuation lines (36), the frame (4) and the footer (9) on page 2, 27 blank lines.
+  // Frame layout, page of 36, footer 5: 25 lines end at 33; the totals row (34) and the
+  // continuation lines (36) fill the page, the footer does not fit: the frame (4) and the
+  // footer (9) on page 2, 27 blank lines.
   NoteDocuments db;
   db.Layout("NOTE", kCreditTables, {{"pagewithoutheader", Value(1)}});
   db.Document(kCreditTables, "CN-25", 101, "2027-01-12", TenByTen(25));
   const std::string out = db.Print("CN-25", "NOTE", 1, kCreditTables).output;
   EXPECT_EQ(Count(out, "Cont.. From Pg No.:"), 1);
-  EXPECT_EQ(Count(out, "Items:"), 0);
+  EXPECT_EQ(LinesBefore(out, out.find("Items: 25")), 33);
+  EXPECT_EQ(LinesBefore(out, out.find("Pg:  1  Cont.. on Pg:  2")), 34);
   EXPECT_EQ(PaperLines(out), 2 * 36);
   const size_t footer = out.find("Goods amount");
   EXPECT_GT(footer, out.find("Cont.. From Pg No.:"));

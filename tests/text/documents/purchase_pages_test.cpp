@@ -101,9 +101,10 @@ TEST_F(PurchasePages, PageNumbersRunOnAcrossPages) {
 }
 
 // Every fourth product (1, 5, 9, ...) prints its name over three lines. After product 16 the
-// page holds 8 + 16 + 4 x 2 = 32 lines; product 17 takes lines 33 to 35, past the break point
-// 34: the page still closes after it (at or past), and product 18 starts page 2.
-TEST_F(PurchasePages, ThePageTestIsAtOrPast) {
+// page holds 8 + 16 + 4 x 2 = 32 lines; product 17 would take lines 33 to 35, past the 34 lines
+// the continuation and blank lines leave: the page closes before it, filled to 34, and product
+// 17 opens page 2 whole.
+TEST_F(PurchasePages, AProductThatDoesNotFitOpensTheNextPage) {
   Layout("PUR", kPurchaseTables, {}, Columns{{"ProductMultiLine", Yes()}});
   Sql("update parameter set productprintname=-1");
   Document(kPurchaseTables, "101", 301, "2027-01-10", "CIP/7781", Lines(30));
@@ -113,10 +114,11 @@ TEST_F(PurchasePages, ThePageTestIsAtOrPast) {
   const std::string out = Print("101", "PUR", 1, kPurchaseTables).output;
   const size_t cont = out.find(" Cont.. on Pg:  2");
   ASSERT_NE(cont, std::string::npos);
-  EXPECT_LT(out.find("17.PARACETAMOL"), cont);
-  EXPECT_LT(out.rfind("TABLETS", cont), cont);
-  EXPECT_GT(out.find("18.Amoxicillin"), out.find("Cont.. From Pg No.:   1"));
+  EXPECT_LT(out.find("16.Cetirizine"), cont);
+  EXPECT_EQ(LinesBefore(out, cont), 34);
+  EXPECT_GT(out.find("17.PARACETAMOL"), out.find("Cont.. From Pg No.:   1"));
   EXPECT_EQ(Count(out, "Items: 30"), 1);
+  EXPECT_EQ(PaperLines(out) % 36, 0);
 }
 
 // The document's last product fills the page in every layout with a frame: the totals row and

@@ -7,6 +7,7 @@
 
 #include "sale_fixture.h"
 #include "support/fixture.h"
+#include "support/paper.h"
 #include "text/documents/document_tables.h"
 #include "text/documents/frame.h"
 
@@ -188,12 +189,19 @@ TEST_F(SaleJob, AThousandLineDocument) {
   for (int i = 0; i < 1000; ++i) lines.push_back({i % 4 + 1, "PCM2611", 1, 0, 1.00, 1.00, 0});
   Document(kSaleTables, "S-900", 101, "2027-01-12", lines);
   Result r = Print("S-900", "DIST", 1, kSaleTables);
-  // Pages of 36: 8 lines of header and band, then products until 31 lines and the footer's 4 and
-  // the totals line fill the page (mode 0): 23 a page.
+  // Pages of 36: 8 lines of header and band, then products in the 23 lines above the
+  // continuation line and the footer's 4 (mode 0). From 100 on the serial ("100.") reaches the
+  // product's column, which then begins a second paper line: 11 products a page. Pages 1 to 4
+  // hold products 1 to 92, page 5 93 to 99 (7 lines) and 100 to 107 (16 lines), pages 6 to 86
+  // eleven each (108 to 998), page 87 the last two: 86 continuation lines.
   EXPECT_EQ(Count(r.output, "Items: 1000"), 1);
   EXPECT_EQ(Count(r.output, "\x1B!\x00" "1000."s), 1);  // the serial of the last line
-  EXPECT_EQ(Count(r.output, " Cont.. on Pg: "), 43);  // 1000 = 43 x 23 + 11
-  EXPECT_EQ(Count(r.output, "Pg:  43  Cont.. on Pg:  44 "), 1);
+  EXPECT_EQ(Count(r.output, " Cont.. on Pg: "), 86);
+  EXPECT_EQ(Count(r.output, "Pg:  86  Cont.. on Pg:  87 "), 1);
+  EXPECT_TRUE(test::WholePages(r.output, {.pageLength = 36,
+                                          .marks = {{"SHREE GANESH PHARMA", 0},
+                                                    {"Bill amount", 35}},
+                                          .pages = 87}));
   EXPECT_EQ(r.trace.find("PrintSaleDocumentText"), std::string::npos) << r.trace;
 }
 

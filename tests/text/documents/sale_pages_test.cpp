@@ -9,6 +9,7 @@
 
 #include "sale_fixture.h"
 #include "support/fixture.h"
+#include "support/paper.h"
 
 namespace qz::text::testing {
 namespace {
@@ -86,10 +87,11 @@ TEST_F(SalePages, TheLastProductFillingThePageLeavesTheDocumentEndOnIt) {
   EXPECT_EQ(PaperLines(out), 20);
 }
 
-// Mode 0: the last product has two lines and brings the count to 16, past 15; after the totals
-// row the footer no longer fits: the page is filled to its continuation line and the footer goes
-// to the next page, under the header.
-TEST_F(SalePages, AFooterThatDoesNotFitMovesToTheNextPage) {
+// Mode 0: six products bring the page to 14 lines; the last product has two lines, which the 15
+// lines above the continuation line and the footer do not hold: the page closes with its
+// continuation line and footer, and the product, the totals row and the footer open the next
+// page under the header.
+TEST_F(SalePages, ABlockThatDoesNotFitGoesToTheNextPage) {
   Sql("update parameter set productprintname=-1");
   Document(kSaleTables, "S-1", 101, "2027-01-10", Lines(7));
   Sql("update saledetail set productprintname='LAST' || char(13,10) || 'LINE' where recpos=7");
@@ -97,8 +99,10 @@ TEST_F(SalePages, AFooterThatDoesNotFitMovesToTheNextPage) {
   std::string out = Print("S-1", "L", 1, kSaleTables).output;
   EXPECT_EQ(Count(out, "Pg:  1  Cont.. on Pg:  2 "), 1);
   EXPECT_EQ(Count(out, "SHREE GANESH PHARMA"), 2);
-  EXPECT_EQ(Count(out, "Bill amount"), 1);
-  EXPECT_EQ(PaperLines(out), 40);
+  EXPECT_EQ(Count(out, "Bill amount"), 2);
+  EXPECT_EQ(LinesBefore(out, out.find("LAST")), 28);  // under page 2's header and band
+  EXPECT_TRUE(test::WholePages(out, {.pageLength = 20, .marks = {{"SHREE GANESH PHARMA", 0}},
+                                     .pages = 2}));
 }
 
 // A footer of one line: the count 18 on pages of 20 meets both tests; the page is closed with

@@ -21,8 +21,8 @@ class FooterTemplate : public FooterFixture {
 
 TEST_F(FooterTemplate, LinesAndTheirFirstItems) {
   // Line 2 begins with the LF of line 1's CR LF: its first keyword is LF and B, which nothing
-  // knows, so it prints as written.
-  EXPECT_EQ(Print("A,5,NL,10~~\r\nB,5,NL,10~~\r\n"), 2);
+  // knows, so it prints as written, and its LF feeds the paper a third line.
+  EXPECT_EQ(Print("A,5,NL,10~~\r\nB,5,NL,10~~\r\n"), 3);
   EXPECT_EQ(Printed(), "    " + NL("alpha     ") + "\r\n    " + NL("\nB        "));
 }
 
@@ -80,9 +80,9 @@ TEST_F(FooterTemplate, BlocksChangeTheCount) {
   const std::string five = "~A,1,NL,1~~\r\n~A,1,NL,1~~\r\n~A,1,NL,1~~\r\n~A,1,NL,1~~\r\n";
   // A tax block that prints nothing: its template line counts for nothing.
   EXPECT_EQ(Print(five + "~TAXDETAILHEAD,1,NL,20~~\r\n"), 4);
-  // Four discount levels without subtotals: three lines beyond the template line.
+  // Four discount levels without subtotals: a line each, the first on the template line.
   Discounts({1, 1, 1, 1}, {100, 99, 98, 97}, {1, 0.99, 0.98, 0.97}, 4);
-  EXPECT_EQ(Print(five + "~THREEDISCOUNT,1,NL,20~~\r\n"), 7);
+  EXPECT_EQ(Print(five + "~THREEDISCOUNT,1,NL,20~~\r\n"), 8);
 }
 
 TEST_F(FooterTemplate, EveryLineOfALongTemplatePrints) {

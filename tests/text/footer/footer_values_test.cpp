@@ -104,9 +104,9 @@ TEST_F(FooterValues, MidSpacePushesTheRestDown) {
   std::string blanks;
   for (int i = 0; i < 15; ++i) blanks += " \r\n";
   EXPECT_EQ(Printed(), blanks + "A");
-  // Without a page length nothing is written or counted; a page already past its length
-  // writes nothing either.
-  EXPECT_EQ(Print("~ADJUSTMIDSPACE,1,NL,1~~\r\n", {{"footersize", Value(0)}}), 1);
+  // Without a page length nothing is written, and the footer takes no line; a page already past
+  // its length writes nothing either.
+  EXPECT_EQ(Print("~ADJUSTMIDSPACE,1,NL,1~~\r\n", {{"footersize", Value(0)}}), 0);
   EXPECT_EQ(Printed(), "");
   // A count below 0 from a caller never writes more lines than the page holds.
   call.callerLines = -1000000;
@@ -117,7 +117,7 @@ TEST_F(FooterValues, MidSpacePushesTheRestDown) {
   call.callerLines = 70;
   EXPECT_EQ(Print("~ADJUSTMIDSPACE,1,NL,1~~\r\n",
                   {{"pagelength", Value(66)}, {"footersize", Value(0)}}),
-            1);
+            0);
   EXPECT_EQ(Printed(), "");
 }
 

@@ -54,8 +54,9 @@ TEST_F(InvoiceFooter, SaleFooterThroughTheCatalogue) {
       "~HSNSUMMARY,1,0,0~~\r\n"
       "~Net Amount,1,BL,20~SALE->GROSS,60,NR,12~~\r\n"
       "~RSINWORDS(!SALE:GROSS!),1,NL,80~~\r\n";
-  // Six template lines and 6 tax, 2 subtotal and 5 HSN lines beyond them, less the line the
-  // blocks share: 18, padded to 20.
+  // On paper: the rule, 6 tax lines (two accounts, each with its rule and subtotal), the
+  // freight with its rule and subtotal, 5 HSN lines, the net amount and the words: 17 lines,
+  // padded to 20.
   EXPECT_EQ(Print(tmpl, {{"footersize", Value(20)},
                          {"taxtotalcol", Value(60)},
                          {"SubTotalTax", Yes()},

@@ -122,9 +122,8 @@ TEST_F(OtherAdjustments, LinePrintedOncePerRow) {
   Rows({{.pcode = 701, .cramount = 40}, {.pcode = 702, .dramount = 12.5}, {.pcode = 703,
                                                                            .cramount = 7}});
   const std::string line = "~SALEOTHERADJACCOUNT,1,VBCR,10~SALEOTHERADJAMOUNT,20,VBCR,8~";
-  // k amounts count as k - 1 lines beyond the template line, less the one the footer's blocks
-  // share with it.
-  EXPECT_EQ(Print(line + "~\r\n"), 2);
+  // k amounts print k lines, the first on the template line.
+  EXPECT_EQ(Print(line + "~\r\n"), 3);
   EXPECT_EQ(Printed(), "FREIGHT" + Blanks(12) + "40.00\r\nINSURANCE" + Blanks(10) +
                            "-12.50\r\nPACKING" + Blanks(12) + "7.00");
   // Two characters after the last "~": the line prints once.
@@ -141,7 +140,7 @@ TEST_F(OtherAdjustments, RunningSubtotalUnderEachAmount) {
   Rows({{.pcode = 701, .dramount = 30}, {.pcode = 702, .dramount = 20}});
   EXPECT_EQ(Print("~SALEOTHERADJACCOUNT,1,VBCR,10~SALEOTHERADJAMOUNT,20,VBCR,8~~\r\n",
                   {{"SubTotalTax", Yes()}, {"taxtotalcol", Value(40)}}),
-            5);
+            6);  // each amount, its rule and its subtotal
   const std::string rule = "\r\n" + NL("  ") + Blanks(31) + NL(std::string(12, '-'));
   auto subtotal = [&](const std::string& s) {
     return "\r\n" + NL("  ") + Blanks(31) + NL(Blanks(12 - s.size()) + s);

@@ -123,8 +123,8 @@ TEST_F(TaxBlocks, SubtotalCarriedFromBlockToBlock) {
   TaxAccounts({"601", "602"}, {100, 200}, {5, 10});
   EXPECT_EQ(Print("~TAXDETAILHEAD,1,VBCR,10~~\r\n~TAXDETAILHEADWITHON&TOT,1,VBCR,20~~\r\n",
                   {{"SubTotalTax", Yes()}, {"taxtotalcol", Value(30)}}),
-            // 2 template lines + (1) + (3 + 3) block lines - 1
-            8);
+            // the plain form's line, then each account with its rule and subtotal
+            7);
   const std::string rule = "\r\n" + NL("  ") + Blanks(21) + NL(std::string(12, '-'));
   auto subtotal = [&](const std::string& s) {
     return "\r\n" + NL("  ") + Blanks(21) + NL(Blanks(12 - s.size()) + s);

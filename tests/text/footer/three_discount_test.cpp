@@ -28,7 +28,7 @@ TEST_F(ThreeDiscount, LevelsWithRunningSubtotal) {
                           {"SubTotalProdDiscount", Yes()},
                           {"SubTotalTax", Yes()},
                           {"taxtotalcol", Value(60)}})),
-            5);
+            6);  // each level, its rule and its subtotal
   EXPECT_TRUE(test::MatchesGolden("text_footer/three_discount_running_subtotal.golden", Printed()));
   const std::string rule = "\r\n" + NL("  ") + Blanks(51) + NL(std::string(12, '-'));
   auto subtotal = [&](const std::string& s) {

@@ -154,6 +154,92 @@ TEST(TextWriter, AFileKeepsTheBlanksThatEndTheLineUntilTheLineGoesOn) {
   EXPECT_EQ(w.bytesWritten(), 70000u + 7u);
 }
 
+// The paper's lines: every line feed, and the line in progress when anything stands on it.
+TEST(TextWriter, PaperLinesCountTheLineInProgress) {
+  struct Step {
+    void (*write)(TextWriter&);
+    uint64_t paperLines;
+    bool open;
+  };
+  const Step steps[] = {
+      {[](TextWriter&) {}, 0, false},
+      {[](TextWriter& w) { w.text(std::string_view("\x1B!\x00", 3)); }, 1, true},  // codes alone
+      {[](TextWriter& w) { w.lineEnd(); }, 1, false},
+      {[](TextWriter& w) { w.moveTo(1); }, 1, false},  // a move at column 1 writes nothing
+      {[](TextWriter& w) { w.textAt(5, "x"); }, 2, true},
+      {[](TextWriter& w) { w.moveTo(1); }, 2, false},  // the move ends the line: one line still
+      // A bare LF feeds the line it ends and leaves the column past 1: the next line is in
+      // progress, and the next move to the left ends it (it takes no further line).
+      {[](TextWriter& w) { w.text("a\n"); }, 4, true},
+      {[](TextWriter& w) { w.moveTo(1); }, 4, false},
+      {[](TextWriter& w) { w.endLine(); }, 4, false},   // nothing to end on a fresh line
+      {[](TextWriter& w) { w.text(" "); w.endLine(); }, 5, false},
+  };
+  TextWriter w;
+  int i = 0;
+  for (const Step& s : steps) {
+    s.write(w);
+    EXPECT_EQ(w.paperLines(), s.paperLines) << "step " << i;
+    EXPECT_EQ(w.lineOpen(), s.open) << "step " << i;
+    ++i;
+  }
+}
+
+// The reverse feed at a file's start is written as codes: it takes neither a column nor a line.
+TEST(TextWriter, CodesTakeNoColumnAndNoLine) {
+  TextWriter w;
+  w.codes("\x1Bj\x24");
+  EXPECT_EQ(w.column(), 1);
+  EXPECT_FALSE(w.lineOpen());
+  w.textAt(1, "A");
+  EXPECT_EQ(w.contents(), "\x1Bj\x24" "A");
+  EXPECT_EQ(w.paperLines(), 1u);
+}
+
+// What is written after a mark can be taken back whole (bytes, column, counts) or kept; a file
+// writer hands nothing to the file while a mark is held, however much is written.
+TEST(TextWriter, MarksTakeBackOrKeepWhatFollows) {
+  test::TempHome home;
+  const std::string path = home.file("out.txt");
+  TextWriter w;
+  ASSERT_TRUE(w.open(path));
+  w.textAt(3, "kept");
+  TextWriter::Mark m = w.mark();
+  for (int i = 0; i < 20000; ++i) {
+    w.textAt(1, "taken back");
+    w.lineEnd();
+  }
+  EXPECT_EQ(test::ReadFile(path), "");  // held in memory
+  w.rollBack(m);
+  EXPECT_EQ(w.column(), 7);
+  EXPECT_EQ(w.lineFeeds(), 0u);
+  EXPECT_EQ(w.paperLines(), 1u);
+  EXPECT_EQ(w.bytesWritten(), 6u);
+  w.mark();
+  w.lineEnd();
+  w.mark();  // marks nest
+  w.text("b");
+  w.release();
+  w.release();
+  EXPECT_TRUE(w.close());
+  EXPECT_EQ(test::ReadFile(path), "  kept\r\nb");
+}
+
+// Blanks written before a held mark are not taken back: taking back what followed the mark
+// must restore the line as it was.
+TEST(TextWriter, BlanksBeforeAMarkStay) {
+  TextWriter w;
+  w.text("ab   ");
+  const TextWriter::Mark m = w.mark();
+  w.text("  ");
+  w.takeBackBlanks(5);
+  EXPECT_EQ(w.contents(), "ab   ");
+  w.rollBack(m);
+  EXPECT_EQ(w.trailingBlanks(), 3);
+  w.takeBackBlanks(5);
+  EXPECT_EQ(w.contents(), "ab");
+}
+
 TEST(TextWriter, AFullDeviceIsAFailureAtClose) {
   TextWriter w;
   if (!w.open("/dev/full")) GTEST_SKIP() << "no /dev/full";

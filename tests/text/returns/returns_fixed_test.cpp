@@ -246,8 +246,10 @@ TEST_F(FixedReturns, PageBreakCases) {
       // 0 + 8 lines reaches 10 - 0 - 2 after the last return line: no fill, "Pg:", blank, the
       // frame, and the closing line on page 2.
       {"closing line on the next page", Value(10), Value(0), 0, 5, 2, 0},
-      // Past pagelength - 2 already at the opening line: no fill line.
-      {"no room for a fill line", Value(30), Value(0), 29, 4 + 8, 2, 0},
+      // Past pagelength - 2 already at the opening line: no fill line; the "Pg:" and blank
+      // lines run past the page, which then ends with the page they ran onto, and the whole
+      // block follows the frame: 4 + 9.
+      {"no room for a fill line", Value(30), Value(0), 29, 4 + 9, 2, 0},
       {"pagelength 0 never breaks", Value(0), Value(3), 500, 509, 1, 0},
       {"Null pagelength never breaks", Value::null(), Value(3), 55, 64, 1, 0},
       {"Null footersize never breaks", Value(60), Value::null(), 55, 64, 1, 0},
