@@ -24,11 +24,14 @@ namespace qz::test {
 struct PageMark {
   std::string text;  // found anywhere on a line
   int64_t line = 0;  // the line of its page it stands on, from 0
+  // 0: every occurrence stands on `line` of its page; n: an occurrence on page n (from 1) stands
+  // there, and there is one.
+  int64_t page = 0;
 };
 
 struct PaperForm {
   int64_t pageLength = 0;
-  std::vector<PageMark> marks;
+  std::vector<PageMark> marks = {};
   // Bare line feeds of the tear-off setting after the last page, and reverse-feed codes
   // (ESC "j" n) before the first.
   int64_t tearOffFeeds = 0;
@@ -84,17 +87,20 @@ inline ::testing::AssertionResult WholePages(std::string_view out, const PaperFo
       int64_t found = 0;
       for (size_t at = body.find(m.text); at != std::string_view::npos;
            at = body.find(m.text, at + 1)) {
-        ++found;
         const int64_t line =
             static_cast<int64_t>(std::upper_bound(starts.begin(), starts.end(), at) -
                                  starts.begin()) - 1;
+        if (m.page > 0 && line / p + 1 != m.page) continue;
+        ++found;
         if (line % p != m.line)
           return ::testing::AssertionFailure()
                  << "\"" << m.text << "\" stands on line " << line % p << " of page "
                  << line / p + 1 << " (paper line " << line << "), not on line " << m.line;
       }
       if (found == 0)
-        return ::testing::AssertionFailure() << "the mark \"" << m.text << "\" is not printed";
+        return ::testing::AssertionFailure() << "the mark \"" << m.text << "\" is not printed"
+                                             << (m.page > 0 ? " on page " + std::to_string(m.page)
+                                                            : std::string());
     }
   }
   return ::testing::AssertionSuccess();
