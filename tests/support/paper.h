@@ -27,6 +27,7 @@ struct PageMark {
   // 0: every occurrence stands on `line` of its page; n: an occurrence on page n (from 1) stands
   // there, and there is one.
   int64_t page = 0;
+  bool optional = false;  // an output without the text passes
 };
 
 struct PaperForm {
@@ -97,7 +98,7 @@ inline ::testing::AssertionResult WholePages(std::string_view out, const PaperFo
                  << "\"" << m.text << "\" stands on line " << line % p << " of page "
                  << line / p + 1 << " (paper line " << line << "), not on line " << m.line;
       }
-      if (found == 0)
+      if (found == 0 && !m.optional)
         return ::testing::AssertionFailure() << "the mark \"" << m.text << "\" is not printed"
                                              << (m.page > 0 ? " on page " + std::to_string(m.page)
                                                             : std::string());

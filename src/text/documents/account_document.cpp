@@ -204,6 +204,7 @@ PageStep AccountPrinter::closePage(TextFrame& f) {
   if (Layout0(f)) {
     // Every page ends with the footer at its foot; the next one starts with the page heading.
     PadPageTo(f, d.pageLength - 1 - footerLines(f));
+    f.ctx.out.endLine();
     f.ctx.out.textAt(kContinuationColumn, kContinuationText);
     f.ctx.out.lineEnd();
     PrintDocumentFooter(f, kFooterWord, kind_->document);
@@ -211,6 +212,7 @@ PageStep AccountPrinter::closePage(TextFrame& f) {
     return PageStep::NewPage;
   }
   // Later pages start with the band.
+  f.ctx.out.endLine();
   f.ctx.out.textAt(kContinuationColumn, kContinuationText);
   f.ctx.out.lineEnd();
   EndPage(f);
@@ -237,6 +239,7 @@ void AccountPrinter::documentEnd(TextFrame& f) {
     if (!Fits(f, footerLines(f))) {
       ++d.pageNumber;
       PadPageTo(f, d.pageLength - 1);
+      ctx.out.endLine();
       ctx.out.textAt(kContinuationColumn, kContinuationText);
       ctx.out.lineEnd();
       EndPage(f);

@@ -275,6 +275,7 @@ int64_t PrintPageHeading(TextFrame& f) {
 
 void PrintContinuationLine(TextFrame& f, int64_t column) {
   TextWriter& out = f.ctx.out;
+  out.endLine();
   out.textAt(column, "Pg: ");
   out.number(static_cast<double>(f.doc.pageNumber));
   out.text(" Cont.. on Pg: ");

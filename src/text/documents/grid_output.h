@@ -178,7 +178,8 @@ int64_t PrintBand(TextFrame& f, Band band) {
   return TakeLines(f, start, band());
 }
 
-// "Pg: " n " Cont.. on Pg: " n+1 (the numbers written as values) at `column`, line end.
+// "Pg: " n " Cont.. on Pg: " n+1 (the numbers written as values) at `column`, line end; on a
+// line of its own (a short last line before it, a name's last line, is ended first).
 void PrintContinuationLine(TextFrame& f, int64_t column);
 // Two blanks at `column`, line end.
 void PrintClosingBlankLine(TextFrame& f, int64_t column);
