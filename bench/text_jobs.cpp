@@ -42,6 +42,8 @@ extern char** environ;
 namespace {
 
 // The company: settings, parties, products, stock, tax plans and a text layout of pages of 66.
+// The product column leaves room for four-digit serials ("1000." from column 4), so that every
+// product of the 1,000-line documents prints on one line, as those of the 50-line ones do.
 const char* const kSeed = R"(
 insert into company(sectorid,name,address1,city,bstno) values (1,'SHREE GANESH PHARMA','14 Market Yard','PUNE','27AABCS1234F1Z5');
 insert into parameter(decimalupto,tearoff,notearspace,Multidiscount,productprintname) values (2,0,0,0,0);
@@ -71,7 +73,7 @@ values ('DIST',4,4,66,0,-1,-1,
   'DASH,1,NL,85~~' || char(13,10) || 'X,1,X,1~Goods total,57,NL,14~SALE->TOTAL,77,NR,12~~' || char(13,10) ||
   'X,1,X,1~Tax,57,NL,14~SALE->PRODWISETAX,77,NR,12~~' || char(13,10) || 'X,1,X,1~Bill amount,57,NL,14~SALE->GROSS,77,NR,12~~' || char(13,10),
   1,1,3,85,0,0,0,'mm/yy',1,
-  -1,4,-1,7,'PRODUCT',22,-1,31,7,-1,39,8,-1,48,-1,54,-1,65,-1,72,7,'L',-1,80,-1,-1,-1,'Items:',7);
+  -1,4,-1,9,'PRODUCT',21,-1,31,7,-1,39,8,-1,48,-1,54,-1,65,-1,72,7,'L',-1,80,-1,-1,-1,'Items:',7);
 insert into distributionpara(recordname) values ('DIST');
 insert into taxplanstructure(AccountNo,GSTTYPE,StructureName) values (201,2,'CGST'),(202,0,'SGST');
 insert into distributionparameter(recordname,headersize,footersize,pagelength,companyhead,customhead,headline10,footerline,
@@ -86,7 +88,7 @@ values ('PUR',4,4,66,-1,-1,
   'DASH,1,NL,95~~' || char(13,10) || 'X,1,X,1~Goods total,62,NL,14~PURCHASE->TOTAL,82,NR,12~~' || char(13,10) ||
   'X,1,X,1~GST,62,NL,14~PURCHASE->PRODTAX,82,NR,12~~' || char(13,10) || 'X,1,X,1~Bill amount,62,NL,14~PURCHASE->INVAMT,82,NR,12~~' || char(13,10),
   -1,1,3,95,1,0,'mm/YY',1,
-  -1,4,-1,7,'PRODUCT',22,-1,30,7,-1,38,8,-1,47,-1,53,'QTY',-1,'+FREE',-1,64,-1,72,-1,79,7,'L',-1,87,-1,-1,-1,'Items:',7);
+  -1,4,-1,9,'PRODUCT',20,-1,30,7,-1,38,8,-1,47,-1,53,'QTY',-1,'+FREE',-1,64,-1,72,-1,79,7,'L',-1,87,-1,-1,-1,'Items:',7);
 insert into distributionpara(recordname,SaleRateprintsize,CGST_TAX,CGST_TAX_COL,SGST_TAX,SGST_TAX_COL) values ('PUR',7,-1,97,-1,106);
 insert into distributionparameter(recordname,headersize,footersize,pagelength,companyhead,customhead,headline10,footerline,
   productheader,pheadertype,printmidstyle,prodlinesize,pagewithoutheader,expdateformat,qtyfreelot,
@@ -100,7 +102,7 @@ values ('NOTE',4,4,66,-1,-1,
   'DASH,1,NL,100~~' || char(13,10) || 'X,1,X,1~Goods amount,62,NL,14~CREDIT->AMOUNT,82,NR,12~~' || char(13,10) ||
   'X,1,X,1~GST,62,NL,14~CREDIT->TOTALTAX,82,NR,12~~' || char(13,10) || 'X,1,X,1~Note amount,62,NL,14~CREDIT->GROSS,82,NR,12~~' || char(13,10),
   -1,1,3,100,0,'mm/yy',1,
-  -1,4,-1,7,'PRODUCT',22,-1,31,8,-1,40,-1,46,'QTY',-1,'+FREE',-1,57,-1,65,-1,72,-1,84,-1,92,-1,-1,-1,'Items:',7);
+  -1,4,-1,9,'PRODUCT',21,-1,31,8,-1,40,-1,46,'QTY',-1,'+FREE',-1,57,-1,65,-1,72,-1,84,-1,92,-1,-1,-1,'Items:',7);
 create temp table movelayout as select * from distributionparameter where recordname='PUR';
 update movelayout set recordname='RPO',
   headline10='COMPANY->NAME,1,NL,40~' || char(13,10) || 'To:,1,NL,3~REPLACEOUT->PARTYNAME,10,NL,30~No:,52,NL,4~REPLACEOUT->INVNO,62,NL,10~' || char(13,10) ||
