@@ -52,10 +52,12 @@ INSERT INTO credit(creditno,pcode,creditdate,Gross,amount,REMARKS) VALUES
   ('C-0009',101,'2026-11-20',125.50,125.50,'Breakage');
 INSERT INTO adjustvalue(fromno,tono,type,totype,amount) VALUES
   ('S-0001','C-0007',1,'CREDIT',300.00),('S-0001','C-0009',1,'CREDIT',125.50);
--- The dot-matrix distribution bill: a header template with the company, party and bill number,
--- a grid of serial, product, pack, batch, expiry, quantity with free, discount, tax and net
--- amount, a totals row and a footer with the totals and the bill amount in words, on a page of 66
--- lines. Grid columns count the three bytes of the body print mode that start every line.
+-- The dot-matrix distribution bill: a header template of seven lines (its headersize) with the
+-- company, party and bill number (the company's name in double width stands on a line of its
+-- own: its 40 characters take 80 columns of paper), a grid of serial, product, pack, batch,
+-- expiry, quantity with free, discount, tax and net amount, a totals row and a footer with the
+-- totals and the bill amount in words, on a page of 66 lines. Grid columns count the three bytes
+-- of the body print mode that start every line.
 INSERT INTO distributionparameter(recordname,remarksstyle,headersize,footersize,pagelength,ProductOrder,companyhead,customhead,headline10,footerline,
   productheader,pheadertype,printmidstyle,prodlinesize,pagewithoutheader,pagebreakline,pageend,"e&oe",expdateformat,qtyfreelot,
   sno,snocol,snoprint,product,productcol,productprint,productprintsize,pack,packcol,packingprint,packprintsize,
@@ -63,9 +65,9 @@ INSERT INTO distributionparameter(recordname,remarksstyle,headersize,footersize,
   discountrate,discountratecol,discountrateprint,taxrate,taxratecol,taxrateprint,taxprintsize,taxalign,
   netsaleamount,netsaleamountcol,netsaleamountprint,totalqty,totalfree,nettotal,noofitemprint,noofitemcol)
 VALUES ('DISTRIBUTION TEXT',0,7,6,66,0,-1,-1,
-  'COMPANY->NAME,1,DBL,40~GSTIN:,52,NL,7~COMPANY->BSTNO,65,NL,15~' || char(13,10) ||
+  'COMPANY->NAME,1,DBL,40~' || char(13,10) ||
   'COMPANY->ADDRESS1,1,NL,30~COMPANY->ADDRESS2,40,NL,20~' || char(13,10) ||
-  'COMPANY->CITY,1,NL,30~Phone:,40,NL,7~COMPANY->PHONE1,53,NL,15~' || char(13,10) ||
+  'COMPANY->CITY,1,NL,14~Phone:,22,NL,7~COMPANY->PHONE1,35,NL,15~GSTIN:,57,NL,7~COMPANY->BSTNO,70,NL,15~' || char(13,10) ||
   'DASH,1,NL,85~' || char(13,10) ||
   'To:,1,NL,4~SALE->PARTYNAME,11,NL,30~Bill No:,48,NL,9~SALE->INVNO,63,NL,10~' || char(13,10) ||
   'SALE->PARTYCITY,11,NL,30~Date:,48,NL,9~SALE->INVDATE,63,NL,10~' || char(13,10) ||
