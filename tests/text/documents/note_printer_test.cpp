@@ -285,6 +285,28 @@ TEST(NotePrinter, FramedLayoutFooterThatDoesNotFitGoesToTheNextPage) {
   EXPECT_GT(footer, out.find("Cont.. From Pg No.:"));
 }
 
+// Credit notes on the framed layouts (pagewithoutheader 1 and 2) print their totals row and the
+// grid fill as in mode 0: three lines of 10 x 10.00 with GST 6% + 6% (6.00 + 6.00) are 112.00
+// each, 336.00 together; 30 pieces. Header 5 + band 3 + lines 3 = 11 lines; the grid fill takes
+// the page to the totals row on line 18 (from 0) and the footer's 5 lines to its foot (24).
+TEST(NotePrinter, FramedLayoutsPrintTheTotalsRowAndTheGridFill) {
+  for (int mode : {0, 1, 2}) {
+    SCOPED_TRACE("pagewithoutheader " + std::to_string(mode));
+    NoteDocuments db;
+    db.Layout("NOTE", kCreditTables, {{"pagewithoutheader", Value(mode)}, {"pagelength", Value(24)}});
+    db.Document(kCreditTables, "CN-3", 101, "2027-01-12", TenByTen(3));
+    const std::string out = db.Print("CN-3", "NOTE", 1, kCreditTables).output;
+    const size_t totals = out.find("Items: 3");
+    ASSERT_NE(totals, std::string::npos) << test::Visible(out);
+    const std::string row = out.substr(totals, out.find("\r\n", totals) - totals);
+    EXPECT_NE(row.find(" 30"), std::string::npos) << test::Visible(row);
+    EXPECT_NE(row.find("336.00"), std::string::npos) << test::Visible(row);
+    EXPECT_EQ(LinesBefore(out, totals), 18) << test::Visible(out);
+    EXPECT_EQ(LinesBefore(out, out.find("Note amount")), 23) << test::Visible(out);
+    EXPECT_EQ(PaperLines(out), 24) << test::Visible(out);
+  }
+}
+
 TEST(NotePrinter, OutstandingBillsAndTheirFeedsCountWithThePage) {
   NoteDocuments db;
   db.Sql("insert into sale (invno,pcode,invdate,duedate,gross,paid,type) values "
