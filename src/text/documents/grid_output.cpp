@@ -283,6 +283,14 @@ void PrintContinuationLine(TextFrame& f, int64_t column) {
   out.lineEnd();
 }
 
+void BreakToHeadedPage(TextFrame& f, int64_t column) {
+  PadPageTo(f, f.doc.pageLength - 1);
+  PrintContinuationLine(f, column);
+  EndPage(f);
+  ++f.doc.pageNumber;
+  PrintPageHeading(f);
+}
+
 void PrintClosingBlankLine(TextFrame& f, int64_t column) {
   f.ctx.out.textAt(column, "  ");
   f.ctx.out.lineEnd();

@@ -29,15 +29,7 @@ bool Layout0(const TextFrame& f) { return WholeSetting(f.ctx.layoutRow, "pagewit
 }  // namespace
 
 void NotePrinter::breakBeforeBlock(TextFrame& f) {
-  DocumentState& d = f.doc;
-  if (Layout0(f)) {
-    PadPageTo(f, d.pageLength - 1);
-    PrintContinuationLine(f, kContinuationColumn0);
-    EndPage(f);
-    ++d.pageNumber;
-    PrintPageHeading(f);
-    return;
-  }
+  if (Layout0(f)) return BreakToHeadedPage(f, kContinuationColumn0);
   closeFramedPage(f);
 }
 

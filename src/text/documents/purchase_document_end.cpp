@@ -55,15 +55,7 @@ void PurchasePrinter::printReturnsBlock(TextFrame& f) {
 
 void PurchasePrinter::breakBeforeBlock(TextFrame& f) {
   DocumentState& d = f.doc;
-  if (Layout0(f)) {
-    PadPageTo(f, d.pageLength - 1);
-    PrintContinuationLine(f, kContinuationColumn0);
-    EndPage(f);
-    // The next page starts with the page heading, as every page of layout 0 does.
-    ++d.pageNumber;
-    PrintPageHeading(f);
-    return;
-  }
+  if (Layout0(f)) return BreakToHeadedPage(f, kContinuationColumn0);
   PadPageTo(f, d.pageLength - 2);
   PrintContinuationLine(f, kContinuationColumn);
   PrintClosingBlankLine(f, kClosingBlankColumn);
