@@ -113,6 +113,15 @@ std::vector<Shape> Shapes() {
        .sql = {"insert into footerdetail (mno,type,pcode,onamount,onamountper,dramount,cramount)"
                " values ('S-1','SALE',201,0,0,10,0), ('S-1','SALE',202,0,0,5,0)"},
        .footerLast = ""},
+      {.name = "a body print mode of Null", .layout = {{"printmidstyle", Value::null()}}},
+      {.name = "a body print mode of 0", .layout = {{"printmidstyle", Value(0)}}},
+      {.name = "a totals row in a print mode outside 1-6", .layout = {{"printmidstyle", Value(9)}}},
+      // (Without its column the net amounts have no column to carry them at: the frame's total
+      // stands at column 60.)
+      {.name = "a net total without its column",
+       .layout = {{"nettotal", Yes()},
+                  {"netsaleamountcol", Value::null()},
+                  {"pagetotal", Value(0)}}},
       {.name = "a document without lines", .lines = 0},
       {.name = "two copies", .lines = 13, .copies = 2},
       {.name = "three documents", .lines = 9, .documents = 3},
