@@ -37,6 +37,7 @@ struct Shape {
   int64_t nameLine = 0;  // the line of the page the company's name stands on
   // The footer's last line, at the page's foot; "" where the footer's blocks end it.
   std::string footerLast = "Bill amount";
+  std::string shows = "";  // a text the case must print: the block it is about
 };
 
 // Where the layouts put their lines in each mode: the company's name where the page header
@@ -59,6 +60,9 @@ std::vector<test::PageMark> Marks(int mode, const Shape& shape) {
 
 const std::string kFooterWithHsn =
     std::string(SaleDocuments::kFooter) + "X,1,X,1~HSNSUMMARY,1,0,0~~\r\n";
+const std::string kFooterWithTwoBlocks = std::string(SaleDocuments::kFooter) +
+                                         "X,1,X,1~GSTTAXHEADWITHON&TAX,1,VBCR,20~~\r\n"
+                                         "X,1,X,1~HSNSUMMARY,1,0,0~~\r\n";
 const std::string kFooterWithAdjustments =
     std::string(SaleDocuments::kFooter) +
     "X,1,X,1~SALEOTHERADJACCOUNT,1,VBCR,10~SALEOTHERADJAMOUNT,20,VBCR,8~~\r\n";
@@ -105,6 +109,12 @@ std::vector<Shape> Shapes() {
        .sql = {"update product set prodpack='30049099' where pno1 in (1,2)",
                "update product set prodpack='21069099' where pno1 in (3,4)"},
        .footerLast = ""},
+      {.name = "a footer with the GST heads and the HSN summary",
+       .layout = {{"footerline", Value(kFooterWithTwoBlocks)}, {"footersize", Value(5)}},
+       .second = {{"PRODUCT_HSN_PRINTSIZE", Value(8)}},
+       .sql = {"update product set prodpack='30049099'"},
+       .footerLast = "",
+       .shows = "30049099"},
       {.name = "other adjustments with subtotals",
        .layout = {{"footerline", Value(kFooterWithAdjustments)},
                   {"footersize", Value(5)},
@@ -129,6 +139,14 @@ std::vector<Shape> Shapes() {
       {.name = "line spaces of 2", .layout = {{"prodlinespace", Value(2)}}},
       {.name = "line spaces of 3", .layout = {{"prodlinespace", Value(3)}}},
   };
+  // 8-digit HSN codes at print sizes 9 and 10.
+  for (int size : {9, 10})
+    shapes.push_back({.name = "the HSN summary at print size " + std::to_string(size),
+                      .layout = {{"footerline", Value(kFooterWithHsn)}, {"footersize", Value(5)}},
+                      .second = {{"PRODUCT_HSN_PRINTSIZE", Value(size)}},
+                      .sql = {"update product set prodpack='30049099'"},
+                      .footerLast = "",
+                      .shows = "30049099"});
   // Every length from 1 to 16 lines: the last product fills its page exactly in each mode.
   for (int n = 1; n <= 16; ++n)
     shapes.push_back({.name = std::to_string(n) + " lines", .lines = n});
@@ -155,6 +173,9 @@ TEST(SalePaper, EveryModeEveryShapeWholePages) {
       const SaleDocuments::Result r = db.Print(numbers, "L", shape.copies, kSaleTables);
       EXPECT_TRUE(test::WholePages(r.output, {.pageLength = kPage, .marks = Marks(mode, shape)}))
           << test::Visible(r.output);
+      if (!shape.shows.empty()) {
+        EXPECT_NE(r.output.find(shape.shows), std::string::npos) << test::Visible(r.output);
+      }
       // Every document and copy ends its footer.
       EXPECT_EQ(Count(r.output, "Bill amount") % (shape.documents * shape.copies), 0);
     }
