@@ -373,6 +373,59 @@ TEST(StockLayoutsFit, TaxTotalsOfTenThousandsAreDrawnWhole) {
   }
 }
 
+// A line whose tax plan gives it no tax row (the emptiest company's lines have no plan): its own
+// amount less its discount is its taxable, in the line, in its amount and in the totals row, so
+// that the lines add up to the goods total under them. By hand: 1 x 10.00, no discount, no tax,
+// so taxable 10.00, tax 0.00 (where the layout has one tax column) and amount 10.00. The HSN
+// summary under a sale or transfer-out counts the same taxable, with no tax.
+TEST(StockLayoutsFit, ALineWithoutTaxCountsItsOwnAmount) {
+  FitHome h("emptiest.sql");
+  using Row = std::vector<std::string>;
+  // Qty, rate, taxable, tax and amount; the totals row: qty, taxable, tax, amount.
+  const Row oneTaxLine = {"SOAP", "1", "10.00", "10.00", "0.00", "10.00"};
+  const Row oneTaxTotal = {"Total", "1", "10.00", "0.00", "10.00"};
+  // Qty, rate, taxable and amount, the tax columns empty; the totals row: qty, taxable, amount.
+  const Row taxColumnsLine = {"SOAP", "1", "10.00", "10.00", "10.00"};
+  const Row taxColumnsTotal = {"Total", "1", "10.00", "10.00"};
+  // The same with each tax's total (CGST, SGST, IGST) in the totals row.
+  const Row taxTotalsTotal = {"Total", "1", "10.00", "0.00", "0.00", "0.00", "10.00"};
+  // The HSN summary's totals row: taxable, CGST, SGST, IGST (and cess) and the tax.
+  const Row hsnTotal = {"Total", "10.00", "0.00", "0.00", "0.00", "0.00"};
+  const Row hsnCessTotal = {"Total", "10.00", "0.00", "0.00", "0.00", "0.00", "0.00"};
+  const struct Case {
+    const char* layout;
+    Row line, total, hsn = {};
+  } cases[] = {
+      {"ChallanPreview.rpt", oneTaxLine, oneTaxTotal},
+      {"CompanyOrderPreview.rpt", oneTaxLine, oneTaxTotal},
+      {"PackPreview.rpt", oneTaxLine, oneTaxTotal},
+      {"QuotationPreview.rpt", oneTaxLine, oneTaxTotal},
+      {"ReplaceInPreview.rpt", oneTaxLine, oneTaxTotal},
+      {"ReplaceOutPreview.rpt", oneTaxLine, oneTaxTotal},
+      {"SaleOrderPreview.rpt", oneTaxLine, oneTaxTotal},
+      {"SamplePreview.rpt", oneTaxLine, oneTaxTotal},
+      {"TransferOutPreview_QUZR.rpt", taxColumnsLine, taxColumnsTotal, hsnTotal},
+      {"VY_SaleInvoicePreview.rpt", taxColumnsLine, taxColumnsTotal, hsnCessTotal},
+      {"VY_SaleInvoicePreview_QUZR.rpt", taxColumnsLine, taxColumnsTotal, hsnTotal},
+      {"PurchasePreview.rpt", taxColumnsLine, taxTotalsTotal},
+      {"TransferInPreview.rpt", taxColumnsLine, taxTotalsTotal},
+      {"TransferOutPreview.rpt", taxColumnsLine, taxTotalsTotal},
+      {"CreditNotePreview.rpt", taxColumnsLine, taxTotalsTotal},
+      {"DebitNotePreview.rpt", taxColumnsLine, taxTotalsTotal},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.layout);
+    const std::vector<std::string> shown = h.run(CaseOf(c.layout), CaseOf(c.layout).emptiest);
+    ASSERT_EQ(shown.size(), 1u);
+    const std::string text = CommandOutput("pdftotext -layout '" + shown[0] + "' - 2>/dev/null");
+    EXPECT_TRUE(SomeLineEndsWith(text, c.line)) << Joined(c.line, " ") << "\n" << text;
+    EXPECT_TRUE(SomeLineEndsWith(text, c.total)) << Joined(c.total, " ") << "\n" << text;
+    if (!c.hsn.empty()) {
+      EXPECT_TRUE(SomeLineEndsWith(text, c.hsn)) << Joined(c.hsn, " ") << "\n" << text;
+    }
+  }
+}
+
 TEST(StockLayoutsFit, EveryLayoutOfTheFolderHasACase) {
   std::set<std::string> known;
   for (const FitCase& c : Cases()) known.insert(c.layout);
