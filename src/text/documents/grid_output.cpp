@@ -445,6 +445,14 @@ int64_t FooterLines(TextFrame& f, std::string_view documentType,
   return *f.doc.footerLines;
 }
 
+std::optional<int64_t> PageMode(const TextFrame& f) {
+  return WholeSetting(f.ctx.layoutRow, "pagewithoutheader");
+}
+
+int64_t BlockRoom(TextFrame& f, int64_t footerLines) {
+  return f.doc.pageLength - (PageMode(f) == 0 ? 1 + footerLines : 2);
+}
+
 void PrintFeedsAfterBlock(TextFrame& f, int64_t blockLines) {
   if (blockLines <= 0) return;
   const int64_t feeds = std::max<int64_t>(0, WholeSettingOr(f.ctx.layoutRow, "lastlinesapace", 0));

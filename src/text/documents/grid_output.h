@@ -256,6 +256,15 @@ int64_t PrintDocumentFooter(TextFrame& f, std::string_view documentType,
 int64_t FooterLines(TextFrame& f, std::string_view documentType,
                     std::optional<figures::DocKind> documentKind);
 
+// `pagewithoutheader`, the page mode: nullopt when not set (it then acts as none of the named
+// modes).
+std::optional<int64_t> PageMode(const TextFrame& f);
+
+// The room a product block has on a page: the page length less what the page's close needs.
+// Page mode 0 closes a page with the continuation line and the footer (`footerLines` of them);
+// the other modes with the continuation line and a blank line.
+int64_t BlockRoom(TextFrame& f, int64_t footerLines);
+
 // After a block printed after the footer (outstanding bills, early-payment schedule) that
 // printed `blockLines` lines: `lastlinesapace` line feeds when it printed any (none when the
 // setting is 0 or below).

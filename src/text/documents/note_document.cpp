@@ -89,9 +89,6 @@ constexpr std::string_view kFrom =
     "ON product.unit = unit.unitno) LEFT JOIN stock ON ({D}.batchno = stock.batchno) AND "
     "({D}.pno1 = stock.pno1)  WHERE {D}.creditno =? order by {D}.AutoInc";
 
-std::optional<int64_t> PageMode(const TextFrame& f) {
-  return WholeSetting(f.ctx.layoutRow, "pagewithoutheader");
-}
 bool IsFalse(const TextRow& row, std::string_view flag) { return !FlagIsNotFalse(row, flag); }
 
 // The note number as the text columns (variety rows, size rows) hold it: without leading blanks.
@@ -276,7 +273,8 @@ PageStep NotePrinter::printLine(TextFrame& f) {
 int64_t NotePrinter::footerLines(TextFrame& f) { return FooterLines(f, kFooterWord, kind->document); }
 
 int64_t NotePrinter::blockRoom(TextFrame& f) {
-  return f.doc.pageLength - (PageMode(f) == 0 ? 1 + footerLines(f) : 2);
+  // In the other layouts than 0 the footer follows the last line, after the page's close.
+  return BlockRoom(f, PageMode(f) == 0 ? footerLines(f) : 0);
 }
 
 void NotePrinter::closeFramedPage(TextFrame& f) {

@@ -65,9 +65,6 @@ constexpr std::string_view kFrom =
     "{D}.sno =? ORDER BY {D}.{POS}";
 
 bool IsFalse(const TextRow& row, std::string_view flag) { return !FlagIsNotFalse(row, flag); }
-std::optional<int64_t> PageMode(const TextFrame& f) {
-  return WholeSetting(f.ctx.layoutRow, "pagewithoutheader");
-}
 
 // The column of the page total: by `pagetotal` the amount, net amount or shortage column; 60
 // otherwise (also where no total is carried, so that "Cont.. on Page" has its column).

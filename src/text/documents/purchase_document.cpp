@@ -32,10 +32,6 @@ const PrinterTables kTables = {
 // The footer's document word, the same for the three kinds.
 constexpr std::string_view kFooterWord = "PURCHASE";
 
-// `pagewithoutheader`: nullopt when not set (it then acts as none of the named modes).
-std::optional<int64_t> PageMode(const TextFrame& f) {
-  return WholeSetting(f.ctx.layoutRow, "pagewithoutheader");
-}
 bool IsFalse(const TextRow& row, std::string_view flag) { return !FlagIsNotFalse(row, flag); }
 
 // One detail line of the tax pre-pass: its tax per tax account into the frame's sums.
@@ -154,9 +150,8 @@ PageStep PurchasePrinter::printLine(TextFrame& f) {
 int64_t PurchasePrinter::footerLines(TextFrame& f) { return FooterLines(f, kFooterWord, kind->document); }
 
 int64_t PurchasePrinter::blockRoom(TextFrame& f) {
-  // Layout 0: every page ends with the continuation line and the footer; the other layouts end
-  // a page with the continuation line and a blank line, the footer follows the last line.
-  return f.doc.pageLength - (PageMode(f) == 0 ? 1 + footerLines(f) : 2);
+  // In the other layouts than 0 the footer follows the last line, after the page's close.
+  return BlockRoom(f, PageMode(f) == 0 ? footerLines(f) : 0);
 }
 
 PageStep PurchasePrinter::closePage(TextFrame& f) {

@@ -33,10 +33,6 @@ const PrinterTables kTables = {
     .partyRowPerDocument = true,
 };
 
-// `pagewithoutheader`: nullopt when not set (it then acts as none of the named modes).
-std::optional<int64_t> PageMode(const TextFrame& f) {
-  return WholeSetting(f.ctx.layoutRow, "pagewithoutheader");
-}
 bool IsFalse(const TextRow& row, std::string_view flag) { return !FlagIsNotFalse(row, flag); }
 std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
@@ -234,12 +230,9 @@ int64_t SalePrinter::blockRoom(TextFrame& f) {
   const int64_t p = f.doc.pageLength;
   std::optional<int64_t> mode = PageMode(f);
   if (p <= 0) return 0;
-  // Every page of mode 0 ends with the continuation line and the footer.
-  if (mode == 0) return p - 1 - footerLines(f);
-  // IntimationPrintName "1": the page closes where the footer would begin.
-  if (Intimation(f)) return p - 1 - WholeSettingOr(f.ctx.layoutRow, "footersize", 0);
-  // The other modes close a page with the continuation line and a blank line.
-  return p - 2;
+  // IntimationPrintName "1" outside mode 0: the page closes where the footer would begin.
+  if (mode != 0 && Intimation(f)) return p - 1 - WholeSettingOr(f.ctx.layoutRow, "footersize", 0);
+  return BlockRoom(f, mode == 0 ? footerLines(f) : 0);
 }
 
 PageStep SalePrinter::closePage(TextFrame& f) {

@@ -77,9 +77,6 @@ constexpr std::string_view kFrom =
     "({D}.pno1 = stock.pno1))  LEFT JOIN unit ON product.unit = unit.unitno where {D}.invno =?";
 
 bool IsFalse(const TextRow& row, std::string_view flag) { return !FlagIsNotFalse(row, flag); }
-std::optional<int64_t> PageMode(const TextFrame& f) {
-  return WholeSetting(f.ctx.layoutRow, "pagewithoutheader");
-}
 
 
 }  // namespace
@@ -187,9 +184,8 @@ PageStep StockPrinter::printLine(TextFrame& f) {
 int64_t StockPrinter::footerLines(TextFrame& f) { return FooterLines(f, kFooterWord, std::nullopt); }
 
 int64_t StockPrinter::blockRoom(TextFrame& f) {
-  // The page mode 0 closes a page with the continuation line and the footer; the others with
-  // the continuation line and a blank line.
-  return f.doc.pageLength - (PageMode(f) == 0 ? 1 + footerLines(f) : 2);
+  // In the other layouts than 0 the footer follows the last line, after the page's close.
+  return BlockRoom(f, PageMode(f) == 0 ? footerLines(f) : 0);
 }
 
 void StockPrinter::pageBreakHeading(TextFrame& f) {
