@@ -92,7 +92,7 @@ const std::vector<FitCase>& Cases() {
       {"ZR_ShowCustomPreview.rpt", Mode::Custom, 0, "REPORT", "REPORT", {}},
       {"BarcodePreview.rpt", Mode::Barcode, 0, "", "", {"9999999.99"}},
       {"GridPreview.rpt", Mode::Grid, 0, "", "", {"999999999.99"}},
-      {"sample_invoice.rpt", Mode::Example, 0, "", "", {"999999999.99"}},
+      {"sample_invoice.rpt", Mode::Example, 0, "", "", {"999999960.00"}},
   };
   return cases;
 }
@@ -212,25 +212,26 @@ class FitHome {
   std::filesystem::path cwd;
 };
 
-// The README's example layout, bound to rows in memory: an invoice of the fullest figures, or of
-// one line with nothing else.
+// The README's example layout, bound to rows in memory: an invoice of the fullest figures (999999
+// x 40.00 = 39999960.00 and 100 x 9600000.00 = 960000000.00, total 999999960.00; IGST 28% on
+// 781249968.75 is 218749991.25), or of one line with nothing else.
 std::vector<report::FitProblem> ExampleProblems(bool fullest, std::string& text) {
   auto r = report::Report::open(SourcePath("layouts/sample_invoice.rpt"));
   const Value date = Value::date(46384);  // 28/12/2026
   if (fullest) {
     r->table(1).bind(db::Recordset({"invno", "invdate", "partyname", "total"},
                                    {{Value("SL/2026-27/000123"), date,
-                                     Value("SHRI SAI SAMARTH MEDICAL AND GENERAL STORES"), Value(999999999.99)}}));
+                                     Value("SHRI SAI SAMARTH MEDICAL AND GENERAL STORES"), Value(999999960.0)}}));
     r->table(2).bind(db::Recordset(
         {"invno", "sno", "productname", "qty", "rate", "amount"},
         {{Value("SL/2026-27/000123"), Value(1), Value("Amoxicillin and Potassium Clavulanate 625mg Tablets"),
           Value(999999.0), Value(40.0), Value(39999960.0)},
          {Value("SL/2026-27/000123"), Value(2), Value("Multivitamin with Zinc and Vitamin D3 Syrup 200ml"),
-          Value(100.0), Value(9600000.0), Value(960000039.99)}}));
+          Value(100.0), Value(9600000.0), Value(960000000.0)}}));
     r->openSubreport("taxsummary").table(1).bind(db::Recordset(
         {"invno", "taxname", "taxable", "tax"},
-        {{Value("SL/2026-27/000123"), Value("INTEGRATED GOODS AND SERVICES TAX 28%"), Value(781249999.99),
-          Value(218750000.0)}}));
+        {{Value("SL/2026-27/000123"), Value("INTEGRATED GOODS AND SERVICES TAX 28%"), Value(781249968.75),
+          Value(218749991.25)}}));
   } else {
     r->table(1).bind(db::Recordset({"invno", "invdate", "partyname", "total"}, {{Value("1"), date, Value("RAM STORES"), Value(10.0)}}));
     r->table(2).bind(db::Recordset({"invno", "sno", "productname", "qty", "rate", "amount"},
