@@ -423,6 +423,9 @@ TEST(StockLayoutsFit, ALineWithoutTaxCountsItsOwnAmount) {
     EXPECT_TRUE(SomeLineEndsWith(text, c.total)) << Joined(c.total, " ") << "\n" << text;
     if (!c.hsn.empty()) {
       EXPECT_TRUE(SomeLineEndsWith(text, c.hsn)) << Joined(c.hsn, " ") << "\n" << text;
+      // The summary beside it reads the document's GST of nothing as 0.00, as its discount and
+      // rounding of nothing.
+      EXPECT_TRUE(SomeLineEndsWith(text, {"GST", "0.00"})) << text;
     }
   }
 }
