@@ -87,6 +87,12 @@ bool IsValidUtf8(std::string_view s) {
   return true;
 }
 
+size_t Utf8Cut(std::string_view s, size_t bytes) {
+  if (bytes >= s.size()) return s.size();
+  while (bytes > 0 && (static_cast<unsigned char>(s[bytes]) & 0xC0) == 0x80) --bytes;
+  return bytes;
+}
+
 std::string ToCp1252(std::string_view utf8) {
   if (!IsValidUtf8(utf8)) return std::string(utf8);
   std::string out;

@@ -14,6 +14,7 @@
 
 #include "base/convert.h"
 #include "base/dates.h"
+#include "base/encoding.h"
 #include "base/text.h"
 #include "base/trace.h"
 #include "report/binding.h"
@@ -257,8 +258,7 @@ class Flow {
 
   // A text beyond the bound is cut there (never through a character), traced once per object.
   void cutText(PlacedItem& it, const ReportObject& o) {
-    size_t cut = kMaxItemText;
-    while (cut > 0 && (static_cast<unsigned char>(it.text[cut]) & 0xC0) == 0x80) --cut;
+    const size_t cut = Utf8Cut(it.text, kMaxItemText);
     if (cutTraced_.insert(&o).second)
       Trace("Report object " + o.name + ": a text of " + std::to_string(it.text.size()) +
             " characters is cut to " + std::to_string(cut) + ".");

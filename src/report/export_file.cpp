@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <random>
 
+#include "base/encoding.h"
 #include "base/error.h"
 #include "report/internal.h"
 
@@ -34,10 +35,7 @@ constexpr size_t kLongestFileName = 255;  // bytes of a file name on the usual L
 
 // The start of a file name that leaves `room` bytes, cut before a character, never inside one.
 std::string NameStart(const std::string& name, size_t room) {
-  if (name.size() <= room) return name;
-  size_t cut = room;
-  while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
-  return name.substr(0, cut);
+  return name.substr(0, Utf8Cut(name, room));
 }
 
 // A new, empty file beside `path` under a name of its own (".<name>.<random>.part"), within the

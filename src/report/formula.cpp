@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "base/convert.h"
+#include "base/encoding.h"
 #include "base/error.h"
 #include "base/text.h"
 #include "base/trace.h"
@@ -440,9 +441,7 @@ bool Truth(const Node& n, FormulaScope& s, EvalState& st) {
 // A text result cut to the limit (never through a UTF-8 character).
 Value Bounded(std::string text, EvalState& st) {
   if (text.size() <= kMaxFormulaText) return Value(std::move(text));
-  size_t cut = kMaxFormulaText;
-  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-  text.resize(cut);
+  text.resize(Utf8Cut(text, kMaxFormulaText));
   st.cut = true;
   return Value(std::move(text));
 }
