@@ -92,8 +92,8 @@ Sql CopyTitles(int copies);
 // stock, company and the copy titles.
 std::vector<Sql> MasterSets(int copies);
 
-// The call of a product document routine: the number list split (its documents compared as
-// `key` says), copies as the caller made them.
+// The call of a document routine (the product documents, the sale invoice): the number list
+// split (its documents compared as `key` says), copies as the caller made them.
 RoutineCall DocumentCall(const Value& reportFile, const Value& recno, int copies,
                          const app::PageValues& page, bool mail, NumberKey key = NumberKey::Text);
 

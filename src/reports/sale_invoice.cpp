@@ -17,6 +17,7 @@
 #include "figures/tax_lines.h"
 #include "figures/tax_summary.h"
 #include "reports/frame.h"
+#include "reports/product_documents.h"
 #include "reports/sale_invoice_report.h"
 
 namespace qz::app {
@@ -60,13 +61,7 @@ constexpr size_t kLongestFileName = 255;  // bytes of a file name on the usual f
 RoutineCall CallOf(const Value& reportFile, const Value& recno, int16_t& copies,
                    const PageValues& page, int16_t forMail) {
   if (copies == 0) copies = 1;
-  NumberList list = reports::SplitNumbers(recno.textOrEmpty());
-  return RoutineCall{.reportFile = reportFile.textOrEmpty(),
-                     .numbers = std::move(list.documents),
-                     .listed = std::move(list.listed),
-                     .copies = copies,
-                     .page = page,
-                     .mail = forMail == 1};
+  return reports::DocumentCall(reportFile, recno, copies, page, forMail == 1);
 }
 
 }  // namespace
