@@ -62,9 +62,10 @@ Room RoomOf(const report::Table& table, size_t column, const ColumnKind& kind,
     const Value& v = row[column];
     if (v.isMissing()) continue;
     const std::string text = kind.real ? Format(v, "0.00") : CStr(v);
-    want = std::max(want, report::TextWidth(font, text));
+    const long whole = report::TextWidth(font, text);
+    want = std::max(want, whole);
     if (kind.number) {
-      need = std::max(need, report::TextWidth(font, text));
+      need = std::max(need, whole);
       continue;
     }
     for (const std::string& word : Split(Replace(text, "\n", " "), " "))
