@@ -1,12 +1,16 @@
 // The program folder and paths that come from outside.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace qz {
+
+// Bytes of a file name on the usual Linux file systems.
+inline constexpr size_t kLongestFileName = 255;
 
 // QUZPRTWN_HOME when set, else the folder of the running executable; ends without "/".
 std::string ProgramFolder();

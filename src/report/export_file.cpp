@@ -20,6 +20,7 @@
 
 #include "base/encoding.h"
 #include "base/error.h"
+#include "base/paths.h"
 #include "report/internal.h"
 
 namespace qz::report {
@@ -30,8 +31,6 @@ Error WriteError(std::string_view what, const std::string& path, int error) {
   return Error(ErrorKind::FileIo, std::string(what) + " \"" + path + "\" cannot be written: " +
                                       std::strerror(error));
 }
-
-constexpr size_t kLongestFileName = 255;  // bytes of a file name on the usual Linux file systems
 
 // The start of a file name that leaves `room` bytes, cut before a character, never inside one.
 std::string NameStart(const std::string& name, size_t room) {

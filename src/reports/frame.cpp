@@ -434,8 +434,6 @@ void ApplyA4Page(app::Job& job, const report::ReportPtr& report, std::string_vie
 
 namespace {
 
-constexpr size_t kLongestFileName = 255;  // bytes of a file name on the usual Linux file systems
-
 // A file name made of a prefix and a document list, kept as it is where it fits a file name
 // with its extension; otherwise shortened, stable and readable: the prefix, the first and the last
 // number (each as `form` writes a number, at most 60 bytes of it) and the count, traced.

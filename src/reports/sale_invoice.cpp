@@ -55,8 +55,6 @@ const RoutineSpec kTransferOutQuzr{
     .exportPrefix = "TOUT-",
 };
 
-constexpr size_t kLongestFileName = 255;  // bytes of a file name on the usual file systems
-
 // The call's values: copies 0 made 1 (written back), the number list split.
 RoutineCall CallOf(const Value& reportFile, const Value& recno, int16_t& copies,
                    const PageValues& page, int16_t forMail) {
