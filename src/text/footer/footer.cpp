@@ -121,7 +121,6 @@ class FooterPrinter {
 
   Then runArm(const FooterKeywordEntry& entry, const std::string& upper, FooterItem& item,
               FieldText& value) {
-    FooterState& st = fc_.state;
     switch (entry.arm) {
       case FooterArm::Rule: return Then::Place;
       case FooterArm::SchemeDiscountTotal:
@@ -137,7 +136,6 @@ class FooterPrinter {
         PrintGstTaxHead(fc_, item);
         return Then::SubtotalOnly;
       case FooterArm::HsnSummary:
-        ++st.blockCount;
         PrintHsnSummary(fc_);
         return Then::SubtotalOnly;
       case FooterArm::TaxDetail:

@@ -51,11 +51,6 @@ struct OtherAdjustmentRows {
 
 // Counters and values of one footer.
 struct FooterState {
-  int64_t blockCount = 0;       // tax-detail, GST head and HSN blocks reached
-  int64_t taxAccountCount = 0;  // tax accounts printed by the tax blocks
-  int64_t otherAdjAmountCount = -1;
-  int64_t discountLevelsPrinted = -1;
-
   int64_t otherAdjSaleItems = 0;  // of the current scan step
   int64_t otherAdjToutItems = 0;
   bool otherAdjSubtotalDue = false;

@@ -60,7 +60,6 @@ std::string SaleValue(FooterContext& fc, const db::Recordset& rs, OtherAdjField 
     }
     case OtherAdjField::Amount: {
       FooterState& st = fc.state;
-      ++st.otherAdjAmountCount;
       const double debit = NumberOf(rs, "dramount");
       const double credit = NumberOf(rs, "cramount");
       std::string value = Amount2(debit > 0 ? -debit : credit);

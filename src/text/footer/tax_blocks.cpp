@@ -61,7 +61,6 @@ std::string TaxAccountLabel(FooterContext& fc, int64_t k, Label label) {
 }
 
 int64_t PrintTaxDetailBlock(FooterContext& fc, const FooterItem& item, const TaxDetailForm& form) {
-  ++fc.state.blockCount;
   const FooterTaxAccounts& a = fc.call.taxAccounts;
   const int64_t n = a.count();
   const int64_t first = form.accounts == Accounts::LastOnly ? n : 1;
@@ -70,7 +69,6 @@ int64_t PrintTaxDetailBlock(FooterContext& fc, const FooterItem& item, const Tax
   int64_t lines = 0;
   for (int64_t k = std::max<int64_t>(first, 1); k <= last; ++k) {
     if (!(a.onAmounts[k] > 0)) continue;
-    ++fc.state.taxAccountCount;
     std::string label = TaxAccountLabel(fc, k, form.label);
     if (item.width >= 0) label = Left(label, item.width);
     fc.out.textAt(item.column, FormatStyledField(label, item.style, item.width));
@@ -90,7 +88,6 @@ int64_t PrintTaxDetailBlock(FooterContext& fc, const FooterItem& item, const Tax
 }
 
 int64_t PrintGstStructureHead(FooterContext& fc, const FooterItem& item) {
-  ++fc.state.blockCount;
   double cgstTax = 0, sgstTax = 0, igstTax = 0, cgstOn = 0, sgstOn = 0, igstOn = 0;
   const Value invno = fc.document.fieldOr("invno");
   if (!invno.isMissing() && fc.text.company) {
@@ -139,12 +136,10 @@ int64_t PrintGstStructureHead(FooterContext& fc, const FooterItem& item) {
 }
 
 int64_t PrintGstTaxHead(FooterContext& fc, const FooterItem& item) {
-  ++fc.state.blockCount;
   const FooterTaxAccounts& a = fc.call.taxAccounts;
   std::string running;
   for (int64_t k = 1; k <= a.count(); ++k) {
     if (!(a.onAmounts[k] > 0)) continue;
-    ++fc.state.taxAccountCount;
     std::string piece = TaxAccountLabel(fc, k, Label::IntimationOn) + " Tax " + Amount2(a.taxes[k]);
     running += running.empty() ? piece : ", " + piece;
   }

@@ -9,7 +9,7 @@
 // - An amount placed in a field of a fixed width is never cut through its digits: when it does
 //   not fit, it takes the room on its left (text/page/number_field.h). Labels keep their cut to
 //   WIDTH.
-// - Each block adds 1 to FooterState::blockCount first and returns the lines it counts.
+// - Each block returns the lines it counts.
 #pragma once
 
 #include <cstdint>

@@ -49,7 +49,6 @@ int64_t PrintThreeDiscount(FooterContext& fc, const FooterItem& item) {
       value = label + " " + percent + "% ";
     else
       value = label;
-    ++fc.state.discountLevelsPrinted;
     if (item.width >= 0) value = Left(value, item.width);
     fc.out.textAt(item.column, FormatStyledField(value, item.style, item.width));
     if (fc.settings.taxTotalColumn) {

@@ -7,8 +7,7 @@
 // - Levels 1 to the whole part of the caller's level count that its arrays hold. A level whose
 //   label column the layout lacks prints no label (traced). The amount is never cut through its
 //   digits: when it does not fit WIDTH it takes the room on its left (text/page/number_field.h).
-// - Each level adds 1 to FooterState::discountLevelsPrinted (the footer counts n levels as n - 1
-//   lines beyond the template line); returns the rule and subtotal lines.
+// - Returns the rule and subtotal lines.
 #pragma once
 
 #include <cstdint>
