@@ -130,26 +130,6 @@ void EndPage(TextFrame& f, BlankLineForm form = BlankLineForm::Blank, bool lineF
 // lines to `least` when it printed fewer (the line in progress ended first).
 int64_t TakeLines(TextFrame& f, uint64_t start, int64_t least);
 
-// Prints `print` where it stands when the page then holds at most `lines` lines; else takes back
-// what it wrote and returns false. Without a page length it always prints. `print` may run
-// twice and must write the same each time.
-template <typename Print>
-bool PrintWithin(TextFrame& f, int64_t lines, Print print) {
-  if (f.doc.pageLength <= 0) {
-    print();
-    return true;
-  }
-  const TextWriter::Mark mark = f.ctx.out.mark();
-  const int64_t endColumn = f.lineEndColumn;
-  print();
-  if (PageLines(f) <= lines) {
-    f.ctx.out.release();
-    return true;
-  }
-  f.ctx.out.rollBack(mark);
-  f.lineEndColumn = endColumn;
-  return false;
-}
 // The lines `print` takes from where the writer stands; what it writes is taken back.
 template <typename Print>
 int64_t MeasureLines(TextFrame& f, Print print) {
