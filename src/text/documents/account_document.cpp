@@ -201,22 +201,14 @@ int64_t AccountPrinter::footerLines(TextFrame& f) {
 PageStep AccountPrinter::closePage(TextFrame& f) {
   DocumentState& d = f.doc;
   ++d.pageNumber;
-  if (Layout0(f)) {
-    // Every page ends with the footer at its foot; the next one starts with the page heading.
-    PadPageTo(f, d.pageLength - 1 - footerLines(f));
-    f.ctx.out.endLine();
-    f.ctx.out.textAt(kContinuationColumn, kContinuationText);
-    f.ctx.out.lineEnd();
-    PrintDocumentFooter(f, kFooterWord, kind_->document);
-    EndPage(f);
-    return PageStep::NewPage;
-  }
-  // Later pages start with the band.
-  f.ctx.out.endLine();
-  f.ctx.out.textAt(kContinuationColumn, kContinuationText);
-  f.ctx.out.lineEnd();
+  // In layout 0 every page ends with the footer at its foot and the next one starts with the
+  // page heading; later pages of the other layouts start with the band.
+  const bool layout0 = Layout0(f);
+  if (layout0) PadPageTo(f, d.pageLength - 1 - footerLines(f));
+  PrintNextPageLine(f, kContinuationColumn);
+  if (layout0) PrintDocumentFooter(f, kFooterWord, kind_->document);
   EndPage(f);
-  return PageStep::Band;
+  return layout0 ? PageStep::NewPage : PageStep::Band;
 }
 
 void AccountPrinter::documentEnd(TextFrame& f) {
@@ -239,9 +231,7 @@ void AccountPrinter::documentEnd(TextFrame& f) {
     if (!Fits(f, footerLines(f))) {
       ++d.pageNumber;
       PadPageTo(f, d.pageLength - 1);
-      ctx.out.endLine();
-      ctx.out.textAt(kContinuationColumn, kContinuationText);
-      ctx.out.lineEnd();
+      PrintNextPageLine(f, kContinuationColumn);
       EndPage(f);
       PrintPageHeading(f);
     }

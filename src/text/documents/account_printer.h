@@ -39,7 +39,6 @@ class AccountPrinter : public DocumentPrinter {
  public:
   // The continuation line that ends a full page.
   static constexpr int64_t kContinuationColumn = 60;
-  static constexpr std::string_view kContinuationText = "Cont.. on Next Page";
 
   const PrinterTables& tables() const override;
   ColumnTable buildColumns(TextFrame& f) override;

@@ -283,6 +283,13 @@ void PrintContinuationLine(TextFrame& f, int64_t column) {
   out.lineEnd();
 }
 
+void PrintNextPageLine(TextFrame& f, int64_t column) {
+  TextWriter& out = f.ctx.out;
+  out.endLine();
+  out.textAt(column, "Cont.. on Next Page");
+  out.lineEnd();
+}
+
 void BreakToHeadedPage(TextFrame& f, int64_t column) {
   PadPageTo(f, f.doc.pageLength - 1);
   PrintContinuationLine(f, column);

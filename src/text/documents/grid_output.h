@@ -161,6 +161,9 @@ int64_t PrintBand(TextFrame& f, Band band) {
 // "Pg: " n " Cont.. on Pg: " n+1 (the numbers written as values) at `column`, line end; on a
 // line of its own (a short last line before it, a name's last line, is ended first).
 void PrintContinuationLine(TextFrame& f, int64_t column);
+// "Cont.. on Next Page" at `column`, line end; on a line of its own (the line in progress is
+// ended first).
+void PrintNextPageLine(TextFrame& f, int64_t column);
 // Closes a page of a layout whose every page opens with the page heading (pagewithoutheader 0):
 // blank lines to the line above its end, the continuation line at `column`, the page's close;
 // the next page (its number one higher) opens with the page heading.

@@ -226,9 +226,7 @@ PageStep ReplaceOutPrinter::printLine(TextFrame& f) {
 
 PageStep ReplaceOutPrinter::closePage(TextFrame& f) {
   if (EveryPageFooter(f)) PadPageTo(f, f.doc.pageLength - 1 - footerLines(f));
-  f.ctx.out.endLine();
-  f.ctx.out.textAt(kContinuationColumn, "Cont.. on Next Page");
-  f.ctx.out.lineEnd();
+  PrintNextPageLine(f, kContinuationColumn);
   if (EveryPageFooter(f)) PrintDocumentFooter(f, kFooterWord, figures::DocKind::ReplaceOut);
   EndPage(f);
   return EveryPageFooter(f) ? PageStep::NewPage : PageStep::Band;
