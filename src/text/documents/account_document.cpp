@@ -63,7 +63,6 @@ constexpr int kAmountWidth = 9;
 constexpr std::string_view kAmountMask = "########0.00";
 
 bool IsFalse(const TextRow& row, std::string_view flag) { return !FlagIsNotFalse(row, flag); }
-bool Layout0(const TextFrame& f) { return WholeSetting(f.ctx.layoutRow, "pagewithoutheader") == 0; }
 // An amount of the line in the amount field; the field's blanks when it is Null. Twelve lakh
 // (1200000.00) is wider than the field: it prints where the line has room on the field's left.
 FieldText AmountCell(const TextRow& line, std::string_view field) {
@@ -194,7 +193,7 @@ PageStep AccountPrinter::printLine(TextFrame& f) {
 }
 
 int64_t AccountPrinter::footerLines(TextFrame& f) {
-  return Layout0(f) ? FooterLines(f, kFooterWord, kind_->document)
+  return PageMode(f) == 0 ? FooterLines(f, kFooterWord, kind_->document)
                     : WholeSettingOr(f.ctx.layoutRow, "footersize", 0);
 }
 
@@ -203,7 +202,7 @@ PageStep AccountPrinter::closePage(TextFrame& f) {
   ++d.pageNumber;
   // In layout 0 every page ends with the footer at its foot and the next one starts with the
   // page heading; later pages of the other layouts start with the band.
-  const bool layout0 = Layout0(f);
+  const bool layout0 = PageMode(f) == 0;
   if (layout0) PadPageTo(f, d.pageLength - 1 - footerLines(f));
   PrintNextPageLine(f, kContinuationColumn);
   if (layout0) PrintDocumentFooter(f, kFooterWord, kind_->document);
@@ -226,7 +225,7 @@ void AccountPrinter::documentEnd(TextFrame& f) {
   // the paper a line.
   ctx.out.byte(escp::kDC2);
   if (bills > 0) ctx.out.lineEnd();
-  if (Layout0(f)) {
+  if (PageMode(f) == 0) {
     // A footer that does not fit goes to the next page, under its heading.
     if (!Fits(f, footerLines(f))) {
       ++d.pageNumber;

@@ -456,8 +456,10 @@ std::optional<int64_t> PageMode(const TextFrame& f) {
   return WholeSetting(f.ctx.layoutRow, "pagewithoutheader");
 }
 
+int64_t ClosingLines(const TextFrame& f) { return PageMode(f) == 0 ? 1 : 2; }
+
 int64_t BlockRoom(TextFrame& f, int64_t footerLines) {
-  return f.doc.pageLength - (PageMode(f) == 0 ? 1 + footerLines : 2);
+  return f.doc.pageLength - ClosingLines(f) - (PageMode(f) == 0 ? footerLines : 0);
 }
 
 void PrintFeedsAfterBlock(TextFrame& f, int64_t blockLines) {

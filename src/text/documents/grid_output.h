@@ -243,6 +243,10 @@ int64_t FooterLines(TextFrame& f, std::string_view documentType,
 // modes).
 std::optional<int64_t> PageMode(const TextFrame& f);
 
+// The lines that close a page before the next: the continuation line, and outside page mode 0
+// the blank line after it.
+int64_t ClosingLines(const TextFrame& f);
+
 // The room a product block has on a page: the page length less what the page's close needs.
 // Page mode 0 closes a page with the continuation line and the footer (`footerLines` of them);
 // the other modes with the continuation line and a blank line.

@@ -24,12 +24,11 @@ constexpr TotalsRowForm kTotalsForm{.centredWidth = 10,
                                     .itemCaptionMustShow = true,
                                     .itemCountColumn = "noofitem"};
 
-bool Layout0(const TextFrame& f) { return WholeSetting(f.ctx.layoutRow, "pagewithoutheader") == 0; }
 
 }  // namespace
 
 void NotePrinter::breakBeforeBlock(TextFrame& f) {
-  if (Layout0(f)) return BreakToHeadedPage(f, kContinuationColumn0);
+  if (PageMode(f) == 0) return BreakToHeadedPage(f, kContinuationColumn0);
   closeFramedPage(f);
 }
 
@@ -42,11 +41,11 @@ void NotePrinter::documentEnd(TextFrame& f) {
   PrintGridFill(f, d.pageLength - (PageLines(f) + footer + 1));
   const LineCells totals = BuildTotalsCells(f, kTotalsForm);
   const int64_t row = MeasureLines(f, [&] { PrintTotalsRow(f, totals); });
-  if (!Fits(f, row + footer) && !Fits(f, row + (Layout0(f) ? 1 : 2))) breakBeforeBlock(f);
+  if (!Fits(f, row + footer) && !Fits(f, row + ClosingLines(f))) breakBeforeBlock(f);
   PrintTotalsRow(f, totals);
   // The footer, on the next page when it does not fit; in layout 0 at the foot of its page.
   if (!Fits(f, footer)) breakBeforeBlock(f);
-  if (Layout0(f)) PadPageTo(f, d.pageLength - footer);
+  if (PageMode(f) == 0) PadPageTo(f, d.pageLength - footer);
   PrintDocumentFooter(f, kFooterWord, kind->document);
   // The party's outstanding bills and their line feeds; bills that run onto the next page fill
   // it.

@@ -27,12 +27,6 @@ constexpr TotalsRowForm kTotalsForm{
 
 bool IsFalse(const TextRow& row, std::string_view flag) { return !FlagIsNotFalse(row, flag); }
 
-bool Layout0(const TextFrame& f) { return WholeSetting(f.ctx.layoutRow, "pagewithoutheader") == 0; }
-
-// The lines that close a page before the next: the continuation line, and in the layouts with
-// a page frame the blank line after it.
-int64_t ClosingLines(const TextFrame& f) { return Layout0(f) ? 1 : 2; }
-
 }  // namespace
 
 void PurchasePrinter::printReturnsBlock(TextFrame& f) {
@@ -55,7 +49,7 @@ void PurchasePrinter::printReturnsBlock(TextFrame& f) {
 
 void PurchasePrinter::breakBeforeBlock(TextFrame& f) {
   DocumentState& d = f.doc;
-  if (Layout0(f)) return BreakToHeadedPage(f, kContinuationColumn0);
+  if (PageMode(f) == 0) return BreakToHeadedPage(f, kContinuationColumn0);
   PadPageTo(f, d.pageLength - 2);
   PrintContinuationLine(f, kContinuationColumn);
   PrintClosingBlankLine(f, kClosingBlankColumn);
@@ -66,7 +60,7 @@ void PurchasePrinter::breakBeforeBlock(TextFrame& f) {
 
 void PurchasePrinter::printFooter(TextFrame& f) {
   // Layout 0 keeps its footer at the foot of every page.
-  if (Layout0(f)) PadPageTo(f, f.doc.pageLength - footerLines(f));
+  if (PageMode(f) == 0) PadPageTo(f, f.doc.pageLength - footerLines(f));
   PrintDocumentFooter(f, f.doc.kindWord, kind->document);
 }
 

@@ -65,7 +65,7 @@ constexpr std::string_view kFrom =
 
 bool IsFalse(const TextRow& row, std::string_view flag) { return !FlagIsNotFalse(row, flag); }
 bool EveryPageFooter(const TextFrame& f) {
-  return WholeSetting(f.ctx.layoutRow, "pagewithoutheader") == 0;
+  return PageMode(f) == 0;
 }
 
 

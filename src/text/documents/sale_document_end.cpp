@@ -54,7 +54,7 @@ void SalePrinter::printFooter(TextFrame& f) {
 void SalePrinter::closePageAtEnd(TextFrame& f) {
   DocumentState& d = f.doc;
   // The page is filled to its continuation line and what does not fit goes to the next one.
-  if (WholeSetting(f.ctx.layoutRow, "pagewithoutheader") != 0) {
+  if (PageMode(f) != 0) {
     PadPageTo(f, d.pageLength - 2);
     PrintContinuationLine(f, breakColumn);
     PrintClosingBlankLine(f, breakColumn);
@@ -75,7 +75,6 @@ void SalePrinter::documentEnd(TextFrame& f) {
     while (f.lines.hasRow()) f.lines.recordset().moveNext();
   const bool returns = IsFalse(s, "e&oe");
   const int64_t footer = footerLines(f);
-  const int64_t closing = WholeSetting(s, "pagewithoutheader") == 0 ? 1 : 2;
   if (WholeSetting(s, "pageend") == 0) {
     if (returns) printReturnsBlock(f);
     PrintGridFill(f, d.pageLength - (PageLines(f) + footer + 1));
@@ -84,7 +83,7 @@ void SalePrinter::documentEnd(TextFrame& f) {
   // that close the page; else the page closes before it.
   const LineCells totals = BuildTotalsCells(f);
   const int64_t row = MeasureLines(f, [&] { PrintTotalsRow(f, totals); });
-  if (!Fits(f, row + footer) && !Fits(f, row + closing)) closePageAtEnd(f);
+  if (!Fits(f, row + footer) && !Fits(f, row + ClosingLines(f))) closePageAtEnd(f);
   PrintTotalsRow(f, totals);
   d.pageBreakFlag = false;
 

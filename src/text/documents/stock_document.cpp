@@ -260,10 +260,9 @@ void StockPrinter::documentEnd(TextFrame& f) {
   const int64_t footer = footerLines(f);
   // The totals row stays with the lines when the page holds it and the lines that close the
   // page; the footer when the page holds it.
-  const int64_t closing = PageMode(f) == 0 ? 1 : 2;
   const LineCells totals = BuildTotalsCells(f, kTotalsForm);
   const int64_t row = MeasureLines(f, [&] { PrintTotalsRow(f, totals); });
-  if (!Fits(f, row + footer) && !Fits(f, row + closing)) breakAtEnd(f);
+  if (!Fits(f, row + footer) && !Fits(f, row + ClosingLines(f))) breakAtEnd(f);
   if (WholeSetting(s, "pageend") == 0)
     PrintGridFill(f, d.pageLength - (PageLines(f) + footer + 1));
   // The row ends with its two DC2.
