@@ -63,8 +63,10 @@ INSERT INTO godown(godownname,shop) VALUES ('Main Store and Dispatch Section',0)
 INSERT INTO Factorymaster(Sno,Suppliercode) VALUES (3,301);
 
 -- Sale invoice SL/2026-27/000123 to party 101 by representative 401 (doctor 1): the two lines;
--- an extra adjustment of 999999.99 credited to the transporter; a sales return in it; the bill
--- OB/2025-26/000017 of 98765432.10 set off by 98765432.10 against it.
+-- an extra adjustment of 999999.99 credited to the transporter; a sales return in it; the credit
+-- note CN/2026-27/000123 set off by 98765432.10 against it and the receipt RC/2026-27/000123 by
+-- 888888889.89 (below): its bills adjusted leave 991999955.00 - 98765432.10 = 893234522.90, then
+-- 893234522.90 - 888888889.89 = 4345633.01.
 INSERT INTO sale(invno,pcode,invdate,type,printcopy,SalesPersonno,Doctorno,total,prodwisediscount,prodwisetax,taxes,otheradj,roundedoff,gross,duedate,transport,lrno,remarks,PLACEOFSUPPLY,STATECODE)
 VALUES ('SL/2026-27/000123',101,'2026-12-28','SALE',0,401,1,779999960.00,4999995.00,216999990.20,216999990.20,0,-0.20,991999955.00,'2027-01-27',
         'Shree Mahalaxmi Roadlines Transport Co.','LR/2026/0012345','Goods dispatched in two consignments against purchase order dated 20/12/2026','Maharashtra','27');
@@ -78,10 +80,11 @@ VALUES ('SL/2026-27/000123','SALE','2026-12-28',402,99999999.99,1,0,999999.99,'F
 INSERT INTO openingbalance(pcode,no1,Type,date,dramount,cramount)
 VALUES (101,'OB/2025-26/000017','Distribution','2026-03-31',98765432.10,0);
 INSERT INTO adjustvalue(fromno,tono,type,totype,amount)
-VALUES ('SL/2026-27/000123','OB/2025-26/000017',1,'Opening',98765432.10);
+VALUES ('SL/2026-27/000123','CN/2026-27/000123',1,'CreditNote',98765432.10);
 
 -- Transfer-out TO/2026-27/000123 to party 101: the two lines, a return of 99999 amoxicillin at
--- 40.00 (3999960.00), the bill OB/2025-26/000017 set off by 98765432.10.
+-- 40.00 (3999960.00), the credit note CN/2026-27/000123 set off by 98765432.10 against it
+-- (991999955.00 - 98765432.10 = 893234522.90 left).
 INSERT INTO transferout(invno,pcode,invdate,type,printcopy,SalesPersonno,gross,total,amount,prodwisediscount,prodwisetax,taxes,OTHERADJ,roundedoff,postinginaccount,transport,lrno,remarks,duedate,PLACEOFSUPPLY,STATECODE)
 VALUES ('TO/2026-27/000123',101,'2026-12-28','TOUT',0,401,991999955.00,779999960.00,779999960.00,4999995.00,216999990.20,216999990.20,0,-0.20,-1,
         'Shree Mahalaxmi Roadlines Transport Co.','LR/2026/0012345','Branch transfer against stock requisition of the Sambhajinagar depot','2027-01-27','Maharashtra','27');
@@ -91,7 +94,7 @@ VALUES ('TO/2026-27/000123',1,1,1,'AMX2603A12',999999,99999,40.00,45.00,39999960
 INSERT INTO toutreturndetail(creditno,pno1,batchno,productPos,status,expdate,quantity,quantityfree,rate1,amount,taxtype,mrp)
 VALUES ('TO/2026-27/000123',1,'AMX2603A12',1,'E','2028-12-31',99999,0,40.00,3999960.00,'GST 28%',45.00);
 INSERT INTO adjustvalue(fromno,tono,type,totype,amount)
-VALUES ('TO/2026-27/000123','OB/2025-26/000017',32,'Opening',98765432.10);
+VALUES ('TO/2026-27/000123','CN/2026-27/000123',31,'CreditNote',98765432.10);
 
 -- Pack PK/2026-27/000123: the two lines, a return of 99999 amoxicillin at 40.00 (3999960.00).
 INSERT INTO pack(invno,pcode,invdate,type,printcopy,orderno,challanno,transport,lrno,remarks,nofcases,total,prodwisediscount,prodwisetax,roundedoff,gross)
@@ -201,16 +204,15 @@ INSERT INTO adjustvalue(fromno,tono,type,totype,amount)
 VALUES ('TI/2026-27/000123','VC/2026-27/000123',9,'TransferIn',98765432.10);
 
 -- Credit note CN/2026-27/000123 to party 101 and debit note DN/2026-27/000123 to supplier 301:
--- the two lines each; the credit note set off against the sale, the debit note against the
--- purchase.
+-- the two lines each; the credit note set off by 98765432.10 against the sale and again against
+-- the transfer-out (above): 991999955.00 - 98765432.10 = 893234522.90 left, then 794469090.80;
+-- the debit note against the purchase (below).
 INSERT INTO credit(creditno,pcode,creditdate,Gross,amount,lessdiscount,TOTALTAX,roundedoff,postinginaccount,REMARKS,REFNO,TRANSPORT,LRNO)
 VALUES ('CN/2026-27/000123',101,'2026-12-28',991999955.00,779999960.00,4999995.00,216999990.20,-0.20,-1,
         'Expiry and breakage returns of the quarter ending December','SL/2026-27/000123','Shree Mahalaxmi Roadlines Transport Co.','LR/2026/0012345');
 INSERT INTO creditdetail(creditno,AutoInc,productPos,pno1,batchno,expdate,quantity,quantityfree,rate1,rate2,mrp,amount,discount,discountper,taxtype,status,RetInvno,RetInvDate)
 VALUES ('CN/2026-27/000123',1,1,1,'AMX2603A12','2028-12-31',999999,99999,40.00,0,45.00,39999960.00,4999995.00,12.50,'GST 28%','E','SL/2026-27/000123','2026-12-28'),
        ('CN/2026-27/000123',2,2,2,'MVZ2605B77','2028-12-31',100,0,7400000.00,0,9999999.99,740000000.00,0,0,'GST 28%','B','SL/2026-27/000123','2026-12-28');
-INSERT INTO adjustvalue(fromno,tono,type,totype,amount)
-VALUES ('SL/2026-27/000123','CN/2026-27/000123',31,'CreditNote',98765432.10);
 INSERT INTO debit(Creditno,pcode,creditdate,Gross,amount,lessdiscount,TOTALTAX,ROUNDEDOFF,postinginaccount,REMARKS,REFNO)
 VALUES ('DN/2026-27/000123',301,'2026-12-28',991999955.00,779999960.00,4999995.00,216999990.20,-0.20,-1,
         'Breakage in transit and short supply against the bill of December','CIP/2026-27/009876');
@@ -219,7 +221,8 @@ VALUES ('DN/2026-27/000123',1,1,1,'AMX2603A12','2028-12-31',999999,99999,40.00,0
        ('DN/2026-27/000123',2,2,2,'MVZ2605B77','2028-12-31',100,0,7400000.00,0,9999999.99,740000000.00,0,0,'GST 28%','B');
 
 -- Money receipt RC/2026-27/000123 from party 101 of 987654321.99 into the bank, set off against
--- the opening bill and the sale; advance receipt RC/2026-27/000124 of 999999999.99 in cash:
+-- the opening bill (98765432.10 of 98765432.10) and the sale (888888889.89 of 991999955.00, leaving
+-- 103111065.11); advance receipt RC/2026-27/000124 of 999999999.99 in cash:
 -- 781249999.99 on product 2 with GST 28 % (CGST and SGST 14 % of it, 109375000.00 each).
 INSERT INTO money(mno,mdate,autoinc,isAdvancePayment,ProductCode,StateOfSupply,mop,MOPNO,MOPbank,narration)
 VALUES ('RC/2026-27/000123','2026-12-28',1,0,NULL,NULL,'H','000000004512','HOUSING DEVELOPMENT FINANCE CORPORATION BANK',
@@ -232,7 +235,7 @@ INSERT INTO advancetax(mno,invtype,AccountNo,OnAmount,TaxAmount,TaxPercent)
 VALUES ('RC/2026-27/000124','MRT',201,781249999.99,109375000.00,14),('RC/2026-27/000124','MRT',202,781249999.99,109375000.00,14);
 INSERT INTO adjustvalue(fromno,tono,type,totype,amount)
 VALUES ('RC/2026-27/000123','OB/2025-26/000017',15,'Opening',98765432.10),
-       ('SL/2026-27/000123','RC/2026-27/000123',30,'Sale',888888889.89);
+       ('SL/2026-27/000123','RC/2026-27/000123',11,'Sale',888888889.89);
 
 -- Voucher VC/2026-27/000123: 987654321.99 paid to supplier 301 from the bank against the
 -- purchase and the transfer-in.
