@@ -177,7 +177,9 @@ TEST(SalePaper, EveryModeEveryShapeWholePages) {
         EXPECT_NE(r.output.find(shape.shows), std::string::npos) << test::Visible(r.output);
       }
       // Every document and copy ends its footer.
-      EXPECT_EQ(Count(r.output, "Bill amount") % (shape.documents * shape.copies), 0);
+      const int64_t footers = Count(r.output, "Bill amount");
+      EXPECT_GE(footers, shape.documents * shape.copies) << test::Visible(r.output);
+      EXPECT_EQ(footers % (shape.documents * shape.copies), 0) << test::Visible(r.output);
     }
   }
 }
