@@ -63,6 +63,14 @@ std::string Numbers(const Shape& s, const std::string& prefix) {
   return numbers;
 }
 
+// The lines of each product document: n lines of 10 x 10.00 of the first four products in turn.
+template <class Line>
+std::vector<Line> ProductLines(int n) {
+  std::vector<Line> lines;
+  for (int i = 0; i < n; ++i) lines.push_back({i % 4 + 1, "PCM2611", 10, 0, 10.00, 20.00, 0});
+  return lines;
+}
+
 // A configured returns block with a footer of ten lines.
 std::string TenLineFooter() {
   std::string f;
@@ -132,13 +140,9 @@ Printer PurchasePrinter(const PurchaseTables& k) {
           [k](const Shape& s, const Columns& layout) {
             PurchaseDocuments db;
             db.Layout("L", k, layout, s.second);
-            for (int d = 1; d <= s.documents; ++d) {
-              std::vector<PurchaseLine> lines;
-              for (int i = 0; i < s.lines; ++i)
-                lines.push_back({i % 4 + 1, "PCM2611", 10, 0, 10.00, 20.00, 0});
+            for (int d = 1; d <= s.documents; ++d)
               db.Document(k, "P-" + std::to_string(d), 301, "2027-01-10", "B/" + std::to_string(d),
-                          lines);
-            }
+                          ProductLines<PurchaseLine>(s.lines));
             if (s.returns) {
               db.ReturnsLayout("L_return", TenLineFooter());
               for (int i = 1; i <= 3; ++i)
@@ -162,13 +166,9 @@ Printer NotePrinter(const NoteTables& k) {
           [k](const Shape& s, const Columns& layout) {
             NoteDocuments db;
             db.Layout("L", k, layout, s.second);
-            for (int d = 1; d <= s.documents; ++d) {
-              std::vector<NoteLine> lines;
-              for (int i = 0; i < s.lines; ++i)
-                lines.push_back({i % 4 + 1, "PCM2611", 10, 0, 10.00, 20.00, 0});
+            for (int d = 1; d <= s.documents; ++d)
               db.Document(k, k.numeric ? std::to_string(d) : "N-" + std::to_string(d), 101,
-                          "2027-01-10", lines);
-            }
+                          "2027-01-10", ProductLines<NoteLine>(s.lines));
             for (const std::string& sql : s.sql) db.Sql(Detail(sql, k.detail));
             return db.Print(Numbers(s, k.numeric ? "" : "N-"), "L", s.copies, k).output;
           },
@@ -186,12 +186,8 @@ Printer MovementPrinter(const MoveTables& k,
           [k](const Shape& s, const Columns& layout) {
             MovementDocuments db;
             db.Layout("L", k, layout, s.second);
-            for (int d = 1; d <= s.documents; ++d) {
-              std::vector<MoveLine> lines;
-              for (int i = 0; i < s.lines; ++i)
-                lines.push_back({i % 4 + 1, "PCM2611", 10, 0, 10.00, 20.00, 0});
-              db.Document(k, d, lines);
-            }
+            for (int d = 1; d <= s.documents; ++d)
+              db.Document(k, d, ProductLines<MoveLine>(s.lines));
             for (const std::string& sql : s.sql) db.Sql(Detail(sql, k.detail));
             return db.Print(Numbers(s, ""), "L", s.copies, k).output;
           },
