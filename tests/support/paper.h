@@ -48,14 +48,6 @@ inline int64_t PaperLineCount(std::string_view out, int64_t tearOffFeeds = 0) {
   return feeds - tearOffFeeds;
 }
 
-// The line (from 0) on which the byte at `pos` stands.
-inline int64_t LineOf(std::string_view out, size_t pos) {
-  int64_t line = 0;
-  for (size_t i = 0; i < pos && i < out.size(); ++i)
-    if (out[i] == '\n') ++line;
-  return line;
-}
-
 inline ::testing::AssertionResult WholePages(std::string_view out, const PaperForm& form) {
   std::string_view body = out;
   for (int64_t i = 0; i < form.tearOffFeeds; ++i) {
