@@ -33,6 +33,14 @@ struct PlacedItem {
   long lineWidth = 20;
   int band = 0;                      // the SectionKind of the band it came from
   std::string name;                  // the name of the layout's object that placed it
+  // Rows of a block: where the layout makes several fields one block of rows (line k of every
+  // field on one row, as the tax-per-account and bills-adjusted listings are), each row of each
+  // field is an item of its own. `block` is shared by the items of one printing of the block and
+  // unique in the document (0: the item is in no block); `blockRow` is the row, from 0, or -1 for
+  // the block's headings. The items of one row share their y and their height (the row's tallest
+  // part), so every exporter can write the block as rows: table rows, one sheet row per entry.
+  int block = 0;
+  int blockRow = 0;
 };
 
 struct Page {
