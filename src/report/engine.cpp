@@ -280,14 +280,15 @@ class Flow {
   long bodyWidth_ = 0;
 };
 
-// The height the text of an item needs at its width: its lines, each wrapped when the object
-// wraps.
-long TextHeight(const PlacedItem& it) {
+// The height a text needs drawn in an item's box: its lines, each wrapped when the object wraps.
+long TextHeight(const PlacedItem& it, const std::string& text) {
   QFontMetricsF fm(MakeFont(it.font));
   QRectF r = fm.boundingRect(QRectF(0, 0, std::max<long>(it.w, 1), 1e7),
-                             (it.wrap ? Qt::TextWordWrap : 0) | Qt::AlignLeft, QString::fromStdString(it.text));
+                             (it.wrap ? Qt::TextWordWrap : 0) | Qt::AlignLeft, QString::fromStdString(text));
   return static_cast<long>(std::ceil(r.height()));
 }
+
+long TextHeight(const PlacedItem& it) { return TextHeight(it, it.text); }
 
 Block Flow::render(const PreparedSection& ps) {
   Block b;
@@ -588,67 +589,110 @@ Block Flow::renderAll() {
   return all;
 }
 
-// The lines a text item shows: its lines, each broken at the item's width when it wraps, as
-// painting breaks them.
-std::vector<std::string> VisualLines(const PlacedItem& it) {
-  std::vector<std::string> out;
-  const QFont font = MakeFont(it.font);
-  size_t start = 0;
-  while (true) {
-    const size_t end = it.text.find('\n', start);
-    const std::string para = it.text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    if (!it.wrap || para.empty()) {
-      out.push_back(para);
-    } else {
-      const QString q = QString::fromStdString(para);
-      QTextLayout layout(q, font);
-      QTextOption option;
-      option.setWrapMode(QTextOption::WordWrap);
-      layout.setTextOption(option);
-      layout.beginLayout();
-      for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
-        line.setLineWidth(static_cast<qreal>(std::max<long>(it.w, 1)));
-      layout.endLayout();
-      for (int i = 0; i < layout.lineCount(); ++i) {
-        const QTextLine line = layout.lineAt(i);
-        out.push_back(q.mid(line.textStart(), line.textLength()).toStdString());
-      }
+// A text item's lines laid out once, as painting lays them out: a '\n' ends a line, a wrapping
+// item also breaks its lines at its width, and each line is placed the font's leading below the
+// one before, on a whole twip. Each line keeps its characters and its top and bottom below the
+// text's top.
+//
+// A page cut takes these lines instead of laying the rest of the text out again, so that a text
+// over hundreds of pages costs what it holds, not that times its pages. Lines a to b drawn alone
+// take bottom[b - 1] - top[a]: exactly so where one font draws every character, and nearly so
+// where the characters around a line change the font of some of its own (a figure after a word
+// of another script takes that script's font). So these heights say where a cut lies, and what
+// goes onto a page is measured again as it is drawn, alone, before it goes (LinesAbove, and
+// PageCuts::settle for the last piece of a text).
+class TextLines {
+ public:
+  explicit TextLines(const PlacedItem& it) : text_(QString::fromStdString(it.text)) {
+    // Painting draws a tab as a blank and breaks a line at every '\n'.
+    QString laid = text_;
+    for (QChar& c : laid) {
+      if (c == u'\n') c = QChar::LineSeparator;
+      else if (c == u'\t' || c == u'\r') c = u' ';
     }
-    if (end == std::string::npos) break;
-    start = end + 1;
+    const QFont font = MakeFont(it.font);
+    const qreal leading = QFontMetricsF(font).leading();
+    // A text that does not wrap breaks only at its '\n' (or past any width a page has, as
+    // painting does).
+    const qreal width = it.wrap ? static_cast<qreal>(std::max<long>(it.w, 1)) : 16777216.0;
+    QTextLayout layout(laid, font);
+    layout.beginLayout();
+    qreal y = -leading;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(width);
+      y = std::ceil(y + leading);
+      const qreal top = y;
+      y += line.ascent() + line.descent();
+      qsizetype length = line.textLength();
+      if (length > 0 && laid[line.textStart() + length - 1] == QChar::LineSeparator) --length;
+      lines_.push_back(Line{line.textStart(), length, top, y});
+    }
+    layout.endLayout();
   }
-  return out;
-}
 
-std::string JoinLines(const std::vector<std::string>& lines, size_t from, size_t to) {
-  std::string out;
-  for (size_t i = from; i < to; ++i) out += (i > from ? "\n" : "") + lines[i];
-  return out;
-}
+  size_t count() const { return lines_.size(); }
 
-// How many of a text item's lines fit above `cut` (the item starting above it): 0 when not even
-// the first does.
-size_t LinesAbove(const PlacedItem& it, const std::vector<std::string>& lines, long cut) {
-  auto heightOf = [&](size_t k) {
-    PlacedItem head = it;
-    head.text = JoinLines(lines, 0, k);
-    return TextHeight(head);
+  // Lines [from, to) as a text of their own, joined by '\n'.
+  std::string join(size_t from, size_t to) const {
+    QString out;
+    for (size_t i = from; i < to; ++i) {
+      if (i > from) out += u'\n';
+      out += QStringView(text_).mid(lines_[i].start, lines_[i].length);
+    }
+    return out.toStdString();
+  }
+
+  // The height of lines [from, to), from < to, as laid out.
+  long height(size_t from, size_t to) const {
+    return static_cast<long>(std::ceil(lines_[to - 1].bottom - lines_[from].top));
+  }
+
+  // The most lines from `from` on whose height as laid out stays within `room`.
+  size_t fitting(size_t from, long room) const {
+    if (from >= lines_.size()) return 0;
+    const double limit = lines_[from].top + static_cast<double>(room);
+    auto end = std::upper_bound(lines_.begin() + static_cast<long>(from), lines_.end(), limit,
+                                [](double y, const Line& l) { return y < l.bottom; });
+    return static_cast<size_t>(end - lines_.begin()) - from;
+  }
+
+ private:
+  struct Line {
+    qsizetype start, length;  // its characters in text_, without the '\n' that ends it
+    double top, bottom;
   };
-  size_t lo = 0, hi = lines.size();  // the largest k whose lines fit, by halving
+  QString text_;
+  std::vector<Line> lines_;
+};
+
+// How many of a text item's lines, from line `from` of its laid-out lines on, fit in `room` when
+// drawn alone as one text (0 when not even the first does): as many as their laid-out heights
+// allow, fewer when the piece measured as drawn is taller. What this measures is the piece that
+// goes onto the page, never the rest of the text.
+size_t LinesAbove(const PlacedItem& it, const TextLines& lines, size_t from, long room) {
+  if (room <= 0 || from >= lines.count()) return 0;
+  auto fits = [&](size_t n) { return TextHeight(it, lines.join(from, from + n)) <= room; };
+  size_t k = lines.fitting(from, room);
+  if (k == 0) return fits(1) ? 1 : 0;
+  if (fits(k)) return k;
+  size_t lo = 0, hi = k - 1;  // the most that fit as drawn, by halving
   while (lo < hi) {
     const size_t mid = (lo + hi + 1) / 2;
-    if (it.y + heightOf(mid) <= cut) lo = mid;
+    if (fits(mid)) lo = mid;
     else hi = mid - 1;
   }
   return lo;
 }
 
-// Whether a text, line or box that starts above `cut` and ends below it can be drawn in two parts
-// there: lines and boxes always, a text when at least its first line fits above the cut.
-bool SplitsAt(const PlacedItem& it, long cut) {
+// Whether an item that starts above `cut` and ends below it can be drawn in two parts there:
+// lines and boxes always, a text when at least its first line (line `from` of its laid-out lines,
+// laid out here on first need) fits above the cut.
+bool SplitsAt(const PlacedItem& it, long cut, std::unique_ptr<TextLines>& lines, size_t from) {
   if (it.kind == PlacedItem::Kind::Line || it.kind == PlacedItem::Kind::Box) return true;
-  if (it.kind != PlacedItem::Kind::Text || it.text.empty()) return false;
-  return LinesAbove(it, VisualLines(it), cut) > 0;
+  if (it.kind != PlacedItem::Kind::Text || (!lines && it.text.empty())) return false;
+  if (!lines) lines = std::make_unique<TextLines>(it);
+  const long room = cut - it.y;
+  return room > 0 && from < lines->count() && TextHeight(it, lines->join(from, from + 1)) <= room;
 }
 
 // A block too tall for the room left on its page, cut into one piece per page.
@@ -661,12 +705,14 @@ bool SplitsAt(const PlacedItem& it, long cut) {
 //
 // A cut costs what lies on its page, not what is left of the block: the items wait in the order
 // of their tops (HeadKey) and are taken from the front, and only the pieces of items cut in two and the
-// repeated headings wait beside them. Every item keeps its place in the block's order on the page
-// it lands on (the repeated headings first).
+// repeated headings wait beside them. A text cut in two is laid out once (TextLines): the rest of
+// it waits as its lines from the first not yet placed, with the height they take as laid out,
+// and becomes a text again only when it goes onto a page. Every item keeps its place in the
+// block's order on the page it lands on (the repeated headings first).
 class PageCuts {
  public:
   explicit PageCuts(Block&& b)
-      : items_(std::move(b.items)), special_(items_.size(), Special::None),
+      : items_(std::move(b.items)), special_(items_.size(), Special::None), laid_(items_.size()),
         byTop_(items_.size()), endFrom_(items_.size() + 1, 0), height_(b.height),
         keepTogether_(b.keepTogether), band_(b.band), continued_(std::move(b.continued)) {
     for (const auto& [idx, sp] : b.specials)
@@ -691,20 +737,33 @@ class PageCuts {
     return bottom;
   }
 
+  // Measures as drawn each waiting rest of a text whose laid-out height ends at or above `line`
+  // (y on the piece to come), so that a rest decided to fit above it does: only the last piece
+  // of a text is ever measured whole.
+  void settle(long line) {
+    for (Waiting& w : waiting_)
+      if (w.restOfText && w.item.y + w.item.h <= line) {
+        materialize(w);
+        w.item.h = std::max(w.box, TextHeight(w.item));
+      }
+  }
+
   // The piece for a page with `room` left, or nothing when no cut is possible there.
   std::optional<Block> cut(long room, bool fresh, bool& overflowed) {
+    settle(room);
     long cut = room;
     for (bool lowered = true; lowered;) {
       lowered = false;
-      for (const auto& w : waiting_)
-        if (w.item.y < cut && w.item.y + w.item.h > cut && !SplitsAt(w.item, cut)) {
+      for (auto& w : waiting_)
+        if (w.item.y < cut && w.item.y + w.item.h > cut && !SplitsAt(w.item, cut, w.lines, w.from)) {
           cut = w.item.y;
           lowered = true;
         }
       for (size_t k = next_; k < byTop_.size() && onPage(k, cut); ++k) {
-        const PlacedItem& it = items_[byTop_[k]];
+        const size_t i = byTop_[k];
+        const PlacedItem& it = items_[i];
         const long y = it.y - shift_;
-        if (y < cut && y + it.h > cut && !SplitsAt(it, cut + shift_)) {
+        if (y < cut && y + it.h > cut && !SplitsAt(it, cut + shift_, laid_[i], 0)) {
           cut = y;
           lowered = true;
         }
@@ -736,16 +795,19 @@ class PageCuts {
     std::vector<Waiting> head, left;
     // An item starting above the cut goes on this page, cut in two when it crosses the cut;
     // anything else waits for the next, under the repeated headings.
-    auto take = [&](PlacedItem&& it, long order, Special sp) {
-      if (it.y + it.h <= cut || (forced && it.y < cut && !SplitsAt(it, cut))) {
-        head.push_back({std::move(it), order, sp});
+    auto take = [&](Waiting&& w) {
+      PlacedItem& it = w.item;
+      if (it.y + it.h <= cut || (forced && it.y < cut && !SplitsAt(it, cut, w.lines, w.from))) {
+        materialize(w);
+        head.push_back(std::move(w));
         return;
       }
       if (it.y >= cut) {
         it.y = it.y - cut + repeat;
-        left.push_back({std::move(it), order, sp});
+        left.push_back(std::move(w));
         return;
       }
+      if (it.kind == PlacedItem::Kind::Text) return takeText(std::move(w), cut, repeat, head, left);
       PlacedItem top = it, rest = it;
       top.h = cut - it.y;
       rest.h = it.y + it.h - cut;
@@ -755,29 +817,23 @@ class PageCuts {
         top.w = std::lround(it.w * share);
         rest.x = it.x + top.w;
         rest.w = it.w - top.w;
-      } else if (it.kind == PlacedItem::Kind::Text) {
-        const std::vector<std::string> lines = VisualLines(it);
-        const size_t k = LinesAbove(it, lines, cut);
-        top.text = JoinLines(lines, 0, k);
-        rest.text = JoinLines(lines, k, lines.size());
-        if (k >= lines.size()) rest.text.clear();  // every line fits: only the box runs on
-        rest.h = std::max(rest.h, rest.text.empty() ? 0L : TextHeight(rest));
       }
-      head.push_back({std::move(top), order, Special::None});
-      if (it.kind != PlacedItem::Kind::Text || !rest.text.empty())
-        left.push_back({std::move(rest), order, Special::None});
+      head.push_back(Waiting{std::move(top), w.order, Special::None});
+      left.push_back(Waiting{std::move(rest), w.order, Special::None});
     };
-    for (auto& w : waiting_) take(std::move(w.item), w.order, w.special);
+    for (auto& w : waiting_) take(std::move(w));
     for (; next_ < byTop_.size() && onPage(next_, cut); ++next_) {
       const size_t i = byTop_[next_];
       items_[i].y -= shift_;
-      take(std::move(items_[i]), static_cast<long>(i), special_[i]);
+      Waiting w{std::move(items_[i]), static_cast<long>(i), special_[i]};
+      w.lines = std::move(laid_[i]);
+      take(std::move(w));
     }
 
     waiting_.clear();
     front_ -= static_cast<long>(headings.size());
     for (size_t j = 0; j < headings.size(); ++j)
-      waiting_.push_back({std::move(headings[j]), front_ + static_cast<long>(j), Special::None});
+      waiting_.push_back(Waiting{std::move(headings[j]), front_ + static_cast<long>(j), Special::None});
     for (auto& w : left) waiting_.push_back(std::move(w));
     shift_ += cut - repeat;
     height_ = std::max(0L, height_ - cut) + repeat;
@@ -815,10 +871,11 @@ class PageCuts {
   Block rest() {
     std::vector<Waiting> all = std::move(waiting_);
     waiting_.clear();
+    for (Waiting& w : all) materialize(w);
     for (; next_ < byTop_.size(); ++next_) {
       const size_t i = byTop_[next_];
       items_[i].y -= shift_;
-      all.push_back({std::move(items_[i]), static_cast<long>(i), special_[i]});
+      all.push_back(Waiting{std::move(items_[i]), static_cast<long>(i), special_[i]});
     }
     std::sort(all.begin(), all.end(), [](const Waiting& a, const Waiting& c) { return a.order < c.order; });
     Block b;
@@ -839,7 +896,44 @@ class PageCuts {
     PlacedItem item;  // y on the piece to come
     long order;       // its place in the block's order: headings repeated later come first
     Special special;
+    // The laid-out lines of its text (laid out on first need), from line `from` on. The rest of a
+    // text cut in two (`restOfText`) is only these lines until it goes onto a page: its text is
+    // then empty, its height that of its lines as laid out or of its `box`, whichever is taller.
+    std::unique_ptr<TextLines> lines = nullptr;
+    size_t from = 0;
+    bool restOfText = false;
+    long box = 0;
   };
+
+  // The text of a rest of a text, made when it goes onto a page.
+  static void materialize(Waiting& w) {
+    if (!w.restOfText) return;
+    w.item.text = w.lines->join(w.from, w.lines->count());
+    w.restOfText = false;
+  }
+
+  // A text that starts above the cut and ends below it: the lines that fit above the cut go on
+  // this page, measured as drawn; the rest waits as lines.
+  static void takeText(Waiting&& w, long cut, long repeat, std::vector<Waiting>& head,
+                       std::vector<Waiting>& left) {
+    PlacedItem& it = w.item;
+    if (!w.lines) w.lines = std::make_unique<TextLines>(it);
+    it.text.clear();  // the lines hold it
+    const size_t k = LinesAbove(it, *w.lines, w.from, cut - it.y);
+    PlacedItem top = it;
+    top.h = cut - it.y;
+    top.text = w.lines->join(w.from, w.from + k);
+    head.push_back(Waiting{std::move(top), w.order, Special::None});
+    if (w.from + k >= w.lines->count()) return;  // every line fits: only the box ran on
+    Waiting rest{std::move(it), w.order, Special::None};
+    rest.box = rest.item.y + rest.item.h - cut;
+    rest.item.y = repeat;
+    rest.from = w.from + k;
+    rest.item.h = std::max(rest.box, w.lines->height(rest.from, w.lines->count()));
+    rest.lines = std::move(w.lines);
+    rest.restOfText = true;
+    left.push_back(std::move(rest));
+  }
 
   // Whether a subreport's heading lies whole on the page a cut at `cut` ends: it starts above the
   // cut and each of its items ends at or above it, or is drawn whole there all the same (a text
@@ -853,13 +947,18 @@ class PageCuts {
       h.y += c.top;
       if (h.y + h.h <= cut) continue;
       if (h.y >= cut) return false;
-      if (!SplitsAt(h, cut)) {
+      if (h.kind == PlacedItem::Kind::Line || h.kind == PlacedItem::Kind::Box) return false;
+      size_t k = 0;
+      std::optional<TextLines> lines;
+      if (h.kind == PlacedItem::Kind::Text && !h.text.empty()) {
+        lines.emplace(h);
+        k = LinesAbove(h, *lines, 0, cut - h.y);
+      }
+      if (k == 0) {
         if (forced) continue;
         return false;
       }
-      if (h.kind != PlacedItem::Kind::Text) return false;
-      const std::vector<std::string> lines = VisualLines(h);
-      if (LinesAbove(h, lines, cut) < lines.size()) return false;
+      if (k < lines->count()) return false;
     }
     return true;
   }
@@ -873,6 +972,7 @@ class PageCuts {
 
   std::vector<PlacedItem> items_;   // the block's items, y on the block; taken from the front of byTop_
   std::vector<Special> special_;    // per item: the text waiting for page numbers
+  std::vector<std::unique_ptr<TextLines>> laid_;  // per item: its lines, once a cut needed them
   std::vector<size_t> byTop_;       // the items in the order they go onto pages (HeadKey)
   std::vector<long> endFrom_;       // the lowest bottom of the items from byTop_[k] on, on the block
   size_t next_ = 0;                 // byTop_[next_..] are still whole and untaken
@@ -1056,14 +1156,17 @@ class Paginator {
     }
     PageCuts rest(std::move(b));
     while (!full_) {
+      rest.settle(bodyBottom() - y_);
       if (y_ + rest.contentBottom() <= bodyBottom()) return putClipped(rest.rest());
       const long room = bodyBottom() - y_;
       std::optional<Block> piece;
       if (room > 0) piece = rest.cut(room, fresh(), overflowed_);
       if (!piece) {
         if (fresh()) {  // the page headers and footers leave no room at all
-          Trace("Report pages: the page header and footer leave no room for the body; a band is "
-                "drawn past it.");
+          if (!noRoomTraced_)
+            Trace("Report pages: the page header and footer leave no room for the body; a band is "
+                  "drawn past it.");
+          noRoomTraced_ = true;
           return put(rest.rest());
         }
         closePage();
@@ -1133,7 +1236,8 @@ class Paginator {
   bool resetPending_ = false;
   bool open_ = false;
   bool full_ = false;  // kMaxPages reached
-  bool overflowed_ = false;  // a piece taller than a page was drawn past the body (traced once)
+  bool overflowed_ = false;  // a piece taller than a page was drawn past the body
+  bool noRoomTraced_ = false;  // the page header and footer leave no room (traced once a job)
   long y_ = 0, bodyTop_ = 0;
   bool hasPageTotals_ = false;
   std::vector<Evaluator::TotalState> committedPage_;

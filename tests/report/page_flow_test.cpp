@@ -4,7 +4,11 @@
 // twice, or drawn over the page footer.
 #include <gtest/gtest.h>
 
+#include <QFont>
+#include <QFontMetricsF>
+
 #include <cctype>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -319,6 +323,48 @@ TEST(PageFlow, RowsRunningOntoTheNextPageHaveTheirHeadingAboveThem) {
   for (const Case& c : cases) {
     SCOPED_TRACE("room " + std::to_string(c.room));
     check(c);
+  }
+}
+
+// A wrapping text over many pages, in two scripts and of lines of both kinds (a '\n' and a wrap),
+// each in a font of its own size: every word prints once and in order, and each page's piece of
+// the text, drawn as painting draws it, fits inside its box and its box inside the body. (A
+// figure after a word in Devanagari is drawn in that script's font, so its line is a little
+// taller there than at the start of a line.)
+TEST(PageFlow, ALongTextOfTwoScriptsGoesOnPageByPageInsideTheBody) {
+  test::TempHome home;
+  std::string text;
+  std::vector<std::string> words;
+  for (int i = 1; i <= 400; ++i) {
+    const std::string line = "तीन सौ रुपये " + std::to_string(i) + ".50 Paracetamol 500mg";
+    text += (i > 1 ? (i % 3 ? " " : "\n") : "") + line;
+    for (const std::string& w : Split(line, " ")) words.push_back(w);
+  }
+  for (const char* size : {"6.5", "8", "13"}) {
+    SCOPED_TRACE(size);
+    auto r = Report::fromXml(PageHead(std::string(R"(  <section kind="details" height="300">
+    <field name="Name" left="0" top="0" width="2500" height="250" size=")") + size +
+                                      R"(" wrap="1" grow="1">{doc.a}</field>
+  </section>
+)"), "scripts.rpt");
+    r->table(1).bind(Rows({"no", "a", "b"}, {{Value(1), Value(text), Value("")}}));
+    auto doc = r->render();
+    ASSERT_GE(doc->pageCount(), 4);
+    ExpectInsideTheBody(*doc);
+    std::vector<std::string> printed;
+    for (int p = 0; p < doc->pageCount(); ++p)
+      for (const auto& it : doc->page(p).items) {
+        if (it.band == static_cast<int>(SectionKind::PageFooter)) continue;
+        QFont font(QString::fromStdString(it.font.family));
+        font.setPixelSize(static_cast<int>(std::lround(it.font.size * 20)));
+        const QRectF drawn = QFontMetricsF(font).boundingRect(
+            QRectF(0, 0, it.w, 1e7), Qt::TextWordWrap | Qt::AlignLeft, QString::fromStdString(it.text));
+        EXPECT_LE(std::ceil(drawn.height()), it.h) << "page " << p + 1;
+        for (const std::string& line : Split(it.text, "\n"))
+          for (const std::string& w : Split(line, " "))
+            if (!w.empty()) printed.push_back(w);
+      }
+    EXPECT_EQ(printed, words);
   }
 }
 
