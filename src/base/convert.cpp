@@ -200,6 +200,7 @@ std::string Pad2(int n) {
 }
 
 std::string DateText(double serial) {
+  if (!InCalendar(serial)) return "";
   int h, n, s;
   SplitTime(serial, h, n, s);
   std::string time = Pad2(h) + ":" + Pad2(n) + ":" + Pad2(s);

@@ -38,9 +38,13 @@ void CivilFromDays(long z, int& y, int& m, int& d) {
 
 const long kEpochDays = DaysFromCivil(1899, 12, 30);
 
-// The day and the second of the day of a serial; the fraction is the time of day whatever the
-// sign of the serial, and a time that rounds to midnight belongs to the next day.
-void DayAndSecond(double serial, long& day, long& second) {
+// The day and the second of the day of a serial in the calendar; the fraction is the time of
+// day whatever the sign of the serial, and a time that rounds to midnight belongs to the next
+// day. False, and zeros, for a serial outside the calendar: only a serial in it is ever turned
+// into whole numbers.
+bool DayAndSecond(double serial, long& day, long& second) {
+  day = second = 0;
+  if (!InCalendar(serial)) return false;
   double whole = std::trunc(serial);
   double frac = std::fabs(serial - whole);
   day = static_cast<long>(whole);
@@ -49,6 +53,7 @@ void DayAndSecond(double serial, long& day, long& second) {
     second -= 86400;
     day += serial < 0 ? -1 : 1;
   }
+  return true;
 }
 
 int DaysInMonth(int y, int m) {
@@ -169,12 +174,23 @@ std::optional<double> ParseDateAndTime(std::string_view text, bool isoOnly) {
 
 }  // namespace
 
+bool InCalendar(double serial) {
+  // A time of day on the first day lies below its serial: -657434.5 is noon of 1 January 100.
+  return std::isfinite(serial) && serial > kFirstDateSerial - 1 && serial < kLastDateSerial + 1;
+}
+
+double CalendarSerial(double serial) {
+  if (InCalendar(serial)) return serial;
+  throw Error(ErrorKind::Overflow, "Overflow: the date number " + CStr(serial) +
+                                       " lies outside the calendar (1 January 100 to 31 December 9999)");
+}
+
 double DateSerial(int year, int month, int day) {
   if (year >= 0 && year <= 99) year = TwoDigitYear(year);
   long m0 = static_cast<long>(month) - 1;
   long y = year + (m0 >= 0 ? m0 / 12 : (m0 - 11) / 12);
   int m = static_cast<int>(((m0 % 12) + 12) % 12) + 1;
-  return static_cast<double>(DaysFromCivil(y, m, 1) + (day - 1) - kEpochDays);
+  return static_cast<double>(DaysFromCivil(y, m, 1) + (static_cast<long>(day) - 1) - kEpochDays);
 }
 
 double TimeSerial(int hour, int minute, int second) {
@@ -183,8 +199,8 @@ double TimeSerial(int hour, int minute, int second) {
 
 void SplitDate(double serial, int& year, int& month, int& day) {
   long d, s;
-  DayAndSecond(serial, d, s);
-  CivilFromDays(d + kEpochDays, year, month, day);
+  year = month = day = 0;
+  if (DayAndSecond(serial, d, s)) CivilFromDays(d + kEpochDays, year, month, day);
 }
 
 void SplitTime(double serial, int& hour, int& minute, int& second) {
@@ -215,7 +231,7 @@ int Day(double serial) {
 
 int Weekday(double serial) {
   long d, s;
-  DayAndSecond(serial, d, s);
+  if (!DayAndSecond(serial, d, s)) return 0;
   // 1899-12-30 was a Saturday (7).
   long w = ((d % 7) + 7 + 6) % 7;
   return static_cast<int>(w) + 1;
@@ -237,12 +253,14 @@ double Today() { return std::floor(Now()); }
 std::optional<double> ParseIsoDate(std::string_view text) { return ParseDateAndTime(text, true); }
 
 std::string ToIsoDate(double serial) {
+  if (!InCalendar(serial)) return "";
   int y, m, d;
   SplitDate(serial, y, m, d);
   return Four(y) + "-" + Two(m) + "-" + Two(d);
 }
 
 std::string ToIsoDateTime(double serial) {
+  if (!InCalendar(serial)) return "";
   int h, n, s;
   SplitTime(serial, h, n, s);
   return ToIsoDate(serial) + " " + Two(h) + ":" + Two(n) + ":" + Two(s);
@@ -253,13 +271,13 @@ std::optional<double> ParseDateText(std::string_view text) { return ParseDateAnd
 double CDate(const Value& v) {
   switch (v.kind()) {
     case Value::Kind::Date:
-      return v.dateValue().serial;
+      return CalendarSerial(v.dateValue().serial);
     case Value::Kind::Empty:
       return 0;
     case Value::Kind::Integer:
     case Value::Kind::Double:
     case Value::Kind::Boolean:
-      return v.toDouble();
+      return CalendarSerial(v.toDouble());
     case Value::Kind::Text:
       if (auto d = ParseDateText(v.text())) return *d;
       if (auto t = ParseTimeText(v.text())) return *t / 86400.0;
@@ -271,6 +289,7 @@ double CDate(const Value& v) {
 }
 
 std::string ShortDate(double serial) {
+  if (!InCalendar(serial)) return "";
   int y, m, d;
   SplitDate(serial, y, m, d);
   return Two(d) + "/" + Two(m) + "/" + Four(y);

@@ -376,6 +376,7 @@ std::vector<DateToken> LexDateMask(std::string_view m) {
 }
 
 std::string FormatDateMask(double serial, std::string_view mask) {
+  if (!InCalendar(serial)) return "";  // no date: its parts would have no value
   std::vector<DateToken> tokens = LexDateMask(mask);
   bool twelveHour = false;
   for (const auto& t : tokens)
@@ -527,9 +528,8 @@ std::optional<double> NumberForMask(const Value& v) {
 }
 
 std::optional<double> DateForMask(const Value& v) {
-  auto finite = [](std::optional<double> d) {
-    return d && std::isfinite(*d) && std::fabs(*d) < 3e6 ? d : std::nullopt;
-  };
+  // A number outside the calendar is no date: it prints as the number it is.
+  auto dated = [](std::optional<double> d) { return d && InCalendar(*d) ? d : std::nullopt; };
   switch (v.kind()) {
     case Value::Kind::Null:
     case Value::Kind::Empty:
@@ -541,10 +541,10 @@ std::optional<double> DateForMask(const Value& v) {
       try {
         return CDate(v);
       } catch (const Error&) {
-        return finite(ParseWholeNumber(v.text()));
+        return dated(ParseWholeNumber(v.text()));
       }
     default:
-      return finite(v.toDouble());
+      return dated(v.toDouble());
   }
 }
 }  // namespace

@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "base/convert.h"
+#include "base/dates.h"
 #include "base/encoding.h"
 #include "base/error.h"
 #include "base/text.h"
@@ -24,8 +25,15 @@ Error SyntaxError(std::string_view text, size_t pos, std::string_view what) {
                                             std::string(text) + "\"");
 }
 
+// A date a formula takes or gives lies in the calendar: one outside it is an overflow, so that
+// the formula prints empty with its trace line instead of a date made up or none said.
+const Value& InCalendarOnly(const Value& v) {
+  if (v.isDate()) CalendarSerial(v.dateValue().serial);
+  return v;
+}
+
 // CStr throws only for Null, which is empty here.
-std::string TextOf(const Value& v) { return v.isMissing() ? "" : CStr(v); }
+std::string TextOf(const Value& v) { return v.isMissing() ? "" : CStr(InCalendarOnly(v)); }
 
 double NumberOf(const Value& v) {
   if (v.isMissing()) return 0;
@@ -489,7 +497,7 @@ Value Call(const Node& n, FormulaScope& s, EvalState& st) {
   if (f == "NUMBERTOWORDS") return Value(NumberToWords(NumberOf(a[0])));
   if (f == "TOTEXT" || f == "FORMAT") {
     if (a.size() == 1) return Value(TextOf(a[0]));
-    return Bounded(Format(a[0], TextOf(a[1])), st);
+    return Bounded(Format(InCalendarOnly(a[0]), TextOf(a[1])), st);
   }
   if (f == "TRIM") return Value(Trim(TextOf(a[0])));
   if (f == "UPPERCASE") return Value(UCase(TextOf(a[0])));
@@ -540,13 +548,13 @@ QZ_OPERATOR Not(const Node& n, FormulaScope& s, EvalState& st) {
 QZ_OPERATOR Add(const Node& n, FormulaScope& s, EvalState& st) {
   const Value a = Eval(*n.kids[0], s, st), b = Eval(*n.kids[1], s, st);
   if (a.isText() || b.isText()) return Bounded(TextOf(a) + TextOf(b), st);
-  if (a.isDate() && !b.isDate()) return Value::date(a.dateValue().serial + NumberOf(b));
+  if (a.isDate() && !b.isDate()) return Value::date(CalendarSerial(a.dateValue().serial + NumberOf(b)));
   return Value(NumberOf(a) + NumberOf(b));
 }
 
 QZ_OPERATOR Subtract(const Node& n, FormulaScope& s, EvalState& st) {
   const Value a = Eval(*n.kids[0], s, st), b = Eval(*n.kids[1], s, st);
-  if (a.isDate() && !b.isDate()) return Value::date(a.dateValue().serial - NumberOf(b));
+  if (a.isDate() && !b.isDate()) return Value::date(CalendarSerial(a.dateValue().serial - NumberOf(b)));
   return Value(NumberOf(a) - NumberOf(b));
 }
 
@@ -647,6 +655,7 @@ Value Formula::eval(FormulaScope& scope) const {
   Value v;
   try {
     v = Eval(*root_, scope, st);
+    InCalendarOnly(v);
   } catch (const std::exception& e) {
     if (!traced_) {
       traced_ = true;

@@ -1,9 +1,12 @@
 // Date serials, the clock override, and the date texts of the database and of the caller.
 #include <array>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include <gtest/gtest.h>
 
+#include "base/convert.h"
 #include "base/dates.h"
 #include "base/error.h"
 
@@ -81,6 +84,62 @@ TEST(CDate, OfValues) {
   EXPECT_EQ(CDate(Value("10:30")), 0.4375);
   EXPECT_THROW(CDate(Value("xyz")), Error);
   EXPECT_THROW(CDate(Value::null()), Error);
+}
+
+// The calendar runs from 1 January 100 (-657434) to 31 December 9999 (2958465); a time of day on
+// its first day lies below that serial (-657434.5 is its noon).
+TEST(Calendar, ItsEndsAreTheFirstAndLastDays) {
+  EXPECT_EQ(DateSerial(100, 1, 1), kFirstDateSerial);
+  EXPECT_EQ(DateSerial(9999, 12, 31), kLastDateSerial);
+  int y, m, d, h, n, s;
+  SplitDate(-657434.5, y, m, d);
+  SplitTime(-657434.5, h, n, s);
+  EXPECT_EQ((std::array{y, m, d, h, n, s}), (std::array{100, 1, 1, 12, 0, 0}));
+  EXPECT_EQ(ShortDate(2958465.75), "31/12/9999");
+  EXPECT_EQ(Format(Value(2958465.0), "dd/mm/yyyy"), "31/12/9999");
+  EXPECT_EQ(CDate(Value(-657434.5)), -657434.5);
+}
+
+// A serial outside the calendar is no date: no part of it, no text, and CDate is an overflow;
+// a number outside it under a date mask prints as the number it is. Days beyond the range of a
+// whole number (1e19, -1e19, 1e300) are never turned into one.
+TEST(Calendar, SerialsOutsideItAreNoDate) {
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    double serial;
+    const char* asNumber;  // Format of the number under "dd/mm/yyyy"
+  };
+  const Case cases[] = {
+      {1e300, "1E+300"},       {-1e300, "-1E+300"},     {1e19, "1E+19"},
+      {-1e19, "-1E+19"},       {2958466, "2958466"},    {-657435, "-657435"},
+      {inf, "Inf"},            {-inf, "-Inf"},          {std::nan(""), "NaN"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.asNumber);
+    EXPECT_FALSE(InCalendar(c.serial));
+    int y = 1, m = 1, d = 1, h = 1, n = 1, s = 1;
+    SplitDate(c.serial, y, m, d);
+    SplitTime(c.serial, h, n, s);
+    EXPECT_EQ((std::array{y, m, d, h, n, s}), (std::array{0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ((std::array{Year(c.serial), Month(c.serial), Day(c.serial), Weekday(c.serial)}),
+              (std::array{0, 0, 0, 0}));
+    EXPECT_EQ(ToIsoDate(c.serial), "");
+    EXPECT_EQ(ToIsoDateTime(c.serial), "");
+    EXPECT_EQ(ShortDate(c.serial), "");
+    const Value date = Value::date(c.serial);
+    EXPECT_EQ(CStr(date), "");
+    for (const char* mask : {"mm/yy", "dd-mmm-yyyy", "General Date", "Long Date", "c", "y"})
+      EXPECT_EQ(Format(date, mask), "") << mask;
+    EXPECT_EQ(Format(Value(c.serial), "dd/mm/yyyy"), c.asNumber);
+    for (const Value& v : {date, Value(c.serial)}) {
+      try {
+        CDate(v);
+        ADD_FAILURE() << "no overflow";
+      } catch (const Error& e) {
+        EXPECT_EQ(e.kind(), ErrorKind::Overflow) << e.what();
+      }
+    }
+  }
 }
 
 TEST(Now, FixedByTheEnvironment) {
