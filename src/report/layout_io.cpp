@@ -14,6 +14,7 @@
 
 #include "base/error.h"
 #include "base/text.h"
+#include "base/trace.h"
 #include "report/report.h"
 
 namespace qz::report {
@@ -24,7 +25,7 @@ constexpr const char* kFormat = "quzprtwn-layout";
 // Lengths in twips: any paper, margin, band or object of a real layout is far below (2^31 twips
 // are some 23 km), and sums of such lengths can never overflow.
 constexpr long kMaxLength = 2147483647;
-// Font sizes in points (0 or less hides a text).
+// Font sizes in points (0 hides a text; a size below it has no meaning).
 constexpr double kMaxFontSize = 1000;
 
 struct KindName {
@@ -84,7 +85,7 @@ class LayoutReader {
   }
 
   void read(Report& report) {
-    if (!r_.readNextStartElement()) fail("is not a report layout (no root element)");
+    if (!rootElement()) fail("is not a report layout (no root element)");
     if (r_.name() != u"report" || r_.attributes().value("format") != QLatin1String(kFormat))
       fail("is not a report layout of this system (root element \"report\" with format=\"" +
            std::string(kFormat) + "\" expected)");
@@ -124,6 +125,25 @@ class LayoutReader {
              std::to_string(r_.lineNumber()));
     }
   }
+  // Reads up to the root element. The reader never fetches an external entity (one declared
+  // SYSTEM or PUBLIC) and leaves each of its references out of the text: a trace line names it,
+  // so that a text printed without it is never left unsaid.
+  bool rootElement() {
+    while (!r_.atEnd()) {
+      r_.readNext();
+      if (r_.isStartElement()) return true;
+      if (!r_.isDTD()) continue;
+      for (const QXmlStreamEntityDeclaration& e : r_.entityDeclarations()) {
+        const QString id = e.systemId().isEmpty() ? e.publicId().toString() : e.systemId().toString();
+        if (id.isEmpty()) continue;
+        std::string where = origin_.empty() ? "Layout" : "Layout file \"" + origin_ + "\"";
+        Trace(where + ": the external entity \"" + e.name().toString().toStdString() + "\" (" +
+              TraceItem(id.toStdString(), 200) +
+              ") is not read; a text that refers to it prints without it.");
+      }
+    }
+    return false;
+  }
   std::string elementName() const { return r_.name().toString().toStdString(); }
   void checkAttributes(std::initializer_list<const char*> allowed) {
     for (const auto& a : r_.attributes()) {
@@ -154,6 +174,14 @@ class LayoutReader {
     if (v > kMaxLength || v < -kMaxLength)
       fail("has a length beyond " + std::to_string(kMaxLength) + " twips in " + std::string(name) +
            " at line " + std::to_string(r_.lineNumber()));
+    return v;
+  }
+  // A length that cannot be negative (a band's height): refused below 0.
+  long extent(const char* name, long def) {
+    long v = length(name, def);
+    if (v < 0)
+      fail("has a negative " + std::string(name) + " " + std::to_string(v) + " at line " +
+           std::to_string(r_.lineNumber()));
     return v;
   }
   // A whole number that fits an int.
@@ -313,7 +341,7 @@ class LayoutReader {
     if ((s.kind == SectionKind::GroupHeader || s.kind == SectionKind::GroupFooter) && s.group < 1)
       fail("has a group band without group=\"N\" at line " + std::to_string(r_.lineNumber()));
     s.name = attr("name", DefaultSectionName(s.kind, s.group));
-    s.height = length("height", 0);
+    s.height = extent("height", 0);
     s.suppress = flag("suppress", false);
     s.suppressIf = attr("suppress-if");
     s.suppressBlank = flag("suppress-blank", false);
@@ -350,7 +378,9 @@ class LayoutReader {
     o.format = attr("format");
     o.font.family = attr("font", d.font.family);
     o.font.size = real("size", d.font.size);
-    if (!(std::fabs(o.font.size) <= kMaxFontSize))
+    if (o.font.size < 0)
+      fail("has a negative font size " + attr("size") + " at line " + std::to_string(r_.lineNumber()));
+    if (!(o.font.size <= kMaxFontSize))
       fail("has a font size beyond " + std::to_string(static_cast<int>(kMaxFontSize)) +
            " points at line " + std::to_string(r_.lineNumber()));
     o.font.bold = flag("bold", false);

@@ -317,7 +317,7 @@ report::ReportPtr OpenReportLayout(app::Job& job, const std::string& reportFile,
     if (e.kind() != ErrorKind::ReportEngine) throw;
     const std::string stock = JoinPath(job.ReportFolder, std::string(routine) + ".rpt");
     Trace(std::string(routine) + ": " + reportFile +
-          " is not a layout of this system; the stock layout " + stock + " is used");
+          " is not a layout of this system; the stock layout " + stock + " is used (" + e.what() + ")");
     return report::Report::open(stock, 1);
   }
 }
