@@ -1,6 +1,11 @@
 // Text export: the pages as a character grid. A column is 1/cpi inch, a line 1/lines of the
 // page's height; each text item starts (or, aligned right, ends) at the cell of its position,
 // moved right where the text before it on the line would touch it.
+//
+// A page's grid is as large as the page and what it holds: a text whose position lies outside
+// its page (a layout whose page footer is taller than the paper, margins or an object thousands
+// of kilometres out) is placed as if at the page's nearest edge, so that no position makes lines
+// or columns of its own, and a grid never needs more memory than the page's lines and texts.
 #include <QString>
 #include <QStringList>
 
@@ -14,19 +19,34 @@
 
 namespace qz::report {
 
+namespace {
+
+// Columns of a line where a text may start: far beyond any paper (714 inches at 14 characters an
+// inch). A line is longer only by the texts it holds.
+constexpr long kMaxColumns = 10000;
+
+}  // namespace
+
 std::string TextGrid(const Document& doc, const ExportOptions& options) {
   int cpi = std::max(1, options.textCharsPerInch);
   const int linesPerPage = std::max(1, options.textLinesPerPage);
+  // Columns count from the leftmost text that lies on its page: a text off its page moves none.
   long originX = std::numeric_limits<long>::max();
   for (const auto& page : doc.pages())
     for (const auto& it : page.items)
-      if (it.kind == PlacedItem::Kind::Text && !it.text.empty()) originX = std::min(originX, it.x);
+      if (it.kind == PlacedItem::Kind::Text && !it.text.empty() && it.x >= 0 && it.x < page.width)
+        originX = std::min(originX, it.x);
   if (originX == std::numeric_limits<long>::max()) originX = 0;
-  auto colOf = [&](long x) { return static_cast<int>(std::lround((x - originX) * cpi / 1440.0)); };
 
   QString out;
   for (int p = 0; p < doc.pageCount(); ++p) {
     const Page& page = doc.page(p);
+    // Positions on the page, at most kMaxColumns columns across.
+    const long right = std::min(std::max(page.width, originX), originX + kMaxColumns * 1440L / cpi);
+    const long foot = std::max(1L, page.height);
+    auto colOf = [&](long x) {
+      return static_cast<int>(std::lround((std::clamp(x, originX, right) - originX) * cpi / 1440.0));
+    };
     // Every line of every text, at the line and column its position gives.
     struct Piece {
       long x;  // the left of its box: the order of the fields on the line
@@ -42,13 +62,14 @@ std::string TextGrid(const Document& doc, const ExportOptions& options) {
     };
     // A row goes as many lines below the row before as its distance holds, at least one, so
     // that rows a little taller or shorter than a line neither collide nor leave gaps.
-    double lineHeight = static_cast<double>(std::max<long>(1, page.height)) / linesPerPage;
+    double lineHeight = static_cast<double>(foot) / linesPerPage;
     int r = -1;
     long lastY = 0;
     for (const auto& row : TextRows(page)) {
-      if (r < 0) r = static_cast<int>(std::floor(row.y / lineHeight));
-      else r += std::max(1, static_cast<int>(std::lround((row.y - lastY) / lineHeight)));
-      lastY = row.y;
+      const long y = std::clamp(row.y, 0L, foot);
+      if (r < 0) r = static_cast<int>(std::floor(y / lineHeight));
+      else r += std::max(1, static_cast<int>(std::lround((y - lastY) / lineHeight)));
+      lastY = y;
       for (const PlacedItem* it : row.items) {
         QStringList parts = QString::fromStdString(it->text).split('\n');
         for (int k = 0; k < parts.size(); ++k) {
