@@ -220,8 +220,9 @@ class Flow {
         if (fi.isRelative() && !folder_.empty())
           fi = QFileInfo(QString::fromStdString(folder_) + "/" + QString::fromStdString(o.source));
         p.picture = fi.filePath().toStdString();
-        // Only a regular file of a sane size is ever read (a FIFO would block the job).
-        if (std::string problem = PictureFileProblem(p.picture); !problem.empty()) {
+        // Only a regular file of a sane size is ever read (a FIFO would block the job), and only
+        // a picture that can be read whole is drawn: any other is left out here, traced once.
+        if (std::string problem = PictureProblem(p.picture); !problem.empty()) {
           Trace("Report picture " + o.name + " \"" + p.picture + "\": " + problem +
                 "; it is left out.");
           p.picture.clear();

@@ -69,11 +69,13 @@ int LineCount(std::string_view text);
 // Picture files (picture_file.cpp). Only a regular file of at most kPictureFileLimit bytes is
 // read (a scanned logo or signature is far below); a FIFO, a device or a folder is never opened
 // for reading in a way that could block. ReadPictureFile gives "" and the bytes, or why the file
-// is refused or unreadable (and no bytes); PictureFileProblem gives the same answer without
-// reading; LoadPicture gives the image, or a null one.
+// is refused or unreadable (and no bytes); PictureProblem gives "" for a file that holds a
+// picture that can be read whole, or why it gives none (refused as a file, not a picture, a
+// picture larger than a picture may take in memory, damaged or cut short); LoadPicture gives the
+// image, or a null one.
 inline constexpr unsigned long long kPictureFileLimit = 32ull * 1024 * 1024;
 std::string ReadPictureFile(const std::string& path, std::string& bytes);
-std::string PictureFileProblem(const std::string& path);
+std::string PictureProblem(const std::string& path);
 QImage LoadPicture(const std::string& path);
 
 // Code 128 (set B) bar widths of `data`, in modules: bar, space, bar, ... with the quiet zones

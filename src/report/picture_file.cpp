@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 
 #include <cerrno>
 #include <cstring>
@@ -37,12 +39,25 @@ int OpenPicture(const std::string& path, struct stat& st, std::string& problem) 
 
 }  // namespace
 
-std::string PictureFileProblem(const std::string& path) {
-  struct stat st {};
-  std::string problem;
-  int fd = OpenPicture(path, st, problem);
-  if (fd >= 0) ::close(fd);
-  return problem;
+std::string PictureProblem(const std::string& path) {
+  std::string bytes;
+  if (std::string problem = ReadPictureFile(path, bytes); !problem.empty()) return problem;
+  if (bytes.empty()) return "an empty file";
+  QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer);
+  if (!reader.canRead()) return "not a picture of a format that can be read";
+  // A picture whose header promises more pixels than a picture may take in memory (a
+  // decompression bomb) is never decoded.
+  const QSize size = reader.size();
+  const qint64 limit = static_cast<qint64>(QImageReader::allocationLimit()) * 1024 * 1024;
+  if (size.isValid() && limit > 0 && static_cast<qint64>(size.width()) * size.height() * 4 > limit)
+    return "a picture of " + std::to_string(size.width()) + " x " + std::to_string(size.height()) +
+           " pixels, more than the " + std::to_string(QImageReader::allocationLimit()) +
+           " MB a picture may take";
+  if (reader.read().isNull()) return "a picture that cannot be read whole (damaged or cut short)";
+  return "";
 }
 
 std::string ReadPictureFile(const std::string& path, std::string& bytes) {
