@@ -1,6 +1,7 @@
 #include "support/executable.h"
 
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <string_view>
@@ -50,9 +51,16 @@ pid_t StartExecutable(const std::string& home, const std::vector<std::string>& a
 }
 
 int WaitForExecutable(pid_t pid) {
+  long peakKb = 0;
+  return WaitForExecutable(pid, peakKb);
+}
+
+int WaitForExecutable(pid_t pid, long& peakKb) {
+  peakKb = -1;
   if (pid < 0) return pid;
   int status = 0;
-  waitpid(pid, &status, 0);
+  struct rusage usage {};
+  if (wait4(pid, &status, 0, &usage) == pid) peakKb = usage.ru_maxrss;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
 }
 

@@ -23,5 +23,8 @@ pid_t StartExecutable(const std::string& home, const std::vector<std::string>& a
                       const std::vector<std::string>& env = {}, const std::string& current = "",
                       const std::string& executable = "");
 int WaitForExecutable(pid_t pid);
+// The wait, with the job's peak resident memory in kilobytes as the kernel counted it (its own
+// process, not its children's), or -1 when it could not be had.
+int WaitForExecutable(pid_t pid, long& peakKb);
 
 }  // namespace qz::test
