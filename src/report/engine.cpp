@@ -725,6 +725,7 @@ class PageCuts {
       const PlacedItem& it = items_[byTop_[k]];
       endFrom_[k] = k + 1 < byTop_.size() ? std::max(endFrom_[k + 1], it.y + it.h) : it.y + it.h;
     }
+    foot_ = std::max(0L, height_ - contentBottom());
   }
 
   long height() const { return height_; }
@@ -839,6 +840,7 @@ class PageCuts {
     shift_ += cut - repeat;
     height_ = std::max(0L, height_ - cut) + repeat;
     keepTogether_ = false;
+    holdContent();
     std::vector<Continued> still;
     for (size_t k = 0; k < continued_.size(); ++k) {
       Continued c = std::move(continued_[k]);
@@ -870,6 +872,7 @@ class PageCuts {
 
   // What is left, as one block.
   Block rest() {
+    holdContent();
     std::vector<Waiting> all = std::move(waiting_);
     waiting_.clear();
     for (Waiting& w : all) materialize(w);
@@ -905,6 +908,12 @@ class PageCuts {
     bool restOfText = false;
     long box = 0;
   };
+
+  // The block holds what is left of it and its blank foot: the lines of a text cut over pages
+  // may take more room on the pages after a cut than the block's height kept for them (the foot
+  // of each page left blank where the next line did not fit), and the bands after the block
+  // start below its last line, never over it.
+  void holdContent() { height_ = std::max(height_, contentBottom() + foot_); }
 
   // The text of a rest of a text, made when it goes onto a page.
   static void materialize(Waiting& w) {
@@ -981,6 +990,7 @@ class PageCuts {
   long front_ = 0;                  // order of the first heading repeated so far
   std::vector<Waiting> waiting_;    // repeated headings and the rests of items cut in two
   long height_ = 0;
+  long foot_ = 0;                   // the blank below the block's lowest item
   bool keepTogether_ = true;
   const Section* band_ = nullptr;
   std::vector<Continued> continued_;

@@ -330,7 +330,9 @@ TEST(PageFlow, RowsRunningOntoTheNextPageHaveTheirHeadingAboveThem) {
 // each in a font of its own size: every word prints once and in order, and each page's piece of
 // the text, drawn as painting draws it, fits inside its box and its box inside the body. (A
 // figure after a word in Devanagari is drawn in that script's font, so its line is a little
-// taller there than at the start of a line.)
+// taller there than at the start of a line.) The row after it starts below its last line: the
+// room each page leaves blank at its foot, where the next line did not fit, never makes the rest
+// of the text run under the rows that follow.
 TEST(PageFlow, ALongTextOfTwoScriptsGoesOnPageByPageInsideTheBody) {
   test::TempHome home;
   std::string text;
@@ -347,7 +349,7 @@ TEST(PageFlow, ALongTextOfTwoScriptsGoesOnPageByPageInsideTheBody) {
                                       R"(" wrap="1" grow="1">{doc.a}</field>
   </section>
 )"), "scripts.rpt");
-    r->table(1).bind(Rows({"no", "a", "b"}, {{Value(1), Value(text), Value("")}}));
+    r->table(1).bind(Rows({"no", "a", "b"}, {{Value(1), Value(text), Value("")}, {Value(2), Value("After"), Value("")}}));
     auto doc = r->render();
     ASSERT_GE(doc->pageCount(), 4);
     ExpectInsideTheBody(*doc);
@@ -355,6 +357,10 @@ TEST(PageFlow, ALongTextOfTwoScriptsGoesOnPageByPageInsideTheBody) {
     for (int p = 0; p < doc->pageCount(); ++p)
       for (const auto& it : doc->page(p).items) {
         if (it.band == static_cast<int>(SectionKind::PageFooter)) continue;
+        if (it.text == "After")  // every other item of the body ends above it
+          for (const auto& other : doc->page(p).items)
+            if (&other != &it && other.band != static_cast<int>(SectionKind::PageFooter))
+              EXPECT_LE(other.y + other.h, it.y) << "page " << p + 1;
         QFont font(QString::fromStdString(it.font.family));
         font.setPixelSize(static_cast<int>(std::lround(it.font.size * 20)));
         const QRectF drawn = QFontMetricsF(font).boundingRect(
@@ -364,7 +370,9 @@ TEST(PageFlow, ALongTextOfTwoScriptsGoesOnPageByPageInsideTheBody) {
           for (const std::string& w : Split(line, " "))
             if (!w.empty()) printed.push_back(w);
       }
+    words.push_back("After");
     EXPECT_EQ(printed, words);
+    words.pop_back();
   }
 }
 
