@@ -303,8 +303,10 @@ TEST_F(HostileReportJobs, ObjectsFarOutNeedNoMoreMemoryThanTheirPage) {
     EXPECT_EQ(Count(out.exported, "far out"), 3u) << out.exported.substr(0, 2000);
     EXPECT_EQ(Count(out.exported, "Paracetamol 500mg Tab"), 1u);
     EXPECT_LT(out.exported.size(), 8000u);
+    // An ordinary job peaks near 30 MB (160 MB built with the sanitizers); a grid made by the
+    // object's distance took from 300 MB to several GB.
     EXPECT_GT(out.peakKb, 0);
-    EXPECT_LT(out.peakKb, 1024L * 1024) << "peak memory " << out.peakKb << " KB";
+    EXPECT_LT(out.peakKb, 256L * 1024) << "peak memory " << out.peakKb << " KB";
   }
 }
 
