@@ -909,11 +909,14 @@ class PageCuts {
     long box = 0;
   };
 
-  // The block holds what is left of it and its blank foot: the lines of a text cut over pages
-  // may take more room on the pages after a cut than the block's height kept for them (the foot
-  // of each page left blank where the next line did not fit), and the bands after the block
-  // start below its last line, never over it.
-  void holdContent() { height_ = std::max(height_, contentBottom() + foot_); }
+  // What is left of the block is as tall as what is left in it and its blank foot: the lines of a
+  // text cut over pages take their own room on each page (less than the page where the next line
+  // did not fit, a little more or less where a piece's lines start on a whole twip), so the
+  // height the band had before the cuts says nothing of them. The bands after the block start
+  // right below its last line, never over it nor pages of drift below it.
+  void holdContent() {
+    if (!empty()) height_ = contentBottom() + foot_;
+  }
 
   // The text of a rest of a text, made when it goes onto a page.
   static void materialize(Waiting& w) {

@@ -330,9 +330,9 @@ TEST(PageFlow, RowsRunningOntoTheNextPageHaveTheirHeadingAboveThem) {
 // each in a font of its own size: every word prints once and in order, and each page's piece of
 // the text, drawn as painting draws it, fits inside its box and its box inside the body. (A
 // figure after a word in Devanagari is drawn in that script's font, so its line is a little
-// taller there than at the start of a line.) The row after it starts below its last line: the
-// room each page leaves blank at its foot, where the next line did not fit, never makes the rest
-// of the text run under the rows that follow.
+// taller there than at the start of a line.) The row after it starts right below its last line:
+// the room each page leaves blank at its foot, where the next line did not fit, never makes the
+// rest of the text run under the rows that follow, nor leaves a gap above them.
 TEST(PageFlow, ALongTextOfTwoScriptsGoesOnPageByPageInsideTheBody) {
   test::TempHome home;
   std::string text;
@@ -357,10 +357,15 @@ TEST(PageFlow, ALongTextOfTwoScriptsGoesOnPageByPageInsideTheBody) {
     for (int p = 0; p < doc->pageCount(); ++p)
       for (const auto& it : doc->page(p).items) {
         if (it.band == static_cast<int>(SectionKind::PageFooter)) continue;
-        if (it.text == "After")  // every other item of the body ends above it
+        if (it.text == "After") {
+          // The last piece of the text ends on this page the band's foot above it: the band is
+          // 300 high, its text 250.
+          long above = 0;
           for (const auto& other : doc->page(p).items)
             if (&other != &it && other.band != static_cast<int>(SectionKind::PageFooter))
-              EXPECT_LE(other.y + other.h, it.y) << "page " << p + 1;
+              above = std::max(above, other.y + other.h);
+          EXPECT_EQ(it.y - above, 50) << "page " << p + 1;
+        }
         QFont font(QString::fromStdString(it.font.family));
         font.setPixelSize(static_cast<int>(std::lround(it.font.size * 20)));
         const QRectF drawn = QFontMetricsF(font).boundingRect(
