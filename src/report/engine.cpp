@@ -746,7 +746,7 @@ class PageCuts {
     for (Waiting& w : waiting_)
       if (w.restOfText && w.item.y + w.item.h <= line) {
         materialize(w);
-        w.item.h = std::max(w.box, TextHeight(w.item));
+        w.item.h = TextHeight(w.item) + w.blank;
       }
   }
 
@@ -902,11 +902,13 @@ class PageCuts {
     Special special;
     // The laid-out lines of its text (laid out on first need), from line `from` on. The rest of a
     // text cut in two (`restOfText`) is only these lines until it goes onto a page: its text is
-    // then empty, its height that of its lines as laid out or of its `box`, whichever is taller.
+    // then empty, its height that of its lines as laid out and the `blank` below them.
     std::unique_ptr<TextLines> lines = nullptr;
     size_t from = 0;
     bool restOfText = false;
-    long box = 0;
+    // The room the object's box keeps below its text (a box taller than its lines), which goes
+    // with its last piece; -1 while the text is whole.
+    long blank = -1;
   };
 
   // What is left of the block is as tall as what is left in it and its blank foot: the lines of a
@@ -931,18 +933,20 @@ class PageCuts {
                        std::vector<Waiting>& left) {
     PlacedItem& it = w.item;
     if (!w.lines) w.lines = std::make_unique<TextLines>(it);
+    const size_t count = w.lines->count();
+    if (w.blank < 0) w.blank = w.from < count ? std::max(0L, it.h - w.lines->height(w.from, count)) : 0;
     it.text.clear();  // the lines hold it
     const size_t k = LinesAbove(it, *w.lines, w.from, cut - it.y);
     PlacedItem top = it;
     top.h = cut - it.y;
     top.text = w.lines->join(w.from, w.from + k);
     head.push_back(Waiting{std::move(top), w.order, Special::None});
-    if (w.from + k >= w.lines->count()) return;  // every line fits: only the box ran on
+    if (w.from + k >= count) return;  // every line fits: only the box ran on
     Waiting rest{std::move(it), w.order, Special::None};
-    rest.box = rest.item.y + rest.item.h - cut;
     rest.item.y = repeat;
     rest.from = w.from + k;
-    rest.item.h = std::max(rest.box, w.lines->height(rest.from, w.lines->count()));
+    rest.blank = w.blank;
+    rest.item.h = w.lines->height(rest.from, count) + rest.blank;
     rest.lines = std::move(w.lines);
     rest.restOfText = true;
     left.push_back(std::move(rest));
