@@ -540,6 +540,43 @@ TEST(StockLayoutsFit, EveryEntryOfAListingStandsOnTheLineOfItsName) {
   }
 }
 
+// The words of an amount of nothing are left out: a self invoice for a reverse-charge voucher of
+// one 900.00 freight line without a tax plan owes no tax, and prints its total tax payable 0.00
+// with no words under it ("Rupees Only."); the emptiest self invoice of a purchase the same. A
+// document of 10.00 keeps its words.
+TEST(StockLayoutsFit, NoWordsArePrintedForAnAmountOfNothing) {
+  FitHome h("emptiest.sql");
+  h.db.exec(R"SQL(
+INSERT INTO voucher(mno,mdate,autoinc,mop,narration) VALUES ('3','2026-12-28',3,'C','Freight of the December consignments');
+INSERT INTO Voucherdetail(mno,pcode,acctype,dramount,cramount,mdate)
+VALUES ('3',402,'Dr',900.00,0,'2026-12-28'),('3',501,'Cr',0,900.00,'2026-12-28');
+INSERT INTO voucherrevchargedetail(sno,ProductPos,pno1,batchno,invtype,quantity,freequantity,purchaserate,total)
+VALUES ('3',1,5,'','VHR',1,0,900.00,900.00);
+)SQL");
+  const struct Case {
+    const char* layout;
+    const char* number;
+    std::vector<std::string> shows;  // in order on the page
+    bool words;                      // "Rupees ... Only." printed
+  } cases[] = {
+      {"RevChargeVoucherPreview.rpt", "3", {"FREIGHT", "900.00", "Total tax payable under reverse charge 0.00"}, false},
+      {"RevChargePurchasePreview.rpt", "2", {"FREIGHT", "10.00"}, false},
+      {"PurchasePreview.rpt", "1", {"Rupees Ten Only."}, true},
+      {"VoucherPreview.rpt", "1", {"Amount paid:", "Rupees Ten Only."}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.layout);
+    const std::vector<std::string> shown = h.run(CaseOf(c.layout), c.number, "PREVIEW", /*executable=*/true);
+    ASSERT_EQ(shown.size(), 1u);
+    std::string page;
+    for (const std::string& line : Split(CommandOutput("pdftotext -layout '" + shown[0] + "' - 2>/dev/null"), "\n"))
+      page += Joined(Words(line), " ") + "\n";
+    EXPECT_TRUE(InOrder(page, c.shows)) << page;
+    EXPECT_EQ(page.find("Rupees") != std::string::npos, c.words) << page;
+    EXPECT_EQ(page.find("Only.") != std::string::npos, c.words) << page;
+  }
+}
+
 TEST(StockLayoutsFit, EveryLayoutOfTheFolderHasACase) {
   std::set<std::string> known;
   for (const FitCase& c : Cases()) known.insert(c.layout);

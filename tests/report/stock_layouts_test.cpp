@@ -3,6 +3,7 @@
 // layout prints the listings kept as one text per column as blocks of rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -112,6 +113,58 @@ TEST(StockLayouts, ListingsKeptAsTextsPerColumnPrintAsBlocksOfRows) {
     layouts += any;
   }
   EXPECT_EQ(layouts, 20);
+}
+
+// Every reference (field, formula, running total) holds `amount`.
+class AmountScope : public FormulaScope {
+ public:
+  explicit AmountScope(Value amount) : amount_(std::move(amount)) {}
+  int resolve(const FormulaRef&) override { return 0; }
+  Value get(int) override { return amount_; }
+
+ private:
+  Value amount_;
+};
+
+// A words line whose amount is 0 prints nothing: in every stock layout, each object that prints
+// an amount-in-words formula (and the caption of its line) is suppressed where the amount rounds
+// to no paise, and prints where there is one. The words function itself keeps its result.
+TEST(StockLayouts, AWordsLineOfAnAmountOfNothingPrintsNothing) {
+  const std::regex words(R"(\s*AmountInWords\((.*)\)\s*)", std::regex::icase);
+  const struct Amount {
+    Value value;
+    bool nothing;
+  } amounts[] = {{Value(0.0), true},    {Value::null(), true},  {Value(0.004), true},  {Value(-0.004), true},
+                 {Value(""), true},     {Value(900.0), false},  {Value(0.01), false},  {Value(-900.0), false},
+                 {Value("900.00"), false}};
+  int lines = 0;
+  for (const auto& e : std::filesystem::directory_iterator(test::SourcePath("layouts"))) {
+    if (e.path().extension() != ".rpt") continue;
+    auto r = Report::open(e.path().string());
+    for (FormulaField* f : r->formulaFields()) {
+      if (!std::regex_match(f->text(), words)) continue;
+      AmountScope zero{Value(0.0)};
+      EXPECT_EQ(Formula::compile(f->text(), zero)->eval(zero).textOrEmpty(), "Rupees  Only.") << f->name();
+      for (const Section& s : r->sections()) {
+        const bool hasWords = std::any_of(s.objects.begin(), s.objects.end(), [&](const ReportObject& o) {
+          return EqualsNoCase(o.source, f->formulaName());
+        });
+        if (!hasWords) continue;
+        for (const ReportObject& o : s.objects) {
+          if (!EqualsNoCase(o.source, f->formulaName()) && o.name != "WordsCaption") continue;
+          ++lines;
+          const std::string where = e.path().filename().string() + " " + o.name;
+          ASSERT_FALSE(o.suppressIf.empty()) << where;
+          for (const Amount& a : amounts) {
+            AmountScope scope(a.value);
+            EXPECT_EQ(Formula::compile(o.suppressIf, scope)->eval(scope).truthy(), a.nothing)
+                << where << " at " << a.value.textOrEmpty();
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GE(lines, 40);  // 31 layouts print words, 9 of them with a caption
 }
 
 }  // namespace
