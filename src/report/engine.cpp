@@ -1,6 +1,7 @@
 // Laying a report out into pages: the bands evaluated row by row on the bound rows (binding.h),
-// groups and running totals in print order, objects that grow, subreports inside their bands,
-// pagination with the page header and footer on every page, keep-together, page numbers.
+// groups and running totals in print order, objects that grow, blocks of rows (fields whose lines
+// stand side by side as rows), subreports inside their bands, pagination with the page header and
+// footer on every page, keep-together, page numbers.
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
