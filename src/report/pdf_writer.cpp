@@ -345,34 +345,26 @@ int WriteImage(PdfFile& pdf, const QImage& source) {
   return id;
 }
 
-// Whether glyphs first .. first + count - 1 read as `text` through the ToUnicode map: each
-// glyph's characters, in the order drawn. A single glyph that stands for nothing yet (no code
-// point maps to it, no cluster spelt it) is spelt `text` from here on.
-bool ReadsAs(EmbeddedFont& font, const QList<quint32>& glyphs, int first, int count, std::u16string_view text) {
-  std::u16string read;
-  for (int i = first; i < first + count; ++i) {
-    const uint32_t g = glyphs[i];
-    if (auto at = font.spelled.find(uint16_t(g)); at != font.spelled.end()) {
-      read += at->second;
-    } else if (g < font.codes.size() && font.codes[g] != kNoCode) {
-      read += Utf16(font.codes[g]);
-    } else {
-      // Glyph 0 is the missing glyph: what it stands for changes with every text.
-      if (count != 1 || g == 0 || g > 0xFFFF || text.empty() || text.size() > kSpeltLimit) return false;
-      font.spelled.emplace(uint16_t(g), text);
-      return true;
-    }
-  }
-  return read == text;
+// Whether a glyph reads as `text` through the ToUnicode map. A glyph that stands for nothing yet
+// (no code point maps to it, no cluster spelt it) is spelt `text` from here on.
+bool ReadsAs(EmbeddedFont& font, uint32_t glyph, std::u16string_view text) {
+  if (auto at = font.spelled.find(uint16_t(glyph)); at != font.spelled.end()) return at->second == text;
+  if (glyph < font.codes.size() && font.codes[glyph] != kNoCode) return Utf16(font.codes[glyph]) == text;
+  // Glyph 0 is the missing glyph: what it stands for changes with every text.
+  if (glyph == 0 || glyph > 0xFFFF || text.empty() || text.size() > kSpeltLimit) return false;
+  font.spelled.emplace(uint16_t(glyph), text);
+  return true;
 }
 
 // The glyphs of a run inside its text object, each where the layout put it. Glyphs on one
 // baseline go in one TJ: each glyph's place is the one before it moved by that glyph's width (as
 // /W gives it) and an adjustment to where the layout put it.
 //
-// A cluster whose glyphs do not read as its characters through the ToUnicode map (a vowel sign
-// drawn before its consonant, a conjunct of several glyphs, a ligature with a code point of its
-// own) is a marked span with the characters as its actual text. A reader places an actual text
+// A cluster of one glyph that reads as its characters through the ToUnicode map is written as it
+// is. Any other (a vowel sign drawn before its consonant, a letter with marks drawn over it, a
+// ligature with a code point of its own) is a marked span with the characters as its actual
+// text: a reader takes a mark drawn near the next letter's start for a doubled character and
+// breaks the word there, and reads reordered glyphs out of order. A reader places an actual text
 // over the room from its span's first glyph to the advance of its last: the span's glyphs go in an
 // order that starts with the leftmost on the baseline, and the last one's advance is stretched by
 // character spacing to the cluster's right edge, so that the characters stand where the cluster
@@ -392,7 +384,7 @@ void RunText(std::string& c, EmbeddedFont& f, const QList<quint32>& glyphs, cons
     for (int part = 0; part < (k.oneEach ? k.count : 1); ++part) {
       const int first = k.first + (k.oneEach ? part : 0), count = k.oneEach ? 1 : k.count;
       const std::u16string_view stands = k.oneEach ? all.substr(size_t(part), 1) : all;
-      if (ReadsAs(f, glyphs, first, count, stands)) continue;
+      if (count == 1 && ReadsAs(f, glyphs[first], stands)) continue;
       const auto from = order.begin() + first, to = from + count;
       double right = 0;
       qsizetype lead = first;
@@ -401,6 +393,11 @@ void RunText(std::string& c, EmbeddedFont& f, const QList<quint32>& glyphs, cons
         right = std::max(right, positions[i].x() + advance(i));
         if (positions[i].y() == positions[first].y() && positions[i].x() < positions[lead].x()) lead = i;
       }
+      // The cluster ends where the next one begins, on its baseline to its right; the last
+      // ends with its glyphs' widths.
+      const qsizetype next = first + count;
+      if (next < n && positions[next].y() == positions[lead].y() && positions[next].x() >= positions[lead].x())
+        right = positions[next].x();
       std::rotate(from, std::find(from, to, lead), std::find(from, to, lead) + 1);
       const qsizetype last = *(to - 1);
       stretch[size_t(last)] = right - positions[last].x() - advance(last);

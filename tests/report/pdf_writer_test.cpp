@@ -680,6 +680,10 @@ TEST(PdfWriter, TextInIndianScriptsReadsBackAsWritten) {
       "\u0936\u094d\u0930\u0940 \u0926\u094d\u0935\u093e\u0930",  // conjuncts of two forms
       "\u0930\u094d\u0915 \u0915\u093e\u0930\u094d\u092f\u093e\u0932\u092f",  // a repha, at the end and within
       "\u0926\u0941\u0915\u093e\u0928 \u0915\u094d\u0930\u092e \u091f\u094d\u0930\u0915",  // marks below, ra below
+      // Marks above and below within words: "पोटैशियम क्लैवुलानेट, दवा का पूरा कोर्स करें"
+      "\u092a\u094b\u091f\u0948\u0936\u093f\u092f\u092e \u0915\u094d\u0932\u0948\u0935\u0941\u0932\u093e"
+      "\u0928\u0947\u091f, \u0926\u0935\u093e \u0915\u093e \u092a\u0942\u0930\u093e \u0915\u094b\u0930\u094d"
+      "\u0938 \u0915\u0930\u0947\u0902",
       "\u0a38\u0a3f\u0a70\u0a18",                         // Gurmukhi
       "\u0995\u09cb\u09b2\u0995\u09be\u09a4\u09be",       // Bengali: a two-part vowel sign
       "\u0b13\u0b21\u0b3c\u0b3f\u0b36\u0b3e",             // Oriya
