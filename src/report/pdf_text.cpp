@@ -36,6 +36,7 @@ qreal LeadingSpaceWidth(const QFont& font, const QString& text, bool rightToLeft
 // zero-width space, a control character) are no part of the text a reader copies or searches.
 // The joiners stay: they choose between the forms of a conjunct and so belong to the word.
 bool Formatting(QChar c) {
+  if (c.unicode() < 0x80) return c.unicode() < 0x20 || c.unicode() == 0x7F;
   const QChar::Category k = c.category();
   return (k == QChar::Other_Format || k == QChar::Other_Control) && c != QChar(0x200C) && c != QChar(0x200D);
 }

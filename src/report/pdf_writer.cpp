@@ -348,8 +348,11 @@ int WriteImage(PdfFile& pdf, const QImage& source) {
 // Whether a glyph reads as `text` through the ToUnicode map. A glyph that stands for nothing yet
 // (no code point maps to it, no cluster spelt it) is spelt `text` from here on.
 bool ReadsAs(EmbeddedFont& font, uint32_t glyph, std::u16string_view text) {
+  if (glyph < font.codes.size() && font.codes[glyph] != kNoCode) {
+    const uint32_t code = font.codes[glyph];
+    return code < 0x10000 ? text.size() == 1 && text[0] == code : Utf16(code) == text;
+  }
   if (auto at = font.spelled.find(uint16_t(glyph)); at != font.spelled.end()) return at->second == text;
-  if (glyph < font.codes.size() && font.codes[glyph] != kNoCode) return Utf16(font.codes[glyph]) == text;
   // Glyph 0 is the missing glyph: what it stands for changes with every text.
   if (glyph == 0 || glyph > 0xFFFF || text.empty() || text.size() > kSpeltLimit) return false;
   font.spelled.emplace(uint16_t(glyph), text);
@@ -373,11 +376,11 @@ void RunText(std::string& c, EmbeddedFont& f, const QList<quint32>& glyphs, cons
              double size, const QList<GlyphCluster>& clusters) {
   const qsizetype n = std::min(glyphs.size(), positions.size());
   auto advance = [&](qsizetype i) { return f.Width(uint16_t(glyphs[i])) * size / 1000.0; };
-  std::vector<int> span(size_t(n), -1);  // the actual text of glyph i's span; -1: none
+  // Made at the first span: most runs have none.
+  std::vector<int> span;  // the actual text of glyph i's span; -1: none
   std::vector<std::u16string> actual;
-  std::vector<qsizetype> order(static_cast<size_t>(n));
-  std::iota(order.begin(), order.end(), 0);
-  std::vector<double> stretch(size_t(n), 0);  // character spacing after glyph i
+  std::vector<qsizetype> order;  // the order the glyphs are written in
+  std::vector<double> stretch;   // character spacing after glyph i
   for (const GlyphCluster& k : clusters) {
     if (k.asMapped || k.first < 0 || k.count <= 0 || k.first + k.count > n) continue;
     const std::u16string_view all(reinterpret_cast<const char16_t*>(k.text.utf16()), size_t(k.text.size()));
@@ -385,6 +388,12 @@ void RunText(std::string& c, EmbeddedFont& f, const QList<quint32>& glyphs, cons
       const int first = k.first + (k.oneEach ? part : 0), count = k.oneEach ? 1 : k.count;
       const std::u16string_view stands = k.oneEach ? all.substr(size_t(part), 1) : all;
       if (count == 1 && ReadsAs(f, glyphs[first], stands)) continue;
+      if (span.empty()) {
+        span.assign(size_t(n), -1);
+        order.resize(size_t(n));
+        std::iota(order.begin(), order.end(), 0);
+        stretch.assign(size_t(n), 0);
+      }
       const auto from = order.begin() + first, to = from + count;
       double right = 0;
       qsizetype lead = first;
@@ -427,21 +436,24 @@ void RunText(std::string& c, EmbeddedFont& f, const QList<quint32>& glyphs, cons
     if (c.size() >= 2 && c.compare(c.size() - 2, 2, "[<") == 0) c.resize(c.size() - 2);
     else c += ">] TJ\n";
   };
+  auto spanOf = [&](qsizetype i) { return span.empty() ? -1 : span[size_t(i)]; };
+  auto glyphAt = [&](qsizetype k) { return order.empty() ? k : order[size_t(k)]; };
   for (qsizetype k = 0; k < n;) {
-    qsizetype i = order[size_t(k)];
-    if (span[size_t(i)] != open) enter(-1);
+    qsizetype i = glyphAt(k);
+    if (spanOf(i) != open) enter(-1);
     Num(c, positions[i].x() - lastX);
     Num(c, lastY - positions[i].y());
     lastX = x = positions[i].x();
     lastY = positions[i].y();
     c += "Td ";
-    enter(span[size_t(i)]);
+    enter(spanOf(i));
     c += "[<";
-    for (; k < n && positions[i = order[size_t(k)]].y() == lastY; ++k) {
-      const double wanted = std::abs(stretch[size_t(i)]) >= 0.00005 ? stretch[size_t(i)] : 0;
-      if (span[size_t(i)] != open || wanted != spacing) {
+    for (; k < n && positions[i = glyphAt(k)].y() == lastY; ++k) {
+      const double stretched = stretch.empty() ? 0 : stretch[size_t(i)];
+      const double wanted = std::abs(stretched) >= 0.00005 ? stretched : 0;
+      if (spanOf(i) != open || wanted != spacing) {
         endArray();
-        enter(span[size_t(i)]);
+        enter(spanOf(i));
         if (wanted != spacing) {
           Num(c, wanted);
           c += "Tc\n";
