@@ -11,12 +11,33 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qz {
 
 // The folder of the running executable (not the program folder, which holds the job's data).
 std::string ExecutableFolder();
 
+// The executable and the modules beside it ("quzprtwn_*.so"), by their paths.
+std::vector<std::string> ExecutableFiles();
+
 void* LoadModuleEntry(std::string_view file, const char* entry, std::string& error);
+
+// The table of functions a module gives through its entry: from `linked` where the program
+// carries the module's code itself (a weak symbol, null elsewhere), else from the file beside the
+// executable. A table whose first field, its size, is not the size this build knows comes from
+// another build and is not used. Null with `error` set ("File=...; Error=...") when there is none.
+template <class Table>
+const Table* LoadModuleTable(const Table* (*linked)(), std::string_view file, const char* entry,
+                             std::string& error) {
+  const Table* (*make)() = linked;
+  if (!make) make = reinterpret_cast<const Table* (*)()>(LoadModuleEntry(file, entry, error));
+  if (!make) return nullptr;
+  const Table* table = make();
+  if (table && table->size == sizeof(Table)) return table;
+  error = "File=" + (linked ? std::string("(linked in)") : std::string(file)) +
+          "; Error=the module was built with another table";
+  return nullptr;
+}
 
 }  // namespace qz

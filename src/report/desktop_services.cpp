@@ -20,20 +20,10 @@ struct Loaded {
 };
 
 Loaded Load() {
-  // Linked in: the program carries the desktop itself.
-  DesktopEntryFn entry = qz_desktop_services;
-  std::string error;
-  if (!entry)
-    entry =
-        reinterpret_cast<DesktopEntryFn>(LoadModuleEntry(kDesktopModuleFile, kDesktopEntry, error));
-  if (entry) {
-    const DesktopServicesTable* table = entry();
-    if (table && table->size == sizeof(DesktopServicesTable)) return {table, ""};
-    error = std::string("File=") + kDesktopModuleFile +
-            "; Error=the module was built with another table of services";
-  }
-  Trace("Desktop module not loaded. " + error);
-  return {nullptr, error};
+  Loaded loaded;
+  loaded.table = LoadModuleTable(qz_desktop_services, kDesktopModuleFile, kDesktopEntry, loaded.error);
+  if (!loaded.table) Trace("Desktop module not loaded. " + loaded.error);
+  return loaded;
 }
 
 const Loaded& Module() {
