@@ -22,12 +22,6 @@ namespace {
 
 using test::PrintSystem;
 
-// The scheduler, or the test leaves (skipped where cupsd is missing; failed in CI).
-#define QZ_PRINT_SYSTEM(var)                                               \
-  std::string why_;                                                        \
-  PrintSystem* var = PrintSystem::Get(why_);                               \
-  if (!var) QZ_SKIP_UNLESS_CI("CUPS print test skipped: " << why_)
-
 std::string Pages(const std::string& pdf) { return Shell("pdfinfo '" + pdf + "'"); }
 
 TEST(Print, AReportGoesToTheQueueChosenByNameAndItsJobIdIsTraced) {

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "support/skip.h"
+
 namespace qz::test {
 
 class PrintSystem {
@@ -59,3 +61,10 @@ class PrintSystem {
 };
 
 }  // namespace qz::test
+
+// Declares `var`, the scheduler of the program, or leaves the test: skipped where cupsd cannot
+// run here, failed in CI (support/skip.h).
+#define QZ_PRINT_SYSTEM(var)                                                  \
+  std::string var##Why;                                                       \
+  ::qz::test::PrintSystem* var = ::qz::test::PrintSystem::Get(var##Why);      \
+  if (!var) QZ_SKIP_UNLESS_CI("Print test skipped: no CUPS scheduler: " << var##Why)
