@@ -58,10 +58,16 @@ struct CustKind {
 void Passbook(Job& job, CustFields& f) {
   // No earlier page is left to print when the fields below cannot be read.
   text::RemovePassbookOutput(job.OutputFolder);
-  Fields pieces = Split(f.dataSetList, "#");
-  std::string p0 = Piece(pieces, 0, "piece"), p1 = Piece(pieces, 1, "piece"),
-              p2 = Piece(pieces, 2, "piece");
-  RouteCall("PrintPartyPassbook", PrintPartyPassbook, job, f.reportFile, p0, p1, p2);
+  try {
+    Fields pieces = Split(f.dataSetList, "#");
+    std::string p0 = Piece(pieces, 0, "piece"), p1 = Piece(pieces, 1, "piece"),
+                p2 = Piece(pieces, 2, "piece");
+    RouteCall("PrintPartyPassbook", PrintPartyPassbook, job, f.reportFile, p0, p1, p2);
+  } catch (const std::exception& e) {
+    // A passbook that could not run has printed nothing: as a stopped one, a failure.
+    job.FailOutput(std::string("PrintPartyPassbook stopped: ") + e.what());
+    throw;
+  }
 }
 
 const CustKind kCustKinds[] = {
