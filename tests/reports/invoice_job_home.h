@@ -5,6 +5,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -58,8 +59,12 @@ inline int RunInvoiceJob(const std::string& home, const std::vector<std::string>
   std::string exe = executable.empty() ? std::string(QZ_BINARY_DIR) + "/quzprtwn" : executable;
   std::vector<std::string> env = {"QUZPRTWN_HOME=" + home, "QUZPRTWN_UNATTENDED=1",
                                   "QT_QPA_PLATFORM=offscreen"};
-  // The print system the test points at (support/print_system.h).
-  if (const char* server = std::getenv("CUPS_SERVER")) env.push_back(std::string("CUPS_SERVER=") + server);
+  // The print system the test points at (support/print_system.h), unless the job names another.
+  const bool ownServer = std::any_of(extraEnv.begin(), extraEnv.end(), [](const std::string& e) {
+    return e.starts_with("CUPS_SERVER=");
+  });
+  if (const char* server = std::getenv("CUPS_SERVER"); server && !ownServer)
+    env.push_back(std::string("CUPS_SERVER=") + server);
   env.insert(env.end(), extraEnv.begin(), extraEnv.end());
   std::vector<char*> argv = {exe.data(), job.data(), nullptr}, envp;
   for (auto& e : env) envp.push_back(e.data());
