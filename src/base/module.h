@@ -13,6 +13,9 @@
 #include <string_view>
 #include <vector>
 
+#include "base/error.h"
+#include "base/trace.h"
+
 namespace qz {
 
 // The folder of the running executable (not the program folder, which holds the job's data).
@@ -39,5 +42,35 @@ const Table* LoadModuleTable(const Table* (*linked)(), std::string_view file, co
           "; Error=the module was built with another table";
   return nullptr;
 }
+
+// A module's table loaded once, for a caller that names it `name` ("desktop"): when it cannot be
+// loaded, one trace line "<Name> module not loaded. File=...; Error=..." says why, get() gives
+// null and require() throws qz::Error (ReportEngine) "<what> is not available: the <name>
+// module could not be loaded (File=...; Error=...)".
+template <class Table>
+class ModuleTable {
+ public:
+  ModuleTable(const Table* (*linked)(), std::string_view file, const char* entry,
+              std::string_view name)
+      : name_(name) {
+    table_ = LoadModuleTable(linked, file, entry, error_);
+    if (!table_) {
+      std::string label = name_;
+      if (!label.empty() && label[0] >= 'a' && label[0] <= 'z') label[0] = char(label[0] - 'a' + 'A');
+      Trace(label + " module not loaded. " + error_);
+    }
+  }
+  const Table* get() const { return table_; }
+  const Table& require(std::string_view what) const {
+    if (!table_)
+      throw Error(ErrorKind::ReportEngine, std::string(what) + " is not available: the " + name_ +
+                                               " module could not be loaded (" + error_ + ")");
+    return *table_;
+  }
+
+ private:
+  const Table* table_ = nullptr;
+  std::string name_, error_;
+};
 
 }  // namespace qz

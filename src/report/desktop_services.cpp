@@ -14,21 +14,10 @@ namespace qz::report {
 
 namespace {
 
-struct Loaded {
-  const DesktopServicesTable* table = nullptr;
-  std::string error;  // why there is no table
-};
-
-Loaded Load() {
-  Loaded loaded;
-  loaded.table = LoadModuleTable(qz_desktop_services, kDesktopModuleFile, kDesktopEntry, loaded.error);
-  if (!loaded.table) Trace("Desktop module not loaded. " + loaded.error);
-  return loaded;
-}
-
-const Loaded& Module() {
-  static const Loaded loaded = Load();
-  return loaded;
+const ModuleTable<DesktopServicesTable>& Module() {
+  static const ModuleTable<DesktopServicesTable> module(qz_desktop_services, kDesktopModuleFile,
+                                                        kDesktopEntry, "desktop");
+  return module;
 }
 
 bool EnvSet(const char* name) {
@@ -38,15 +27,10 @@ bool EnvSet(const char* name) {
 
 }  // namespace
 
-const DesktopServicesTable* DesktopServices() { return Module().table; }
+const DesktopServicesTable* DesktopServices() { return Module().get(); }
 
 const DesktopServicesTable& RequireDesktopServices(std::string_view what) {
-  const Loaded& m = Module();
-  if (!m.table)
-    throw Error(ErrorKind::ReportEngine,
-                std::string(what) + " is not available: the desktop module could not be loaded (" +
-                    m.error + ")");
-  return *m.table;
+  return Module().require(what);
 }
 
 bool AttendedRun() {

@@ -1,6 +1,4 @@
-#include "base/error.h"
 #include "base/module.h"
-#include "base/trace.h"
 #include "report/print.h"
 
 // Defined only where the print code is linked in (src/report/print.cpp).
@@ -10,32 +8,18 @@ namespace qz::report {
 
 namespace {
 
-struct Loaded {
-  const PrintServicesTable* table = nullptr;
-  std::string error;  // why there is no table
-};
-
-const Loaded& Module() {
-  static const Loaded loaded = [] {
-    Loaded l;
-    l.table = LoadModuleTable(qz_print_services, kPrintModuleFile, kPrintEntry, l.error);
-    if (!l.table) Trace("Print module not loaded. " + l.error);
-    return l;
-  }();
-  return loaded;
+const ModuleTable<PrintServicesTable>& Module() {
+  static const ModuleTable<PrintServicesTable> module(qz_print_services, kPrintModuleFile,
+                                                      kPrintEntry, "print");
+  return module;
 }
 
 }  // namespace
 
-const PrintServicesTable* PrintServices() { return Module().table; }
+const PrintServicesTable* PrintServices() { return Module().get(); }
 
 const PrintServicesTable& RequirePrintServices(std::string_view what) {
-  const Loaded& m = Module();
-  if (!m.table)
-    throw Error(ErrorKind::ReportEngine,
-                std::string(what) + " is not available: the print module could not be loaded (" +
-                    m.error + ")");
-  return *m.table;
+  return Module().require(what);
 }
 
 }  // namespace qz::report
