@@ -18,7 +18,7 @@
 //   an export or a mail PDF that made no file, a print the print system refused. The job then
 //   ends with exit status 3, and a text job leaves no "printconf.txt" (printconf.h). The first
 //   message is kept; every failure has traced its own line where it happened.
-// - No output replaces one of the program's own files (OwnFiles()).
+// - No output replaces one of the program's own files (ProgramOwnFiles(), base/paths.h OwnFileAt).
 // - Header-only, so that every layer that receives the context can use it without linking the
 //   job launch.
 #pragma once

@@ -186,7 +186,9 @@ void ReportViewer::clickPrint() {
   emit printButtonClicked(printByViewer);
   if (!printByViewer || !report_) return;
   try {
-    report_->printOut(true, 1, [this](report::PrintSettings& print) { return desktop_.PrintDialog(print); });
+    report_->printOut(true, 1, [this](report::PrintSettings& print) {
+      return desktop_.PrintDialog(print);
+    });
   } catch (const std::exception& e) {
     desktop_.MsgBox("Unable to print the report: " + std::string(e.what()), Buttons::Ok,
                     Icon::Exclamation, "Print");

@@ -509,7 +509,9 @@ void OutputAndOpen(app::Job& job, const report::ReportPtr& report, int32_t kind,
 
 void PrintWithDialog(app::Job& job, const report::ReportPtr& report, std::string_view proc) {
   try {
-    report->printOut(true, 1, [&job](report::PrintSettings& print) { return job.Desktop().PrintDialog(print); });
+    report->printOut(true, 1, [&job](report::PrintSettings& print) {
+      return job.Desktop().PrintDialog(print);
+    });
   } catch (const std::exception& e) {
     Trace(std::string(proc) + ": the report was not printed. Desc=" + e.what());
     job.FailOutput(std::string(proc) + ": the report was not printed: " + e.what());
