@@ -13,8 +13,12 @@
 // - The desktop is created on first use (`Desktop()`), with the run settings of that moment; a
 //   job that shows nothing never starts Qt. It comes from the Windows module
 //   (app/windows_routines.h); when that cannot be loaded, `Desktop()` throws qz::Error.
-// - A text printer whose output file could not be created, written or closed calls
-//   FailTextOutput(): the job then ends with exit status 3 and no "printconf.txt" (printconf.h).
+// - Output that the job asked for and that could not be made calls FailOutput(): a text file
+//   that could not be created, written or closed, a text printer or passbook stopped by an error,
+//   an export or a mail PDF that made no file, a print the print system refused. The job then
+//   ends with exit status 3, and a text job leaves no "printconf.txt" (printconf.h). The first
+//   message is kept; every failure has traced its own line where it happened.
+// - No output replaces one of the program's own files (ProgramOwnFiles(), base/paths.h OwnFileAt).
 // - Header-only, so that every layer that receives the context can use it without linking the
 //   job launch.
 #pragma once
@@ -25,6 +29,9 @@
 #include <optional>
 #include <string>
 
+#include "base/module.h"
+#include "base/paths.h"
+#include "base/trace.h"
 #include "base/value.h"
 #include "db/connection.h"
 #include "db/recordset.h"
@@ -78,6 +85,11 @@ struct Job {
   std::string SectorMode;
   // Set only for a transfer-out in "QUZR" mode: 1 when the report's eighth table has "sno".
   int16_t ReportHasSnoField = 0;
+  // Set by the dispatch for each pass of its per-copy loops (sale invoices in batch printing,
+  // transfer-outs to the printer): the copy the pass prints, 1 to the job's copies; 0 outside
+  // them. The routine prints that copy's title, as one call for all the copies prints copy k's
+  // title on copy k.
+  int16_t CopyOfPass = 0;
   // ParameterRow: the run-wide "select * from parameter" recordset. The text printers open it at
   // the start of their job; it stays unopened on the Windows path (then the report-side amount
   // format uses 4 decimals).
@@ -90,11 +102,29 @@ struct Job {
   desktop::Desktop& Desktop() { return desktopProvider(); }
   std::function<desktop::Desktop&()> desktopProvider;
 
-  // Text-mode output failure (see the contract above).
-  void FailTextOutput(std::string message) {
-    if (!textOutputError) textOutputError = std::move(message);
+  // Output that could not be made (see the contract above).
+  void FailOutput(std::string message) {
+    if (!outputError) outputError = std::move(message);
   }
-  const std::optional<std::string>& TextOutputError() const { return textOutputError; }
+  const std::optional<std::string>& OutputError() const { return outputError; }
+
+  // The files of the program that no output may replace: the trace, "local.accdb",
+  // "printconf.txt", the layouts of the report folder, the company database, and the executable
+  // with its modules.
+  OwnFiles ProgramOwnFiles() const {
+    const std::string folder = ProgramFolder.empty() ? ::qz::ProgramFolder() : ProgramFolder;
+    OwnFiles own;
+    own.files = {TraceFilePath(), JoinPath(folder, "local.accdb"), JoinPath(folder, "printconf.txt")};
+    if (CompanyConnection) {
+      own.files.push_back(CompanyConnection->file());
+    } else if (std::string company = db::DatabaseFileOf(CompanyConnString); !company.empty()) {
+      if (std::optional<std::string> path = ResolveOutsidePath(company, folder))
+        own.files.push_back(*path);
+    }
+    for (std::string& file : ExecutableFiles()) own.files.push_back(std::move(file));
+    own.layoutFolders = {ReportFolder.empty() ? folder : ReportFolder};
+    return own;
+  }
 
   // The decimals setting of the parameter row when it is open and readable.
   std::optional<Value> DecimalUpto() const {
@@ -104,7 +134,7 @@ struct Job {
   }
 
  private:
-  std::optional<std::string> textOutputError;
+  std::optional<std::string> outputError;
 };
 
 // The connection a step of the job works on: the job's own, or a new one on its connection text

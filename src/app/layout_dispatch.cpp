@@ -1,6 +1,7 @@
 #include "app/layout_dispatch.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "app/job_items.h"
 #include "app/layout_records.h"
@@ -51,6 +52,15 @@ struct LayoutCall {
 // Table words of the documents.
 Value W(const char* word) { return Value(word); }
 
+// One pass of a per-copy loop: the routine called with copies 1 prints copy `copy` of the job,
+// with that copy's title (Job::CopyOfPass), and the job forgets the pass afterwards.
+template <class Call>
+void CopyPass(LayoutCall& c, int copy, Call&& call) {
+  c.job.CopyOfPass = static_cast<int16_t>(copy);
+  c.steps.run(0, std::forward<Call>(call));
+  c.job.CopyOfPass = 0;
+}
+
 void CallSaleInvoiceOnce(LayoutCall& c, Value& recno, int16_t copies) {
   PageValues p = c.page;
   if (c.quzr()) {
@@ -79,7 +89,7 @@ void SaleInvoice(LayoutCall& c) {
         // Every pass gets the number as the job gave it and prints one copy: a routine may hand
         // its argument back rewritten (quoted), which must not reach the next pass.
         Value passRecno(number);
-        c.steps.run(0, [&] { CallSaleInvoiceOnce(c, passRecno, 1); });
+        CopyPass(c, copy, [&] { CallSaleInvoiceOnce(c, passRecno, 1); });
       }
     }
     return;
@@ -128,7 +138,7 @@ void TransferOut(LayoutCall& c) {
     std::string list = c.recno.textOrEmpty();
     for (int copy = 1; copy <= c.copies; ++copy) {
       Value passRecno(list);
-      c.steps.run(0, [&] { CallTransferOutOnce(c, passRecno, 1); });
+      CopyPass(c, copy, [&] { CallTransferOutOnce(c, passRecno, 1); });
     }
     return;
   }

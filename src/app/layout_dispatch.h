@@ -1,6 +1,7 @@
 // Windows printing of a layout record: the output word, the sector mode, the layout row and its
 // report file, the page values, and the report routine of the row's style code, called once or,
-// for sale invoices and transfer-outs sent to the printer, once per document and copy.
+// for sale invoices and transfer-outs sent to the printer, once per document and copy: pass k
+// prints one copy with copy k's title (Job::CopyOfPass), as one call for all copies would.
 #pragma once
 
 #include <cstdint>

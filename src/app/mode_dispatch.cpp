@@ -29,6 +29,15 @@ std::string ReadField(const Fields& fields, size_t i, int step, Steps& steps) {
   return value;
 }
 
+// The exit status of a job that prints through a report or the passbook: 3, with a trace line,
+// when output it asked for was not made (each failure traced where it happened).
+int OutputStatus(const Job& job) {
+  if (!job.OutputError()) return 0;
+  WriteTrace("The job's output was not made: " + *job.OutputError() + "; exit status " +
+             std::to_string(kExitOutputFailed) + ".");
+  return kExitOutputFailed;
+}
+
 void Pause(int milliseconds) {
   std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
@@ -49,10 +58,16 @@ struct CustKind {
 void Passbook(Job& job, CustFields& f) {
   // No earlier page is left to print when the fields below cannot be read.
   text::RemovePassbookOutput(job.OutputFolder);
-  Fields pieces = Split(f.dataSetList, "#");
-  std::string p0 = Piece(pieces, 0, "piece"), p1 = Piece(pieces, 1, "piece"),
-              p2 = Piece(pieces, 2, "piece");
-  RouteCall("PrintPartyPassbook", PrintPartyPassbook, job, f.reportFile, p0, p1, p2);
+  try {
+    Fields pieces = Split(f.dataSetList, "#");
+    std::string p0 = Piece(pieces, 0, "piece"), p1 = Piece(pieces, 1, "piece"),
+                p2 = Piece(pieces, 2, "piece");
+    RouteCall("PrintPartyPassbook", PrintPartyPassbook, job, f.reportFile, p0, p1, p2);
+  } catch (const std::exception& e) {
+    // A passbook that could not run has printed nothing: as a stopped one, a failure.
+    job.FailOutput(std::string("PrintPartyPassbook stopped: ") + e.what());
+    throw;
+  }
 }
 
 const CustKind kCustKinds[] = {
@@ -102,8 +117,8 @@ int CustPreview(Job& job, StartedJob& started, Steps& steps) {
     steps.run(k.callStep, [&] { k.call(job, f); });
     break;
   }
-  // A text file (the passbook's) that could not be written ends the job with its status.
-  return job.TextOutputError() ? kExitTextOutputFailed : 0;
+  // A text file (the passbook's) or a report that could not be made ends the job with its status.
+  return OutputStatus(job);
 }
 
 // ---- "DOSP_PREVIEW" -------------------------------------------------------------------------
@@ -205,7 +220,7 @@ int DospPreview(Job& job, StartedJob& started, Steps& steps) {
         throw;
       }
     });
-    if (!finished) job.FailTextOutput(std::string(k->printer) + " stopped: " + stopped);
+    if (!finished) job.FailOutput(std::string(k->printer) + " stopped: " + stopped);
   }
 
   steps.run(143, [&] { job.CompanyConnection.reset(); });
@@ -248,7 +263,7 @@ int WindowsPrinting(Job& job, StartedJob& started, Steps& steps) {
     WindowsPrintingCustom(job, item0, recNm, recno, item3, item4, copies, device, transferOut,
                           started.forMail, started.pdfFileName, started.pdfFileLocation);
   });
-  return 0;
+  return OutputStatus(job);
 }
 
 struct PreviewMode {

@@ -92,7 +92,10 @@ void SelectAppPrinterByName(Job& job, report::Report& report);
 // The output step. Kind 1 prints without a dialog; 2 to 5 export to the base name with the
 // kind's extension in the current folder; 4 then shows the text file. The result is the export
 // file name for 2, 3 and 5 when the file was made, otherwise Empty. `baseName` is changed as the
-// callers expect (characters removed, extension added).
+// callers expect (characters removed, extension added). A print that failed or that the print
+// system refused, an export that made no file, and an export name that is one of the program's
+// own files (nothing written) are traced and fail the job's output (Job::FailOutput: exit status
+// 3); nothing is opened for them.
 template <class R>
 Value OutputReportT(Job& job, R& report, int32_t& kind, Value& baseName,
                     const std::vector<report::PrinterEntry>& printers) {
@@ -112,6 +115,7 @@ Value OutputReportT(Job& job, R& report, int32_t& kind, Value& baseName,
       report.printOut(false);
     } catch (const std::exception& e) {
       skip(e);
+      job.FailOutput(std::string("the report was not printed: ") + e.what());
     }
     return Value();
   }
@@ -126,6 +130,13 @@ Value OutputReportT(Job& job, R& report, int32_t& kind, Value& baseName,
     return Value();
   }
   if (Trim(name).empty()) return Value();
+  std::string path = ExportFilePath(name);
+  if (std::optional<std::string> own = OwnFileAt(path, job.ProgramOwnFiles())) {
+    WriteTrace("OutputReport: the export " + name + " would replace " + *own +
+               ", a file of the program; nothing is written");
+    job.FailOutput("the export " + name + " is a file of the program");
+    return Value();
+  }
   // A failed export leaves an earlier file of the name as it was: only the export itself tells.
   bool exported = false;
   try {
@@ -139,9 +150,9 @@ Value OutputReportT(Job& job, R& report, int32_t& kind, Value& baseName,
   } catch (const std::exception& e) {
     skip(e);
   }
-  std::string path = ExportFilePath(name);
   if (!exported || !std::filesystem::is_regular_file(path)) {
     WriteTrace("OutputReport: the export made no file " + name);
+    job.FailOutput("the export made no file " + name);
     return Value();
   }
   if (kind == kText) {

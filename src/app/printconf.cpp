@@ -1,12 +1,12 @@
 #include "app/printconf.h"
 
-#include <cstdio>
 #include <filesystem>
 
 #include "app/routines.h"
 #include "base/encoding.h"
 #include "base/error.h"
 #include "base/paths.h"
+#include "base/whole_file.h"
 
 namespace qz::app {
 
@@ -32,25 +32,17 @@ int FinishTextJob(Job& job, const std::string& outputFileName, Steps& steps) {
     steps.run(148, [&] {
       if (!std::filesystem::remove(path)) throw Error(ErrorKind::FileIo, "Cannot delete " + path);
     });
-  if (const auto& error = job.TextOutputError()) {
+  if (const auto& error = job.OutputError()) {
     WriteTrace("Text output file failed: " + *error + "; printconf.txt is not written.");
-    return kExitTextOutputFailed;
+    return kExitOutputFailed;
   }
-  std::FILE* f = nullptr;
-  steps.run(150, [&] {
-    f = std::fopen(path.c_str(), "wb");
-    if (!f) throw Error(ErrorKind::FileIo, "Cannot create " + path);
-  });
-  if (!f) return 0;
-  std::string line = PrintConfLine(job, outputFileName);
-  bool written = false;
-  steps.run(151, [&] {
-    written = std::fwrite(line.data(), 1, line.size(), f) == line.size();
-    if (!written) throw Error(ErrorKind::FileIo, "Cannot write " + path);
-  });
-  steps.run(152, [&] {
-    if (std::fclose(f) != 0) throw Error(ErrorKind::FileIo, "Cannot close " + path);
-  });
+  // The line goes to a file of its own and takes the name only once it is whole: a caller never
+  // reads an empty or cut claim, and a claim that cannot be made fails the job.
+  const std::string line = PrintConfLine(job, outputFileName);
+  if (!steps.run(150, [&] { WriteWholeFile(path, line, "printconf.txt"); })) {
+    WriteTrace("printconf.txt is not written; the job's output is not reported complete.");
+    return kExitOutputFailed;
+  }
   return 0;
 }
 

@@ -9,24 +9,12 @@ namespace qz::app {
 
 namespace {
 
-const WindowsRoutines* Checked(const WindowsRoutines* table, const std::string& file) {
-  if (table && table->size == sizeof(WindowsRoutines)) return table;
-  WriteTrace("Windows module not loaded. File=" + file +
-             "; Error=the module was built with another table of routines");
-  return nullptr;
-}
-
 const WindowsRoutines* Load() {
-  // Linked in: the program carries the report routines itself.
-  if (qz_windows_routines) return Checked(qz_windows_routines(), "(linked in)");
   std::string error;
-  auto entry =
-      reinterpret_cast<WindowsEntryFn>(LoadModuleEntry(kWindowsModuleFile, kWindowsEntry, error));
-  if (!entry) {
-    WriteTrace("Windows module not loaded. " + error);
-    return nullptr;
-  }
-  return Checked(entry(), kWindowsModuleFile);
+  const WindowsRoutines* table =
+      LoadModuleTable(qz_windows_routines, kWindowsModuleFile, kWindowsEntry, error);
+  if (!table) WriteTrace("Windows module not loaded. " + error);
+  return table;
 }
 
 }  // namespace

@@ -353,7 +353,12 @@ bool IsNumeric(const Value& v) {
     case Value::Kind::Double:
       return true;
     case Value::Kind::Text:
-      return detail::ParseWholeNumber(v.text()).has_value();
+      // A text too large for any number ("1e400") is no number: it reads as none.
+      try {
+        return detail::ParseWholeNumber(v.text()).has_value();
+      } catch (const Error&) {
+        return false;
+      }
     default:
       return false;
   }

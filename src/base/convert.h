@@ -46,7 +46,8 @@ int32_t CLng(const Value& v);
 // Non-throwing forms.
 std::optional<int16_t> TryCInt(const Value& v);
 std::optional<double> TryCDbl(const Value& v);
-// IsNumeric of the dialect: a number, or a text that reads whole as a number.
+// IsNumeric of the dialect: a number, or a text that reads whole as a number (a text beyond the
+// range of any number, "1e400", is none).
 bool IsNumeric(const Value& v);
 
 // Int is floor, Fix truncation.

@@ -35,6 +35,38 @@ bool Exists(const std::string& p) {
   return fs::exists(p, ec);
 }
 
+// Where a write of `path` lands: the folder with its links, "." and ".." resolved, and the last
+// component followed while it is a link (a link to a missing file too: the write creates the
+// target).
+fs::path WriteTarget(const fs::path& path) {
+  std::error_code ec;
+  fs::path cur = fs::absolute(path, ec);
+  if (ec) cur = path;
+  for (int hop = 0; hop < 40; ++hop) {  // the kernel's own bound on links followed
+    fs::path folder = fs::weakly_canonical(cur.parent_path(), ec);
+    if (ec) folder = cur.parent_path().lexically_normal();
+    cur = folder / cur.filename();
+    if (!fs::is_symlink(fs::symlink_status(cur, ec))) break;
+    fs::path target = fs::read_symlink(cur, ec);
+    if (ec) break;
+    cur = target.is_absolute() ? target : folder / target;
+  }
+  return cur;
+}
+
+bool SameFolder(const fs::path& a, const fs::path& b) {
+  std::error_code ec;
+  return a == b || fs::equivalent(a, b, ec);
+}
+
+// `out` (a write target) writes the file `own`.
+bool Writes(const fs::path& out, const fs::path& own) {
+  std::error_code ec;
+  if (fs::equivalent(out, own, ec)) return true;  // one file under two names
+  return EqualsNoCase(out.filename().string(), own.filename().string()) &&
+         SameFolder(out.parent_path(), own.parent_path());
+}
+
 }  // namespace
 
 std::string ProgramFolder() {
@@ -112,6 +144,27 @@ std::string NameInsideFolder(std::string_view name, std::vector<std::string>& dr
 bool FileExists(const std::string& path) {
   std::error_code ec;
   return fs::is_regular_file(path, ec);
+}
+
+std::optional<std::string> OwnFileAt(const std::string& path, const OwnFiles& own) {
+  const fs::path out = WriteTarget(path);
+  if (out.filename().empty()) return std::nullopt;
+  for (const std::string& file : own.files)
+    if (!file.empty() && Writes(out, WriteTarget(file))) return file;
+  const std::string name = out.filename().string();
+  if (name.size() > 4 && EqualsNoCase(name.substr(name.size() - 4), ".rpt")) {
+    for (const std::string& folder : own.layoutFolders) {
+      if (folder.empty()) continue;
+      const fs::path layouts = WriteTarget(folder);
+      // Custom layouts live in its "Report_Rpt" folder.
+      const fs::path parent = out.parent_path();
+      if (SameFolder(parent, layouts) ||
+          (EqualsNoCase(parent.filename().string(), "Report_Rpt") &&
+           SameFolder(parent.parent_path(), layouts)))
+        return JoinPath(folder, name);
+    }
+  }
+  return std::nullopt;
 }
 
 bool FolderExists(const std::string& path) {

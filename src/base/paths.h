@@ -25,6 +25,18 @@ std::optional<std::string> ResolveOutsidePath(std::string_view path, std::string
 // folder. Other components and the separators between them stay as they stand.
 std::string NameInsideFolder(std::string_view name, std::vector<std::string>& dropped);
 bool FileExists(const std::string& path);
+
+// The files of a program that no output may replace.
+struct OwnFiles {
+  std::vector<std::string> files;          // each by its path
+  std::vector<std::string> layoutFolders;  // every layout (a ".rpt" file, any letter case) in them
+};
+// The own file that writing `path` would replace, or nullopt. Both are taken as the file system
+// resolves them: the folders with their links, "." and ".." resolved, a link as the last
+// component followed to its target; then the same file (another name or link of it), or a name
+// in the same folder that differs only in letter case (the callers' names ignore case, and an own
+// file may be missing at the moment, as "printconf.txt" is while a text job runs).
+std::optional<std::string> OwnFileAt(const std::string& path, const OwnFiles& own);
 bool FolderExists(const std::string& path);
 
 }  // namespace qz

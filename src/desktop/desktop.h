@@ -27,10 +27,9 @@
 #include <string_view>
 #include <vector>
 
-class QPrinter;
-
 namespace qz::report {
 class Report;
+struct PrintSettings;
 }
 
 namespace qz::desktop {
@@ -88,9 +87,10 @@ class Desktop {
   // Printer set-up, owned by the preview window; false when cancelled. The unattended desktop
   // accepts the choice unchanged.
   virtual bool PrinterSetup(PrinterChoice& choice) = 0;
-  // The print dialog on a printer already set up; false when cancelled. The unattended desktop
-  // accepts it unchanged (the report prints on its printer with default options).
-  virtual bool PrintDialog(QPrinter& printer) = 0;
+  // The print dialog for a print already set up (printer, copies, pages); it may change them or
+  // choose a file instead; false when cancelled. The unattended desktop accepts it unchanged (the
+  // report prints on its printer with default options).
+  virtual bool PrintDialog(report::PrintSettings& print) = 0;
 
   // Opens an existing file with the desktop's handler (xdg-open, argument vector, no shell).
   // False when the file does not exist, the desktop is unattended, or the handler failed.

@@ -4,7 +4,6 @@
 #include "desktop/qt_desktop.h"
 #include "report/desktop_services.h"
 #include "report/internal.h"
-#include "report/print.h"
 
 extern "C" const qz::report::DesktopServicesTable* qz_desktop_services() {
   using namespace qz;
@@ -12,8 +11,6 @@ extern "C" const qz::report::DesktopServicesTable* qz_desktop_services() {
       .size = sizeof(report::DesktopServicesTable),
       .MakeWidgetApplication = &desktop::MakeWidgetApplication,
       .MakeQtDesktop = &desktop::MakeQtDesktop,
-      .SystemPrinters = &report::ListSystemPrinters,
-      .PrintOut = &report::PrintDocument,
       .WriteXlsx = &report::WriteXlsx,
   };
   return &table;

@@ -386,7 +386,9 @@ void PreviewWindow::PrintButtonClicked(bool& printByViewer) {
     need().setPaperSize(paper);
   });
   Step(proc, 5, [&] {
-    need().printOut(true, 1, [this](QPrinter& printer) { return desktop_.PrintDialog(printer); });
+    need().printOut(true, 1, [this](report::PrintSettings& print) {
+      return desktop_.PrintDialog(print);
+    });
   });
 }
 

@@ -32,6 +32,7 @@
 #include "base/text.h"
 #include "base/trace.h"
 #include "desktop/preview_window.h"
+#include "report/report.h"
 
 extern char** environ;
 
@@ -236,9 +237,27 @@ bool QtDesktop::PrinterSetup(PrinterChoice& c) {
   return true;
 }
 
-bool QtDesktop::PrintDialog(QPrinter& printer) {
+bool QtDesktop::PrintDialog(report::PrintSettings& print) {
+  QPrinter printer;
+  if (!print.printer.empty()) printer.setPrinterName(Q(print.printer));
+  printer.setCopyCount(print.copies);
   QPrintDialog dialog(&printer, DialogParent());
-  return dialog.exec() == QDialog::Accepted;
+  dialog.setMinMax(1, std::max(1, print.pageCount));
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  // The print itself goes to the print system through the report (its answer is known there);
+  // the dialog only chooses.
+  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+    print.file = printer.outputFileName().toStdString();
+  } else {
+    print.printer = printer.printerName().toStdString();
+  }
+  print.copies = std::max(1, printer.copyCount());
+  if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+    print.firstPage = printer.fromPage();
+    print.lastPage = std::max(printer.fromPage(), printer.toPage());
+  }
+  return true;
 }
 
 bool QtDesktop::OpenFile(const std::string& path) {

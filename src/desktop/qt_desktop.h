@@ -33,7 +33,7 @@ class QtDesktop : public Desktop {
                        std::string_view defaultText) override;
   std::optional<std::string> SaveFileDialog(const SaveDialog& dialog) override;
   bool PrinterSetup(PrinterChoice& choice) override;
-  bool PrintDialog(QPrinter& printer) override;
+  bool PrintDialog(report::PrintSettings& print) override;
   bool OpenFile(const std::string& path) override;
   bool OpenAddress(const std::string& address) override;
   bool CopyFileToClipboard(const std::string& path) override;

@@ -115,7 +115,7 @@ class UnattendedDesktop : public Desktop {
           ") -> accepted unchanged");
     return true;
   }
-  bool PrintDialog(QPrinter&) override {
+  bool PrintDialog(report::PrintSettings&) override {
     Trace("Print dialog -> accepted with default options");
     return true;
   }

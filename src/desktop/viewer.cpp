@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
-#include <QPrinter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
@@ -187,7 +186,9 @@ void ReportViewer::clickPrint() {
   emit printButtonClicked(printByViewer);
   if (!printByViewer || !report_) return;
   try {
-    report_->printOut(true, 1, [this](QPrinter& p) { return desktop_.PrintDialog(p); });
+    report_->printOut(true, 1, [this](report::PrintSettings& print) {
+      return desktop_.PrintDialog(print);
+    });
   } catch (const std::exception& e) {
     desktop_.MsgBox("Unable to print the report: " + std::string(e.what()), Buttons::Ok,
                     Icon::Exclamation, "Print");

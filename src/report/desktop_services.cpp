@@ -14,31 +14,10 @@ namespace qz::report {
 
 namespace {
 
-struct Loaded {
-  const DesktopServicesTable* table = nullptr;
-  std::string error;  // why there is no table
-};
-
-Loaded Load() {
-  // Linked in: the program carries the desktop itself.
-  DesktopEntryFn entry = qz_desktop_services;
-  std::string error;
-  if (!entry)
-    entry =
-        reinterpret_cast<DesktopEntryFn>(LoadModuleEntry(kDesktopModuleFile, kDesktopEntry, error));
-  if (entry) {
-    const DesktopServicesTable* table = entry();
-    if (table && table->size == sizeof(DesktopServicesTable)) return {table, ""};
-    error = std::string("File=") + kDesktopModuleFile +
-            "; Error=the module was built with another table of services";
-  }
-  Trace("Desktop module not loaded. " + error);
-  return {nullptr, error};
-}
-
-const Loaded& Module() {
-  static const Loaded loaded = Load();
-  return loaded;
+const ModuleTable<DesktopServicesTable>& Module() {
+  static const ModuleTable<DesktopServicesTable> module(qz_desktop_services, kDesktopModuleFile,
+                                                        kDesktopEntry, "desktop");
+  return module;
 }
 
 bool EnvSet(const char* name) {
@@ -48,15 +27,10 @@ bool EnvSet(const char* name) {
 
 }  // namespace
 
-const DesktopServicesTable* DesktopServices() { return Module().table; }
+const DesktopServicesTable* DesktopServices() { return Module().get(); }
 
 const DesktopServicesTable& RequireDesktopServices(std::string_view what) {
-  const Loaded& m = Module();
-  if (!m.table)
-    throw Error(ErrorKind::ReportEngine,
-                std::string(what) + " is not available: the desktop module could not be loaded (" +
-                    m.error + ")");
-  return *m.table;
+  return Module().require(what);
 }
 
 bool AttendedRun() {

@@ -1,8 +1,9 @@
 // The desktop module (quzprtwn_desktop.so): what needs Qt Widgets, Qt PrintSupport or
 // libxlsxwriter - the application object of a run that may show windows, the Qt desktop (message
-// boxes, dialogs, the preview window with its viewer and designer), the printers and printing,
-// and the spreadsheet export. A job that lays reports out, previews them unattended or exports them
-// to PDF, word processor or text never loads it nor those libraries.
+// boxes, dialogs and the print dialog, the preview window with its viewer and designer), and the
+// spreadsheet export. A job that lays reports out, previews them unattended, prints them without
+// a dialog (the print module, report/print.h) or exports them to PDF, word processor or text
+// never loads it nor those libraries.
 //
 // Contract:
 // - The module is reached through one table of functions. DesktopServices() loads
@@ -44,10 +45,7 @@ struct DesktopServicesTable {
   void (*MakeWidgetApplication)();
   // The Qt desktop of an attended run (desktop::MakeQtDesktop).
   std::unique_ptr<desktop::Desktop> (*MakeQtDesktop)(desktop::RunSettings settings);
-  // SystemPrinters, Report::printOut of a laid-out report and the spreadsheet writer (report.h).
-  std::vector<PrinterEntry> (*SystemPrinters)();
-  void (*PrintOut)(const Report& report, const Document& doc, bool promptUser, int copies,
-                   const PrintDialogHook& dialog);
+  // The spreadsheet writer (Report::exportTo of the spreadsheet format).
   void (*WriteXlsx)(const Document& doc, const std::string& path, const ExportOptions& options);
 };
 

@@ -1,6 +1,6 @@
-// PDF export: every page at its own paper size. The file is written by our own PDF writer
-// (pdf_writer.h); a document it cannot write, or QUZPRTWN_QT_PDF=1 in the environment, goes
-// through QPdfWriter, painted as on the printer.
+// PDF export, and the PDF a print hands to the print system: every page at its own paper size.
+// The bytes come from our own PDF writer (pdf_writer.h); a document it cannot write, or
+// QUZPRTWN_QT_PDF=1 in the environment, goes through QPdfWriter, painted as on a printer.
 #include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
@@ -31,8 +31,9 @@ bool QtPdfWanted() {
   return v && *v && std::string_view(v) != "0";
 }
 
-// Pages first..last painted through QPdfWriter, the whole file in memory.
-void WriteQtPdf(const Document& doc, int first, int last, const std::string& path) {
+// Pages first..last painted through QPdfWriter, the whole file in memory. `what` names the
+// document in messages.
+std::string QtPdfBytes(const Document& doc, int first, int last, const std::string& what) {
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
   QPdfWriter writer(&buffer);
@@ -40,7 +41,7 @@ void WriteQtPdf(const Document& doc, int first, int last, const std::string& pat
   writer.setCreator("quzprtwn");
   writer.setPageLayout(LayoutOf(doc.page(first)));
   QPainter painter;
-  if (!painter.begin(&writer)) throw Error(ErrorKind::FileIo, "PDF file \"" + path + "\" cannot be written");
+  if (!painter.begin(&writer)) throw Error(ErrorKind::FileIo, what + " cannot be written");
   for (int i = first; i <= last; ++i) {
     if (i > first) {
       writer.setPageLayout(LayoutOf(doc.page(i)));
@@ -49,12 +50,22 @@ void WriteQtPdf(const Document& doc, int first, int last, const std::string& pat
     const Page& p = doc.page(i);
     doc.paintPage(i, painter, QRectF(0, 0, p.width, p.height));
   }
-  if (!painter.end()) throw Error(ErrorKind::FileIo, "PDF file \"" + path + "\" could not be completed");
+  if (!painter.end()) throw Error(ErrorKind::FileIo, what + " could not be completed");
   const QByteArray& bytes = buffer.data();
-  WriteWholeFile(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), "PDF file");
+  return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
 }  // namespace
+
+std::string PdfBytes(const Document& doc, int first, int last, const std::string& what) {
+  if (!QtPdfWanted()) {
+    std::string why;
+    std::string bytes = WriteDocumentPdf(doc, first, last, why);
+    if (!bytes.empty()) return bytes;
+    Trace(what + ": written through the painter (" + why + ")");
+  }
+  return QtPdfBytes(doc, first, last, what);
+}
 
 void WritePdf(const Document& doc, const std::string& path, const ExportOptions& options) {
   EnsureGuiApplication();
@@ -66,16 +77,7 @@ void WritePdf(const Document& doc, const std::string& path, const ExportOptions&
   if (first > last) throw Error(ErrorKind::InvalidArgument, "PDF export of no page");
   // The PDF is made in memory and written by WriteWholeFile: a full disk must not leave a cut PDF
   // behind as a success.
-  if (!QtPdfWanted()) {
-    std::string why;
-    std::string bytes = WriteDocumentPdf(doc, first, last, why);
-    if (!bytes.empty()) {
-      WriteWholeFile(path, bytes, "PDF file");
-      return;
-    }
-    Trace("PDF file \"" + path + "\": written through the painter (" + why + ")");
-  }
-  WriteQtPdf(doc, first, last, path);
+  WriteWholeFile(path, PdfBytes(doc, first, last, "PDF file \"" + path + "\""), "PDF file");
 }
 
 }  // namespace qz::report

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/whole_file.h"
 #include "report/document.h"
 #include "report/report.h"
 
@@ -34,20 +35,16 @@ bool PaperTwips(int code, long& width, long& length);
 
 // Writers of the export formats (export_*.cpp). Each writes the whole file or throws.
 void WritePdf(const Document& doc, const std::string& path, const ExportOptions& options);
+// Pages first..last (0-based) as a PDF in memory: our own writer, or the painter where the writer
+// cannot write the document (traced) or QUZPRTWN_QT_PDF=1 asks for it. `what` names the document
+// in messages; a failure throws FileIo.
+std::string PdfBytes(const Document& doc, int first, int last, const std::string& what);
 void WriteXlsx(const Document& doc, const std::string& path, const ExportOptions& options);
 void WriteRtf(const Document& doc, const std::string& path, const ExportOptions& options);
 void WriteText(const Document& doc, const std::string& path, const ExportOptions& options);
-// Export files are written whole or not at all (export_file.cpp). The bytes go to a temporary
-// file beside `path` (their room reserved on the disk first; flushed instead where the file
-// system cannot reserve, and for a file a library writes), which is closed, every step checked,
-// and then renamed to `path`.
-// A failure throws FileIo naming `what` ("PDF file"), the path and the reason, and leaves no
-// temporary file behind and the file under the name as it was. WriteThroughTemporary is the
-// form for a library that writes a file by name itself: `write` writes the temporary path it is
-// given, or throws.
-void WriteWholeFile(const std::string& path, std::string_view bytes, std::string_view what);
-void WriteThroughTemporary(const std::string& path, std::string_view what,
-                           const std::function<void(const std::string& temporary)>& write);
+// Export files are written whole or not at all (base/whole_file.h).
+using ::qz::WriteThroughTemporary;
+using ::qz::WriteWholeFile;
 // The text of the character grid (the text export writes it as UTF-8).
 std::string TextGrid(const Document& doc, const ExportOptions& options);
 

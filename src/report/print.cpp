@@ -1,84 +1,127 @@
-// The printers of the system and printing (Qt PrintSupport). Built into the desktop module and
-// reached through its table (desktop_services.h), so that a job that never prints never loads
-// Qt PrintSupport.
+// The print system through libcups: the queues, and a document handed to one so that the
+// scheduler's answer is known (report/print.h). Built into the print module quzprtwn_print.so and
+// reached through its table; no Qt here.
 #include "report/print.h"
 
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <cups/cups.h>
 
-#include <algorithm>
+#include <memory>
+#include <string>
 
 #include "base/error.h"
 #include "base/trace.h"
-#include "report/desktop_services.h"
-#include "report/document.h"
-#include "report/internal.h"
 
 namespace qz::report {
 
 namespace {
 
-Error EngineError(std::string message) {
-  return Error(ErrorKind::ReportEngine, std::move(message));
+// A scheduler that asks for a password gets none, so that its refusal, not a prompt on the
+// terminal, is the answer: no person is there to type one.
+const char* NoPassword(const char*, http_t*, const char*, const char*, void*) { return nullptr; }
+
+void Unattended() { cupsSetPasswordCB2(NoPassword, nullptr); }
+
+// The scheduler's answer to the last request: its message and its status name.
+std::string Reason() {
+  const std::string status = ippErrorString(cupsLastError());
+  const char* message = cupsLastErrorString();
+  if (!message || !*message || status == message) return status;
+  return std::string(message) + " (" + status + ")";
+}
+
+std::string QueueName(const cups_dest_t& d) {
+  return d.instance ? std::string(d.name) + "/" + d.instance : std::string(d.name);
+}
+
+struct DestFree {
+  void operator()(cups_dest_t* d) const { cupsFreeDests(1, d); }
+};
+using DestPtr = std::unique_ptr<cups_dest_t, DestFree>;
+
+// The queue `printer` names ("" the default, "name/instance" an instance), with its options.
+DestPtr FindQueue(const std::string& printer) {
+  std::string name = printer, instance;
+  if (size_t slash = printer.find('/'); slash != std::string::npos) {
+    name = printer.substr(0, slash);
+    instance = printer.substr(slash + 1);
+  }
+  return DestPtr(cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.empty() ? nullptr : name.c_str(),
+                                  instance.empty() ? nullptr : instance.c_str()));
+}
+
+Error Refused(const SpoolJob& job, const std::string& queue, const std::string& reason) {
+  return Error(ErrorKind::ReportEngine, "The print system did not take the print of \"" +
+                                            job.title + "\" on " + queue + ": " + reason);
+}
+
+std::vector<PrinterEntry> CupsPrinters() {
+  Unattended();
+  cups_dest_t* dests = nullptr;
+  const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+  if (count == 0 && cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
+    Trace("The print system lists no printer: " + Reason());
+  std::vector<PrinterEntry> out;
+  for (int i = 0; i < count; ++i) {
+    const cups_dest_t& d = dests[i];
+    const char* model = cupsGetOption("printer-make-and-model", d.num_options, d.options);
+    const std::string name = QueueName(d);
+    out.push_back(PrinterEntry{name, model ? model : "", name, d.is_default != 0});
+  }
+  cupsFreeDests(count, dests);
+  return out;
+}
+
+int CupsSpool(const SpoolJob& job) {
+  Unattended();
+  const DestPtr dest = FindQueue(job.printer);
+  if (!dest)
+    throw Refused(job, job.printer.empty() ? "the default printer" : "\"" + job.printer + "\"",
+                  job.printer.empty() ? "there is no default printer; " + Reason()
+                                      : "no such printer; " + Reason());
+  const std::string queue = "\"" + QueueName(*dest) + "\"";
+  // The queue's own options (an instance's settings), as the print commands take them, then
+  // the copies of this print.
+  cups_option_t* options = nullptr;
+  int count = 0;
+  for (int i = 0; i < dest->num_options; ++i)
+    count = cupsAddOption(dest->options[i].name, dest->options[i].value, count, &options);
+  if (job.copies > 1)
+    count = cupsAddOption("copies", std::to_string(job.copies).c_str(), count, &options);
+  const int id = cupsCreateJob(CUPS_HTTP_DEFAULT, dest->name, job.title.c_str(), count, options);
+  cupsFreeOptions(count, options);
+  if (id == 0) throw Refused(job, queue, Reason());
+
+  // The document. A job the scheduler made but did not get whole is cancelled, so that nothing
+  // half-sent prints.
+  bool sent = cupsStartDocument(CUPS_HTTP_DEFAULT, dest->name, id, job.title.c_str(),
+                                CUPS_FORMAT_PDF, 1) == HTTP_STATUS_CONTINUE &&
+              cupsWriteRequestData(CUPS_HTTP_DEFAULT, job.document.data(), job.document.size()) ==
+                  HTTP_STATUS_CONTINUE;
+  std::string reason = sent ? "" : Reason();
+  const ipp_status_t finished = cupsFinishDocument(CUPS_HTTP_DEFAULT, dest->name);
+  if (sent && finished > IPP_STATUS_OK_EVENTS_COMPLETE) {
+    sent = false;
+    reason = Reason();
+  }
+  if (!sent) {
+    cupsCancelJob2(CUPS_HTTP_DEFAULT, dest->name, id, 0);
+    throw Refused(job, queue, reason + "; job " + std::to_string(id) + " is cancelled");
+  }
+  Trace("Print job " + std::to_string(id) + " of \"" + job.title + "\" taken by the print system on " +
+        queue + " (" + std::to_string(job.pages) + (job.pages == 1 ? " page, " : " pages, ") +
+        std::to_string(job.copies) + (job.copies == 1 ? " copy)" : " copies)"));
+  return id;
 }
 
 }  // namespace
 
-std::vector<PrinterEntry> ListSystemPrinters() {
-  EnsureGuiApplication();
-  std::vector<PrinterEntry> out;
-  QString def = QPrinterInfo::defaultPrinterName();
-  for (const QPrinterInfo& p : QPrinterInfo::availablePrinters())
-    out.push_back(PrinterEntry{p.printerName().toStdString(), p.makeAndModel().toStdString(),
-                               p.printerName().toStdString(), p.printerName() == def});
-  return out;
-}
-
-void PrintDocument(const Report& report, const Document& doc, bool promptUser, int copies,
-                   const PrintDialogHook& dialog) {
-  EnsureGuiApplication();
-  const std::string& printerName = report.printerName();
-  QPrinterInfo info = printerName.empty()
-                          ? QPrinterInfo::defaultPrinter()
-                          : QPrinterInfo::printerInfo(QString::fromStdString(printerName));
-  if (info.isNull()) {
-    if (!printerName.empty()) {
-      Trace("Report printer \"" + printerName + "\" is gone; the default printer is used.");
-      info = QPrinterInfo::defaultPrinter();
-    }
-    if (info.isNull()) throw EngineError("No printer is available to print the report");
-  }
-  QPrinter printer(info, QPrinter::HighResolution);
-  printer.setDocName(QString::fromStdString(report.title().empty() ? "Report" : report.title()));
-  printer.setCopyCount(std::max(1, copies));
-  printer.setFullPage(true);
-  const Page& first = doc.page(0);
-  QPageLayout layout(QPageSize(QSizeF(first.width / 1440.0, first.height / 1440.0), QPageSize::Inch,
-                               QString(), QPageSize::ExactMatch),
-                     QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
-  if (first.width > first.height)
-    layout = QPageLayout(QPageSize(QSizeF(first.height / 1440.0, first.width / 1440.0),
-                                   QPageSize::Inch, QString(), QPageSize::ExactMatch),
-                         QPageLayout::Landscape, QMarginsF(0, 0, 0, 0));
-  printer.setPageLayout(layout);
-  if (promptUser && dialog && !dialog(printer)) return;  // cancelled: nothing printed
-  QPainter painter;
-  if (!painter.begin(&printer))
-    throw EngineError("The printer \"" + printer.printerName().toStdString() + "\" cannot print");
-  int from = 0, to = doc.pageCount() - 1;
-  if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
-    from = std::max(0, printer.fromPage() - 1);
-    to = std::min(to, printer.toPage() - 1);
-  }
-  for (int i = from; i <= to; ++i) {
-    if (i > from) printer.newPage();
-    doc.paintPage(i, painter, QRectF(0, 0, printer.width(), printer.height()));
-  }
-  if (!painter.end())
-    throw EngineError("The print job failed on \"" + printer.printerName().toStdString() + "\"");
-}
-
 }  // namespace qz::report
+
+extern "C" const qz::report::PrintServicesTable* qz_print_services() {
+  static const qz::report::PrintServicesTable table = {
+      .size = sizeof(qz::report::PrintServicesTable),
+      .Printers = &qz::report::CupsPrinters,
+      .Spool = &qz::report::CupsSpool,
+  };
+  return &table;
+}

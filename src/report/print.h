@@ -1,16 +1,56 @@
-// The printers of the system and printing (print.cpp), as the desktop module's table offers them
-// (desktop_services.h): callers use SystemPrinters() and Report::printOut of report.h.
+// Printing through the print system (CUPS). The printers and the hand-over of a document live in
+// the print module quzprtwn_print.so (libcups alone, no Qt), reached through one table of
+// functions: only a job that prints loads libcups, and a print without a dialog loads neither Qt
+// Widgets nor Qt PrintSupport. Callers use SystemPrinters() and Report::printOut of report.h.
+//
+// Contract:
+// - PrintServices() loads the module from the folder of the running executable on first need and
+//   keeps its table for the process; a program that links the print code itself (tests,
+//   benchmarks) gets the table without loading. When it cannot be loaded, one trace line names
+//   the file and the reason, PrintServices() gives null for the rest of the run and
+//   RequirePrintServices throws qz::Error (ReportEngine) naming what was wanted.
+// - Printers: the queues the scheduler offers, in its order, the default one marked; none, with a
+//   trace line, when the scheduler cannot be reached.
+// - Spool hands a PDF to the queue `printer` ("" the default queue, "name/instance" an instance)
+//   and returns the job id the scheduler gave it, traced with the queue. Whatever the scheduler
+//   does not take (a queue that does not accept jobs, an unknown queue, no default queue, no
+//   scheduler, a document it stopped reading) throws qz::Error (ReportEngine) with the scheduler's
+//   reason, and a job it had begun is cancelled. A stopped queue takes the job and holds it: that
+//   is success. Nothing waits for a person: a scheduler that asks for a password is refused one.
+// - The entry point is `qz_print_services` (C linkage) of print.cpp.
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "report/report.h"
 
 namespace qz::report {
 
-std::vector<PrinterEntry> ListSystemPrinters();
-// Prints the laid-out pages of `report` on its printer (Report::printOut).
-void PrintDocument(const Report& report, const Document& doc, bool promptUser, int copies,
-                   const PrintDialogHook& dialog);
+// A document for the print system.
+struct SpoolJob {
+  std::string printer;        // "" the default queue
+  std::string title;          // the job's name on the queue
+  int copies = 1;
+  int pages = 0;              // for the trace line
+  std::string_view document;  // a PDF
+};
+
+struct PrintServicesTable {
+  // sizeof(PrintServicesTable) of the build that made the table.
+  uint32_t size;
+  std::vector<PrinterEntry> (*Printers)();
+  int (*Spool)(const SpoolJob& job);
+};
+
+inline constexpr const char* kPrintModuleFile = "quzprtwn_print.so";
+inline constexpr const char* kPrintEntry = "qz_print_services";
+
+// The table, loaded on first call; null when it cannot be loaded (traced once).
+const PrintServicesTable* PrintServices();
+// The table, or qz::Error (ReportEngine): "<what> is not available: the print module ...".
+const PrintServicesTable& RequirePrintServices(std::string_view what);
 
 }  // namespace qz::report

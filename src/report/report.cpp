@@ -13,6 +13,7 @@
 #include "report/desktop_services.h"
 #include "report/document.h"
 #include "report/internal.h"
+#include "report/print.h"
 
 namespace qz::report {
 
@@ -301,10 +302,10 @@ void Report::setLeftMargin(long twips) { margins_[2] = std::max(0L, twips); chan
 void Report::setRightMargin(long twips) { margins_[3] = std::max(0L, twips); changed(); }
 
 // ---- Printers ------------------------------------------------------------------------------
-// The printers and printing live in the desktop module (desktop_services.h, print.cpp).
+// The printers and the print system live in the print module (print.h).
 
 std::vector<PrinterEntry> SystemPrinters() {
-  return RequireDesktopServices("The list of printers").SystemPrinters();
+  return RequirePrintServices("The list of printers").Printers();
 }
 
 bool Report::selectPrinter(std::string_view driver, std::string_view device, std::string_view port) {
@@ -325,8 +326,30 @@ bool Report::selectPrinter(std::string_view driver, std::string_view device, std
 }
 
 void Report::printOut(bool promptUser, int copies, const PrintDialogHook& dialog) {
+  EnsureGuiApplication();
   auto doc = render();
-  RequireDesktopServices("Printing").PrintOut(*this, *doc, promptUser, copies, dialog);
+  const int pages = doc->pageCount();
+  if (pages <= 0) throw EngineError("The report has no page to print");
+  PrintSettings settings;
+  settings.printer = printerName_;
+  settings.copies = std::max(1, copies);
+  settings.lastPage = pages;
+  settings.pageCount = pages;
+  if (promptUser && dialog && !dialog(settings)) return;  // cancelled: nothing printed
+  const int first = std::clamp(settings.firstPage, 1, pages);
+  const int last = std::clamp(settings.lastPage, first, pages);
+  const std::string name = title_.empty() ? "Report" : title_;
+  if (!settings.file.empty()) {
+    WriteWholeFile(settings.file, PdfBytes(*doc, first - 1, last - 1, "PDF file \"" + settings.file + "\""),
+                   "PDF file");
+    return;
+  }
+  const std::string pdf = PdfBytes(*doc, first - 1, last - 1, "The print of \"" + name + "\"");
+  RequirePrintServices("Printing").Spool(SpoolJob{.printer = settings.printer,
+                                                  .title = name,
+                                                  .copies = std::max(1, settings.copies),
+                                                  .pages = last - first + 1,
+                                                  .document = pdf});
 }
 
 // ---- Export --------------------------------------------------------------------------------

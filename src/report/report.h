@@ -39,7 +39,6 @@
 #include "db/recordset.h"
 
 class QPainter;
-class QPrinter;
 class QImage;
 class QRectF;
 
@@ -287,9 +286,18 @@ struct PrinterEntry {
 // The printers of the system (CUPS queues), in the system's order.
 std::vector<PrinterEntry> SystemPrinters();
 
-// The print dialog, supplied by the desktop; it may change the printer, copies and pages and
-// returns false when the user cancelled.
-using PrintDialogHook = std::function<bool(QPrinter&)>;
+// What a print is made of; the print dialog may change it.
+struct PrintSettings {
+  std::string printer;  // the queue; "" the default printer
+  int copies = 1;
+  int firstPage = 1, lastPage = 1;  // 1-based, both printed
+  int pageCount = 1;                // the report's pages: the bounds of the range
+  std::string file;  // not empty: the person chose to print into this file (a PDF) instead
+};
+
+// The print dialog, supplied by the desktop; it may change the settings and returns false when
+// the user cancelled.
+using PrintDialogHook = std::function<bool(PrintSettings&)>;
 
 class Report {
  public:
@@ -382,8 +390,10 @@ class Report {
   const std::string& driverName() const { return driverName_; }
   const std::string& portName() const { return portName_; }
 
-  // Prints every page on the selected printer. With promptUser and a dialog hook the hook runs
-  // first (false from it: nothing printed, no error). Throws ReportEngine when the printer fails.
+  // Prints every page on the selected printer: the pages go to the print system as a PDF of
+  // our own writer, and its answer is known (report/print.h): the job id is traced; a print the
+  // print system did not take throws ReportEngine with its reason. With promptUser and a dialog
+  // hook the hook runs first (false from it: nothing printed, no error).
   void printOut(bool promptUser = false, int copies = 1, const PrintDialogHook& dialog = {});
 
   // Export: through the options (diskFileName, format) or directly. The file is written whole;

@@ -165,7 +165,7 @@ void RunAdjusted(Job& job, const AdjustedKind& kind, const RoutineCall& call,
     std::vector<Sql> sets;
     sets.push_back(extra.header ? extra.header(std::move(header)) : std::move(header));
     sets.push_back(reports::LineStatement(kind.doc, keys, {.taxPlan = true}));
-    for (Sql& s : reports::MasterSets(call.copies)) sets.push_back(std::move(s));
+    for (Sql& s : reports::MasterSets(call.copySet())) sets.push_back(std::move(s));
     Sql sizes("Select * From Sizedata Where recordof = ");
     sets.push_back(std::move(sizes.bind(Value(std::string(kind.recordof)))));
     if (!kind.returns.detail.empty()) {
@@ -210,7 +210,9 @@ void TransferOutPreview(Job& job, const Value& reportFile, Value& recno, const V
                         int16_t& copies, int16_t& balanceSwitch, std::string& transferOutText,
                         int16_t& forMail) {
   if (copies == 0) copies = 1;
-  const RoutineCall call = CallOf(reportFile, recno, copies, page, forMail == 1);
+  RoutineCall call = CallOf(reportFile, recno, copies, page, forMail == 1);
+  // A pass of the dispatch's per-copy loop prints the title of its own copy.
+  if (job.CopyOfPass > 0) call.firstCopy = job.CopyOfPass;
   KindSteps extra;
   // Every printed transfer-out counts one more print, whatever the output; its party's balance
   // through its date when the layout asks for balances.

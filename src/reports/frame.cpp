@@ -95,9 +95,10 @@ std::string QuotedList(const std::vector<std::string>& numbers) {
   return out;
 }
 
-std::vector<Value> CopyNumbers(int copies) {
+std::vector<Value> CopyNumbers(CopySet copies) {
   std::vector<Value> out;
-  for (int c = 1; c <= std::max(copies, 1); ++c) out.emplace_back(c);
+  const int first = std::max(copies.first, 1);
+  for (int c = 0; c < std::max(copies.count, 1); ++c) out.emplace_back(first + c);
   return out;
 }
 
@@ -508,9 +509,12 @@ void OutputAndOpen(app::Job& job, const report::ReportPtr& report, int32_t kind,
 
 void PrintWithDialog(app::Job& job, const report::ReportPtr& report, std::string_view proc) {
   try {
-    report->printOut(true, 1, [&job](QPrinter& printer) { return job.Desktop().PrintDialog(printer); });
+    report->printOut(true, 1, [&job](report::PrintSettings& print) {
+      return job.Desktop().PrintDialog(print);
+    });
   } catch (const std::exception& e) {
     Trace(std::string(proc) + ": the report was not printed. Desc=" + e.what());
+    job.FailOutput(std::string(proc) + ": the report was not printed: " + e.what());
   }
 }
 
@@ -580,6 +584,7 @@ std::string RunReportRoutine(app::Job& job, const RoutineSpec& spec, const Routi
                                    : JoinPath(MailFolder(), MailPdfName(spec.mailPrefix,
                                                                         call.named(), spec.name));
       const bool made = ExportMailPdf(report, path, spec.name);
+      if (!made) job.FailOutput(std::string(spec.name) + ": the mail PDF was not written");
       stage(made ? Stage::Mailed : Stage::MailFailed);
       return made ? std::filesystem::path(path).filename().string() : std::string();
     }
@@ -599,6 +604,10 @@ std::string RunReportRoutine(app::Job& job, const RoutineSpec& spec, const Routi
     SaveBack(job, call.reportFile);
   } catch (const std::exception& e) {
     app::WriteTrace(errorTraceText(spec.name, e, 0));
+    // A routine that ends before its print, export or mail PDF has not made what the job asked
+    // for; a preview has nothing to hand back.
+    if ((call.mail && !spec.mailPrefix.empty()) || call.page.kind != app::kPreview)
+      job.FailOutput(std::string(spec.name) + " stopped: " + e.what());
   }
   return "";
 }

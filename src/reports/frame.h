@@ -29,7 +29,9 @@
 //   the set's number); a page setting that fails is skipped (traced); a layout field the data
 //   lacks prints empty (the engine traces it). A missing document number is traced by name. Any
 //   other failure ends the routine with "<name> error. Err=...; Desc=...; Erl=0" in the trace;
-//   RunReportRoutine never throws to the dispatcher.
+//   RunReportRoutine never throws to the dispatcher. Output the job asked for and did not get (a
+//   print, an export or a mail PDF not made, the routine ended before it) fails the job's output
+//   (app::Job::FailOutput, exit status 3); a preview never does.
 // - Layout: the file the layout row names, in the report folder; a file that is not a layout of
 //   ours is replaced by the routine's stock layout "<name>.rpt" of the same folder (traced). A
 //   name with a ".." component is refused (traced): a routine reads and replaces only files it
@@ -37,8 +39,9 @@
 // - Output, exactly one of: the mail PDF (RoutineSpec has a mail prefix and the job's mail flag is 1,
 //   whatever the output kind); the print or export of the output kind through app::OutputReport,
 //   with the exported file opened (or, with RoutineSpec::printWithDialog, a print through the
-//   print dialog); the preview (output kind 0), which returns when the window closes. The mail PDF is written whole or not at all; its bare file name is the result, or ""
-//   when no file was made.
+//   print dialog); the preview (output kind 0), which returns when the window closes. The mail
+//   PDF is written whole or not at all; its bare file name is the result, or "" when no file was
+//   made.
 // - After a print, export or preview (never after a mail PDF), the designer's layout replaces the
 //   report file, only when the designer saved it in this process.
 // - State: everything of a call lives in the call (RoutineRun); nothing is global.
@@ -101,8 +104,17 @@ NumberList SplitNumbers(std::string_view list, NumberKey key = NumberKey::Text);
 std::vector<Value> NumericItems(const std::vector<std::string>& numbers, std::string_view proc);
 // 'A1','A2' for display, names and the tax-line services (which take the quotes off again).
 std::string QuotedList(const std::vector<std::string>& numbers);
-// The copy numbers 1..n; copies 0 or less give {1}.
-std::vector<Value> CopyNumbers(int copies);
+// The copies a call prints, named by their copy-title numbers (Pcopymaster.Pcopyno): `count`
+// copies from `first`. A routine called once for all the job's copies prints 1..count (the form
+// an int gives); a pass of the dispatch's per-copy loop prints its own copy k alone (first k).
+struct CopySet {
+  CopySet(int count, int first = 1) : count(count), first(first) {}
+  int count;
+  int first;
+};
+// The copy numbers first..first+count-1; a count of 0 or less gives the first alone, a first
+// below 1 starts at 1.
+std::vector<Value> CopyNumbers(CopySet copies);
 // '1','2','3' as the copy list is written.
 std::string CopyListText(int copies);
 // A ledger balance as text: "1234.50 Dr." / "1234.50 Cr.".
@@ -292,11 +304,14 @@ struct RoutineCall {
   std::vector<std::string> numbers{};  // the documents of the job's list (SplitNumbers)
   std::vector<std::string> listed{};   // its items as listed, for names; empty: `numbers`
   int copies = 1;                    // after the routine made 0 into 1
+  int firstCopy = 1;                 // the copy title of the first copy (app::Job::CopyOfPass)
   app::PageValues page{};            // page.kind is the output kind
   bool mail = false;                 // the job's mail flag is 1
 
   // What the export and mail names are made of: the list as listed.
   const std::vector<std::string>& named() const { return listed.empty() ? numbers : listed; }
+  // The copies, by their copy titles.
+  CopySet copySet() const { return {copies, firstCopy}; }
 };
 
 // The state of one call, handed to the routine's own steps.

@@ -145,7 +145,7 @@ Sql LineStatement(const ProductDocument& doc, const std::vector<Value>& keys,
   return s;
 }
 
-std::vector<Sql> MasterSets(int copies) {
+std::vector<Sql> MasterSets(CopySet copies) {
   return {Sql("Select * From Party"), Sql("Select * From Product"), Sql("Select * From Stock"),
           Sql("Select * From Company"), CopyTitles(copies)};
 }
@@ -161,7 +161,7 @@ RoutineCall DocumentCall(const Value& reportFile, const Value& recno, int copies
                      .mail = mail};
 }
 
-Sql CopyTitles(int copies) {
+Sql CopyTitles(CopySet copies) {
   Sql s("Select * From Pcopymaster Where Val(Pcopyno) In (");
   s.in(CopyNumbers(copies)) << ")";
   return s;

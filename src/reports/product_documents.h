@@ -86,11 +86,11 @@ Sql LineStatement(const ProductDocument& doc, const std::vector<Value>& keys,
 // The plan's first row, joined to `column` (a tax name): " LEFT JOIN taxplan ON ... ".
 std::string FirstPlanRowJoin(std::string_view column);
 
-// "Select * From Pcopymaster Where Val(Pcopyno) In (1,2,..)".
-Sql CopyTitles(int copies);
+// "Select * From Pcopymaster Where Val(Pcopyno) In (1,2,..)": the titles of the copies.
+Sql CopyTitles(CopySet copies);
 // The master tables every product document binds after its header and lines: party, product,
 // stock, company and the copy titles.
-std::vector<Sql> MasterSets(int copies);
+std::vector<Sql> MasterSets(CopySet copies);
 
 // The call of a document routine (the product documents, the sale invoice): the number list
 // split (its documents compared as `key` says), copies as the caller made them.

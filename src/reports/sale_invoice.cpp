@@ -55,11 +55,14 @@ const RoutineSpec kTransferOutQuzr{
     .exportPrefix = "TOUT-",
 };
 
-// The call's values: copies 0 made 1 (written back), the number list split.
-RoutineCall CallOf(const Value& reportFile, const Value& recno, int16_t& copies,
+// The call's values: copies 0 made 1 (written back), the number list split, and in a pass of
+// the dispatch's per-copy loop the copy it prints.
+RoutineCall CallOf(const Job& job, const Value& reportFile, const Value& recno, int16_t& copies,
                    const PageValues& page, int16_t forMail) {
   if (copies == 0) copies = 1;
-  return reports::DocumentCall(reportFile, recno, copies, page, forMail == 1);
+  RoutineCall call = reports::DocumentCall(reportFile, recno, copies, page, forMail == 1);
+  if (job.CopyOfPass > 0) call.firstCopy = job.CopyOfPass;
+  return call;
 }
 
 }  // namespace
@@ -76,7 +79,7 @@ void VY_SaleInvoicePreview(Job& job, const Value& reportFile, Value& recno, cons
              TraceItem(pdfFileName) + "; PdfFileLocation=" + TraceItem(pdfFileLocation));
   StepLog log;
   log.start("1. Start: ");
-  const RoutineCall call = CallOf(reportFile, recno, copies, page, forMail);
+  const RoutineCall call = CallOf(job, reportFile, recno, copies, page, forMail);
   RoutineSteps steps;
   steps.dataSets = [&](RoutineRun& run) {
     db::Connection& conn = run.conn;
@@ -94,7 +97,7 @@ void VY_SaleInvoicePreview(Job& job, const Value& reportFile, Value& recno, cons
     literals << ",";
     literals << reports::TargetColumns(conn, sw.target, last);
     const std::vector<Sql> statements = reports::SaleInvoiceDataSets(
-        conn, call.numbers, sw, productOrder, call.copies, literals, log);
+        conn, call.numbers, sw, productOrder, call.copySet(), literals, log);
     reports::RefreshProductComposition(conn, detailTable.textOrEmpty(),
                                        reports::ReturnsTableOf(headerTable.textOrEmpty()),
                                        call.numbers, true, &log);
@@ -181,7 +184,7 @@ void VY_SaleInvoicePreview(Job& job, const Value& reportFile, Value& recno, cons
 void VY_SaleInvoicePreview_QUZR(Job& job, const Value& reportFile, Value& recno,
                                 const Value& docWord, const Value& headerTable,
                                 const Value& detailTable, PageValues& page, int16_t& copies) {
-  const RoutineCall call = CallOf(reportFile, recno, copies, page, 0);
+  const RoutineCall call = CallOf(job, reportFile, recno, copies, page, 0);
   StepLog log;
   RoutineSteps steps;
   steps.dataSets = [&](RoutineRun& run) {
@@ -197,7 +200,7 @@ void VY_SaleInvoicePreview_QUZR(Job& job, const Value& reportFile, Value& recno,
            Value(tax.totalOn), Value(tax.totalTax)});
     }
     figures::ZR_PrepareTaxCalProductWise_QUZR(conn, reports::QuotedList(call.numbers), 0, 0, "");
-    return reports::SaleInvoiceDataSetsQuzr(call.numbers, call.copies);
+    return reports::SaleInvoiceDataSetsQuzr(call.numbers, call.copySet());
   };
   steps.onStage = [&](Stage stage) {
     if (stage == Stage::Export) log.stamp("27. Qprint Export Start: ");
@@ -213,7 +216,7 @@ void TransferOutPreview_QUZR(Job& job, const Value& reportFile, Value& recno, co
                              const Value& headerTable, const Value& detailTable, PageValues& page,
                              int16_t& copies, int16_t& balanceSwitch, std::string& transferOutText,
                              int16_t& forMail, int16_t& reportHasSnoField) {
-  const RoutineCall call = CallOf(reportFile, recno, copies, page, forMail);
+  const RoutineCall call = CallOf(job, reportFile, recno, copies, page, forMail);
   const std::string detail = detailTable.textOrEmpty();
   RoutineSteps steps;
   steps.dataSets = [&](RoutineRun& run) {
@@ -250,7 +253,7 @@ void TransferOutPreview_QUZR(Job& job, const Value& reportFile, Value& recno, co
     reports::SetSizeRowPositions(conn, "TOUT", detail, call.numbers);
     figures::ZR_PrepareTaxCalProductWise(conn, reports::QuotedList(call.numbers), 1, 0, "");
     const std::vector<Sql> statements = reports::TransferOutDataSetsQuzr(
-        call.numbers, call.copies, transferOutText, reportHasSnoField == 1);
+        call.numbers, call.copySet(), transferOutText, reportHasSnoField == 1);
     reports::RefreshProductComposition(conn, detail,
                                        reports::ReturnsTableOf(headerTable.textOrEmpty()),
                                        call.numbers, false, nullptr);

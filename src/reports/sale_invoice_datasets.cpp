@@ -9,6 +9,7 @@
 #include "base/text.h"
 #include "base/trace.h"
 #include "figures/tax_lines.h"
+#include "reports/product_documents.h"
 #include "reports/sale_invoice_report.h"
 
 namespace qz::reports {
@@ -81,12 +82,6 @@ Sql ReturnStatement(std::string_view headerTable, const std::vector<std::string>
   return s;
 }
 
-Sql CopyTitles(int copies) {
-  Sql s("Select * From Pcopymaster Where Val(Pcopyno) In (");
-  s.in(CopyNumbers(copies)) << ")";
-  return s;
-}
-
 // The statement with its values written in as literals (for "query.txt").
 std::string WithLiterals(const Sql& s) {
   std::string out;
@@ -111,7 +106,7 @@ std::string WithLiterals(const Sql& s) {
 
 // The ten statements of a "QUZR" report: its own header and lines, the plain tables, the copy
 // titles, the eighth set (doctors or size rows), units and the return lines.
-std::vector<Sql> QuzrDataSets(Sql header, Sql lines, int copies, Sql eighth, Sql returns) {
+std::vector<Sql> QuzrDataSets(Sql header, Sql lines, CopySet copies, Sql eighth, Sql returns) {
   return {std::move(header),
           std::move(lines),
           Sql("Select * From Party"),
@@ -127,7 +122,7 @@ std::vector<Sql> QuzrDataSets(Sql header, Sql lines, int copies, Sql eighth, Sql
 }  // namespace
 
 std::vector<Sql> SaleInvoiceDataSets(db::Connection& conn, const std::vector<std::string>& numbers,
-                                     const SaleSwitches& sw, int productOrder, int copies,
+                                     const SaleSwitches& sw, int productOrder, CopySet copies,
                                      const Sql& literalColumns, StepLog& log) {
   const std::string H = "sale", D = "saledetail";
   log.stamp("14. Start: ");
@@ -248,7 +243,7 @@ std::vector<Sql> SaleInvoiceDataSets(db::Connection& conn, const std::vector<std
           ReturnStatement(H, numbers, false, 1102)};
 }
 
-std::vector<Sql> SaleInvoiceDataSetsQuzr(const std::vector<std::string>& numbers, int copies) {
+std::vector<Sql> SaleInvoiceDataSetsQuzr(const std::vector<std::string>& numbers, CopySet copies) {
   const std::string R = "sale", D = "saledetail";
   Sql header;
   header << "SELECT " << R << ".*," << kHeaderFigures << ",party_1.pname As Salespersonname "
@@ -271,7 +266,7 @@ std::vector<Sql> SaleInvoiceDataSetsQuzr(const std::vector<std::string>& numbers
                       ReturnStatement(R, numbers, true, 1102));
 }
 
-std::vector<Sql> TransferOutDataSetsQuzr(const std::vector<std::string>& numbers, int copies,
+std::vector<Sql> TransferOutDataSetsQuzr(const std::vector<std::string>& numbers, CopySet copies,
                                          std::string_view packInfo, bool doctorSet) {
   const std::string H = "Transferout", D = "transferoutdetail";
   Sql header;

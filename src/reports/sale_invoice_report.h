@@ -69,10 +69,10 @@ void RefreshProductComposition(db::Connection& conn, std::string_view detailTabl
 
 // The ten statements of the QUZW sale invoice, in binding order.
 std::vector<Sql> SaleInvoiceDataSets(db::Connection& conn, const std::vector<std::string>& numbers,
-                                     const SaleSwitches& sw, int productOrder, int copies,
+                                     const SaleSwitches& sw, int productOrder, CopySet copies,
                                      const Sql& literalColumns, StepLog& log);
-std::vector<Sql> SaleInvoiceDataSetsQuzr(const std::vector<std::string>& numbers, int copies);
-std::vector<Sql> TransferOutDataSetsQuzr(const std::vector<std::string>& numbers, int copies,
+std::vector<Sql> SaleInvoiceDataSetsQuzr(const std::vector<std::string>& numbers, CopySet copies);
+std::vector<Sql> TransferOutDataSetsQuzr(const std::vector<std::string>& numbers, CopySet copies,
                                          std::string_view packInfo, bool doctorSet);
 
 }  // namespace qz::reports

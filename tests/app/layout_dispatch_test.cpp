@@ -3,6 +3,8 @@
 // copy loops, the page values, and the failures that must print nothing.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "run_job.h"
 
 namespace qz::test {
@@ -16,7 +18,10 @@ struct StyleCase {
 };
 
 // Every style code reaches its routine with the arguments of its row. The job: numbers "11",
-// copies 2, preview (kind 0), forMail 1; customfooter is off, so the page values are 0.
+// copies 2, preview (kind 0), forMail 1; customfooter is off, so the page values are 0. The
+// layout file is no layout and the home holds no stock layout, so no routine gets past its
+// layout: a routine that makes the mail PDF the job asks for (forMail 1) makes none, and the job
+// ends with exit status 3; for the others the job was a preview, which is no failure.
 TEST(LayoutDispatch, EveryStyleCodeReachesItsRoutine) {
   const std::string P = "0," + kZeroPage;
   const StyleCase cases[] = {
@@ -66,6 +71,7 @@ TEST(LayoutDispatch, EveryStyleCodeReachesItsRoutine) {
       {9001, ""},
       {4242, ""},
   };
+  const std::set<int> mailing = {1101, 32001, 1201, 1301, 1401, 1501, 3101, 3301, 31001};
   JobHome home;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.code);
@@ -75,7 +81,7 @@ TEST(LayoutDispatch, EveryStyleCodeReachesItsRoutine) {
     job.copies = "2";
     job.forMail = "1";
     job.transferOutText = "Remarks";
-    EXPECT_EQ(home.runWindows(job), 0);
+    EXPECT_EQ(home.runWindows(job), mailing.contains(c.code) ? 3 : 0);
     auto calls = home.routineCalls();
     if (c.call.empty()) {
       EXPECT_TRUE(calls.empty()) << calls.front();
@@ -337,7 +343,9 @@ TEST(LayoutDispatch, BatchAndCopyLoops) {
     job.device = c.device;
     job.recno = c.recno;
     job.copies = c.copies;
-    EXPECT_EQ(home.runWindows(job), 0);
+    // The layout file is no layout: a routine asked to print cannot (exit status 3); a preview
+    // is no failure, nor a job that calls no routine.
+    EXPECT_EQ(home.runWindows(job), c.device == "PRINTER" && !c.calls.empty() ? 3 : 0);
     EXPECT_EQ(CallShapes(home), c.calls);
   }
 }
@@ -365,10 +373,11 @@ std::string EightTables(const std::string& eighthFields) {
 TEST(LayoutDispatch, QuzrTransferOutGetsTheSnoFlagOfItsReport) {
   struct SnoCase {
     std::string name, layout, flag;
+    int status;  // 3: the routine cannot open its layout, so the export is not made
   } cases[] = {
-      {"eighth table with sno", EightTables("<field name=\"code\"/><field name=\"SNO\"/>"), "1"},
-      {"eighth table without sno", EightTables("<field name=\"code\"/>"), "0"},
-      {"not a layout", "<report/>", "0"},
+      {"eighth table with sno", EightTables("<field name=\"code\"/><field name=\"SNO\"/>"), "1", 0},
+      {"eighth table without sno", EightTables("<field name=\"code\"/>"), "0", 0},
+      {"not a layout", "<report/>", "0", 3},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -378,7 +387,7 @@ TEST(LayoutDispatch, QuzrTransferOutGetsTheSnoFlagOfItsReport) {
     home.db().exec("insert into company(sectorid) values (5);");
     WindowsJob job;
     job.device = "MS-EXCEL";  // the test is made whatever the output
-    EXPECT_EQ(home.runWindows(job), 0);
+    EXPECT_EQ(home.runWindows(job), c.status);
     ASSERT_EQ(home.routineCalls().size(), 1u);
     EXPECT_TRUE(home.routineCalls()[0].starts_with("TransferOutPreview_QUZR called."));
     EXPECT_TRUE(home.routineCalls()[0].ends_with("; 0; " + c.flag)) << home.routineCalls()[0];
@@ -527,9 +536,10 @@ TEST(LayoutDispatch, QuotesInTheJobChangeNoStatement) {
   EXPECT_EQ(home.traceStartingWith("distributionparameter opened.").at(0),
             "distributionparameter opened. RecName=X' OR '1'='1; Count=0");
   EXPECT_TRUE(home.routineCalls().empty());
-  // The document number reaches the routine as received, and no statement fails on it.
+  // The document number reaches the routine as received, and no statement fails on it (the
+  // layout file is no layout: nothing is printed, exit status 3).
   job.recordName = "SALEBILL";
-  EXPECT_EQ(home.runWindows(job), 0);
+  EXPECT_EQ(home.runWindows(job), 3);
   ASSERT_EQ(home.routineCalls().size(), 1u);
   EXPECT_EQ(home.routineCalls()[0],
             "PurchasePreview called. Args=report.rpt; 1' OR '1'='1; "

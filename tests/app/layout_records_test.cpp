@@ -84,8 +84,8 @@ TEST(PrintConf, WrittenAfterEveryTextJobUnlessTheOutputFailed) {
   EXPECT_EQ(app::FinishTextJob(job, "new.txt", steps), 0);
   EXPECT_EQ(ReadFile(home.file("printconf.txt")), "File Written Completed: new.txt\r\n");
 
-  job.FailTextOutput("cannot create " + home.file("new.txt"));
-  EXPECT_EQ(app::FinishTextJob(job, "new.txt", steps), app::kExitTextOutputFailed);
+  job.FailOutput("cannot create " + home.file("new.txt"));
+  EXPECT_EQ(app::FinishTextJob(job, "new.txt", steps), app::kExitOutputFailed);
   EXPECT_FALSE(std::filesystem::exists(home.file("printconf.txt")));
   std::string trace = ReadFile(home.file("quzprtwn_trace.txt"));
   EXPECT_NE(trace.find("Text output file failed: cannot create"), std::string::npos);

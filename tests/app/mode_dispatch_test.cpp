@@ -201,7 +201,9 @@ TEST(ModeDispatch, CustomPreviewKinds) {
       {"passbook with two pieces",
        {"CUST_PREVIEW", "PASSBOOK", "a#b", "P001", "01/04/2025", "31/03/2026", ""},
        "",
-       "90"},
+       "90",
+       true,
+       3},  // a passbook that could not start: a failure, as a stopped one
       {"unknown kind",
        {"CUST_PREVIEW", "LEDGER", "x", "y", "01/04/2025", "31/03/2026", "t"},
        "",

@@ -78,7 +78,7 @@ TEST(PassbookJob, ASkipToThePageEndClosesThePageBeforeTheEntries) {
 TEST(PassbookJob, AJobThatCannotStartLeavesNoEarlierPage) {
   JobHome home;
   WriteFile(home.file("Print.Txt"), "the page of an earlier job");
-  home.runJob(PassbookJob(home, "10#0", "101"));
+  EXPECT_EQ(home.runJob(PassbookJob(home, "10#0", "101")), 3);
   EXPECT_FALSE(std::filesystem::exists(home.file("Print.Txt")));
   EXPECT_FALSE(std::filesystem::exists(home.file("print.txt")));
   EXPECT_EQ(Rows(home, ""), 0);
@@ -127,6 +127,43 @@ TEST(PassbookJob, APartyCodeMustBeAWholeNumberTheColumnHolds) {
   JobHome home;
   home.runJob(PassbookJob(home, "10#0#0", "9223372036854775807"));
   EXPECT_EQ(Rows(home, "where pcode = 9223372036854775807"), 1);
+}
+
+// A passbook stopped by an error (the company database held by another job past the busy
+// timeout, a table missing) leaves no page and no row of its own, traces why, and ends the job
+// with exit status 3, as a stopped document printer does.
+TEST(PassbookJob, AStoppedPassbookIsAFailure) {
+  struct Case {
+    const char* name;
+    const char* sql;  // run on the test's own connection before the job
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"held past the wait", "BEGIN IMMEDIATE;", "database is locked"},
+      {"no passbookLine table", "drop table passbookLine;", "no such table"},
+      {"no entries table", "drop table temp3;", "the entries (temp3) cannot be read"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    JobHome home;
+    OneEntryBook(home, 20, 101, 4);
+    home.db().exec(c.sql);
+    EXPECT_EQ(home.run({PassbookJob(home, "10#0#0", "101")}, {"QUZPRTWN_BUSY_TIMEOUT_MS=200"}), 3);
+    if (std::string(c.name) == "held past the wait") home.db().exec("ROLLBACK;");
+    EXPECT_FALSE(std::filesystem::exists(home.file("print.txt")));
+    const auto stopped = home.traceStartingWith("PrintPartyPassbook: the passbook stopped (");
+    ASSERT_EQ(stopped.size(), 1u) << home.rawTrace();
+    EXPECT_NE(stopped[0].find(c.reason), std::string::npos) << stopped[0];
+    EXPECT_TRUE(stopped[0].ends_with("); print.txt is removed and nothing is printed")) << stopped[0];
+    EXPECT_EQ(home.traceStartingWith("The job's output was not made: PrintPartyPassbook stopped: ")
+                  .size(),
+              1u)
+        << home.rawTrace();
+    if (std::string(c.name) != "no passbookLine table") {
+      EXPECT_EQ(Rows(home, ""), 1);  // the book's line as it was
+      EXPECT_EQ(Rows(home, "where pcode = 101 and Linenumber = 4"), 1);
+    }
+  }
 }
 
 // Without its company database the passbook writes no page and the job ends with status 3.

@@ -194,6 +194,89 @@ TEST(TextJobCompletion, ACompanyDatabaseThatCannotBeOpenedIsAFailure) {
   }
 }
 
+// An output name that is one of the program's own files is refused as the file system takes the
+// name: in any letter case, through a link to the file or to its folder, as another name of it.
+// Nothing is written, the file stays as it was, no completion line, exit status 3.
+TEST_F(SaleTextJob, AnOutputNameThatIsAFileOfTheProgramIsRefused) {
+  test::MakeLocalDb(Home(), Home() + "/");
+  WriteFile(file("VY_SaleInvoicePreview.rpt"), "<report format=\"quzprtwn-layout\"/>");
+  ASSERT_EQ(RunExecutable(Home(), {job(Company().connectionString(), "1")}, kClock), 0);
+  ASSERT_TRUE(fs::exists(file("quzprtwn_trace.txt")));
+  fs::create_directory_symlink(".", file("same"));
+  fs::create_symlink(file("local.accdb"), file("alias.txt"));
+  fs::create_symlink("printconf.txt", file("dangling.txt"));  // printconf.txt is gone meanwhile
+  fs::create_hard_link(Company().file(), file("copy.db"));
+  struct Case {
+    std::string name;  // the output name of the job
+    std::string own;   // the program's file it names
+  };
+  const Case cases[] = {
+      {"\\printconf.txt", "printconf.txt"},
+      {"\\PrintConf.TXT", "printconf.txt"},
+      {"\\local.accdb", "local.accdb"},
+      {"\\LOCAL.ACCDB", "local.accdb"},
+      {"\\quzprtwn_trace.txt", "quzprtwn_trace.txt"},
+      {"\\company.db", "company.db"},
+      {"\\copy.db", "company.db"},
+      {"\\VY_SaleInvoicePreview.rpt", "VY_SaleInvoicePreview.rpt"},
+      {"\\bill.RPT", "bill.RPT"},  // a layout's name, no layout yet
+      {"\\alias.txt", "local.accdb"},
+      {"\\dangling.txt", "printconf.txt"},
+      {"\\same\\local.accdb", "local.accdb"},
+      {"\\same\\..\\same\\company.db", "company.db"},
+  };
+  const std::vector<std::string> kept = {"local.accdb", "company.db", "VY_SaleInvoicePreview.rpt"};
+  std::vector<std::string> before;
+  for (const std::string& f : kept) before.push_back(ReadFile(file(f)));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFile(file("printconf.txt"), "File Written Completed: \\out.txt\r\n");
+    const size_t traced = trace().size();
+    EXPECT_EQ(RunExecutable(Home(), {TextJob(Company().connectionString(),
+                                             {"DISTRIBUTION", "S-101", "DIST", "1", "sale",
+                                              "saledetail", c.name})},
+                            kClock),
+              3);
+    const std::string t = trace().substr(traced);
+    EXPECT_NE(t.find("PrintSaleDocumentText: the output file \""), std::string::npos) << t;
+    EXPECT_NE(t.find("\" would replace \"" + file(c.own) + "\", a file of the program; nothing is "
+                     "written"),
+              std::string::npos)
+        << t;
+    EXPECT_FALSE(fs::exists(file("printconf.txt")));
+    EXPECT_FALSE(fs::exists(file("PrintConf.TXT")));
+    EXPECT_FALSE(fs::exists(file("LOCAL.ACCDB")));
+    EXPECT_FALSE(fs::exists(file("bill.RPT")));
+    EXPECT_EQ(Count(trace(), "Bill amount"), 0u);
+    for (size_t i = 0; i < kept.size(); ++i) EXPECT_TRUE(ReadFile(file(kept[i])) == before[i]) << kept[i];
+    EXPECT_TRUE(fs::is_symlink(file("alias.txt")));
+    EXPECT_TRUE(fs::is_symlink(file("dangling.txt")));
+  }
+  EXPECT_EQ(PrintCopy(Db(), "S-101"), 1);  // the first job's print alone
+}
+
+// "printconf.txt" that cannot be written whole (a full disk under the program folder; the bill
+// goes through a link onto a disk with room): no completion line, no part of one, exit status 3.
+TEST_F(SaleTextJob, ACompletionLineThatCannotBeWrittenIsAFailure) {
+  FullDisk disk(file("full"), 64 * 1024);
+  if (disk.reason() != "No space left on device") GTEST_SKIP() << "needs a tmpfs (root)";
+  fs::create_directories(file("roomy"));
+  fs::create_directory_symlink(file("roomy"), disk.file("roomy"));
+  FillUp(disk.folder());
+  const std::string bill = TextJob(Company().connectionString(),
+                                   {"DISTRIBUTION", "S-101", "DIST", "1", "sale", "saledetail",
+                                    "\\roomy\\out.txt"});
+  EXPECT_EQ(RunExecutable(disk.folder(), {bill}, kClock), 3);
+  EXPECT_EQ(Count(ReadFile(file("roomy/out.txt")), "Bill amount"), 1u);
+  for (const auto& e : fs::directory_iterator(disk.folder()))  // no claim, nor a part of one
+    EXPECT_EQ(e.path().filename().string().find("printconf"), std::string::npos) << e.path();
+
+  // With room the same job completes.
+  fs::remove(disk.file("filler"));
+  EXPECT_EQ(RunExecutable(disk.folder(), {bill}, kClock), 0);
+  EXPECT_EQ(ReadFile(disk.file("printconf.txt")), "File Written Completed: \\roomy\\out.txt\r\n");
+}
+
 // The output name as the job gives it: its first line only (a line break cannot forge a second
 // completion line), and always inside the program folder.
 TEST(TextJobCompletion, TheOutputNameNamesOneFileInsideTheFolder) {

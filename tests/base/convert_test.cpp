@@ -177,6 +177,8 @@ TEST(IsNumeric, NumbersAndWholeNumberTexts) {
       {Value("12"), true},     {Value(" 12 "), true},   {Value("1e3"), true}, {Value("-.5"), true},
       {Value("12abc"), false}, {Value(""), false},      {Value("."), false},  {Value("abc"), false},
       {Value::null(), false},  {Value(5), true},        {Value(2.5), true},   {Value::date(1), false},
+      // Beyond the range of a number: none (it cannot be converted), not an error.
+      {Value("1e400"), false}, {Value("-1E400"), false}, {Value("1e308"), true}, {Value("1e-400"), true},
   };
   for (const auto& c : cases) EXPECT_EQ(IsNumeric(c.value), c.expected) << c.value.debugString();
 }

@@ -49,7 +49,7 @@ class ScriptedDesktop : public desktop::QtDesktop {
   desktop::Answer MsgBox(std::string_view text, desktop::Buttons buttons, desktop::Icon icon,
                          std::string_view title) override;
   std::optional<std::string> SaveFileDialog(const desktop::SaveDialog& d) override;
-  bool PrintDialog(QPrinter&) override { return false; }
+  bool PrintDialog(report::PrintSettings&) override { return false; }
   void Sleep(int ms) override { sleeps.push_back(ms); }
 
   std::deque<desktop::Answer> answers;

@@ -1,18 +1,17 @@
+// Printing a report through a scheduler of the test's own (support/print_system.h): the document
+// the queue receives, the job id traced, the scheduler's refusal with its reason, a stopped queue
+// that holds the job, and the print dialog's choices (cancel, pages and copies, a file).
 #include <gtest/gtest.h>
 
-#include <pwd.h>
-#include <unistd.h>
-
-#include <chrono>
 #include <filesystem>
-#include <random>
-#include <thread>
+#include <string>
 
 #include "base/error.h"
 #include "base/trace.h"
 #include "report/report.h"
 #include "sample.h"
 #include "support/fixture.h"
+#include "support/print_system.h"
 #include "support/skip.h"
 #include "tools.h"
 
@@ -21,84 +20,92 @@ namespace fs = std::filesystem;
 namespace qz::report {
 namespace {
 
-constexpr const char* kQueue = "quzprtwn-pdf";
+using test::PrintSystem;
 
-bool SchedulerRunning() { return Shell("lpstat -r").find("scheduler is running") != std::string::npos; }
+std::string Pages(const std::string& pdf) { return Shell("pdfinfo '" + pdf + "'"); }
 
-// The cups-pdf queue on a running scheduler; the scheduler is started when it is not running.
-// Returns "" when ready, else why not.
-std::string EnsureCupsPdfQueue() {
-  if (!Have("lpstat") || !Have("lpadmin")) return "the CUPS client programs are not installed";
-  if (!SchedulerRunning()) {
-    if (!Have("cupsd")) return "cupsd is not installed";
-    Shell("cupsd");
-    for (int i = 0; i < 50 && !SchedulerRunning(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    if (!SchedulerRunning()) return "cupsd is not running and could not be started in this environment";
-  }
-  if (Shell("lpstat -p " + std::string(kQueue)).find("printer " + std::string(kQueue)) == std::string::npos) {
-    std::string out = Shell(std::string("lpadmin -p ") + kQueue +
-                            " -E -v cups-pdf:/ -P /usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd");
-    if (Shell("lpstat -p " + std::string(kQueue)).find("printer " + std::string(kQueue)) == std::string::npos)
-      return "FAIL: the cups-pdf queue could not be added: " + out;
-  }
-  return "";
-}
-
-// Where cups-pdf writes the jobs of this user.
-std::vector<fs::path> OutputFolders() {
-  std::vector<fs::path> out;
-  if (const passwd* pw = getpwuid(getuid())) {
-    out.push_back(fs::path(pw->pw_dir) / "PDF");
-    out.push_back(fs::path("/var/spool/cups-pdf") / pw->pw_name);
-  }
-  out.push_back("/var/spool/cups-pdf/ANONYMOUS");
-  return out;
-}
-
-// The PDF of the job titled `title`, once cups-pdf has finished writing it (it ends in %%EOF).
-fs::path FindPdf(const std::string& title, int seconds) {
-  for (int i = 0; i < seconds * 10; ++i) {
-    for (const auto& dir : OutputFolders()) {
-      std::error_code ec;
-      for (const auto& e : fs::directory_iterator(dir, ec)) {
-        if (e.path().filename().string().find(title) == std::string::npos || e.path().extension() != ".pdf") continue;
-        std::string bytes = test::ReadFile(e.path().string());
-        if (bytes.size() > 8 && bytes.find("%%EOF", bytes.size() - 8) != std::string::npos) return e.path();
-      }
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  return {};
-}
-
-TEST(Print, ReportPrintsThroughACupsQueueChosenByName) {
-  std::string why = EnsureCupsPdfQueue();
-  if (why.rfind("FAIL", 0) == 0) FAIL() << why;
-  if (!why.empty()) QZ_SKIP_UNLESS_CI("CUPS print test skipped: " << why);
+TEST(Print, AReportGoesToTheQueueChosenByNameAndItsJobIdIsTraced) {
+  QZ_PRINT_SYSTEM(cups);
   test::TempHome home;
   auto r = test::BoundSample(60);
-  std::string title = "quzprtwn_print_" + std::to_string(std::random_device{}());
-  r->setTitle(title);
-  auto printers = SystemPrinters();
+  r->setTitle("Sample invoices");
   bool listed = false;
-  for (const auto& p : printers) listed = listed || p.deviceName == kQueue;
+  for (const PrinterEntry& p : SystemPrinters()) {
+    listed = listed || p.deviceName == PrintSystem::kKeep;
+    EXPECT_EQ(p.isDefault, p.deviceName == PrintSystem::kKeep) << p.deviceName;
+  }
   ASSERT_TRUE(listed) << "the queue is not among the printers the engine sees";
-  ASSERT_TRUE(r->selectPrinter("", std::string("  ") + kQueue + " ", ""));  // the name is trimmed
-  EXPECT_EQ(r->printerName(), kQueue);
+  ASSERT_TRUE(r->selectPrinter("", std::string("  ") + PrintSystem::kKeep + " ", ""));  // trimmed
+  EXPECT_EQ(r->printerName(), PrintSystem::kKeep);
+  const int before = cups->lastJob();
   r->printOut(false, 1);
-  fs::path pdf = FindPdf(title, 30);
-  ASSERT_FALSE(pdf.empty()) << "the queue wrote no PDF for " << title;
+
+  const auto jobs = cups->jobsAfter(before);
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_EQ(jobs[0].queue, PrintSystem::kKeep);
+  EXPECT_EQ(jobs[0].title, "Sample invoices");
   int status = 0;
-  std::string check = Shell("qpdf --check '" + pdf.string() + "'", &status);
+  const std::string check = Shell("qpdf --check '" + jobs[0].document + "'", &status);
   EXPECT_EQ(status, 0) << check;
-  // The queue's chain (pdftops, Ghostscript) re-encodes the embedded fonts without their
-  // Unicode map, so its text cannot be extracted; the pages are checked by count and size, the
-  // text of the same pages by the PDF export test.
-  std::string info = Shell("pdfinfo '" + pdf.string() + "'");
+  const std::string info = Pages(jobs[0].document);
   EXPECT_NE(info.find("Pages:           " + std::to_string(r->pageCount()) + "\n"), std::string::npos) << info;
   EXPECT_NE(info.find("595 x 842 pts"), std::string::npos) << info;  // A4
-  std::error_code ec;
-  fs::remove(pdf, ec);
+  // The queue received the PDF of our own writer: its text reads back.
+  const std::string text = Shell("pdftotext -layout '" + jobs[0].document + "' -");
+  EXPECT_TRUE(InOrder(text, {"Sharma Traders", "Item 1", "Item 60", "Gupta & Sons", "Rice bag"}))
+      << text;
+  const std::string trace = test::ReadFile(TraceFilePath());
+  EXPECT_NE(trace.find("Print job " + std::to_string(jobs[0].id) +
+                       " of \"Sample invoices\" taken by the print system on \"keep\" (" +
+                       std::to_string(r->pageCount()) + " pages, 1 copy)"),
+            std::string::npos)
+      << trace;
+}
+
+TEST(Print, TheDefaultQueueTakesAReportWithoutAPrinter) {
+  QZ_PRINT_SYSTEM(cups);
+  test::TempHome home;
+  auto r = test::BoundSample();
+  const int before = cups->lastJob();
+  r->printOut(false, 2);
+  const auto jobs = cups->jobsAfter(before);
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_EQ(jobs[0].queue, PrintSystem::kKeep);
+  const std::string trace = test::ReadFile(TraceFilePath());
+  EXPECT_NE(trace.find("on \"keep\" (" + std::to_string(r->pageCount()) + " pages, 2 copies)"),
+            std::string::npos)
+      << trace;
+}
+
+// A queue that does not accept jobs: the print fails with the scheduler's own reason and makes
+// no job; a stopped queue takes the job and holds it.
+TEST(Print, ARefusalCarriesTheSchedulersReasonAndAStoppedQueueHoldsTheJob) {
+  QZ_PRINT_SYSTEM(cups);
+  test::TempHome home;
+  auto r = test::BoundSample();
+  r->setTitle("Refused");
+  ASSERT_TRUE(r->selectPrinter(PrintSystem::kRefuse));
+  int before = cups->lastJob();
+  try {
+    r->printOut(false, 1);
+    ADD_FAILURE() << "a refused print passed for printed";
+  } catch (const Error& e) {
+    EXPECT_EQ(e.kind(), ErrorKind::ReportEngine);
+    const std::string message = e.what();
+    EXPECT_NE(message.find("The print system did not take the print of \"Refused\" on \"refuse\": "),
+              std::string::npos)
+        << message;
+    EXPECT_NE(message.find("server-error-not-accepting-jobs"), std::string::npos) << message;
+  }
+  EXPECT_TRUE(cups->jobsAfter(before).empty());
+
+  ASSERT_TRUE(r->selectPrinter(PrintSystem::kStopped));
+  before = cups->lastJob();
+  r->printOut(false, 1);
+  const auto jobs = cups->jobsAfter(before);
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_EQ(jobs[0].queue, PrintSystem::kStopped);
+  EXPECT_TRUE(jobs[0].held);
 }
 
 TEST(Print, UnknownPrinterNameFallsBackToTheDefaultWithATraceLine) {
@@ -110,21 +117,49 @@ TEST(Print, UnknownPrinterNameFallsBackToTheDefaultWithATraceLine) {
             std::string::npos);
 }
 
-TEST(Print, DialogThatIsCancelledPrintsNothing) {
-  std::string why = EnsureCupsPdfQueue();
-  if (!why.empty()) QZ_SKIP_UNLESS_CI("CUPS print test skipped: " << why);
+// The dialog sees the report's printer, copies and pages; what it chooses is what prints.
+TEST(Print, TheDialogChoosesOrCancels) {
+  QZ_PRINT_SYSTEM(cups);
   test::TempHome home;
-  auto r = test::BoundSample();
-  std::string title = "quzprtwn_cancel_" + std::to_string(std::random_device{}());
-  r->setTitle(title);
-  r->selectPrinter(kQueue);
+  auto r = test::BoundSample(60);
+  ASSERT_GE(r->pageCount(), 2);
+  ASSERT_TRUE(r->selectPrinter(PrintSystem::kStopped));
+  const int before = cups->lastJob();
   bool asked = false;
-  r->printOut(true, 1, [&](QPrinter&) {
+  r->printOut(true, 1, [&](PrintSettings& s) {
     asked = true;
+    EXPECT_EQ(s.printer, PrintSystem::kStopped);
+    EXPECT_EQ(s.copies, 1);
+    EXPECT_EQ(s.firstPage, 1);
+    EXPECT_EQ(s.lastPage, r->pageCount());
+    EXPECT_EQ(s.pageCount, r->pageCount());
     return false;
   });
   EXPECT_TRUE(asked);
-  EXPECT_TRUE(FindPdf(title, 1).empty());
+  EXPECT_TRUE(cups->jobsAfter(before).empty());  // cancelled: nothing printed, no error
+
+  r->printOut(true, 1, [&](PrintSettings& s) {
+    s.printer = PrintSystem::kKeep;
+    s.firstPage = s.lastPage = 2;
+    s.copies = 3;
+    return true;
+  });
+  const auto jobs = cups->jobsAfter(before);
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_EQ(jobs[0].queue, PrintSystem::kKeep);
+  EXPECT_NE(Pages(jobs[0].document).find("Pages:           1\n"), std::string::npos);
+  EXPECT_NE(test::ReadFile(TraceFilePath()).find("(1 page, 3 copies)"), std::string::npos);
+
+  // Printing into a file writes the PDF there and makes no job.
+  const std::string file = home.file("printed.pdf");
+  const int afterKeep = cups->lastJob();
+  r->printOut(true, 1, [&](PrintSettings& s) {
+    s.file = file;
+    return true;
+  });
+  EXPECT_TRUE(cups->jobsAfter(afterKeep).empty());
+  EXPECT_NE(Pages(file).find("Pages:           " + std::to_string(r->pageCount()) + "\n"),
+            std::string::npos);
 }
 
 }  // namespace

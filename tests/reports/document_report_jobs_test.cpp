@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "document_report_home.h"
+#include "support/print_system.h"
 
 namespace qz::test {
 namespace {
@@ -228,6 +229,7 @@ TEST_F(Jobs, BatchesPrintEachDocumentOnItsOwnPagesWithNoRowOfAnother) {
 }
 
 TEST_F(Jobs, TransferOutsPrintedOneCopyPerCallCountEveryCopy) {
+  QZ_PRINT_SYSTEM(cups);
   // defaultprintset 2 and the printer: the dispatch calls the routine once per copy, each time
   // with the number list as the job gave it.
   db.exec("update parameter2 set FiledValue2='2' where FieldName1='defaultprintset';");

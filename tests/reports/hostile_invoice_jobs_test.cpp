@@ -115,7 +115,7 @@ TEST_F(HostileInvoiceJobs, MailPdfNamesStayInsideTheirFolder) {
 }
 
 // A mail PDF onto a full disk: the earlier file of its name left whole, no "completed", the
-// failure traced.
+// failure traced, and the job ends with exit status 3.
 TEST_F(HostileInvoiceJobs, AMailPdfOntoAFullDiskIsAFailureTheCallerSees) {
   ASSERT_EQ(run("S-0001", "PREVIEW", "1", "INV", "roomy"), 0);
   ASSERT_GT(fs::file_size(home.file("roomy/INV/SALE_S-0001.pdf")), 8u * 1024) << trace();
@@ -124,7 +124,7 @@ TEST_F(HostileInvoiceJobs, AMailPdfOntoAFullDiskIsAFailureTheCallerSees) {
   test::FullDisk disk(home.file("full"), 8 * 1024);
   fs::create_directories(home.file("full/INV"));
   test::WriteFile(home.file("full/INV/SALE_S-0001.pdf"), "an older mail PDF");
-  ASSERT_EQ(run("S-0001", "PREVIEW", "1", "INV", "full"), 0);
+  ASSERT_EQ(run("S-0001", "PREVIEW", "1", "INV", "full"), 3);
   EXPECT_EQ(test::ReadFile(home.file("full/INV/SALE_S-0001.pdf")), "an older mail PDF");
   EXPECT_EQ(std::distance(fs::directory_iterator(home.file("full/INV")), fs::directory_iterator()),
             1);
@@ -132,6 +132,10 @@ TEST_F(HostileInvoiceJobs, AMailPdfOntoAFullDiskIsAFailureTheCallerSees) {
   EXPECT_EQ(count(disk.reason()), 1u) << trace();
   EXPECT_EQ(count("MailInvoice PDF export failed; nothing is mailed; skipping preview branch."), 1u);
   EXPECT_EQ(count("MailInvoice PDF export completed"), 0u);
+  EXPECT_EQ(count("The job's output was not made: VY_SaleInvoicePreview: the mail PDF was not "
+                  "written; exit status 3."),
+            1u)
+      << trace();
 }
 
 // An export onto a full disk: the failure traced, no file, nothing opened.
@@ -270,7 +274,7 @@ TEST_F(HostileInvoiceJobs, ExportNamesUpToTheLimitAreWritten) {
 }
 
 // A re-export that fails on a full disk leaves the earlier export of the same name whole, opens
-// nothing, and says so.
+// nothing, says so, and ends the job with exit status 3.
 TEST_F(HostileInvoiceJobs, AFailedReExportLeavesTheEarlierFile) {
   const std::string name = "SALE_S_0001.pdf";
   fs::create_directories(home.file("roomy"));
@@ -282,13 +286,17 @@ TEST_F(HostileInvoiceJobs, AFailedReExportLeavesTheEarlierFile) {
   if (disk.reason() != "No space left on device") GTEST_SKIP() << "needs a tmpfs (root)";
   test::WriteFile(disk.file(name), earlier);
   fs::remove(home.file("quzprtwn_trace.txt"));
-  ASSERT_EQ(test::RunInvoiceJob(home.path(), items("S-0001", "PDF"), env(), disk.folder()), 0);
+  ASSERT_EQ(test::RunInvoiceJob(home.path(), items("S-0001", "PDF"), env(), disk.folder()), 3);
   EXPECT_TRUE(test::ReadFile(disk.file(name)) == earlier);
   EXPECT_EQ(std::distance(fs::directory_iterator(disk.folder()), fs::directory_iterator()), 1);
   EXPECT_EQ(count("OutputReport error. Desc="), 1u) << trace();
   EXPECT_EQ(count(disk.reason()), 1u) << trace();
   EXPECT_EQ(count("OutputReport: the export made no file " + name), 1u) << trace();
   EXPECT_EQ(count("Open file"), 0u) << trace();
+  EXPECT_EQ(count("The job's output was not made: the export made no file " + name +
+                  "; exit status 3."),
+            1u)
+      << trace();
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -45,7 +47,8 @@ inline void PrepareInvoiceHome(const TempHome& home, CompanyDb& db) {
 }
 
 // Runs the executable in `home` on one job (the items joined by "|QUZ|"), unattended and
-// off-screen, with `extraEnv` added to its environment, in the folder `current` (default: the
+// off-screen (and printing to the print system of CUPS_SERVER, when the test sets it), with
+// `extraEnv` added to its environment, in the folder `current` (default: the
 // home). Returns its exit status; minus the signal when one ended it; -1 when it could not be
 // started. `executable` names another copy of the executable than the build folder's.
 inline int RunInvoiceJob(const std::string& home, const std::vector<std::string>& items,
@@ -56,6 +59,12 @@ inline int RunInvoiceJob(const std::string& home, const std::vector<std::string>
   std::string exe = executable.empty() ? std::string(QZ_BINARY_DIR) + "/quzprtwn" : executable;
   std::vector<std::string> env = {"QUZPRTWN_HOME=" + home, "QUZPRTWN_UNATTENDED=1",
                                   "QT_QPA_PLATFORM=offscreen"};
+  // The print system the test points at (support/print_system.h), unless the job names another.
+  const bool ownServer = std::any_of(extraEnv.begin(), extraEnv.end(), [](const std::string& e) {
+    return e.starts_with("CUPS_SERVER=");
+  });
+  if (const char* server = std::getenv("CUPS_SERVER"); server && !ownServer)
+    env.push_back(std::string("CUPS_SERVER=") + server);
   env.insert(env.end(), extraEnv.begin(), extraEnv.end());
   std::vector<char*> argv = {exe.data(), job.data(), nullptr}, envp;
   for (auto& e : env) envp.push_back(e.data());

@@ -11,6 +11,7 @@
 
 #include "report/tools.h"
 #include "report_job_fixture.h"
+#include "support/print_system.h"
 #include "support/skip.h"
 
 namespace qz::test {
@@ -285,19 +286,25 @@ TEST_F(ListJobs, ManualJournalShowsItsLinesAndAdvanceTaxAndPrintsOnlyThroughTheD
                        "Narration: Advance against order 57",
                        "Product: Paracetamol 500mg Tab HSN: 30049099 Supply: Maharashtra",
                        "Taxable amount: 1000.00", "CGST 6%: 60.00 SGST 6%: 60.00"}));
-  // Every other output word prints, through the print dialog: nothing is exported or opened.
-  // (Where the machine has no printer, the print is traced as not made.)
+  // Every other output word prints, through the print dialog (unattended: accepted as it
+  // stands, the default queue): nothing is exported or opened.
+  QZ_PRINT_SYSTEM(cups);
   for (const char* word : {"PDF", "MS-EXCEL", "MAILPDF"}) {
     h.forgetTrace();
-    ASSERT_EQ(h.print("MJRL", "MJ/12", word), 0);
+    const int before = cups->lastJob();
+    ASSERT_EQ(h.print("MJRL", "MJ/12", word), 0) << h.trace();
     const std::string trace = h.trace();
-    EXPECT_TRUE(trace.find("Print dialog") != std::string::npos ||
-                trace.find("MJournalPreview: the report was not printed. Desc=No printer") !=
-                    std::string::npos)
+    EXPECT_TRUE(InOrder(trace, {"Print dialog -> accepted with default options",
+                                "taken by the print system on \"keep\""}))
         << word << trace;
     EXPECT_EQ(trace.find("OutputReport"), std::string::npos);
     EXPECT_EQ(trace.find("Open file"), std::string::npos);
+    const auto jobs = cups->jobsAfter(before);
+    ASSERT_EQ(jobs.size(), 1u) << word;
+    EXPECT_TRUE(InOrder(PdfText(jobs[0].document), {"JOURNAL VOUCHER", "Journal No.: MJ/12"}))
+        << word;
   }
+
   for (const auto& e : std::filesystem::directory_iterator(h.home.path()))
     EXPECT_NE(e.path().extension(), ".pdf") << e.path();
 }

@@ -372,12 +372,12 @@ TEST_F(ProductJobs, BadNumbersAndLayoutsAreTracedAndWriteNothingOutside) {
   EXPECT_NE(h.trace().find("SamplePreview: table 10 (t10) of the report has no data set and stays empty"),
             std::string::npos);
   EXPECT_TRUE(std::filesystem::exists(h.home.file("SAMP_S1.pdf")));
-  // A report file named above the report folder is refused.
+  // A report file named above the report folder is refused: no PDF, exit status 3.
   std::filesystem::create_directories(h.home.file("outside"));
   std::filesystem::copy_file(h.home.file("reports/SamplePreview.rpt"), h.home.file("outside/up.rpt"));
   h.layout("UP", 1401, "..\\outside\\up.rpt");
   h.forgetTrace();
-  ASSERT_EQ(h.print("UP", "S/2", "PDF"), 0);
+  ASSERT_EQ(h.print("UP", "S/2", "PDF"), 3);
   EXPECT_NE(h.trace().find("names a folder above the report folder"), std::string::npos) << h.trace();
   EXPECT_FALSE(std::filesystem::exists(h.home.file("SAMP_S2.pdf")));
 }

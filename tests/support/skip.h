@@ -1,5 +1,5 @@
-// Tests that need an outside program (qpdf, pdftotext, pdfinfo, unzip, the CUPS scheduler and
-// its cups-pdf queue) skip where it is missing on a developer's machine. scripts/setup installs
+// Tests that need an outside program (qpdf, pdftotext, pdfinfo, unzip, the CUPS scheduler,
+// LibreOffice) skip where it is missing on a developer's machine. scripts/setup installs
 // every one of them, so in CI (CI=true) such a test fails instead of skipping: a CI run cannot
 // pass by skipping what it was meant to check.
 #pragma once

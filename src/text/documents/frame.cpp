@@ -180,12 +180,26 @@ std::string TextOutputPath(std::string_view folder, std::string_view name) {
   return std::string(folder) + kept;
 }
 
+bool OpenTextOutput(app::Job& job, TextContext& ctx, const std::string& path, std::string_view proc) {
+  if (std::optional<std::string> own = OwnFileAt(path, job.ProgramOwnFiles())) {
+    Trace(std::string(proc) + ": the output file " + Quoted(path) + " would replace " +
+          Quoted(*own) + ", a file of the program; nothing is written");
+    job.FailOutput("the output file " + path + " is a file of the program");
+    return false;
+  }
+  if (ctx.out.open(path)) return true;
+  Trace(std::string(proc) + ": cannot create the output file " + Quoted(path) + ": " +
+        ctx.out.error());
+  job.FailOutput(ctx.out.error());
+  return false;
+}
+
 bool HaveCompanyDatabase(app::Job& job, const TextContext& ctx, std::string_view proc) {
   if (ctx.company) return true;
   Trace(std::string(proc) +
         ": the company database could not be opened; nothing is printed and no output file is "
         "written");
-  job.FailTextOutput("the company database could not be opened");
+  job.FailOutput("the company database could not be opened");
   return false;
 }
 
@@ -288,11 +302,7 @@ std::string RunDocumentPrinter(app::Job& job, DocumentPrinter& printer, const Te
   }
 
   // The output file.
-  if (!f.ctx.out.open(path)) {
-    Trace(name + ": cannot create the output file " + Quoted(path) + ": " + f.ctx.out.error());
-    job.FailTextOutput(f.ctx.out.error());
-    return path;
-  }
+  if (!OpenTextOutput(job, f.ctx, path, name)) return path;
   ReverseTearOffSpace(f.ctx);
   if (documents && f.master.isOpen()) {
     for (f.copy = 1; f.copy <= args.copies; ++f.copy) {
@@ -310,7 +320,7 @@ std::string RunDocumentPrinter(app::Job& job, DocumentPrinter& printer, const Te
   PrintTearOffSpace(f.ctx);
   if (!f.ctx.out.close()) {
     Trace(name + ": the output file " + Quoted(path) + " failed: " + f.ctx.out.error());
-    job.FailTextOutput(f.ctx.out.error());
+    job.FailOutput(f.ctx.out.error());
   }
   return path;
 }

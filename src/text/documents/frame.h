@@ -65,7 +65,9 @@
 // - The output file is the text folder, a separator and the output name (a "\" in the name is a
 //   folder separator; ".." never leads out of the folder). It is created even when no
 //   document prints (it then holds the tear-off feeds only). When it cannot be created, written
-//   or closed the frame traces the error and calls Job::FailTextOutput (exit status 3).
+//   or closed the frame traces the error and calls Job::FailOutput (exit status 3). A name that
+//   is one of the program's own files (Job::ProgramOwnFiles) is refused the same way, before any
+//   file is touched (OpenTextOutput).
 // - A record name without a layout row prints no document, with a trace line.
 // - Counters are 64-bit; nothing is dropped at a count.
 // - The page loop always ends: a turn either consumes a row or prints a part of the waiting block
@@ -247,6 +249,12 @@ std::string RunTextPrinter(app::Job& job, const std::string& numbers,
 // name are dropped (traced), so the name never climbs out of the folder; a name that does not
 // begin with a separator gets one (traced), so that the file lands in the folder.
 std::string TextOutputPath(std::string_view folder, std::string_view name);
+
+// Opens a text printer's output file. A path that would replace one of the program's own files
+// (the trace, "local.accdb", "printconf.txt", a layout, the company database, the executable) is
+// refused and the file is not touched; a file that cannot be created fails likewise: either way
+// traced for `proc`, the job's output failed (exit status 3), and false.
+bool OpenTextOutput(app::Job& job, TextContext& ctx, const std::string& path, std::string_view proc);
 
 // A text printer's first test: true when the run has its company database. Otherwise traces that
 // nothing is printed and fails the job's text output (exit status 3, no "printconf.txt"): a file

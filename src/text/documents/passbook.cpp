@@ -185,16 +185,11 @@ void PrintPartyPassbook(Job& job, std::string& partyCode, std::string& piece0, s
   if (!HaveCompanyDatabase(job, ctx, kProc)) return;
   StatementCapture capture(ctx.company);
   const std::string path = PassbookOutputPath(job.OutputFolder);
-  if (!ctx.out.open(path)) {
-    Trace(std::string(kProc) + ": cannot create the output file \"" + path +
-          "\": " + ctx.out.error());
-    job.FailTextOutput(ctx.out.error());
-    return;
-  }
+  if (!OpenTextOutput(job, ctx, path, kProc)) return;
   auto finish = [&] {
     if (!ctx.out.close()) {
       Trace(std::string(kProc) + ": the output file \"" + path + "\" failed: " + ctx.out.error());
-      job.FailTextOutput(ctx.out.error());
+      job.FailOutput(ctx.out.error());
     }
   };
   // The party is a whole number that passbookLine.pcode holds, bound; any other code prints and
@@ -217,6 +212,7 @@ void PrintPartyPassbook(Job& job, std::string& partyCode, std::string& piece0, s
   TextWriter& out = ctx.out;
   out.text(kStart);
   db::Connection& conn = *ctx.company;
+  std::optional<std::string> stopped;
   try {
     db::Transaction transaction(conn);
     if (restart) {
@@ -240,27 +236,27 @@ void PrintPartyPassbook(Job& job, std::string& partyCode, std::string& piece0, s
     print.blankLines(last <= 0 ? settings.headerLines
                                : closePage ? settings.pageLength : last + 1);
     TextRow rows;
-    rows.open(conn, "select * from temp3 ", {}, std::string(kProc) + " entries");
-    if (rows.isOpen()) {
-      const Value opening = rows.fieldOr("curbal", Value::null());
-      for (db::Recordset& rs = rows.recordset(); !rs.eof(); rs.moveNext()) {
-        if (firstPrint) {
-          print.labelLine(30, "Op.Balance", opening);
-          firstPrint = false;
-        }
-        if (closePage) {
-          print.skippedPageEnd(opening);
-          closePage = false;
-        }
-        if (newPage) {
-          print.labelLine(85, "Brought Forward", opening);
-          newPage = false;
-        }
-        print.entry(rows);
-        if (static_cast<double>(print.count()) == gapLine) print.blankLines(2);
-        if (settings.pageLength > 0 && print.count() >= settings.pageLength)
-          print.pageEnd(rows.fieldOr("AdjBalance", Value::null()));
+    // Entries that cannot be read stop the print: a book moved on without them would skip them.
+    if (!rows.open(conn, "select * from temp3 ", {}, std::string(kProc) + " entries"))
+      throw Error(ErrorKind::SqlError, "the entries (temp3) cannot be read");
+    const Value opening = rows.fieldOr("curbal", Value::null());
+    for (db::Recordset& rs = rows.recordset(); !rs.eof(); rs.moveNext()) {
+      if (firstPrint) {
+        print.labelLine(30, "Op.Balance", opening);
+        firstPrint = false;
       }
+      if (closePage) {
+        print.skippedPageEnd(opening);
+        closePage = false;
+      }
+      if (newPage) {
+        print.labelLine(85, "Brought Forward", opening);
+        newPage = false;
+      }
+      print.entry(rows);
+      if (static_cast<double>(print.count()) == gapLine) print.blankLines(2);
+      if (settings.pageLength > 0 && print.count() >= settings.pageLength)
+        print.pageEnd(rows.fieldOr("AdjBalance", Value::null()));
     }
     if (print.count() == last) print.addLine();
     conn.execute("insert into passbookLine(pcode,Linenumber) values (?,?)",
@@ -268,9 +264,18 @@ void PrintPartyPassbook(Job& job, std::string& partyCode, std::string& piece0, s
     transaction.commit();
   } catch (const std::exception& e) {
     TraceStepError(kProc, e, 9);
+    stopped = e.what();
   }
   out.text(kEnd);
   finish();
+  if (stopped) {
+    // The book's line (passbookLine) stays where it was, so no part of this print may reach the
+    // book either: the page is taken away and the job fails.
+    RemovePassbookOutput(job.OutputFolder);
+    Trace(std::string(kProc) + ": the passbook stopped (" + *stopped +
+          "); print.txt is removed and nothing is printed");
+    job.FailOutput(std::string(kProc) + " stopped: " + *stopped);
+  }
 }
 
 }  // namespace qz::app

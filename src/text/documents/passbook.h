@@ -23,6 +23,10 @@
 // - "print.txt" is replaced (any file of that name, in any letter case, is deleted first); when
 //   it cannot be created, written or closed the job's text output fails (exit status 3) with a
 //   trace line.
+// - An error that stops the print (the company database held by another job past the busy
+//   timeout, a table missing, entries that cannot be read) changes no passbookLine row, removes
+//   "print.txt" (no part of the print may reach the book while its line stays where it was) and
+//   fails the job's output (exit status 3), traced.
 #pragma once
 
 #include <string>

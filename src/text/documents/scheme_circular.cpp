@@ -213,12 +213,7 @@ void PrintSchemeCircular(Job& job, std::string& circularNumber) {
   StatementCapture capture(ctx.company);
   const std::string path = TextOutputPath(job.OutputFolder, "\\print.txt");
   ctx.openCompanyAndParameter();
-  if (!ctx.out.open(path)) {
-    Trace(std::string(kProc) + ": cannot create the output file \"" + path +
-          "\": " + ctx.out.error());
-    job.FailTextOutput(ctx.out.error());
-    return;
-  }
+  if (!OpenTextOutput(job, ctx, path, kProc)) return;
   TextWriter& out = ctx.out;
   const Value number(Val(ToTextMode(Value(circularNumber)).textOrEmpty()));
   TextRow header;
@@ -269,7 +264,7 @@ void PrintSchemeCircular(Job& job, std::string& circularNumber) {
   out.lineEnd();
   if (!out.close()) {
     Trace(std::string(kProc) + ": the output file \"" + path + "\" failed: " + out.error());
-    job.FailTextOutput(out.error());
+    job.FailOutput(out.error());
   }
 }
 

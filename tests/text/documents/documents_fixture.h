@@ -137,7 +137,7 @@ class DocumentsDb {
     r.path = call(job);
     r.output = test::ReadFile(r.path);
     r.trace = test::ReadFile(Home() + "/quzprtwn_trace.txt").substr(trace.size());
-    r.outputError = job.TextOutputError();
+    r.outputError = job.OutputError();
     return r;
   }
   // Runs `call(job, number, file)` (a printer entry point returning its output path) for two

@@ -55,6 +55,29 @@ TEST_F(OrderJob, HostileNumbersAndTablesPrintNothingAndChangeNothing) {
   }
 }
 
+// A number of the list too large for any number (past the range of a Double) names no order: it
+// is left out with a trace line, and the job prints the rest and completes (through the
+// executable: exit status 0 and the completion line).
+TEST_F(OrderJob, ANumberTooLargeForAnyNumberIsLeftOutAndTheRestPrints) {
+  for (const std::string list : {"7,1e400", "1e400,7", "7,-1e400", "7,1E400,7"}) {
+    SCOPED_TRACE(list);
+    const JobResult r = RunTextJob({"DOSP_PREVIEW", "SALEORDER", list, "ORD", "1", "orderin",
+                                    "orderindetail", "\\orders.txt"});
+    EXPECT_EQ(r.status, 0) << r.trace;
+    EXPECT_EQ(r.printconf, "File Written Completed: \\orders.txt\r\n");
+    EXPECT_EQ(Count(r.output, "Items: 2"), 1) << r.trace;  // order 7, once
+    EXPECT_EQ(Count(r.output, "PCM2611"), 1);
+    const std::string item = list.find('-') != std::string::npos ? "-1e400"
+                             : list.find('E') != std::string::npos ? "1E400"
+                                                                   : "1e400";
+    EXPECT_NE(r.trace.find("PrintOrderDocumentText: document number \"" + item +
+                           "\" is not a number; the document is left out"),
+              std::string::npos)
+        << r.trace;
+    EXPECT_EQ(r.trace.find("Overflow"), std::string::npos) << r.trace;
+  }
+}
+
 // The variety table cannot be read: the line query fails, is traced, and the order prints as
 // one without lines (its page, fill, totals row and footer), once; the run ends.
 TEST_F(OrderJob, ALineQueryThatFailsIsAnOrderWithoutLines) {

@@ -1,5 +1,5 @@
-// Export files written whole or not at all: a temporary file beside the target takes the bytes
-// and only then takes the target's name.
+// Files written whole or not at all: a temporary file beside the target takes the bytes and
+// only then takes the target's name.
 //
 // Bytes we hold (WriteWholeFile): the file's size is reserved on the disk before the first
 // write, so a full disk fails there, clearly, and the writes and the close that follow cannot run
@@ -21,9 +21,9 @@
 #include "base/encoding.h"
 #include "base/error.h"
 #include "base/paths.h"
-#include "report/internal.h"
+#include "base/whole_file.h"
 
-namespace qz::report {
+namespace qz {
 
 namespace {
 
@@ -140,4 +140,4 @@ void WriteWholeFile(const std::string& path, std::string_view bytes, std::string
   });
 }
 
-}  // namespace qz::report
+}  // namespace qz
