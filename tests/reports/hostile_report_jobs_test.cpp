@@ -259,7 +259,7 @@ TEST_F(HostileReportJobs, APageThatLeavesTheBodyNoRoomIsExportedInEveryFormat) {
 
 // A negative band height or font size has no meaning: the layout is refused when it loads (the
 // details band is line 18 of the layout, its first object line 19), the job traces why and, the
-// stock layout being absent here, exports nothing.
+// stock layout being absent here, exports nothing: the job failed (exit 3).
 TEST_F(HostileReportJobs, NegativeBandHeightsAndFontSizesAreRefusedAtLoad) {
   struct Case {
     const char* name;
@@ -274,7 +274,7 @@ TEST_F(HostileReportJobs, NegativeBandHeightsAndFontSizesAreRefusedAtLoad) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const Outcome out = run(c.shape, "TXT");
-    EXPECT_EQ(out.status, 0);
+    EXPECT_EQ(out.status, 3);
     EXPECT_EQ(out.file, "");
     EXPECT_NE(out.trace.find("purchase.rpt\" " + std::string(c.refusal)), std::string::npos) << out.trace;
   }
