@@ -1,5 +1,7 @@
 #include "base/value.h"
 
+#include <limits>
+
 #include "base/convert.h"
 #include "base/error.h"
 #include "base/text.h"
@@ -42,6 +44,13 @@ double Value::numberOr(double fallback) const {
   if (isMissing()) return fallback;
   auto d = TryCDbl(*this);
   return d ? *d : fallback;
+}
+
+int64_t Value::wholeOr(int64_t fallback) const {
+  const double d = numberOr(std::numeric_limits<double>::quiet_NaN());
+  // Every double in [-2^63, 2^63) truncates into the range; NaN fails both tests.
+  if (!(d >= -0x1p63 && d < 0x1p63)) return fallback;
+  return static_cast<int64_t>(d);
 }
 
 bool Value::truthy() const {

@@ -81,6 +81,10 @@ class Value {
   std::string textOrEmpty() const;
   // Like toDouble but Null, Empty and non-numeric give `fallback` (a Null term counts as 0).
   double numberOr(double fallback = 0) const;
+  // numberOr truncated to a whole number, as a code, count or size is kept: where numberOr finds
+  // no number, or one beyond the 64-bit range (1E+300, NaN), `fallback` (no cast of such a
+  // number is ever made: it has no result).
+  int64_t wholeOr(int64_t fallback = 0) const;
   // The truth of a flag: Null and Empty are false; numbers are true when not 0;
   // a text is true when it reads as a non-zero number or is "True" (any case).
   bool truthy() const;

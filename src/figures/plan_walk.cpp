@@ -130,7 +130,7 @@ const std::vector<PlanRow>& TaxPlanCache::plan(db::Connection& c, std::string_vi
       const Value& acc = st.field("AccountNo");
       const Value& g = st.field("GSTTYPE");
       if (acc.isMissing() || g.isMissing()) continue;
-      gst_->emplace(acc.numberOr(0), static_cast<int>(g.numberOr(-1)));
+      gst_->emplace(acc.numberOr(0), static_cast<int>(g.wholeOr(-1)));
     }
   }
   const std::map<double, int>& gst = *gst_;

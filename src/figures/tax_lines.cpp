@@ -255,7 +255,7 @@ void FillAdvanceTax(db::Connection& conn, std::string_view proc, const TaxLineDo
     cur->pno1 = rs.field("pno1");
     cur->hsn = rs.field("hsn").textOrEmpty();
     const Value& g = rs.field("GSTTYPE");
-    const int slot = g.isMissing() ? 0 : SlotOf(static_cast<int>(g.numberOr(-1)), false);
+    const int slot = g.isMissing() ? 0 : SlotOf(static_cast<int>(g.wholeOr(-1)), false);
     if (slot == 0) continue;
     cur->slots[slot] = rs.field("OnAmount").textOrEmpty() + sep +
                        rs.field("TaxAmount").textOrEmpty() + sep +

@@ -248,7 +248,7 @@ std::string BalanceThrough(db::Connection& conn, const Value& pcode, const Value
     return BalanceText(0);
   }
   return BalanceText(
-      figures::CalcPartyBalance(conn, static_cast<long>(pcode.numberOr(0)), *day));
+      figures::CalcPartyBalance(conn, pcode.wholeOr(0), *day));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -407,7 +407,7 @@ void ApplyPageSettings(app::Job& job, const report::ReportPtr& report, const app
   for (int i = 0; i < 4; ++i)
     if (margins[i] > 0)
       PageStep(proc, [&] {
-        ((*report).*setters[i])(static_cast<long>(app::ToReportUnits(Value(margins[i])).numberOr(0)));
+        ((*report).*setters[i])(app::ToReportUnits(Value(margins[i])).wholeOr(0));
       });
   PageStep(proc, [&] { app::QO_PrintButtonClicked(job, report); });
   if (printerSetup && page.productheader > 0) AskPrinterSetup(job, report, proc);

@@ -236,7 +236,7 @@ void TransferOutPreview_QUZR(Job& job, const Value& reportFile, Value& recno, co
         conn.execute("update transferout set printcopy = ? where Invno = ?",
                      {Value(Val(doc.field("printcopy")) + 1), Value(number)});
         if (balanceSwitch > 0 && !pcode.isMissing() && !doc.field("invdate").isMissing())
-          balance = figures::CalcPartyBalance(conn, static_cast<long>(pcode.numberOr(0)),
+          balance = figures::CalcPartyBalance(conn, pcode.wholeOr(0),
                                               CDate(doc.field("invdate")) + 1);
       }
       conn.execute(

@@ -129,7 +129,7 @@ LastInvoice FillSaleSummaryRows(db::Connection& conn, const std::vector<std::str
       if (flags.balance > 0 && !pcode.isMissing() && !invdate.isMissing()) {
         // An invoice whose date is not a date has no balance; the batch goes on.
         if (const std::optional<double> day = DateOf(invdate, number, "its balance is")) {
-          balance = figures::CalcPartyBalance(conn, static_cast<long>(pcode.numberOr(0)), *day + 1);
+          balance = figures::CalcPartyBalance(conn, pcode.wholeOr(0), *day + 1);
         } else {
           balanceKnown = false;
         }
@@ -523,7 +523,7 @@ SaleSwitches ReadSaleSwitches(db::Connection& conn) {
   if (!p.eof()) {
     const Value box = p.field("ShowCurrencyBox");
     sw.currencyBox = box.isMissing() || box.numberOr(0) != 0;
-    sw.salesPerson = static_cast<long>(p.field("salespersonshow").numberOr(0));
+    sw.salesPerson = p.field("salespersonshow").wholeOr(0);
   }
   return sw;
 }

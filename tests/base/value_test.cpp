@@ -1,6 +1,8 @@
 // The value type: kinds, raw access, truth of flags, and the error numbers of trace lines.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "base/error.h"
 #include "base/value.h"
 
@@ -39,6 +41,31 @@ TEST(Value, Conversions) {
   EXPECT_EQ(Value::null().debugString(), "Null");
   EXPECT_EQ(Value().debugString(), "Empty");
   EXPECT_EQ(Value::date(45748).debugString(), "01/04/2025");
+}
+
+// A stored code or count is taken whole; a number no 64-bit whole number holds is no code at all.
+TEST(Value, WholeNumbers) {
+  struct Case {
+    Value value;
+    int64_t whole;
+  };
+  const Case cases[] = {
+      {Value(12.7), 12},
+      {Value(-3.9), -3},
+      {Value("41"), 41},
+      {Value(int64_t{9007199254740993}), 9007199254740992},  // read as a double
+      {Value(-0x1p63), std::numeric_limits<int64_t>::min()},
+      {Value(0x1p63), -1},
+      {Value(1e300), -1},
+      {Value(-1e19), -1},
+      {Value(std::numeric_limits<double>::quiet_NaN()), -1},
+      {Value(std::numeric_limits<double>::infinity()), -1},
+      {Value("1e400"), -1},
+      {Value("2x"), -1},
+      {Value::null(), -1},
+      {Value(), -1},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.value.wholeOr(-1), c.whole) << c.value.debugString();
 }
 
 TEST(Value, TruthOfFlags) {

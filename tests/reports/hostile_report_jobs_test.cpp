@@ -190,7 +190,9 @@ TEST_F(HostileReportJobs, DatesOutsideTheCalendarPrintNoDateWithATraceLine) {
     EXPECT_EQ(lines, c.lines) << out.exported;
     EXPECT_NE(out.exported.find("Page 1 of 1"), std::string::npos);
     EXPECT_EQ(Count(out.trace, "could not be evaluated"), c.traced.empty() ? 0u : 1u) << out.trace;
-    if (!c.traced.empty()) EXPECT_NE(out.trace.find(c.traced), std::string::npos) << out.trace;
+    if (!c.traced.empty()) {
+      EXPECT_NE(out.trace.find(c.traced), std::string::npos) << out.trace;
+    }
   }
 }
 
@@ -409,7 +411,9 @@ TEST_F(HostileReportJobs, PicturesThatAreNoPicturesAndExternalEntitiesAreTraced)
                                "read; a text that refers to it prints without it."),
               1u)
         << out.trace;
-    if (std::string(device) == "TXT") EXPECT_EQ(Count(out.exported, "Made by ."), 1u) << out.exported;
+    if (std::string(device) == "TXT") {
+      EXPECT_EQ(Count(out.exported, "Made by ."), 1u) << out.exported;
+    }
   }
 }
 

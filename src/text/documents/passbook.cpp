@@ -151,7 +151,7 @@ std::optional<int64_t> LastLine(db::Connection& conn, const Value& pcode) {
   db::Recordset rs =
       conn.query("select * from passbookLine where pcode=? order by id desc", {pcode});
   if (rs.eof()) return std::nullopt;
-  return static_cast<int64_t>(rs.fieldOr("Linenumber", Value(0)).numberOr(0));
+  return rs.fieldOr("Linenumber", Value(0)).wholeOr(0);
 }
 
 }  // namespace

@@ -128,7 +128,7 @@ int64_t PrintHeaderTemplate(TextContext& ctx, const TextRow& document, int mode)
       WriteField(ctx.out, *item.column > 0 ? *item.column : 0, text);
     }
   }
-  return static_cast<int64_t>(ctx.layoutRow.numberOr("headersize", 0));
+  return ctx.layoutRow.fieldOr("headersize", Value()).wholeOr(0);
 }
 
 }  // namespace qz::text
