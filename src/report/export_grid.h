@@ -1,0 +1,71 @@
+// The cell grid of a laid-out document, for the exporters that write cells: the spreadsheet (a
+// sheet row per grid row, merged cells) and the word processor (a table row per grid row).
+//
+// Contract:
+// - Columns come from the left and right edges of every text item written, edges closer than
+//   kGridColumnSnap taken as one; rows from the tops of the items of each page, tops closer than
+//   kGridRowSnap taken as one. Rows are in page order and, within a page, top to bottom.
+// - Every text item written becomes one cell (items that start in the same row at the same
+//   column share one, their texts joined by a blank) covering the columns its box covers and the
+//   rows that start before its bottom. Cells never overlap: where two boxes of one row overlap,
+//   the earlier one ends where the later begins, and a cell stops above a row in which another
+//   cell starts within its columns.
+// - A text that does not wrap and whose room is narrower than its text (as the engine sets it,
+//   with room for a reader's cell padding) takes free columns beside it in its row: to the left
+//   first for a right-aligned text (its right edge stays), to the right first otherwise.
+// - The items of a block's row share their top (document.h), so a row of a block is one grid row,
+//   each of its fields one cell: the exporters write a block's rows as rows without knowing it.
+// - A row's height is the distance to the next row of its page; the last row of a page is as tall
+//   as the cells it holds reach.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "report/document.h"
+
+namespace qz::report {
+
+inline constexpr long kGridColumnSnap = 45;  // twips: three pixels of a sheet at 96 dpi
+inline constexpr long kGridRowSnap = 20;     // twips: a point
+
+struct GridRow {
+  int page = 0;
+  long top = 0;     // twips on its page
+  long height = 0;  // twips
+};
+
+struct GridCell {
+  const PlacedItem* item = nullptr;  // the first item of the cell: font, alignment, value
+  std::string text;                  // the item's text (texts of items sharing it joined)
+  int page = 0;
+  long bottom = 0;            // twips on its page: where its items end
+  size_t row0 = 0, row1 = 0;  // the rows it covers, inclusive
+  size_t col0 = 0, col1 = 0;  // the columns it covers, inclusive
+  bool shared = false;        // more than one item's text
+};
+
+struct Grid {
+  std::vector<long> edges;  // column i runs from edges[i] to edges[i + 1] (twips)
+  std::vector<GridRow> rows;
+  std::vector<GridCell> cells;  // by first row, then first column
+  size_t columnCount() const { return edges.empty() ? 0 : edges.size() - 1; }
+  long left(size_t col) const { return edges[col]; }
+  long right(size_t col) const { return edges[col + 1]; }
+};
+
+// Which text items of which page go into the grid (page from 0).
+using GridFilter = std::function<bool(int page, const PlacedItem& item)>;
+
+// The grid of the document's text items that `wanted` takes (every one when it is empty); only
+// items with a text and a visible font count. `padding` is the room a reader's cell takes beside
+// a text (twips, both sides together).
+Grid BuildGrid(const Document& doc, const GridFilter& wanted, long padding);
+
+// The decimals of a text item that shows its number plainly ("2804.48", "-3", "0.50"): the
+// number of digits after its point; -1 when the item is no such number (a text value, a date, a
+// figure with a suffix or grouping such as "4054.98 Dr.", a Boolean), so it is written as text.
+int PlainNumberDecimals(const PlacedItem& item, const std::string& text);
+
+}  // namespace qz::report
