@@ -42,11 +42,11 @@ size_t EdgeIndex(const std::vector<long>& edges, long v) {
 }
 
 // Cells that start in one row, left to right, made disjoint: a box overlapped by the next one
-// ends where that one begins; two that begin at one column share the cell when the second
-// reaches no further, else the second begins where the first ends.
+// ends where that one begins; of two that begin at one column the one that reaches further
+// begins where the other ends, and two of one span share the cell.
 void SeparateRow(std::vector<GridCell>& row) {
   std::stable_sort(row.begin(), row.end(), [](const GridCell& a, const GridCell& b) {
-    return a.col0 != b.col0 ? a.col0 < b.col0 : a.col1 > b.col1;
+    return a.col0 != b.col0 ? a.col0 < b.col0 : a.col1 < b.col1;
   });
   std::vector<GridCell> out;
   for (GridCell& c : row) {

@@ -5,11 +5,12 @@
 // - Columns come from the left and right edges of every text item written, edges closer than
 //   kGridColumnSnap taken as one; rows from the tops of the items of each page, tops closer than
 //   kGridRowSnap taken as one. Rows are in page order and, within a page, top to bottom.
-// - Every text item written becomes one cell (items that start in the same row at the same
-//   column share one, their texts joined by a blank) covering the columns its box covers and the
-//   rows that start before its bottom. Cells never overlap: where two boxes of one row overlap,
-//   the earlier one ends where the later begins, and a cell stops above a row in which another
-//   cell starts within its columns.
+// - Every text item written becomes one cell covering the columns its box covers and the rows
+//   that start before its bottom (items of one row and one span of columns share a cell, their
+//   texts joined by a blank). Cells never overlap: where two boxes of one row overlap, the one
+//   that begins first ends where the other begins (of two that begin together, the one reaching
+//   further begins where the other ends), and a cell stops above a row in which another cell
+//   starts within its columns.
 // - A text that does not wrap and whose room is narrower than its text (as the engine sets it,
 //   with room for a reader's cell padding) takes free columns beside it in its row: to the left
 //   first for a right-aligned text (its right edge stays), to the right first otherwise.
