@@ -221,30 +221,27 @@ void WriteXlsx(const Document& doc, const std::string& path, const ExportOptions
     lxw_worksheet* ws = workbook_add_worksheet(wb, "Report");
     CellFormats formats(wb);
 
-    // Sheet rows: the grid's rows, each report page filled down to the sheet page's foot so that
-    // a page of the report is a printed page of the sheet, and a page break before each page.
+    // Sheet rows: the grid's rows, each report page but the last filled down to the sheet page's
+    // foot so that a page of the report is a printed page of the sheet (also where a reader
+    // paginates by itself), and a page break before each page.
     std::vector<lxw_row_t> sheetRow(grid.rows.size());
     std::vector<lxw_row_t> breaks;
     lxw_row_t next = 0;
+    long pageTop = 0;
     for (size_t r = 0; r < grid.rows.size(); ++r) {
       const GridRow& row = grid.rows[r];
-      const bool firstOfPage = r == 0 || grid.rows[r - 1].page != row.page;
-      const bool lastOfPage = r + 1 == grid.rows.size() || grid.rows[r + 1].page != row.page;
-      if (firstOfPage && r > 0 && breaks.size() < LXW_BREAKS_MAX) breaks.push_back(next);
-      sheetRow[r] = next;
-      long height = row.height;
-      long used = 0;
-      if (lastOfPage) {
-        size_t first = r;
-        while (first > 0 && grid.rows[first - 1].page == row.page) --first;
-        used = row.top + row.height - grid.rows[first].top;
+      if (r == 0 || grid.rows[r - 1].page != row.page) {
+        if (r > 0 && breaks.size() < LXW_BREAKS_MAX) breaks.push_back(next);
+        pageTop = row.top;
       }
-      // The tallest row a sheet keeps is 409 points; what a row needs beyond it, and the filling
-      // of a page, go into rows of their own.
-      long fill = lastOfPage ? std::max(0L, setup.rowsPerPage - used) : 0;
-      const long first = std::min(height, kTallestRow);
+      const bool pageEnds = r + 1 < grid.rows.size() && grid.rows[r + 1].page != row.page;
+      const long fill = pageEnds ? std::max(0L, setup.rowsPerPage - (row.top + row.height - pageTop)) : 0;
+      // The tallest row a sheet keeps is 409 points; what a row needs beyond it, and the filling,
+      // go into rows of their own.
+      sheetRow[r] = next;
+      const long first = std::min(row.height, kTallestRow);
       worksheet_set_row(ws, next++, Points(first), nullptr);
-      for (long rest = height - first + fill; rest > 0; rest -= kTallestRow)
+      for (long rest = row.height - first + fill; rest > 0; rest -= kTallestRow)
         worksheet_set_row(ws, next++, Points(std::min(rest, kTallestRow)), nullptr);
     }
     for (const GridCell& c : grid.cells) {
