@@ -174,25 +174,25 @@ Grid BuildGrid(const Document& doc, const GridFilter& wanted, long padding) {
   return g;
 }
 
-int PlainNumberDecimals(const PlacedItem& item, const std::string& text) {
-  if (!item.value.isNumber() || item.value.isBool()) return -1;
+std::optional<PlainNumber> PlainNumberOf(const PlacedItem& item, const std::string& text) {
+  if (!item.value.isNumber() || item.value.isBool()) return std::nullopt;
   const std::string t = Trim(text);
   size_t i = t.starts_with('-') ? 1 : 0;
   const size_t digits = i;
   while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i;
-  if (i == digits) return -1;
+  if (i == digits) return std::nullopt;
   int decimals = 0;
   if (i < t.size() && t[i] == '.') {
     ++i;
     while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i, ++decimals;
-    if (decimals == 0) return -1;
+    if (decimals == 0) return std::nullopt;
   }
-  if (i != t.size()) return -1;
+  if (i != t.size()) return std::nullopt;
   // The text must be the value as printed, not another figure of the same field.
   const double shown = std::strtod(t.c_str(), nullptr);
   if (std::fabs(shown - item.value.numberOr(0)) > 0.5 * std::pow(10.0, -decimals) + 1e-9 * std::fabs(shown))
-    return -1;
-  return decimals;
+    return std::nullopt;
+  return PlainNumber{shown, decimals};
 }
 
 }  // namespace qz::report

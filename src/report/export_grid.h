@@ -21,6 +21,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,9 +65,14 @@ using GridFilter = std::function<bool(int page, const PlacedItem& item)>;
 // a text (twips, both sides together).
 Grid BuildGrid(const Document& doc, const GridFilter& wanted, long padding);
 
-// The decimals of a text item that shows its number plainly ("2804.48", "-3", "0.50"): the
-// number of digits after its point; -1 when the item is no such number (a text value, a date, a
-// figure with a suffix or grouping such as "4054.98 Dr.", a Boolean), so it is written as text.
-int PlainNumberDecimals(const PlacedItem& item, const std::string& text);
+// The figure a text item shows when its value is a number it shows plainly ("2804.48", "-3",
+// "0.50"), with the digits after its point: the number as printed, so that a sheet sums what the
+// page shows. None for a text value, a date, a Boolean, or a figure with a suffix or grouping
+// ("4054.98 Dr.", "1,000.00"): those are written as text.
+struct PlainNumber {
+  double value = 0;
+  int decimals = 0;
+};
+std::optional<PlainNumber> PlainNumberOf(const PlacedItem& item, const std::string& text);
 
 }  // namespace qz::report

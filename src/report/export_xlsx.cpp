@@ -155,7 +155,8 @@ SheetPage SheetPageOf(const Document& doc, const Grid& grid) {
 }
 
 // The cell formats of the workbook, one per kind of cell: the item's font and alignment, top
-// aligned as on the page, lines wrapped at the cell's width, the decimals a number prints with.
+// aligned as on the page, lines wrapped at the cell's width, the decimals a number prints with
+// (-1: a text).
 class CellFormats {
  public:
   explicit CellFormats(lxw_workbook* wb) : wb_(wb) {}
@@ -246,14 +247,15 @@ void WriteXlsx(const Document& doc, const std::string& path, const ExportOptions
     }
     for (const GridCell& c : grid.cells) {
       const PlacedItem& it = *c.item;
-      const int decimals = options.excelNumbersAsNumbers && !c.shared ? PlainNumberDecimals(it, c.text) : -1;
+      const std::optional<PlainNumber> number =
+          options.excelNumbersAsNumbers && !c.shared ? PlainNumberOf(it, c.text) : std::nullopt;
       const bool lines = it.wrap || c.text.find('\n') != std::string::npos;
-      lxw_format* format = formats.of(it, lines, decimals);
+      lxw_format* format = formats.of(it, lines, number ? number->decimals : -1);
       const lxw_row_t r0 = sheetRow[c.row0], r1 = sheetRow[c.row1];
       const auto c0 = static_cast<lxw_col_t>(c.col0), c1 = static_cast<lxw_col_t>(c.col1);
       if (r0 != r1 || c0 != c1) worksheet_merge_range(ws, r0, c0, r1, c1, "", format);
-      if (decimals >= 0) {
-        worksheet_write_number(ws, r0, c0, it.value.numberOr(0), format);
+      if (number) {
+        worksheet_write_number(ws, r0, c0, number->value, format);
       } else {
         const std::string text = c.text.substr(0, Utf8Cut(c.text, kLongestCellText));
         worksheet_write_string(ws, r0, c0, text.c_str(), format);

@@ -3,6 +3,7 @@
 // and the numbers a sheet keeps as numbers.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -213,6 +214,7 @@ TEST(ExportGrid, PlainNumbersKeepTheirDecimals) {
   };
   for (const Case& c : std::vector<Case>{
            {Value(2804.48), "2804.48", 2},
+           {Value(150.23999999), "150.24", 2},  // the figure as printed
            {Value(0.5), "0.50", 2},
            {Value(-3), "-3", 0},
            {Value(12), " 12 ", 0},
@@ -227,7 +229,9 @@ TEST(ExportGrid, PlainNumbersKeepTheirDecimals) {
        }) {
     PlacedItem it = Text(0, 0, 1000, 230, c.text);
     it.value = c.value;
-    EXPECT_EQ(PlainNumberDecimals(it, c.text), c.decimals) << c.text;
+    const std::optional<PlainNumber> n = PlainNumberOf(it, c.text);
+    EXPECT_EQ(n ? n->decimals : -1, c.decimals) << c.text;
+    if (n) EXPECT_EQ(n->value, std::strtod(c.text, nullptr)) << c.text;
   }
 }
 
