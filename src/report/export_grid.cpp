@@ -174,6 +174,19 @@ Grid BuildGrid(const Document& doc, const GridFilter& wanted, long padding) {
   return g;
 }
 
+GridExtent Grid::extent() const {
+  GridExtent e;
+  if (rows.empty()) return e;
+  e.left = edges.front();
+  e.right = edges.back();
+  e.top = rows.front().top;
+  for (const GridRow& r : rows) {
+    e.top = std::min(e.top, r.top);
+    e.bottom = std::max(e.bottom, r.top + r.height);
+  }
+  return e;
+}
+
 std::optional<PlainNumber> PlainNumberOf(const PlacedItem& item, const std::string& text) {
   if (!item.value.isNumber() || item.value.isBool()) return std::nullopt;
   const std::string t = Trim(text);

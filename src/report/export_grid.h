@@ -48,6 +48,12 @@ struct GridCell {
   bool shared = false;        // more than one item's text
 };
 
+// Where the text lies on the pages (twips): the first and last column edges, the highest top and
+// the lowest bottom of the rows of any page.
+struct GridExtent {
+  long left = 0, top = 0, right = 0, bottom = 0;
+};
+
 struct Grid {
   std::vector<long> edges;  // column i runs from edges[i] to edges[i + 1] (twips)
   std::vector<GridRow> rows;
@@ -55,6 +61,7 @@ struct Grid {
   size_t columnCount() const { return edges.empty() ? 0 : edges.size() - 1; }
   long left(size_t col) const { return edges[col]; }
   long right(size_t col) const { return edges[col + 1]; }
+  GridExtent extent() const;  // all 0 for a grid without rows
 };
 
 // Which text items of which page go into the grid (page from 0).

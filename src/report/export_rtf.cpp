@@ -74,15 +74,11 @@ struct Margins {
 Margins MarginsOf(const Page& first, const Grid& grid) {
   Margins m;
   if (grid.rows.empty()) return m;
-  long top = grid.rows.front().top, bottom = 0;
-  for (const GridRow& r : grid.rows) {
-    top = std::min(top, r.top);
-    bottom = std::max(bottom, r.top + r.height);
-  }
-  m.left = std::max(0L, grid.edges.front());
-  m.right = std::max(0L, first.width - grid.edges.back());
-  m.top = std::max(0L, top - kSpacer);
-  m.bottom = std::max(0L, (first.height - bottom) / 2);
+  const GridExtent text = grid.extent();
+  m.left = std::max(0L, text.left);
+  m.right = std::max(0L, first.width - text.right);
+  m.top = std::max(0L, text.top - kSpacer);
+  m.bottom = std::max(0L, (first.height - text.bottom) / 2);
   return m;
 }
 

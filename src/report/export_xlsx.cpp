@@ -141,15 +141,11 @@ SheetPage SheetPageOf(const Document& doc, const Grid& grid) {
   s.paper = PaperOf(page.width, page.height);
   s.landscape = page.width > page.height;
   if (grid.rows.empty()) return s;
-  long top = grid.rows.front().top, bottom = 0;
-  for (const GridRow& r : grid.rows) {
-    top = std::min(top, r.top);
-    bottom = std::max(bottom, r.top + r.height);
-  }
-  s.left = std::max(0L, grid.edges.front());
-  s.right = std::max(0L, page.width - grid.edges.back());
-  s.top = std::max(0L, top - kPageSlack);
-  s.bottom = std::max(0L, page.height - bottom - kPageSlack);
+  const GridExtent text = grid.extent();
+  s.left = std::max(0L, text.left);
+  s.right = std::max(0L, page.width - text.right);
+  s.top = std::max(0L, text.top - kPageSlack);
+  s.bottom = std::max(0L, page.height - text.bottom - kPageSlack);
   s.rowsPerPage = page.height - s.top - s.bottom - 2 * kPageSlack;
   return s;
 }

@@ -9,35 +9,12 @@
 
 #include "report/document.h"
 #include "report/export_grid.h"
+#include "placed_items.h"
 
 namespace qz::report {
 namespace {
 
-PlacedItem Text(long x, long y, long w, long h, std::string text, Align align = Align::Left,
-                bool wrap = false) {
-  PlacedItem it;
-  it.x = x;
-  it.y = y;
-  it.w = w;
-  it.h = h;
-  it.text = std::move(text);
-  it.align = align;
-  it.wrap = wrap;
-  it.font.size = 8;
-  return it;
-}
-
-PlacedItem Number(long x, long y, long w, long h, double value, std::string text) {
-  PlacedItem it = Text(x, y, w, h, std::move(text), Align::Right);
-  it.value = Value(value);
-  return it;
-}
-
-PlacedItem InBlock(PlacedItem it, int block, int row) {
-  it.block = block;
-  it.blockRow = row;
-  return it;
-}
+using namespace placed;
 
 Document OnePage(std::vector<PlacedItem> items) {
   Page page;
@@ -70,7 +47,7 @@ TEST(ExportGrid, EveryFieldSpansItsBoxAndNoCellsOverlap) {
                                Text(6500, 1660, 4839, 230, "Place: Maharashtra"),
                                // a line whose left edge lies within the snap of the address's
                                Text(580, 2000, 3000, 230, "Paracetamol 500mg Tab"),
-                               Number(3580, 2000, 1000, 230, 2000, "2000.00"),
+                               Figure(3580, 2000, 1000, 230, 2000, "2000.00"),
                            }),
                            {}, 0);
   ASSERT_EQ(g.rows.size(), 5u);
@@ -133,12 +110,12 @@ TEST(ExportGrid, ATextThatDoesNotFitTakesTheFreeColumnsBesideIt) {
   const Grid g = BuildGrid(OnePage({
                                Text(567, 1000, 2000, 230, "Bill amount"),
                                Text(2567, 1000, 1000, 230, "paid"),
-                               Number(4567, 1000, 500, 230, 386093.92, "386093.92"),
+                               Figure(4567, 1000, 500, 230, 386093.92, "386093.92"),
                                // the neighbours of the second figure leave it no room on its left
                                Text(567, 1300, 4000, 230, "Goods total"),
-                               Number(4567, 1300, 500, 230, 386093.92, "386093.92"),
+                               Figure(4567, 1300, 500, 230, 386093.92, "386093.92"),
                                Text(6000, 1300, 1000, 230, "next"),
-                               Text(567, 1600, 500, 460, "a wrapping name", Align::Left, true),
+                               Wrapping(Text(567, 1600, 500, 460, "a wrapping name")),
                                Text(4567, 2500, 3000, 230, "edges"),
                            }),
                            {}, 120);
@@ -160,17 +137,17 @@ TEST(ExportGrid, ATextThatDoesNotFitTakesTheFreeColumnsBesideIt) {
 // The rows of a block (the engine gives each row's fields one top and one height) are grid rows,
 // a cell per field, also where a block beside it has rows of other heights.
 TEST(ExportGrid, TheRowsOfABlockAreRowsOfTheGrid) {
-  std::vector<PlacedItem> items = {
-      InBlock(Text(567, 1000, 2200, 230, "Account"), 1, -1),
-      InBlock(Text(2767, 1000, 1100, 230, "Taxable", Align::Right), 1, -1),
-      InBlock(Text(567, 1230, 2200, 400, "CENTRAL GOODS AND SERVICES TAX PAYABLE", Align::Left, true), 1, 0),
-      InBlock(Number(2767, 1230, 1100, 400, 3600, "3600.00"), 1, 0),
-      InBlock(Text(567, 1630, 2200, 400, "STATE GOODS AND SERVICES TAX PAYABLE", Align::Left, true), 1, 1),
-      InBlock(Number(2767, 1630, 1100, 400, 3600, "3600.00"), 1, 1),
-      // a block beside it whose rows start 70 twips lower
-      InBlock(Text(5000, 1300, 1500, 400, "DBT-DN/MET/2026-27/GST/000029", Align::Left, true), 2, 0),
-      InBlock(Number(6500, 1300, 1300, 400, 1120, "1120.00"), 2, 0),
-  };
+  std::vector<PlacedItem> items;
+  for (auto row : {BlockRow(1, -1, 1000, 230, {Text(567, 0, 2200, 0, "Account"),
+                                               Text(2767, 0, 1100, 0, "Taxable", Align::Right)}),
+                   BlockRow(1, 0, 1230, 400, {Wrapping(Text(567, 0, 2200, 0, "CENTRAL GOODS AND SERVICES TAX PAYABLE")),
+                                              Figure(2767, 0, 1100, 0, 3600, "3600.00")}),
+                   BlockRow(1, 1, 1630, 400, {Wrapping(Text(567, 0, 2200, 0, "STATE GOODS AND SERVICES TAX PAYABLE")),
+                                              Figure(2767, 0, 1100, 0, 3600, "3600.00")}),
+                   // a block beside it whose rows start 70 twips lower
+                   BlockRow(2, 0, 1300, 400, {Wrapping(Text(5000, 0, 1500, 0, "DBT-DN/MET/2026-27/GST/000029")),
+                                              Figure(6500, 0, 1300, 0, 1120, "1120.00")})})
+    items.insert(items.end(), row.begin(), row.end());
   const Grid g = BuildGrid(OnePage(items), {}, 0);
   const GridCell& cgst = CellOf(g, "CENTRAL GOODS AND SERVICES TAX PAYABLE");
   const GridCell& sgst = CellOf(g, "STATE GOODS AND SERVICES TAX PAYABLE");
@@ -231,7 +208,9 @@ TEST(ExportGrid, PlainNumbersKeepTheirDecimals) {
     it.value = c.value;
     const std::optional<PlainNumber> n = PlainNumberOf(it, c.text);
     EXPECT_EQ(n ? n->decimals : -1, c.decimals) << c.text;
-    if (n) EXPECT_EQ(n->value, std::strtod(c.text, nullptr)) << c.text;
+    if (n) {
+      EXPECT_EQ(n->value, std::strtod(c.text, nullptr)) << c.text;
+    }
   }
 }
 

@@ -15,6 +15,7 @@
 #include "base/text.h"
 #include "report/document.h"
 #include "report/internal.h"
+#include "placed_items.h"
 #include "support/fixture.h"
 #include "support/office.h"
 #include "support/skip.h"
@@ -23,47 +24,7 @@
 namespace qz::report {
 namespace {
 
-constexpr int kPageHeader = static_cast<int>(SectionKind::PageHeader);
-constexpr int kDetails = static_cast<int>(SectionKind::Details);
-constexpr int kPageFooter = static_cast<int>(SectionKind::PageFooter);
-
-PlacedItem Text(long x, long y, long w, long h, std::string text, Align align = Align::Left,
-                double size = 8, bool bold = false) {
-  PlacedItem it;
-  it.x = x;
-  it.y = y;
-  it.w = w;
-  it.h = h;
-  it.text = std::move(text);
-  it.align = align;
-  it.font.size = size;
-  it.font.bold = bold;
-  it.band = kDetails;
-  return it;
-}
-
-PlacedItem Figure(long x, long y, long w, long h, double value, std::string text, double size = 8,
-                  bool bold = false) {
-  PlacedItem it = Text(x, y, w, h, std::move(text), Align::Right, size, bold);
-  it.value = Value(value);
-  return it;
-}
-
-PlacedItem Band(PlacedItem it, int band) {
-  it.band = band;
-  return it;
-}
-
-// The fields of one row of a block: one top, the row's height (its tallest part), block and row.
-std::vector<PlacedItem> BlockRow(int block, int row, long y, long h, std::vector<PlacedItem> fields) {
-  for (PlacedItem& f : fields) {
-    f.y = y;
-    f.h = h;
-    f.block = block;
-    f.blockRow = row;
-  }
-  return fields;
-}
+using namespace placed;
 
 void Add(std::vector<PlacedItem>& to, std::vector<PlacedItem> items) {
   for (PlacedItem& it : items) to.push_back(std::move(it));
@@ -71,10 +32,10 @@ void Add(std::vector<PlacedItem>& to, std::vector<PlacedItem> items) {
 
 // The header and footer of page `n` of 2 (A4 portrait, margins of 567 twips).
 void HeaderAndFooter(std::vector<PlacedItem>& items, int n) {
-  items.push_back(Band(Text(567, 567, 4000, 400, "PURCHASE", Align::Left, 14, true), kPageHeader));
-  items.push_back(Band(Text(8339, 567, 3000, 250, "ORIGINAL", Align::Right), kPageHeader));
-  items.push_back(Band(Text(567, 16021, 3000, 250, "Page " + std::to_string(n) + " of 2"), kPageFooter));
-  items.push_back(Band(Text(7339, 16021, 4000, 250, "Computer generated document", Align::Right), kPageFooter));
+  items.push_back(InBand(Text(567, 567, 4000, 400, "PURCHASE", Align::Left, 14, true), SectionKind::PageHeader));
+  items.push_back(InBand(Text(8339, 567, 3000, 250, "ORIGINAL", Align::Right), SectionKind::PageHeader));
+  items.push_back(InBand(Text(567, 16021, 3000, 250, "Page " + std::to_string(n) + " of 2"), SectionKind::PageFooter));
+  items.push_back(InBand(Text(7339, 16021, 4000, 250, "Computer generated document", Align::Right), SectionKind::PageFooter));
 }
 
 // Page 1: the supplier's address beside the entry's number, date and bill, and 50 lines of
@@ -112,10 +73,8 @@ Document Purchase() {
   };
   long y = 1430;
   for (int k = 0; k < 3; ++k, y += 400) {
-    PlacedItem name = Text(567, 0, 2200, 0, accounts[k].name, Align::Left, 7);
-    name.wrap = true;
     Add(two.items, BlockRow(1, k, y, 400,
-                            {name, Figure(2767, 0, 1100, 0, accounts[k].on, accounts[k].onText, 7),
+                            {Wrapping(Text(567, 0, 2200, 0, accounts[k].name, Align::Left, 7)), Figure(2767, 0, 1100, 0, accounts[k].on, accounts[k].onText, 7),
                              Figure(3867, 0, 900, 0, accounts[k].tax, accounts[k].taxText, 7)}));
   }
   two.items.push_back(Text(567, y, 2200, 230, "Total", Align::Left, 7, true));
@@ -140,10 +99,8 @@ Document Purchase() {
   };
   y = 1500;
   for (int k = 0; k < 4; ++k, y += 450) {
-    PlacedItem bill = Text(5000, 0, 1500, 0, bills[k].bill, Align::Left, 7);
-    bill.wrap = true;
     Add(two.items, BlockRow(2, k, y, 450,
-                            {bill, Text(6500, 0, 900, 0, bills[k].date, Align::Left, 7),
+                            {Wrapping(Text(5000, 0, 1500, 0, bills[k].bill, Align::Left, 7)), Text(6500, 0, 900, 0, bills[k].date, Align::Left, 7),
                              Figure(7400, 0, 1300, 0, bills[k].amount, money(bills[k].amount), 7),
                              Figure(8700, 0, 1300, 0, bills[k].setOff, money(bills[k].setOff), 7),
                              Figure(10000, 0, 1339, 0, bills[k].balance, money(bills[k].balance), 7)}));
