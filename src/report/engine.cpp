@@ -1,6 +1,7 @@
 // Laying a report out into pages: the bands evaluated row by row on the bound rows (binding.h),
-// groups and running totals in print order, objects that grow, subreports inside their bands,
-// pagination with the page header and footer on every page, keep-together, page numbers.
+// groups and running totals in print order, objects that grow, blocks of rows (fields whose lines
+// stand side by side as rows), subreports inside their bands, pagination with the page header and
+// footer on every page, keep-together, page numbers.
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
@@ -123,10 +124,12 @@ bool PrintsSomething(const Block& b) {
 class Flow {
  public:
   // `title`: the title of the main report, which its subreports show too. `bodyWidth`: the width
-  // its bands span (the page inside its margins, or the subreport object's width).
-  Flow(Report& report, std::string folder, std::string title, long bodyWidth)
+  // its bands span (the page inside its margins, or the subreport object's width). `blocks`: the
+  // last block id given in the document, shared with the subreports' flows (none: a new count).
+  Flow(Report& report, std::string folder, std::string title, long bodyWidth,
+       std::shared_ptr<int> blocks = nullptr)
       : report_(report), ev_(report), folder_(std::move(folder)), title_(std::move(title)),
-        bodyWidth_(bodyWidth) {
+        blocks_(blocks ? std::move(blocks) : std::make_shared<int>(0)), bodyWidth_(bodyWidth) {
     for (const auto& s : report.sections()) {
       PreparedSection ps;
       ps.section = &s;
@@ -277,6 +280,7 @@ class Flow {
   std::set<const ReportObject*> missingSubs_;
   std::set<const ReportObject*> cutTraced_;
   std::set<const ReportObject*> narrowTraced_;
+  std::shared_ptr<int> blocks_;
   long bodyWidth_ = 0;
 };
 
@@ -287,6 +291,79 @@ long TextHeight(const PlacedItem& it) {
   QRectF r = fm.boundingRect(QRectF(0, 0, std::max<long>(it.w, 1), 1e7),
                              (it.wrap ? Qt::TextWordWrap : 0) | Qt::AlignLeft, QString::fromStdString(it.text));
   return static_cast<long>(std::ceil(r.height()));
+}
+
+// A field of a block of rows, evaluated on the band's row: its item (text, font, box) and the
+// top and bottom of its object in the band.
+struct BlockPart {
+  PlacedItem item;
+  long top = 0, bottom = 0;
+};
+
+// The fields of one block of a band, as they print on the band's row.
+struct BlockFields {
+  std::string name;
+  int id = 0;
+  std::vector<BlockPart> parts;
+};
+
+// Where a block's rows lie in its band: from the top of its highest field to the bottom of its
+// lowest, and how much taller than that its rows are.
+struct BlockExtent {
+  long top = 0, bottom = 0, growth = 0;
+};
+
+// Lays out the rows of a block into `out`: line k of every part on row k, each line in its own
+// part's box and wrapping there when the part wraps, every item of a row with the row's top and
+// height (the tallest line of the row). Rows stack from the top of the highest part; the last row
+// takes what the parts' boxes leave below the rows, so that a block of few rows keeps the room
+// its boxes give. Trailing rows in which every part is empty are left out (a list ended by a line
+// break); a part with fewer lines, or none (Null), leaves its place empty in the rows beyond.
+BlockExtent LayOutBlockRows(const std::vector<BlockPart>& parts, std::vector<PlacedItem>& out) {
+  BlockExtent e{parts.front().top, parts.front().bottom, 0};
+  std::vector<std::vector<std::string>> lines(parts.size());
+  size_t rows = 0;
+  for (size_t i = 0; i < parts.size(); ++i) {
+    e.top = std::min(e.top, parts[i].top);
+    e.bottom = std::max(e.bottom, parts[i].bottom);
+    lines[i] = Split(parts[i].item.text, "\n");
+    while (!lines[i].empty() && lines[i].back().empty()) lines[i].pop_back();
+    rows = std::max(rows, lines[i].size());
+  }
+  std::vector<long> heights(rows, 0);
+  for (size_t i = 0; i < parts.size(); ++i) {
+    if (lines[i].empty()) continue;
+    PlacedItem probe = parts[i].item;
+    probe.text = " ";
+    const long one = TextHeight(probe);
+    const QFontMetricsF metrics(MakeFont(probe.font));
+    for (size_t k = 0; k < lines[i].size(); ++k) {
+      long h = one;
+      // Only a line wider than its box can take more than one line's height.
+      if (probe.wrap && metrics.horizontalAdvance(QString::fromStdString(lines[i][k])) > probe.w - 1) {
+        probe.text = lines[i][k];
+        h = std::max(one, TextHeight(probe));
+      }
+      heights[k] = std::max(heights[k], h);
+    }
+  }
+  const long room = e.bottom - e.top;
+  long y = e.top;
+  for (size_t k = 0; k < rows; ++k) {
+    if (k + 1 == rows && y + heights[k] < e.top + room) heights[k] = e.top + room - y;
+    for (size_t i = 0; i < parts.size(); ++i) {
+      PlacedItem row = parts[i].item;
+      row.text = k < lines[i].size() ? lines[i][k] : std::string();
+      row.value = Value(row.text);
+      row.y = y;
+      row.h = heights[k];
+      row.blockRow = static_cast<int>(k);
+      out.push_back(std::move(row));
+    }
+    y += heights[k];
+  }
+  e.growth = std::max(0L, y - e.top - room);
+  return e;
 }
 
 Block Flow::render(const PreparedSection& ps) {
@@ -307,6 +384,15 @@ Block Flow::render(const PreparedSection& ps) {
   };
   std::vector<Placed> placed;
   std::vector<Block> subBlocks;
+  // The blocks of rows of the band, in the order their first object comes; each printing of a
+  // block takes an id of its own in the document.
+  std::vector<BlockFields> blocks;
+  auto blockNamed = [&](const std::string& name) -> BlockFields& {
+    for (BlockFields& f : blocks)
+      if (EqualsNoCase(f.name, name)) return f;
+    blocks.push_back(BlockFields{name, ++*blocks_, {}});
+    return blocks.back();
+  };
   for (const auto& p : ps.objects) {
     const ReportObject& o = *p.obj;
     if (o.suppress) continue;
@@ -394,6 +480,18 @@ Block Flow::render(const PreparedSection& ps) {
     }
     if (it.text.size() > kMaxItemText && it.kind != PlacedItem::Kind::Picture) cutText(it, o);
     if (it.kind == PlacedItem::Kind::Text) it.text = UnifyLineBreaks(it.text);
+    // A field of a block prints its lines as the block's rows, laid out once the band's every
+    // field is known; a heading prints as it is, marked as its block's.
+    if (!o.block.empty() && it.kind == PlacedItem::Kind::Text && special == Special::None) {
+      BlockFields& block = blockNamed(o.block);
+      it.block = block.id;
+      if (o.blockHeading) {
+        it.blockRow = -1;
+      } else {
+        block.parts.push_back(BlockPart{std::move(it), o.top, o.top + o.height});
+        continue;
+      }
+    }
     long growth = 0;
     if (it.kind == PlacedItem::Kind::Text && o.canGrow && !it.text.empty() &&
         (o.wrap || it.text.find('\n') != std::string::npos)) {
@@ -406,6 +504,13 @@ Block Flow::render(const PreparedSection& ps) {
     if (special != Special::None) b.specials.emplace_back(b.items.size(), special);
     placed.push_back({o.top, o.top + o.height, growth, b.items.size(), b.items.size() + 1, {}});
     b.items.push_back(std::move(it));
+  }
+  // The rows of the blocks, each block moving what lies below it by its growth as one object.
+  for (const BlockFields& block : blocks) {
+    if (block.parts.empty()) continue;
+    const size_t first = b.items.size();
+    const BlockExtent e = LayOutBlockRows(block.parts, b.items);
+    placed.push_back({e.top, e.bottom, e.growth, first, b.items.size(), {}});
   }
   // The subreports' items after the band's own.
   for (Placed& pl : placed) {
@@ -460,7 +565,7 @@ Block Flow::renderSubreport(const Prepared& p) {
       missingSubs_.insert(&o);
       return Block{};
     }
-    flow = std::make_unique<Flow>(*sub, folder_, title_, o.width);
+    flow = std::make_unique<Flow>(*sub, folder_, title_, o.width, blocks_);
     flow->setLinkFields(o.links);
   }
   // The subreport's rows for the container's current row.
@@ -644,10 +749,11 @@ size_t LinesAbove(const PlacedItem& it, const std::vector<std::string>& lines, l
 }
 
 // Whether a text, line or box that starts above `cut` and ends below it can be drawn in two parts
-// there: lines and boxes always, a text when at least its first line fits above the cut.
+// there: lines and boxes always, a text when at least its first line fits above the cut. A row of
+// a block is kept whole: its parts stand side by side, so pages break between rows.
 bool SplitsAt(const PlacedItem& it, long cut) {
   if (it.kind == PlacedItem::Kind::Line || it.kind == PlacedItem::Kind::Box) return true;
-  if (it.kind != PlacedItem::Kind::Text || it.text.empty()) return false;
+  if (it.kind != PlacedItem::Kind::Text || it.text.empty() || (it.block && it.blockRow >= 0)) return false;
   return LinesAbove(it, VisualLines(it), cut) > 0;
 }
 

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <optional>
+#include <set>
 
 #include "base/convert.h"
 #include "base/text.h"
@@ -33,6 +35,7 @@ struct Measured {
   bool cut = false;
   std::string shown;
   std::vector<QRectF> lines;  // ink of each line drawn, inside the box where it is clipped
+  std::vector<qreal> paragraphTops;  // the top of the first line of each of its lines laid out
 };
 
 Measured Measure(const PlacedItem& it, const PdfDeviceFonts::Font& font) {
@@ -41,6 +44,8 @@ Measured Measure(const PlacedItem& it, const PdfDeviceFonts::Font& font) {
   const QString text = QString::fromStdString(it.text);
   QList<LaidOutLine> lines;
   const LaidOutText laid = LayOutText(font.font, font.leading, box, TextFlags(it), text, &lines);
+  for (const LaidOutLine& l : lines)
+    if (l.start == 0 || text.at(l.start - 1) == u'\n') m.paragraphTops.push_back(l.top);
 
   // Ink per line: each glyph goes with the line whose baseline it stands on.
   std::vector<QRectF> ink(lines.size());
@@ -101,6 +106,59 @@ FitProblem ProblemAt(int page, const PlacedItem& it, FitProblem::Kind kind) {
   return f;
 }
 
+// Line k of a text (its lines separated by '\n'), "" beyond its last.
+std::string LineOf(const std::string& text, size_t k) {
+  const std::vector<std::string> lines = Split(text, "\n");
+  return k < lines.size() ? lines[k] : std::string();
+}
+
+// Two lists side by side that are no block: texts of several lines on one top, their boxes apart.
+// The first line k whose start stands further from the other's than half an em of the smaller
+// font, or nothing when every line keeps its row.
+std::optional<FitProblem> ListsApart(int page, const PlacedItem& a, const Measured& ma, const PlacedItem& b,
+                                     const Measured& mb) {
+  if (a.block || b.block || ma.paragraphTops.size() < 2 || mb.paragraphTops.size() < 2) return std::nullopt;
+  if (std::abs(a.y - b.y) > kTolerance || (a.x < b.x + b.w && b.x < a.x + a.w)) return std::nullopt;
+  const qreal slack = 0.5 * std::min(a.font.size, b.font.size) * 20;
+  const size_t rows = std::min(ma.paragraphTops.size(), mb.paragraphTops.size());
+  for (size_t k = 1; k < rows; ++k) {
+    const qreal apart = (mb.paragraphTops[k] - mb.paragraphTops[0]) - (ma.paragraphTops[k] - ma.paragraphTops[0]);
+    if (std::abs(apart) <= slack) continue;
+    FitProblem f = ProblemAt(page, a, FitProblem::Kind::RowsApart);
+    f.text = LineOf(a.text, k);
+    f.otherName = b.name;
+    f.otherText = LineOf(b.text, k);
+    f.otherPage = page;
+    f.row = static_cast<int>(k);
+    f.gap = std::lround(apart);
+    return f;
+  }
+  return std::nullopt;
+}
+
+// The rows of the blocks: every item of a row on the row's page, top and height (those of the
+// row's first item), each row reported once.
+void BlockRowsApart(const Document& doc, std::vector<FitProblem>& out) {
+  std::map<std::pair<int, int>, std::pair<int, const PlacedItem*>> first;
+  std::set<std::pair<int, int>> reported;
+  for (int p = 0; p < doc.pageCount(); ++p)
+    for (const PlacedItem& it : doc.page(p).items) {
+      if (it.kind != PlacedItem::Kind::Text || !it.block || it.blockRow < 0) continue;
+      const std::pair<int, int> key(it.block, it.blockRow);
+      const auto [at, added] = first.emplace(key, std::make_pair(p, &it));
+      if (added) continue;
+      const auto [page, row] = at->second;
+      if ((page == p && row->y == it.y && row->h == it.h) || !reported.insert(key).second) continue;
+      FitProblem f = ProblemAt(page, *row, FitProblem::Kind::RowsApart);
+      f.otherName = it.name;
+      f.otherText = it.text;
+      f.otherPage = p;
+      f.row = it.blockRow;
+      f.gap = page == p ? it.y - row->y : 0;
+      out.push_back(std::move(f));
+    }
+}
+
 std::string OneLine(std::string text) {
   std::string out;
   for (char c : text) {
@@ -119,6 +177,7 @@ std::vector<FitProblem> CheckFit(const Document& doc) {
   for (int p = 0; p < doc.pageCount(); ++p) {
     const Page& page = doc.page(p);
     std::vector<const PlacedItem*> texts;
+    std::vector<Measured> measured;  // of each text
     std::vector<Ink> inks;
     for (const PlacedItem& it : page.items) {
       if (it.kind != PlacedItem::Kind::Text || it.text.empty() || it.font.size <= 0) continue;
@@ -130,6 +189,7 @@ std::vector<FitProblem> CheckFit(const Document& doc) {
       }
       for (const QRectF& r : m.lines) inks.push_back(Ink{r, texts.size()});
       texts.push_back(&it);
+      measured.push_back(std::move(m));
     }
     // Texts whose inks share height and stand closer than the gap, each pair once with its
     // smallest gap.
@@ -156,7 +216,11 @@ std::vector<FitProblem> CheckFit(const Document& doc) {
       f.gap = std::lround(gap);
       out.push_back(std::move(f));
     }
+    for (size_t i = 0; i < texts.size(); ++i)
+      for (size_t j = i + 1; j < texts.size(); ++j)
+        if (auto f = ListsApart(p, *texts[i], measured[i], *texts[j], measured[j])) out.push_back(std::move(*f));
   }
+  BlockRowsApart(doc, out);
   return out;
 }
 
@@ -167,6 +231,16 @@ std::string DescribeFit(const FitProblem& f) {
   if (f.kind == FitProblem::Kind::Cut) {
     std::string what = f.shown == f.text ? " is cut at its box's edge" : " is drawn as \"" + OneLine(f.shown) + "\"";
     return where + what + " (box " + std::to_string(f.w) + " x " + std::to_string(f.h) + " at " +
+           std::to_string(f.x) + "," + std::to_string(f.y) + "; " + font + ")";
+  }
+  if (f.kind == FitProblem::Kind::RowsApart) {
+    const std::string other = f.otherName + " \"" + OneLine(f.otherText) + "\"";
+    const std::string place = f.otherPage != f.page ? "on page " + std::to_string(f.otherPage + 1)
+                              : f.gap > 0           ? std::to_string(f.gap) + " twips below it"
+                              : f.gap < 0           ? std::to_string(-f.gap) + " twips above it"
+                                                    : "at another height";
+    return "page " + std::to_string(f.page + 1) + ": line " + std::to_string(f.row + 1) + " of " + f.name +
+           " \"" + OneLine(f.text) + "\" and of " + other + " stand apart, the second " + place + " (at " +
            std::to_string(f.x) + "," + std::to_string(f.y) + "; " + font + ")";
   }
   return where + " and " + f.otherName + " \"" + OneLine(f.otherText) + "\" " +

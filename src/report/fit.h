@@ -5,7 +5,12 @@
 //   ".0779.12"), a text of more lines than a box that does not grow holds loses the lines below;
 // - two texts that touch or overlap on a page are reported: the ink of two texts on one line must
 //   stand apart by at least kFitGapEm of the larger font's size, about a blank's width
-//   ("1710.0012.00" is two amounts run together).
+//   ("1710.0012.00" is two amounts run together);
+// - rows of a listing that stand apart are reported: two items of one row of a block (document.h)
+//   that do not share their page, top and height; and two lists side by side that are no block
+//   (texts of several lines starting on one top, boxes apart) whose line k do not start on one
+//   height, to within half a line of the smaller font: a name wrapped in one list has pushed its
+//   later lines below the other list's (an account standing beside another account's tax).
 // Texts of size 0 (hidden) and empty texts are never reported. Lines, boxes, pictures and bar codes
 // are not looked at.
 //
@@ -26,15 +31,19 @@ inline constexpr double kFitGapEm = 0.3;
 inline constexpr int kFitTraceLines = 200;
 
 struct FitProblem {
-  enum class Kind { Cut, Overlap };
+  enum class Kind { Cut, Overlap, RowsApart };
   Kind kind = Kind::Cut;
   int page = 0;            // 0-based
   std::string name, text;  // the object and its text
   FontSpec font;
   long x = 0, y = 0, w = 0, h = 0;  // its box on the page
   std::string shown;                // Cut: what of the text is drawn whole ("" when nothing)
-  std::string otherName, otherText; // Overlap: the other text
-  long gap = 0;                     // Overlap: room between their inks, twips (negative: overlap)
+  std::string otherName, otherText; // Overlap, RowsApart: the other text (RowsApart: its line)
+  long gap = 0;                     // Overlap: room between their inks, twips (negative: overlap);
+                                    // RowsApart: how far the other's line stands below (above)
+  int row = 0;                      // RowsApart: the row (line of the lists) from 0; `text` is
+                                    // this one's line of it
+  int otherPage = 0;                // RowsApart: the page of the other text
 };
 
 std::vector<FitProblem> CheckFit(const Document& doc);

@@ -340,7 +340,7 @@ class LayoutReader {
     if (!known) fail("has an unknown report object <" + n + "> at line " + std::to_string(r_.lineNumber()));
     checkAttributes({"name", "left", "top", "width", "height", "format", "font", "size", "bold", "italic",
                      "underline", "align", "wrap", "grow", "suppress-zero", "suppress", "suppress-if",
-                     "line-width", "subreport"});
+                     "block", "block-heading", "line-width", "subreport"});
     ReportObject d;
     o.name = attr("name");
     o.left = length("left", 0);
@@ -362,6 +362,14 @@ class LayoutReader {
     o.suppressIfZero = flag("suppress-zero", false);
     o.suppress = flag("suppress", false);
     o.suppressIf = attr("suppress-if");
+    o.block = attr("block");
+    o.blockHeading = flag("block-heading", false);
+    // Rows of a block are lines of text: a picture, a line or a subreport has none.
+    if (!o.block.empty() && o.kind != ObjectKind::Text && o.kind != ObjectKind::Field)
+      fail("has block=\"" + o.block + "\" on a <" + n + ">, which prints no text, at line " +
+           std::to_string(r_.lineNumber()));
+    if (o.blockHeading && o.block.empty())
+      fail("has block-heading without the block it heads at line " + std::to_string(r_.lineNumber()));
     o.lineWidth = length("line-width", d.lineWidth);
     o.subreport = attr("subreport");
     if (o.kind == ObjectKind::Subreport) {
@@ -531,6 +539,8 @@ class LayoutWriter {
     flag("suppress-zero", o.suppressIfZero, false);
     flag("suppress", o.suppress, false);
     text("suppress-if", o.suppressIf, "");
+    text("block", o.block, "");
+    flag("block-heading", o.blockHeading, false);
     number("line-width", o.lineWidth, d.lineWidth);
     text("subreport", o.subreport, "");
     if (empty) return;

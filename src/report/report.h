@@ -110,6 +110,13 @@ struct ReportObject {
   // A formula: when it is true on the row the object is drawn for, the object prints nothing
   // (a caption whose value is empty, the heading of an empty list). "" = always printed.
   std::string suppressIf;
+  // Text and Field: a block of rows ("" = none). The objects of one band that name the same block
+  // print their lines side by side: line k of each on row k of the block, each line wrapping in
+  // its own box, each row as tall as its tallest part (a listing kept as one text per column,
+  // such as the tax per account or the bills adjusted). With blockHeading the object is a heading
+  // of that block instead: it prints as any object, marked as the block's heading.
+  std::string block;
+  bool blockHeading = false;
   long lineWidth = 20;        // Line and Box: pen width in twips
   std::string subreport;      // Subreport: the name of the subreport it shows
   std::vector<SubreportLink> links;

@@ -219,6 +219,42 @@ TEST_F(PreviewWindowTest, DesignerMovesAnObjectAndTheSavedLayoutHasTheNewPlace) 
   EXPECT_FALSE(fs::exists(temp));
 }
 
+// A layout saved by the designer keeps its blocks of rows: the tax-per-account fields of the stock
+// purchase layout, one of them moved and widened, still print as one block under their headings.
+TEST_F(PreviewWindowTest, TheDesignerKeepsTheBlocksOfRows) {
+  auto desktop = MakeDesktop();
+  auto report = report::Report::open(test::SourcePath("layouts/PurchasePreview.rpt"));
+  PreviewWindow& form = Prepare(*desktop, report);
+  form.DesignerClick();
+  ReportDesigner* designer = form.designer();
+  ASSERT_TRUE(designer->selectObject("AccTax"));
+  designer->moveSelected(4000, 560);
+  designer->resizeSelected(1300, 250);
+  ASSERT_TRUE(designer->selectObject("HAccTax"));
+  designer->moveSelected(4000, 310);
+  desktop->answers = {Answer::Yes};
+  form.SaveClick();
+  auto reloaded = report::Report::open(TempReportPath(desktop->settings()));
+  const report::ReportObject* tax = reloaded->findObject("AccTax");
+  ASSERT_NE(tax, nullptr);
+  EXPECT_EQ(tax->left, 4000);
+  EXPECT_EQ(tax->width, 1300);
+  const struct {
+    const char* object;
+    const char* block;
+    bool heading;
+  } kept[] = {{"AccName", "tax", false},      {"AccOnAmt", "tax", false},     {"AccTax", "tax", false},
+              {"HAccName", "tax", true},      {"HAccTax", "tax", true},       {"AdjBillno", "setoffs", false},
+              {"HAdjBalance", "setoffs", true}, {"AccTotal", "", false}};
+  for (const auto& k : kept) {
+    const report::ReportObject* o = reloaded->findObject(k.object);
+    ASSERT_NE(o, nullptr) << k.object;
+    EXPECT_EQ(o->block, k.block) << k.object;
+    EXPECT_EQ(o->blockHeading, k.heading) << k.object;
+  }
+  form.Unload();
+}
+
 TEST_F(PreviewWindowTest, MovingAFlatLineKeepsItFlat) {
   auto desktop = MakeDesktop();
   PreviewWindow& form = Prepare(*desktop, test::SampleReport(1));

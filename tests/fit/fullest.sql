@@ -346,3 +346,102 @@ VALUES (1,'SHRI SAI SAMARTH MEDICAL AND GENERAL STORES','CHHATRAPATI SAMBHAJINAG
 INSERT INTO temp1(dinteger1,dstring,dstring1,dstring2,dstring3)
 VALUES (1,'Opening cash balance brought forward from November','999999999.99','0.00','Cash'),
        (2,'Sale SL/2026-27/000123 to SHRI SAI SAMARTH MEDICAL AND GENERAL STORES','991999955.00','0.00','Sale');
+
+-- Documents whose listings run to several rows: four tax accounts of long names (the 28 % plan
+-- on accounts 201 and 202, the 12 % plan on accounts 205 and 206 of their own) and three or four
+-- bills adjusted with long numbers, on a purchase, a credit note and a sale invoice. The plans'
+-- rows tax the line's goods (calculateon 2): CGST and SGST are each half the plan's rate.
+-- Product 3 is taxed at 12 %.
+INSERT INTO party(pcode,pname,printname,accounttype,dropening,cropening)
+VALUES (205,'CENTRAL GOODS AND SERVICES TAX PAYABLE AT SIX PERCENT','CGST 6% PAYABLE',2,0,0),
+       (206,'STATE GOODS AND SERVICES TAX PAYABLE AT SIX PERCENT','SGST 6% PAYABLE',2,0,0);
+INSERT INTO taxplanstructure(AccountNo,GSTTYPE,StructureName) VALUES (205,2,'CGST'),(206,0,'SGST');
+INSERT INTO taxplan(taxname,orderby,percent,account,taxplanaccount,taxonrate,taxonfree,calculateon,taxsur,afterbefore,printname)
+VALUES ('GST 12%',1,6,205,205,1,0,2,0,1,'CGST 6%'),('GST 12%',2,6,206,206,1,0,2,0,1,'SGST 6%');
+INSERT INTO product(pno1,pname,pno,ProductPrintName,prodpack,packing,unit,company,groupname,noofcase,pack1)
+VALUES (3,'Paracetamol and Caffeine 650mg Tablets','PCF650','PARACETAMOL CAFFEINE 650MG','30049099','10x15',1,301,'ANALGESICS AND ANTIPYRETICS',100,10);
+INSERT INTO stock(pno1,batchno,mrp,quantity,traderate,purchaserate,mfgdate,expdate)
+VALUES (3,'PCF2609C03',32.00,50000,24.00,21.00,'2026-09-01','2029-08-31');
+
+-- Purchase PU/2026-27/000124 from supplier 301 (its bill CIP/2026-27/010112 of 26/12/2026):
+--   1: 2000 x 36.00 = 72000.00 under GST 28 %: CGST 10080.00 + SGST 10080.00, line 92160.00;
+--   2: 10000 x 21.00 = 210000.00 under GST 12 %: CGST 12600.00 + SGST 12600.00, line 235200.00.
+--   Goods 282000.00, GST 45360.00, bill 327360.00. Tax per account: 201 and 202 72000.00 and
+--   10080.00 each, 205 and 206 210000.00 and 12600.00 each.
+--   Bills adjusted, by date: the debit notes DN/MET/2026-27/GST/000029 of 20/12/2026 (250 x 36.00
+--   = 9000.00 short, GST 28 % 2520.00: 11520.00, set off whole, 327360.00 - 11520.00 = 315840.00
+--   left) and DN/MET/2026-27/GST/000031 of 22/12/2026 (125 x 36.00 = 4500.00 + 1260.00 = 5760.00:
+--   310080.00 left), the payments VC/2026-27/000131 of 26/12/2026 (200000.00: 110080.00 left) and
+--   VC/2026-27/000132 of 28/12/2026 (110080.00: 0.00 left).
+INSERT INTO purchase(sno,pcode,sdate,invno,Invdate,Gross,invamt,total,proddis,PRODTAX,ROUNDEDOFF,TRANSPORT,REMARKS,bstno,PLACEOFSUPPLY,STATECODESUPPLY)
+VALUES ('PU/2026-27/000124',301,'2026-12-28','CIP/2026-27/010112','2026-12-26',327360.00,327360.00,282000.00,0,45360.00,0,
+        'Shree Mahalaxmi Roadlines Transport Co.','Second supply of December','27AAACC1450B1ZF','Maharashtra','27');
+INSERT INTO purchasedetail(sno,AutoInc,productPos,pno1,batchno,qtybilled,qtyfree,purchaserate,MRP,total,discountamount,discountper,taxper)
+VALUES ('PU/2026-27/000124',3,1,1,'AMX2603A12',2000,0,36.00,45.00,72000.00,0,0,'GST 28%'),
+       ('PU/2026-27/000124',4,2,3,'PCF2609C03',10000,0,21.00,32.00,210000.00,0,0,'GST 12%');
+INSERT INTO debit(Creditno,pcode,creditdate,Gross,amount,lessdiscount,TOTALTAX,ROUNDEDOFF,postinginaccount,REMARKS,REFNO)
+VALUES ('DN/MET/2026-27/GST/000029',301,'2026-12-20',11520.00,9000.00,0,2520.00,0,-1,'Short supply against the bill of 26 December','CIP/2026-27/010112'),
+       ('DN/MET/2026-27/GST/000031',301,'2026-12-22',5760.00,4500.00,0,1260.00,0,-1,'Further short supply against the same bill','CIP/2026-27/010112');
+INSERT INTO debitdetail(creditno,AutoInc,productPos,pno1,batchno,expdate,quantity,quantityfree,rate1,rate2,mrp,amount,discount,discountper,taxtype,status)
+VALUES ('DN/MET/2026-27/GST/000029',3,1,1,'AMX2603A12','2028-12-31',250,0,36.00,0,45.00,9000.00,0,0,'GST 28%','B'),
+       ('DN/MET/2026-27/GST/000031',4,1,1,'AMX2603A12','2028-12-31',125,0,36.00,0,45.00,4500.00,0,0,'GST 28%','B');
+INSERT INTO voucher(mno,mdate,autoinc,mop,MOPNO,MOPbank,narration)
+VALUES ('VC/2026-27/000131','2026-12-26',3,'H','000000778840','HOUSING DEVELOPMENT FINANCE CORPORATION BANK','Part payment of the second supply of December'),
+       ('VC/2026-27/000132','2026-12-28',4,'C',NULL,NULL,'Balance of the second supply of December');
+INSERT INTO Voucherdetail(mno,pcode,acctype,dramount,cramount,mdate)
+VALUES ('VC/2026-27/000131',301,'Dr',200000.00,0,'2026-12-26'),('VC/2026-27/000131',503,'Cr',0,200000.00,'2026-12-26'),
+       ('VC/2026-27/000132',301,'Dr',110080.00,0,'2026-12-28'),('VC/2026-27/000132',501,'Cr',0,110080.00,'2026-12-28');
+INSERT INTO adjustvalue(fromno,tono,type,totype,amount)
+VALUES ('PU/2026-27/000124','DN/MET/2026-27/GST/000029',6,'DebitNote',11520.00),
+       ('PU/2026-27/000124','DN/MET/2026-27/GST/000031',6,'DebitNote',5760.00),
+       ('PU/2026-27/000124','VC/2026-27/000131',7,'Purchase',200000.00),
+       ('PU/2026-27/000124','VC/2026-27/000132',7,'Purchase',110080.00);
+
+-- Credit note CN/2026-27/000124 to party 101:
+--   1: 1000 x 40.00 = 40000.00 under GST 28 %: CGST 5600.00 + SGST 5600.00;
+--   2: 1500 x 24.00 = 36000.00 under GST 12 %: CGST 2160.00 + SGST 2160.00.
+--   Goods 76000.00, GST 15520.00, note 91520.00. Tax per account: 201 and 202 40000.00 and
+--   5600.00 each, 205 and 206 36000.00 and 2160.00 each.
+--   Set off, by date, against the sales SL/2026-27/000117 of 05/12/2026 (1300 x 40.00 =
+--   52000.00 + GST 28 % 14560.00 = 66560.00) by 40000.00 (91520.00 - 40000.00 = 51520.00 left),
+--   SL/2026-27/000121 of 09/12/2026 (800 x 40.00 = 32000.00 + 8960.00 = 40960.00) by
+--   40960.00 (10560.00 left) and SL/2026-27/000124 (below) by 10560.00 (0.00 left).
+INSERT INTO credit(creditno,pcode,creditdate,Gross,amount,lessdiscount,TOTALTAX,roundedoff,postinginaccount,REMARKS,REFNO,TRANSPORT,LRNO)
+VALUES ('CN/2026-27/000124',101,'2026-12-28',91520.00,76000.00,0,15520.00,0,-1,'Breakage returns of December','SL/2026-27/000117',
+        'Shree Mahalaxmi Roadlines Transport Co.','LR/2026/0012399');
+INSERT INTO creditdetail(creditno,AutoInc,productPos,pno1,batchno,expdate,quantity,quantityfree,rate1,rate2,mrp,amount,discount,discountper,taxtype,status,RetInvno,RetInvDate)
+VALUES ('CN/2026-27/000124',3,1,1,'AMX2603A12','2028-12-31',1000,0,40.00,0,45.00,40000.00,0,0,'GST 28%','B','SL/2026-27/000117','2026-12-05'),
+       ('CN/2026-27/000124',4,2,3,'PCF2609C03','2029-08-31',1500,0,24.00,0,32.00,36000.00,0,0,'GST 12%','B','SL/2026-27/000121','2026-12-09');
+INSERT INTO sale(invno,pcode,invdate,type,printcopy,total,prodwisediscount,prodwisetax,taxes,otheradj,roundedoff,gross)
+VALUES ('SL/2026-27/000117',101,'2026-12-05','SALE',1,52000.00,0,14560.00,14560.00,0,0,66560.00),
+       ('SL/2026-27/000121',101,'2026-12-09','SALE',1,32000.00,0,8960.00,8960.00,0,0,40960.00);
+INSERT INTO saledetail(invno,recpos,productPos,pno1,batchno,quantity,freequantity,rate,mrp,amount,discountper,discount,taxper,tax,netamount,expdate)
+VALUES ('SL/2026-27/000117',1,1,1,'AMX2603A12',1300,0,40.00,45.00,52000.00,0,0,'GST 28%',14560.00,66560.00,'2028-12-31'),
+       ('SL/2026-27/000121',1,1,1,'AMX2603A12',800,0,40.00,45.00,32000.00,0,0,'GST 28%',8960.00,40960.00,'2028-12-31');
+
+-- Sale invoice SL/2026-27/000124 to party 101:
+--   1: 3000 x 40.00 = 120000.00 under GST 28 %: CGST 16800.00 + SGST 16800.00, line 153600.00;
+--   2: 6000 x 24.00 = 144000.00 under GST 12 %: CGST 8640.00 + SGST 8640.00, line 161280.00.
+--   Goods 264000.00, GST 50880.00, invoice 314880.00. Tax per account: 201 and 202 120000.00
+--   and 16800.00 each, 205 and 206 144000.00 and 8640.00 each.
+--   Bills adjusted, all of 28/12/2026: the credit note CN/2026-27/000124 (91520.00) by 10560.00
+--   (314880.00 - 10560.00 = 304320.00 left), the receipts RC/MET/2026-27/CHQ/000045 (200000.00,
+--   104320.00 left) and RC/MET/2026-27/CHQ/000046 (100000.00, 4320.00 left).
+INSERT INTO sale(invno,pcode,invdate,type,printcopy,SalesPersonno,total,prodwisediscount,prodwisetax,taxes,otheradj,roundedoff,gross,duedate,transport,PLACEOFSUPPLY,STATECODE)
+VALUES ('SL/2026-27/000124',101,'2026-12-28','SALE',0,401,264000.00,0,50880.00,50880.00,0,0,314880.00,'2027-01-27',
+        'Shree Mahalaxmi Roadlines Transport Co.','Maharashtra','27');
+INSERT INTO saledetail(invno,recpos,productPos,pno1,batchno,quantity,freequantity,rate,mrp,amount,discountper,discount,taxper,tax,netamount,expdate)
+VALUES ('SL/2026-27/000124',1,1,1,'AMX2603A12',3000,0,40.00,45.00,120000.00,0,0,'GST 28%',33600.00,153600.00,'2028-12-31'),
+       ('SL/2026-27/000124',2,2,3,'PCF2609C03',6000,0,24.00,32.00,144000.00,0,0,'GST 12%',17280.00,161280.00,'2029-08-31');
+INSERT INTO money(mno,mdate,autoinc,isAdvancePayment,ProductCode,StateOfSupply,mop,MOPNO,MOPbank,narration)
+VALUES ('RC/MET/2026-27/CHQ/000045','2026-12-28',3,0,NULL,NULL,'H','000000004530','HOUSING DEVELOPMENT FINANCE CORPORATION BANK','Part payment of the invoice of 28 December'),
+       ('RC/MET/2026-27/CHQ/000046','2026-12-28',4,0,NULL,NULL,'H','000000004531','HOUSING DEVELOPMENT FINANCE CORPORATION BANK','Further payment of the invoice of 28 December');
+INSERT INTO moneydetail(mno,pcode,acctype,dramount,cramount,mdate)
+VALUES ('RC/MET/2026-27/CHQ/000045',503,'Dr',200000.00,0,'2026-12-28'),('RC/MET/2026-27/CHQ/000045',101,'Cr',0,200000.00,'2026-12-28'),
+       ('RC/MET/2026-27/CHQ/000046',503,'Dr',100000.00,0,'2026-12-28'),('RC/MET/2026-27/CHQ/000046',101,'Cr',0,100000.00,'2026-12-28');
+INSERT INTO adjustvalue(fromno,tono,type,totype,amount)
+VALUES ('SL/2026-27/000117','CN/2026-27/000124',1,'CreditNote',40000.00),
+       ('SL/2026-27/000121','CN/2026-27/000124',1,'CreditNote',40960.00),
+       ('SL/2026-27/000124','CN/2026-27/000124',1,'CreditNote',10560.00),
+       ('SL/2026-27/000124','RC/MET/2026-27/CHQ/000045',11,'Sale',200000.00),
+       ('SL/2026-27/000124','RC/MET/2026-27/CHQ/000046',11,'Sale',100000.00);

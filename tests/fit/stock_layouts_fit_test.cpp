@@ -24,6 +24,7 @@
 #include "report/report.h"
 #include "reports/report_job_fixture.h"
 #include "support/command_output.h"
+#include "support/executable.h"
 #include "support/fixture.h"
 #include "support/text_checks.h"
 
@@ -53,9 +54,10 @@ const std::string kGross = "991999955.00";
 
 const std::vector<FitCase>& Cases() {
   static const std::vector<FitCase> cases = {
-      {"VY_SaleInvoicePreview.rpt", Mode::Windows, 1101, "SL/2026-27/000123", "1",
-       {kGross, "893234522.90", "4345633.01"}},
-      {"VY_SaleInvoicePreview_QUZR.rpt", Mode::Quzr, 1101, "SL/2026-27/000123", "1", {kGross}},
+      {"VY_SaleInvoicePreview.rpt", Mode::Windows, 1101, "SL/2026-27/000123,SL/2026-27/000124", "1",
+       {kGross, "893234522.90", "4345633.01", "304320.00", "104320.00", "4320.00"}},
+      {"VY_SaleInvoicePreview_QUZR.rpt", Mode::Quzr, 1101, "SL/2026-27/000123,SL/2026-27/000124", "1",
+       {kGross, "314880.00"}},
       {"TransferOutPreview.rpt", Mode::Windows, 3301, "TO/2026-27/000123", "1",
        {kGross, "893234522.90"}},
       {"TransferOutPreview_QUZR.rpt", Mode::Quzr, 3301, "TO/2026-27/000123", "1",
@@ -69,14 +71,18 @@ const std::vector<FitCase>& Cases() {
       {"ReplaceInPreview.rpt", Mode::Windows, 3401, "123456", "1", {kGross}},
       {"ReplaceOutPreview.rpt", Mode::Windows, 3501, "123456", "1", {kGross}},
       {"QuotationPreview.rpt", Mode::Windows, 31001, "QT/2026-27/000123", "1", {kGross}},
-      {"PurchasePreview.rpt", Mode::Windows, 2101, "PU/2026-27/000123", "1", {kGross}},
+      {"PurchasePreview.rpt", Mode::Windows, 2101, "PU/2026-27/000123,PU/2026-27/000124", "1",
+       {kGross, "315840.00", "310080.00", "110080.00"}},
       {"TransferInPreview.rpt", Mode::Windows, 3201, "TI/2026-27/000123", "1", {kGross}},
-      {"CreditNotePreview.rpt", Mode::Windows, 3101, "CN/2026-27/000123", "1",
-       {kGross, "893234522.90", "794469090.80"}},
-      {"DebitNotePreview.rpt", Mode::Windows, 31301, "DN/2026-27/000123", "1", {kGross}},
-      {"MoneyReceiptPreview.rpt", Mode::Windows, 1501, "RC/2026-27/000123,RC/2026-27/000124", "1",
-       {"987654321.99", "999999999.99", "103111065.11"}},
-      {"VoucherPreview.rpt", Mode::Windows, 5101, "VC/2026-27/000123", "1", {"987654321.99"}},
+      {"CreditNotePreview.rpt", Mode::Windows, 3101, "CN/2026-27/000123,CN/2026-27/000124", "1",
+       {kGross, "893234522.90", "794469090.80", "51520.00", "10560.00"}},
+      {"DebitNotePreview.rpt", Mode::Windows, 31301, "DN/2026-27/000123,DN/MET/2026-27/GST/000029", "1",
+       {kGross, "11520.00", "327360.00"}},
+      {"MoneyReceiptPreview.rpt", Mode::Windows, 1501,
+       "RC/2026-27/000123,RC/2026-27/000124,RC/MET/2026-27/CHQ/000045", "1",
+       {"987654321.99", "999999999.99", "103111065.11", "114880.00"}},
+      {"VoucherPreview.rpt", Mode::Windows, 5101, "VC/2026-27/000123,VC/2026-27/000131", "1",
+       {"987654321.99", "327360.00"}},
       {"JournalPreview.rpt", Mode::Windows, 5201, "JV/2026-27/000123", "1", {"987654321.99"}},
       {"RevChargePurchasePreview.rpt", Mode::Windows, 2222, "RP/2026-27/000123", "2", {"781249999.99"}},
       {"RevChargeVoucherPreview.rpt", Mode::Windows, 5155, "VC/2026-27/000125", "2", {"781249999.99"}},
@@ -154,9 +160,10 @@ class FitHome {
     return std::string(c.layout).substr(0, std::string(c.layout).size() - 4);
   }
 
-  // Runs the case's job to `output` (an output word); the PDFs the preview showed.
+  // Runs the case's job to `output` (an output word), in this process or through the executable;
+  // the PDFs the preview showed.
   std::vector<std::string> run(const FitCase& c, const std::string& numbers,
-                               const std::string& output = "PREVIEW") {
+                               const std::string& output = "PREVIEW", bool executable = false) {
     std::filesystem::remove(home.file("quzprtwn_trace.txt"));
     std::filesystem::remove_all(home.file("shown"));
     std::filesystem::create_directories(home.file("shown"));
@@ -189,9 +196,14 @@ class FitHome {
     }
     if (c.mode == Mode::Quzr) db.exec("update company set sectorid=5;");
     std::string job = Joined(items, "|QUZ|");
-    std::string program = "quzprtwn";
-    char* argv[] = {program.data(), job.data(), nullptr};
-    {
+    if (executable) {
+      EXPECT_EQ(RunExecutable(home.path(), {job},
+                              {"QUZPRTWN_NOW=2026-12-28 10:00:00", "QUZPRTWN_PREVIEW_PDF=" + home.file("shown"),
+                               "QUZPRTWN_FIT_REPORT=1"}),
+                0);
+    } else {
+      std::string program = "quzprtwn";
+      char* argv[] = {program.data(), job.data(), nullptr};
       ScopedEnv now("QUZPRTWN_NOW", "2026-12-28 10:00:00");
       ScopedEnv shown("QUZPRTWN_PREVIEW_PDF", home.file("shown"));
       ScopedEnv fit("QUZPRTWN_FIT_REPORT", "1");
@@ -202,6 +214,23 @@ class FitHome {
     for (int n = 1; std::filesystem::exists(home.file("shown/preview-" + std::to_string(n) + ".pdf")); ++n)
       out.push_back(home.file("shown/preview-" + std::to_string(n) + ".pdf"));
     return out;
+  }
+
+  // The text export of the case's job (TXT): the grid's lines, without carriage returns.
+  std::string textExport(const FitCase& c, const std::string& numbers, bool executable = false) {
+    // The program folder's own text files are no export.
+    const std::set<std::string> own = {"quzprtwn_trace.txt", "printconf.txt", "crtesttime.txt", "query.txt"};
+    auto exports = [&] {
+      std::vector<std::filesystem::path> out;
+      for (const auto& e : std::filesystem::directory_iterator(home.path()))
+        if (e.path().extension() == ".txt" && !own.count(e.path().filename().string())) out.push_back(e.path());
+      return out;
+    };
+    for (const auto& f : exports()) std::filesystem::remove(f);
+    run(c, numbers, "TXT", executable);
+    const std::vector<std::filesystem::path> written = exports();
+    EXPECT_EQ(written.size(), 1u) << "text exports written";
+    return written.empty() ? std::string() : Replace(ReadFile(written.front().string()), "\r", "");
   }
 
   std::vector<std::string> traceLines(const std::string& part) const {
@@ -332,14 +361,8 @@ TEST(StockLayoutsFit, TheTextExportKeepsEveryFieldWholeAndApart) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.layout);
-    for (const auto& e : std::filesystem::directory_iterator(h.home.path()))
-      if (e.path().extension() == ".txt" && e.path().filename() != "quzprtwn_trace.txt") std::filesystem::remove(e.path());
-    h.run(CaseOf(c.layout), CaseOf(c.layout).fullest, "TXT");
-    std::string text;
-    for (const auto& e : std::filesystem::directory_iterator(h.home.path()))
-      if (e.path().extension() == ".txt" && e.path().filename() != "quzprtwn_trace.txt") text = ReadFile(e.path().string());
+    const std::string text = h.textExport(CaseOf(c.layout), CaseOf(c.layout).fullest);
     ASSERT_FALSE(text.empty()) << "no text export written";
-    text = Replace(text, "\r", "");
     for (const auto& words : c.lines) EXPECT_TRUE(SomeLineEndsWith(text, words)) << Joined(words, " ") << "\n" << text;
   }
 }
@@ -431,6 +454,126 @@ TEST(StockLayoutsFit, ALineWithoutTaxCountsItsOwnAmount) {
       // rounding of nothing.
       EXPECT_TRUE(SomeLineEndsWith(text, {"GST", "0.00"})) << text;
     }
+  }
+}
+
+// One entry of a listing as a line of the page must hold it: the start of its first word (a bill
+// number that wraps at its "/" keeps its start on the line) and the figures that follow it there.
+struct Entry {
+  std::string first;
+  std::vector<std::string> figures;
+};
+
+// Whether the lines of `text` hold `entries` in their order, each on a line of its own: a word
+// starting with the entry's `first` and, after it on that line, its figures one after the other.
+// Lines between (the wrapped rest of a name) are passed over. "" or what went wrong.
+std::string EntriesOnTheirLines(const std::string& text, const std::vector<Entry>& entries) {
+  const std::vector<std::string> lines = Split(text, "\n");
+  size_t at = 0;
+  for (size_t k = 0; k < entries.size(); ++k) {
+    const Entry& e = entries[k];
+    bool found = false;
+    for (; at < lines.size() && !found; ++at) {
+      const std::vector<std::string> w = Words(lines[at]);
+      for (size_t i = 0; i < w.size() && !found; ++i) {
+        if (w[i].rfind(e.first, 0) != 0) continue;
+        found = true;
+        bool figures = false;
+        for (size_t j = i + 1; j + e.figures.size() <= w.size() && !figures; ++j)
+          figures = std::equal(e.figures.begin(), e.figures.end(), w.begin() + static_cast<long>(j));
+        if (!figures)
+          return "entry " + std::to_string(k + 1) + " (" + e.first + "... " + Joined(e.figures, " ") +
+                 ") stands on the line \"" + lines[at] + "\" without its figures";
+      }
+    }
+    if (!found) return "entry " + std::to_string(k + 1) + " (" + e.first + "...) is not on the page";
+  }
+  return "";
+}
+
+// Listings of several rows through the executable: the purchase, the credit note and the sale
+// invoice of fullest.sql whose four tax accounts have names that wrap in their boxes and whose
+// bills adjusted have numbers that wrap too. On the page (pdftotext, layout kept) and in the text
+// export, each account's taxable and tax stand on the line of its name, and each bill's date and
+// figures on the line of its number; the fit report finds nothing. The figures are those worked
+// out beside the documents in fullest.sql.
+TEST(StockLayoutsFit, EveryEntryOfAListingStandsOnTheLineOfItsName) {
+  FitHome h("fullest.sql");
+  auto taxes = [](const char* on28, const char* tax28, const char* on12, const char* tax12) {
+    return std::vector<Entry>{{"CENTRAL", {on28, tax28}}, {"STATE", {on28, tax28}},
+                              {"CENTRAL", {on12, tax12}}, {"STATE", {on12, tax12}}};
+  };
+  const std::vector<Entry> saleSetOffs = {{"CDT-CN/", {"28/12/26", "91520.00", "10560.00", "304320.00"}},
+                                          {"MRT-RC/", {"28/12/26", "200000.00", "200000.00", "104320.00"}},
+                                          {"MRT-RC/", {"28/12/26", "100000.00", "100000.00", "4320.00"}}};
+  const struct Case {
+    const char* layout;
+    const char* number;
+    std::vector<Entry> taxes, setOffs;
+  } cases[] = {
+      {"PurchasePreview.rpt", "PU/2026-27/000124", taxes("72000.00", "10080.00", "210000.00", "12600.00"),
+       {{"DBT-DN/", {"20/12/26", "11520.00", "11520.00", "315840.00"}},
+        {"DBT-DN/", {"22/12/26", "5760.00", "5760.00", "310080.00"}},
+        {"VHR-VC/", {"26/12/26", "200000.00", "200000.00", "110080.00"}},
+        {"VHR-VC/", {"28/12/26", "110080.00", "110080.00", "0.00"}}}},
+      {"CreditNotePreview.rpt", "CN/2026-27/000124", taxes("40000.00", "5600.00", "36000.00", "2160.00"),
+       {{"SALE-SL/", {"05/12/26", "66560.00", "40000.00", "51520.00"}},
+        {"SALE-SL/", {"09/12/26", "40960.00", "40960.00", "10560.00"}},
+        {"SALE-SL/", {"28/12/26", "314880.00", "10560.00", "0.00"}}}},
+      {"VY_SaleInvoicePreview.rpt", "SL/2026-27/000124", taxes("120000.00", "16800.00", "144000.00", "8640.00"),
+       saleSetOffs},
+      // The QUZR sector's invoice is printed without its bills adjusted.
+      {"VY_SaleInvoicePreview_QUZR.rpt", "SL/2026-27/000124",
+       taxes("120000.00", "16800.00", "144000.00", "8640.00"), {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.layout);
+    const std::vector<std::string> shown = h.run(CaseOf(c.layout), c.number, "PREVIEW", /*executable=*/true);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(Joined(h.traceLines("Report fit: "), "\n"), "");
+    const std::string page = CommandOutput("pdftotext -layout '" + shown[0] + "' - 2>/dev/null");
+    const std::string text = h.textExport(CaseOf(c.layout), c.number, /*executable=*/true);
+    for (const auto& [where, content] : {std::pair{"page", page}, std::pair{"text export", text}}) {
+      EXPECT_EQ(EntriesOnTheirLines(content, c.taxes), "") << where << "\n" << content;
+      EXPECT_EQ(EntriesOnTheirLines(content, c.setOffs), "") << where << "\n" << content;
+    }
+  }
+}
+
+// The words of an amount of nothing are left out: a self invoice for a reverse-charge voucher of
+// one 900.00 freight line without a tax plan owes no tax, and prints its total tax payable 0.00
+// with no words under it ("Rupees Only."); the emptiest self invoice of a purchase the same. A
+// document of 10.00 keeps its words.
+TEST(StockLayoutsFit, NoWordsArePrintedForAnAmountOfNothing) {
+  FitHome h("emptiest.sql");
+  h.db.exec(R"SQL(
+INSERT INTO voucher(mno,mdate,autoinc,mop,narration) VALUES ('3','2026-12-28',3,'C','Freight of the December consignments');
+INSERT INTO Voucherdetail(mno,pcode,acctype,dramount,cramount,mdate)
+VALUES ('3',402,'Dr',900.00,0,'2026-12-28'),('3',501,'Cr',0,900.00,'2026-12-28');
+INSERT INTO voucherrevchargedetail(sno,ProductPos,pno1,batchno,invtype,quantity,freequantity,purchaserate,total)
+VALUES ('3',1,5,'','VHR',1,0,900.00,900.00);
+)SQL");
+  const struct Case {
+    const char* layout;
+    const char* number;
+    std::vector<std::string> shows;  // in order on the page
+    bool words;                      // "Rupees ... Only." printed
+  } cases[] = {
+      {"RevChargeVoucherPreview.rpt", "3", {"FREIGHT", "900.00", "Total tax payable under reverse charge 0.00"}, false},
+      {"RevChargePurchasePreview.rpt", "2", {"FREIGHT", "10.00"}, false},
+      {"PurchasePreview.rpt", "1", {"Rupees Ten Only."}, true},
+      {"VoucherPreview.rpt", "1", {"Amount paid:", "Rupees Ten Only."}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.layout);
+    const std::vector<std::string> shown = h.run(CaseOf(c.layout), c.number, "PREVIEW", /*executable=*/true);
+    ASSERT_EQ(shown.size(), 1u);
+    std::string page;
+    for (const std::string& line : Split(CommandOutput("pdftotext -layout '" + shown[0] + "' - 2>/dev/null"), "\n"))
+      page += Joined(Words(line), " ") + "\n";
+    EXPECT_TRUE(InOrder(page, c.shows)) << page;
+    EXPECT_EQ(page.find("Rupees") != std::string::npos, c.words) << page;
+    EXPECT_EQ(page.find("Only.") != std::string::npos, c.words) << page;
   }
 }
 

@@ -158,6 +158,75 @@ TEST(FitReport, EveryPageAndEveryRowIsLookedAt) {
   for (const FitProblem& p : problems) EXPECT_EQ(p.text, "987654321.99");
 }
 
+// Two lists side by side, line k of each the same entry: where a long name wraps in its box, every
+// later name stands a line below its figures; as a block of rows they keep together.
+TEST(FitReport, RowsOfListsSideBySideThatStandApartAreReported) {
+  auto lists = [](const std::string& names, const std::string& attributes) {
+    return R"(<text name="Names" left="0" top="0" width="2000" height="250" size="7" wrap="1" grow="1")" + attributes +
+           ">" + names + R"(</text>
+<text name="Taxes" left="3500" top="0" width="1500" height="250" size="7" align="right" wrap="1" grow="1")" + attributes +
+           R"(>24047.70
+24047.70
+0.00</text>
+)";
+  };
+  const std::string longNames = "CENTRAL GOODS AND SERVICES TAX PAYABLE\nSTATE GOODS AND SERVICES TAX PAYABLE\nIGST PAYABLE";
+  const std::string shortNames = "CGST PAYABLE\nSGST PAYABLE\nIGST PAYABLE";
+  auto apart = Problems(lists(longNames, ""));
+  ASSERT_EQ(apart.size(), 1u) << All(apart);
+  EXPECT_EQ(apart[0].kind, FitProblem::Kind::RowsApart);
+  EXPECT_EQ(apart[0].row, 1);
+  EXPECT_EQ(apart[0].name, "Names");
+  EXPECT_EQ(apart[0].text, "STATE GOODS AND SERVICES TAX PAYABLE");
+  EXPECT_EQ(apart[0].otherName, "Taxes");
+  EXPECT_EQ(apart[0].otherText, "24047.70");
+  // The first name took two lines: the second tax stands a line of 7 points (about 163 twips)
+  // above the second name.
+  EXPECT_LT(apart[0].gap, -140);
+  EXPECT_GT(apart[0].gap, -190);
+  EXPECT_NE(DescribeFit(apart[0]).find("page 1: line 2 of Names \"STATE GOODS AND SERVICES TAX PAYABLE\" and of "
+                                       "Taxes \"24047.70\" stand apart, the second "),
+            std::string::npos)
+      << DescribeFit(apart[0]);
+  // Names that fit their box, or the same lists as one block of rows, keep their rows.
+  EXPECT_EQ(All(Problems(lists(shortNames, ""))), "");
+  EXPECT_EQ(All(Problems(lists(longNames, R"( block="tax")"))), "");
+}
+
+// The items of one row of a block share page, top and height; one that does not is reported once.
+TEST(FitReport, ItemsOfABlockRowThatStandApartAreReported) {
+  auto item = [](const std::string& name, const std::string& text, long x, long y, int row) {
+    PlacedItem it;
+    it.name = name;
+    it.text = text;
+    it.x = x;
+    it.y = y;
+    it.w = 1500;
+    it.h = 200;
+    it.font.size = 7;
+    it.block = 4;
+    it.blockRow = row;
+    return it;
+  };
+  Page one{11906, 16838, {item("Bill", "DN/000029", 720, 1000, 0),
+                          item("Paid", "200000.00", 2400, 1000, 0), item("Bill", "CDT-C-0007", 720, 1200, 1),
+                          item("Paid", "150.00", 2400, 1400, 1), item("Date", "28/12/26", 4000, 1600, 1),
+                          item("Bill", "SL/1", 720, 1600, 2)}};
+  Page two{11906, 16838, {item("Paid", "10.00", 2400, 720, 2)}};
+  const std::vector<FitProblem> problems = CheckFit(Document({one, two}));
+  ASSERT_EQ(problems.size(), 2u) << All(problems);
+  EXPECT_EQ(problems[0].kind, FitProblem::Kind::RowsApart);
+  EXPECT_EQ(problems[0].row, 1);
+  EXPECT_EQ(problems[0].text, "CDT-C-0007");
+  EXPECT_EQ(problems[0].otherText, "150.00");
+  EXPECT_EQ(problems[0].gap, 200);
+  EXPECT_NE(DescribeFit(problems[0]).find("the second 200 twips below it"), std::string::npos) << DescribeFit(problems[0]);
+  EXPECT_EQ(problems[1].row, 2);
+  EXPECT_EQ(problems[1].page, 0);
+  EXPECT_EQ(problems[1].otherPage, 1);
+  EXPECT_NE(DescribeFit(problems[1]).find("the second on page 2"), std::string::npos) << DescribeFit(problems[1]);
+}
+
 TEST(FitReport, TheTraceModeWritesOneLinePerProblem) {
   test::TempHome home;
   const std::string objects =

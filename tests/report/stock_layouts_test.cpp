@@ -1,11 +1,15 @@
 // The stock invoice layouts read the tax slots of a line ("on-amount|QUZ|tax|QUZ|percent") with
-// whatever number of decimals the routine wrote them, and stay in the canonical form.
+// whatever number of decimals the routine wrote them and stay in the canonical form; every stock
+// layout prints the listings kept as one text per column as blocks of rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "base/text.h"
 #include "report/formula.h"
 #include "report/report.h"
 #include "support/fixture.h"
@@ -67,6 +71,100 @@ TEST(StockLayouts, AreWrittenInTheCanonicalForm) {
     std::string path = test::SourcePath(std::string("layouts/") + file);
     EXPECT_EQ(Report::open(path)->toXml(), test::ReadFile(path)) << file;
   }
+}
+
+// The listings kept as one text per column (the tax per account, the bills adjusted, the extra
+// adjustments of the sale invoice) print as blocks of rows in every stock layout that prints them,
+// each with its column headings: line k of every column stands on one row.
+TEST(StockLayouts, ListingsKeptAsTextsPerColumnPrintAsBlocksOfRows) {
+  struct Listing {
+    const char* block;
+    std::vector<std::string> fields;  // the summary columns whose lines are the listing's rows
+  };
+  const Listing listings[] = {
+      {"tax", {"Accname", "AccOnAmt", "AccTax"}},
+      {"setoffs", {"AdjBillno", "AdjBillDate", "AdjBillGross", "AdjAmt", "AdjBalance", "AdjBillSno", "AdjBillSDate"}},
+      {"extra", {"ExtraAdjAccount", "ExtraAdjAmount", "ExtraAdjRemarks"}},
+  };
+  int layouts = 0;
+  for (const auto& e : std::filesystem::directory_iterator(test::SourcePath("layouts"))) {
+    if (e.path().extension() != ".rpt") continue;
+    auto r = Report::open(e.path().string());
+    bool any = false;
+    for (const Section& s : r->sections())
+      for (const ReportObject& o : s.objects)
+        for (const Listing& l : listings)
+          for (const std::string& f : l.fields) {
+            if (o.kind == ObjectKind::Subreport || o.source.size() < f.size() + 3) continue;
+            const std::string tail = "." + f + "}";
+            const bool prints = o.source.front() == '{' && o.source.find('{', 1) == std::string::npos &&
+                                EqualsNoCase(o.source.substr(o.source.size() - tail.size()), tail);
+            if (!prints) continue;
+            any = true;
+            EXPECT_EQ(o.block, l.block) << e.path().filename() << " " << o.name;
+            EXPECT_FALSE(o.blockHeading) << e.path().filename() << " " << o.name;
+            // Its heading, where it has one, heads the same block.
+            for (const ReportObject& h : s.objects)
+              if (EqualsNoCase(h.name, "H" + o.name)) {
+                EXPECT_EQ(h.block, l.block) << e.path().filename() << " " << h.name;
+                EXPECT_TRUE(h.blockHeading) << e.path().filename() << " " << h.name;
+              }
+          }
+    layouts += any;
+  }
+  EXPECT_EQ(layouts, 20);
+}
+
+// Every reference (field, formula, running total) holds `amount`.
+class AmountScope : public FormulaScope {
+ public:
+  explicit AmountScope(Value amount) : amount_(std::move(amount)) {}
+  int resolve(const FormulaRef&) override { return 0; }
+  Value get(int) override { return amount_; }
+
+ private:
+  Value amount_;
+};
+
+// A words line whose amount is 0 prints nothing: in every stock layout, each object that prints
+// an amount-in-words formula (and the caption of its line) is suppressed where the amount rounds
+// to no paise, and prints where there is one. The words function itself keeps its result.
+TEST(StockLayouts, AWordsLineOfAnAmountOfNothingPrintsNothing) {
+  const std::regex words(R"(\s*AmountInWords\((.*)\)\s*)", std::regex::icase);
+  const struct Amount {
+    Value value;
+    bool nothing;
+  } amounts[] = {{Value(0.0), true},    {Value::null(), true},  {Value(0.004), true},  {Value(-0.004), true},
+                 {Value(""), true},     {Value(900.0), false},  {Value(0.01), false},  {Value(-900.0), false},
+                 {Value("900.00"), false}};
+  int lines = 0;
+  for (const auto& e : std::filesystem::directory_iterator(test::SourcePath("layouts"))) {
+    if (e.path().extension() != ".rpt") continue;
+    auto r = Report::open(e.path().string());
+    for (FormulaField* f : r->formulaFields()) {
+      if (!std::regex_match(f->text(), words)) continue;
+      AmountScope zero{Value(0.0)};
+      EXPECT_EQ(Formula::compile(f->text(), zero)->eval(zero).textOrEmpty(), "Rupees  Only.") << f->name();
+      for (const Section& s : r->sections()) {
+        const bool hasWords = std::any_of(s.objects.begin(), s.objects.end(), [&](const ReportObject& o) {
+          return EqualsNoCase(o.source, f->formulaName());
+        });
+        if (!hasWords) continue;
+        for (const ReportObject& o : s.objects) {
+          if (!EqualsNoCase(o.source, f->formulaName()) && o.name != "WordsCaption") continue;
+          ++lines;
+          const std::string where = e.path().filename().string() + " " + o.name;
+          ASSERT_FALSE(o.suppressIf.empty()) << where;
+          for (const Amount& a : amounts) {
+            AmountScope scope(a.value);
+            EXPECT_EQ(Formula::compile(o.suppressIf, scope)->eval(scope).truthy(), a.nothing)
+                << where << " at " << a.value.textOrEmpty();
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GE(lines, 40);  // 31 layouts print words, 9 of them with a caption
 }
 
 }  // namespace

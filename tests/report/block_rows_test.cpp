@@ -1,0 +1,411 @@
+// Blocks of rows: fields of one band that hold a listing as one text per column (line k of each
+// the same entry, as the tax per account and the bills adjusted) print line k of every field on
+// one row, each line wrapping in its own box and each row as tall as its tallest part; what lies
+// below moves down by the block's growth; pages break between rows; every row's items say their
+// block and their row, so that the exports see rows.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "base/error.h"
+#include "base/text.h"
+#include "db/recordset.h"
+#include "report/document.h"
+#include "report/internal.h"
+#include "report/report.h"
+#include "support/fixture.h"
+
+namespace qz::report {
+namespace {
+
+constexpr const char* kCgst = "CENTRAL GOODS AND SERVICES TAX PAYABLE";
+constexpr const char* kSgst = "STATE GOODS AND SERVICES TAX PAYABLE";
+
+// A band with the headings and the three fields of a tax-per-account block (the names wrap in a
+// box narrower than the long names), and a total below the block that must move with it.
+std::string TaxLayout(const std::string& details = "", const std::string& band = R"(height="900")") {
+  return R"(<report format="quzprtwn-layout" version="1">
+  <page paper="9" orientation="1" top="720" bottom="720" left="720" right="720"/>
+  <table name="doc">
+    <field name="no"/>
+    <field name="names"/>
+    <field name="on"/>
+    <field name="tax"/>
+  </table>
+  <section kind="details" )" + band + R"(>
+    <text name="HName" left="0" top="0" width="2000" height="250" size="7" bold="1" block="tax" block-heading="1">Account</text>
+    <text name="HOn" left="2000" top="0" width="1500" height="250" size="7" bold="1" align="right" block="tax" block-heading="1">Taxable</text>
+    <text name="HTax" left="3500" top="0" width="1500" height="250" size="7" bold="1" align="right" block="tax" block-heading="1">Tax</text>
+    <field name="Name" left="0" top="250" width="2000" height="250" size="7" wrap="1" grow="1" block="tax">{doc.names}</field>
+    <field name="On" left="2000" top="250" width="1500" height="250" size="7" align="right" wrap="1" grow="1" block="tax">{doc.on}</field>
+    <field name="Tax" left="3500" top="250" width="1500" height="250" size="7" align="right" wrap="1" grow="1" block="tax">{doc.tax}</field>
+    <text name="Below" left="0" top="600" width="3000" height="250" size="7">Total</text>
+)" + details + R"(  </section>
+</report>)";
+}
+
+using Rows = std::vector<std::vector<Value>>;
+
+ReportPtr TaxReport(const Rows& rows, const std::string& details = "",
+                    const std::string& band = R"(height="900")") {
+  auto r = Report::fromXml(TaxLayout(details, band), "tax.rpt");
+  r->table(1).bind(db::Recordset({"no", "names", "on", "tax"}, rows));
+  return r;
+}
+
+Value T(const char* text) { return Value(std::string(text)); }
+
+// The rows of one printing of a block, in order: each row the items of its fields by object name.
+struct PrintedRow {
+  int page = 0;
+  long y = 0, h = 0;
+  std::map<std::string, const PlacedItem*> parts;
+};
+
+std::map<int, std::vector<PrintedRow>> BlockRows(const Document& doc) {
+  std::map<int, std::vector<PrintedRow>> out;
+  for (int p = 0; p < doc.pageCount(); ++p)
+    for (const PlacedItem& it : doc.page(p).items) {
+      if (!it.block || it.blockRow < 0) continue;
+      auto& rows = out[it.block];
+      if (rows.size() <= static_cast<size_t>(it.blockRow)) rows.resize(it.blockRow + 1);
+      PrintedRow& row = rows[it.blockRow];
+      if (row.parts.empty()) {
+        row.page = p;
+        row.y = it.y;
+        row.h = it.h;
+      }
+      EXPECT_EQ(row.page, p) << it.name << " row " << it.blockRow << " stands on another page";
+      EXPECT_EQ(row.y, it.y) << it.name << " row " << it.blockRow << " stands apart from its row";
+      EXPECT_EQ(row.h, it.h) << it.name << " row " << it.blockRow;
+      row.parts[it.name] = &it;
+    }
+  return out;
+}
+
+const PlacedItem& Named(const Document& doc, const std::string& name, int page = 0) {
+  for (const PlacedItem& it : doc.page(page).items)
+    if (it.name == name) return it;
+  throw std::runtime_error("no item " + name);
+}
+
+std::string TextOf(const PrintedRow& row, const std::string& name) {
+  auto at = row.parts.find(name);
+  return at == row.parts.end() ? "<none>" : at->second->text;
+}
+
+TEST(BlockRows, LineKOfEveryFieldStandsOnRowKAsTallAsItsTallestPart) {
+  test::TempHome home;
+  const std::string names = std::string(kCgst) + "\r" + kSgst + "\rIGST PAYABLE\rCESS PAYABLE";
+  auto doc = TaxReport({{Value(1), Value(names), T("267196.60\r267196.60\r0.00\r0.00"),
+                         T("24047.70\r24047.70\r0.00\r1250.00")}})
+                 ->render();
+  const auto blocks = BlockRows(*doc);
+  ASSERT_EQ(blocks.size(), 1u);
+  const int id = blocks.begin()->first;
+  const std::vector<PrintedRow>& rows = blocks.begin()->second;
+  ASSERT_EQ(rows.size(), 4u);
+  const std::vector<std::vector<std::string>> want = {{kCgst, "267196.60", "24047.70"},
+                                                      {kSgst, "267196.60", "24047.70"},
+                                                      {"IGST PAYABLE", "0.00", "0.00"},
+                                                      {"CESS PAYABLE", "0.00", "1250.00"}};
+  for (size_t k = 0; k < rows.size(); ++k) {
+    EXPECT_EQ(TextOf(rows[k], "Name"), want[k][0]) << "row " << k;
+    EXPECT_EQ(TextOf(rows[k], "On"), want[k][1]) << "row " << k;
+    EXPECT_EQ(TextOf(rows[k], "Tax"), want[k][2]) << "row " << k;
+    if (k > 0) {
+      EXPECT_EQ(rows[k].y, rows[k - 1].y + rows[k - 1].h) << "rows stack, row " << k;
+    }
+  }
+  // The rows start where the fields do (band top 720, field top 250); the two long names wrap to
+  // two lines in their 2000-twip box, so their rows are about twice as tall as a one-line row.
+  EXPECT_EQ(rows[0].y, 720 + 250);
+  EXPECT_GT(rows[0].h, rows[2].h * 3 / 2);
+  EXPECT_EQ(rows[0].h, rows[1].h);
+  // The last row reaches to what its field boxes give at least; the total moves down by the
+  // block's growth, keeping its distance below the block's boxes (600 - 500).
+  const PlacedItem& below = Named(*doc, "Below");
+  const long blockBottom = rows[3].y + rows[3].h;
+  EXPECT_EQ(below.y, blockBottom + 100);
+  // The headings belong to the same printing of the block, as its row -1.
+  for (const char* heading : {"HName", "HOn", "HTax"}) {
+    EXPECT_EQ(Named(*doc, heading).block, id) << heading;
+    EXPECT_EQ(Named(*doc, heading).blockRow, -1) << heading;
+  }
+  EXPECT_EQ(Named(*doc, "Below").block, 0);
+}
+
+TEST(BlockRows, TrailingEmptyLinesUnequalCountsNullAndEmptyFields) {
+  test::TempHome home;
+  using Want = std::vector<std::vector<std::string>>;  // Name, On, Tax per row
+  const struct Case {
+    const char* what;
+    Value names, on, tax;
+    Want rows;
+  } cases[] = {
+      {"a line break ends every list", T("CGST\rSGST\r"), T("10.00\r20.00\r"), T("1.00\r2.00\r"),
+       {{"CGST", "10.00", "1.00"}, {"SGST", "20.00", "2.00"}}},
+      {"only one list ends with breaks", T("CGST\rSGST\r\r\r"), T("10.00\r20.00"), T("1.00\r2.00"),
+       {{"CGST", "10.00", "1.00"}, {"SGST", "20.00", "2.00"}}},
+      {"lists of unequal length", T("CGST\rSGST\rCESS"), T("10.00"), T(""),
+       {{"CGST", "10.00", ""}, {"SGST", "", ""}, {"CESS", "", ""}}},
+      {"a longer list after a shorter", T("CGST"), T("10.00\r20.00"), T("1.00\r2.00\r3.00"),
+       {{"CGST", "10.00", "1.00"}, {"", "20.00", "2.00"}, {"", "", "3.00"}}},
+      {"Null fields", Value::null(), T("10.00\r20.00"), Value::null(),
+       {{"", "10.00", ""}, {"", "20.00", ""}}},
+      {"an empty row between two", T("CGST\r\rCESS"), T("10.00\r\r30.00"), T("1.00\r\r3.00"),
+       {{"CGST", "10.00", "1.00"}, {"", "", ""}, {"CESS", "30.00", "3.00"}}},
+      {"line feeds and CR LF pairs", T("CGST\nSGST"), T("10.00\r\n20.00"), T("1.00\n2.00"),
+       {{"CGST", "10.00", "1.00"}, {"SGST", "20.00", "2.00"}}},
+      {"one entry", T("CGST"), T("10.00"), T("1.00"), {{"CGST", "10.00", "1.00"}}},
+      {"no entry", T(""), Value::null(), T("\r\r"), {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto doc = TaxReport({{Value(1), c.names, c.on, c.tax}})->render();
+    const auto blocks = BlockRows(*doc);
+    const std::vector<PrintedRow> rows = blocks.empty() ? std::vector<PrintedRow>{} : blocks.begin()->second;
+    ASSERT_EQ(rows.size(), c.rows.size());
+    for (size_t k = 0; k < rows.size(); ++k) {
+      EXPECT_EQ(TextOf(rows[k], "Name"), c.rows[k][0]) << "row " << k;
+      EXPECT_EQ(TextOf(rows[k], "On"), c.rows[k][1]) << "row " << k;
+      EXPECT_EQ(TextOf(rows[k], "Tax"), c.rows[k][2]) << "row " << k;
+      EXPECT_GT(rows[k].h, 0) << "row " << k;
+    }
+    // One entry or none keeps the band as laid out: nothing below moves.
+    const PlacedItem& below = Named(*doc, "Below");
+    if (c.rows.size() <= 1) {
+      EXPECT_EQ(below.y, 720 + 600);
+    } else {
+      EXPECT_EQ(below.y, rows.back().y + rows.back().h + 100);
+    }
+  }
+}
+
+// A field suppressed on a row leaves the block: the others keep their rows without it.
+TEST(BlockRows, ASuppressedFieldLeavesItsColumnEmpty) {
+  test::TempHome home;
+  std::string layout = TaxLayout();
+  layout = Replace(layout, R"(align="right" wrap="1" grow="1" block="tax">{doc.on})",
+                   R"(align="right" wrap="1" grow="1" suppress-if="{doc.no} = 2" block="tax">{doc.on})");
+  auto r = Report::fromXml(layout, "tax.rpt");
+  r->table(1).bind(db::Recordset({"no", "names", "on", "tax"},
+                                 {{Value(1), T("CGST\rSGST"), T("10.00\r20.00"), T("1.00\r2.00")},
+                                  {Value(2), T("CGST\rSGST"), T("10.00\r20.00"), T("1.00\r2.00")}}));
+  auto doc = r->render();
+  const auto blocks = BlockRows(*doc);
+  ASSERT_EQ(blocks.size(), 2u);
+  const std::vector<PrintedRow>& shown = blocks.begin()->second;
+  const std::vector<PrintedRow>& suppressed = std::next(blocks.begin())->second;
+  ASSERT_EQ(shown.size(), 2u);
+  ASSERT_EQ(suppressed.size(), 2u);
+  EXPECT_EQ(TextOf(shown[1], "On"), "20.00");
+  for (const PrintedRow& row : suppressed) {
+    EXPECT_EQ(row.parts.count("On"), 0u);
+    EXPECT_EQ(row.parts.size(), 2u);
+  }
+  EXPECT_EQ(TextOf(suppressed[1], "Name"), "SGST");
+  EXPECT_EQ(TextOf(suppressed[1], "Tax"), "2.00");
+}
+
+// Each printing of a block has an id of its own in the document, and two blocks of one band
+// differ; items outside blocks have none.
+TEST(BlockRows, EveryPrintingOfABlockHasItsOwnId) {
+  test::TempHome home;
+  const std::string setOffs =
+      R"(    <field name="Bill" left="5200" top="250" width="1800" height="250" size="7" wrap="1" grow="1" block="setoffs">{doc.names}</field>
+    <field name="Paid" left="7000" top="250" width="1500" height="250" size="7" align="right" block="setoffs">{doc.tax}</field>
+)";
+  auto doc = TaxReport({{Value(1), T("CGST\rSGST"), T("10.00\r20.00"), T("1.00\r2.00")},
+                        {Value(2), T("IGST"), T("30.00"), T("3.00")}},
+                       setOffs)
+                 ->render();
+  const auto blocks = BlockRows(*doc);
+  ASSERT_EQ(blocks.size(), 4u);  // tax and set-offs, on each of two rows
+  std::vector<size_t> sizes;
+  for (const auto& [id, rows] : blocks) {
+    EXPECT_GT(id, 0);
+    sizes.push_back(rows.size());
+    for (const PrintedRow& row : rows) {
+      const bool tax = row.parts.count("Name") > 0;
+      EXPECT_EQ(row.parts.size(), tax ? 3u : 2u);
+      EXPECT_EQ(tax, row.parts.count("Bill") == 0) << "one block holds fields of both";
+    }
+  }
+  EXPECT_EQ(sizes, (std::vector<size_t>{2, 2, 1, 1}));
+}
+
+// A block longer than a page: the band may break, and it breaks between rows. No row is cut, none
+// is lost or printed twice, and the rows go on in order on the next page.
+TEST(BlockRows, APageBreaksBetweenRowsAndKeepsEachRowWhole) {
+  test::TempHome home;
+  std::string names, on, tax;
+  std::vector<std::string> wantNames;
+  for (int k = 0; k < 90; ++k) {
+    // Every third name wraps to two lines in its box.
+    const std::string name = (k % 3 == 0 ? std::string(kCgst) + " " : "") + "ACCOUNT " + std::to_string(k + 1);
+    wantNames.push_back(name);
+    names += (k ? "\r" : "") + name;
+    on += (k ? "\r" : "") + std::to_string(1000 + k) + ".00";
+    tax += (k ? "\r" : "") + std::to_string(k + 1) + ".50";
+  }
+  auto doc = TaxReport({{Value(1), Value(names), Value(on), Value(tax)}}, "",
+                       R"(height="900" keep-together="0")")
+                 ->render();
+  ASSERT_GE(doc->pageCount(), 2);
+  const auto blocks = BlockRows(*doc);
+  ASSERT_EQ(blocks.size(), 1u);
+  const std::vector<PrintedRow>& rows = blocks.begin()->second;
+  ASSERT_EQ(rows.size(), wantNames.size());
+  int pagesUsed = 0;
+  for (size_t k = 0; k < rows.size(); ++k) {
+    EXPECT_EQ(TextOf(rows[k], "Name"), wantNames[k]);
+    EXPECT_EQ(TextOf(rows[k], "On"), std::to_string(1000 + k) + ".00");
+    EXPECT_EQ(TextOf(rows[k], "Tax"), std::to_string(k + 1) + ".50");
+    EXPECT_LE(rows[k].y + rows[k].h, 16838 - 720) << "row " << k << " runs past the body";
+    if (k == 0) continue;
+    if (rows[k].page == rows[k - 1].page) {
+      EXPECT_EQ(rows[k].y, rows[k - 1].y + rows[k - 1].h) << "row " << k;
+    } else {
+      EXPECT_EQ(rows[k].page, rows[k - 1].page + 1);
+      EXPECT_EQ(rows[k].y, 720) << "row " << k << " starts the next page's body";
+      ++pagesUsed;
+    }
+  }
+  EXPECT_GE(pagesUsed, 1);
+  // Every item of the document is one of the block's, a heading or the total: nothing was cut
+  // into a second part on the next page.
+  size_t items = 0;
+  for (const Page& p : doc->pages()) items += p.items.size();
+  EXPECT_EQ(items, 3 * rows.size() + 3 + 1);
+}
+
+// A block inside a subreport lays out its rows there; each of the subreport's rows is a printing
+// of its own, and the container's rows move down by the subreport's growth.
+TEST(BlockRows, ABlockInsideASubreport) {
+  test::TempHome home;
+  constexpr const char* kLayout = R"(<report format="quzprtwn-layout" version="1">
+  <page paper="9" orientation="1" top="720" bottom="720" left="720" right="720"/>
+  <table name="doc">
+    <field name="no"/>
+  </table>
+  <section kind="details" height="700">
+    <field name="No" left="0" top="0" width="1000" height="250" size="7">{doc.no}</field>
+    <subreport name="Lists" left="500" top="250" width="6000" height="250" subreport="lists">
+      <link field="{list.no}" value="{doc.no}"/>
+    </subreport>
+    <text name="After" left="0" top="500" width="2000" height="250" size="7">After</text>
+  </section>
+  <subreport name="lists">
+    <table name="list">
+      <field name="no"/>
+      <field name="bills"/>
+      <field name="paid"/>
+    </table>
+    <section kind="details" height="300">
+      <field name="Bill" left="0" top="0" width="1800" height="250" size="7" wrap="1" grow="1" block="setoffs">{list.bills}</field>
+      <field name="Paid" left="1800" top="0" width="1500" height="250" size="7" align="right" block="setoffs">{list.paid}</field>
+    </section>
+  </subreport>
+</report>)";
+  auto r = Report::fromXml(kLayout, "lists.rpt");
+  r->table(1).bind(db::Recordset({"no"}, {{Value(1)}, {Value(2)}}));
+  r->openSubreport("lists").table(1).bind(db::Recordset(
+      {"no", "bills", "paid"},
+      {{Value(1), T("DBT-DN/MET/2026-27/GST/000029\rCDT-C-0007"), T("200000.00\r150.00")},
+       {Value(1), T("SL/1"), T("10.00")},
+       {Value(2), T("SL/2\rSL/3"), T("20.00\r30.00")}}));
+  auto doc = r->render();
+  const auto blocks = BlockRows(*doc);
+  ASSERT_EQ(blocks.size(), 3u);
+  std::vector<std::vector<std::string>> printed;
+  for (const auto& [id, rows] : blocks) {
+    std::vector<std::string> lines;
+    for (const PrintedRow& row : rows) {
+      lines.push_back(TextOf(row, "Bill") + " " + TextOf(row, "Paid"));
+      // The subreport's object is 500 twips in: its rows stand there.
+      EXPECT_EQ(row.parts.at("Bill")->x, 720 + 500);
+      EXPECT_EQ(row.parts.at("Paid")->x, 720 + 500 + 1800);
+    }
+    printed.push_back(lines);
+  }
+  EXPECT_EQ(printed, (std::vector<std::vector<std::string>>{
+                         {"DBT-DN/MET/2026-27/GST/000029 200000.00", "CDT-C-0007 150.00"},
+                         {"SL/1 10.00"},
+                         {"SL/2 20.00", "SL/3 30.00"}}));
+  // The long bill number wraps: its row is taller than the next, and the text below the
+  // subreport comes after the last row of the container's row.
+  const std::vector<PrintedRow>& first = blocks.begin()->second;
+  EXPECT_GT(first[0].h, first[1].h);
+  const PrintedRow& lastOfFirst = std::next(blocks.begin())->second.back();
+  EXPECT_GE(Named(*doc, "After").y, lastOfFirst.y + lastOfFirst.h);
+}
+
+// The text export writes each row on one line: a name with its figures, also where the name wraps
+// on the page.
+TEST(BlockRows, TheTextExportWritesEachRowOnOneLine) {
+  test::TempHome home;
+  const std::string names = std::string(kCgst) + "\r" + kSgst + "\rIGST PAYABLE";
+  auto doc = TaxReport({{Value(1), Value(names), T("267196.60\r267196.60\r0.00"),
+                         T("24047.70\r24047.70\r0.00")}})
+                 ->render();
+  ExportOptions options;
+  const std::string text = Replace(TextGrid(*doc, options), "\r", "");
+  std::vector<std::string> lines;
+  for (const std::string& line : Split(text, "\n")) {
+    std::string words;
+    for (const std::string& w : Split(line, " "))
+      if (!w.empty()) words += (words.empty() ? "" : " ") + w;
+    if (!words.empty()) lines.push_back(words);
+  }
+  const std::vector<std::string> want = {"Account Taxable Tax",
+                                         std::string(kCgst) + " 267196.60 24047.70",
+                                         std::string(kSgst) + " 267196.60 24047.70",
+                                         "IGST PAYABLE 0.00 0.00", "Total"};
+  EXPECT_EQ(lines, want) << text;
+}
+
+TEST(BlockRows, TheLayoutKeepsItsBlocksAndRefusesThemWhereNoTextPrints) {
+  test::TempHome home;
+  auto r = Report::fromXml(TaxLayout(), "tax.rpt");
+  ASSERT_NE(r->findObject("Name"), nullptr);
+  EXPECT_EQ(r->findObject("Name")->block, "tax");
+  EXPECT_FALSE(r->findObject("Name")->blockHeading);
+  EXPECT_EQ(r->findObject("HTax")->block, "tax");
+  EXPECT_TRUE(r->findObject("HTax")->blockHeading);
+  EXPECT_EQ(r->findObject("Below")->block, "");
+  // Saved and read again, the same layout and the same bytes.
+  r->save(home.file("a.rpt"));
+  auto again = Report::open(home.file("a.rpt"));
+  EXPECT_EQ(again->section(1), r->section(1));
+  EXPECT_EQ(again->toXml(), test::ReadFile(home.file("a.rpt")));
+  EXPECT_NE(test::ReadFile(home.file("a.rpt")).find(R"(block="tax" block-heading="1")"), std::string::npos);
+
+  const struct Refused {
+    const char* object;
+    const char* message;
+  } refused[] = {
+      {R"(<line name="Rule" left="0" top="0" width="100" height="0" block="tax"/>)", "on a <line>"},
+      {R"(<subreport name="S" left="0" top="0" width="100" height="100" subreport="s" block="tax"/>)", "on a <subreport>"},
+      {R"(<text name="H" left="0" top="0" width="100" height="100" block-heading="1">Tax</text>)",
+       "block-heading without the block"},
+  };
+  for (const Refused& c : refused) {
+    const std::string xml = std::string(R"(<report format="quzprtwn-layout" version="1">
+  <section kind="details" height="300">
+    )") + c.object + R"(
+  </section>
+</report>)";
+    try {
+      Report::fromXml(xml, "bad.rpt");
+      ADD_FAILURE() << "accepted " << c.object;
+    } catch (const Error& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qz::report
