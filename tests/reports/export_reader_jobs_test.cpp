@@ -107,16 +107,12 @@ void ExpectPagesAndFigures(const Printed& p, const std::vector<std::string>& fig
   }
 }
 
-// The rows of the blocks, each on one line with its figures in both exports. A row that the
-// report's own page does not yet show on one line (its engine lays the fields of a block out one
-// by one) is named in `pending` instead.
-void ExpectRows(const Printed& p, const std::vector<std::vector<std::string>>& rows, std::string& pending) {
+// The rows of the blocks, each on one line with its figures: on the report's page (the engine's
+// blocks of rows) and in both exports.
+void ExpectRows(const Printed& p, const std::vector<std::vector<std::string>>& rows) {
   SCOPED_TRACE(p.label);
   for (const auto& row : rows) {
-    if (!OnOneLine(p.page, row)) {
-      pending += "\n  " + p.label + ": " + row.front() + " ...";
-      continue;
-    }
+    EXPECT_TRUE(OnOneLine(p.page, row)) << "the report's page";
     EXPECT_TRUE(OnOneLine(p.word, row)) << "word processor";
     EXPECT_TRUE(OnOneLine(p.sheet, row)) << "sheet";
   }
@@ -240,38 +236,34 @@ TEST(ExportReaderJobs, LongAccountNamesAndBillNumbersStayOnTheirRows) {
                                "1360.00", "23/12/26", "27/12/26"});
   ExpectPagesAndFigures(p[1], {"6000.00", "360.00", "6720.00", "6160.00", "30/12/26"});
   ExpectPagesAndFigures(p[2], {"500.00", "30.00", "560.00", "1120.00", "TOUT-O-301", "12/12/26"});
-  std::string pending;
   ExpectRows(p[0], {{"CENTRAL GOODS", "3600.00", "344.00"},
                     {"STATE GOODS", "3600.00", "344.00"},
                     {"GOODS AND SERVICES", "1600.00", "192.00"},
                     {"DBT-DN/", "23/12/26", "1120.00", "1120.00", "3360.00"},
                     {"VHR-VC/", "24/12/26", "2000.00", "2000.00", "1360.00"},
                     {"DBT-DN/", "26/12/26", "560.00", "560.00", "800.00"},
-                    {"VHR-VC/", "27/12/26", "1500.00", "800.00", "0.00"}},
-             pending);
+                    {"VHR-VC/", "27/12/26", "1500.00", "800.00", "0.00"}});
   ExpectRows(p[1], {{"CENTRAL GOODS", "6000.00", "360.00"},
                     {"STATE GOODS", "6000.00", "360.00"},
-                    {"DBT-DN/", "30/12/26", "560.00", "560.00", "6160.00"}},
-             pending);
+                    {"DBT-DN/", "30/12/26", "560.00", "560.00", "6160.00"}});
   ExpectRows(p[2], {{"CENTRAL GOODS", "500.00", "30.00"},
                     {"STATE GOODS", "500.00", "30.00"},
-                    {"TOUT-O-301", "12/12/26", "1120.00", "560.00", "0.00"}},
-             pending);
-  if (!pending.empty())
-    GTEST_SKIP() << "Rows that the report's page itself does not show on one line yet (the engine's "
-                    "block rows), not compared:" << pending;
+                    {"TOUT-O-301", "12/12/26", "1120.00", "560.00", "0.00"}});
 }
 
-// The fit test's fullest company (nine-digit figures, the longest names) and its emptiest.
+// The fit test's fullest company (nine-digit figures, the longest names; its documents of four
+// tax accounts and three or four bills adjusted, figures worked out in fullest.sql) and its
+// emptiest.
 struct FitDocument {
   const char* script;
   const char* layout;
   int style;
   const char* numbers;
   std::vector<std::string> figures;
+  std::vector<std::vector<std::string>> rows = {};  // rows of its blocks
 };
 
-TEST(ExportReaderJobs, TheFullestAndEmptiestDocumentsKeepTheirPagesAndFigures) {
+TEST(ExportReaderJobs, TheFullestAndEmptiestDocumentsKeepTheirPagesFiguresAndRows) {
   QZ_NEED_READER();
   const std::vector<FitDocument> documents = {
       {"fullest.sql", "VY_SaleInvoicePreview", 1101, "SL/2026-27/000123",
@@ -280,6 +272,25 @@ TEST(ExportReaderJobs, TheFullestAndEmptiestDocumentsKeepTheirPagesAndFigures) {
       {"fullest.sql", "CreditNotePreview", 3101, "CN/2026-27/000123", {"991999955.00", "794469090.80"}},
       {"fullest.sql", "MoneyReceiptPreview", 1501, "RC/2026-27/000123,RC/2026-27/000124",
        {"987654321.99", "103111065.11"}},
+      {"fullest.sql", "PurchasePreview", 2101, "PU/2026-27/000124", {"327360.00", "45360.00"},
+       {{"CENTRAL GOODS", "72000.00", "10080.00"}, {"STATE GOODS", "72000.00", "10080.00"},
+        {"CENTRAL GOODS", "210000.00", "12600.00"}, {"STATE GOODS", "210000.00", "12600.00"},
+        {"DBT-DN/", "20/12/26", "11520.00", "11520.00", "315840.00"},
+        {"DBT-DN/", "22/12/26", "5760.00", "5760.00", "310080.00"},
+        {"VHR-VC/", "26/12/26", "200000.00", "200000.00", "110080.00"},
+        {"VHR-VC/", "28/12/26", "110080.00", "110080.00", "0.00"}}},
+      {"fullest.sql", "CreditNotePreview", 3101, "CN/2026-27/000124", {"91520.00", "15520.00"},
+       {{"CENTRAL GOODS", "40000.00", "5600.00"}, {"STATE GOODS", "40000.00", "5600.00"},
+        {"CENTRAL GOODS", "36000.00", "2160.00"}, {"STATE GOODS", "36000.00", "2160.00"},
+        {"SALE-SL/", "05/12/26", "66560.00", "40000.00", "51520.00"},
+        {"SALE-SL/", "09/12/26", "40960.00", "40960.00", "10560.00"},
+        {"SALE-SL/", "28/12/26", "314880.00", "10560.00", "0.00"}}},
+      {"fullest.sql", "VY_SaleInvoicePreview", 1101, "SL/2026-27/000124", {"314880.00", "50880.00"},
+       {{"CENTRAL GOODS", "120000.00", "16800.00"}, {"STATE GOODS", "120000.00", "16800.00"},
+        {"CENTRAL GOODS", "144000.00", "8640.00"}, {"STATE GOODS", "144000.00", "8640.00"},
+        {"CDT-CN/", "28/12/26", "91520.00", "10560.00", "304320.00"},
+        {"MRT-RC/", "28/12/26", "200000.00", "200000.00", "104320.00"},
+        {"MRT-RC/", "28/12/26", "100000.00", "100000.00", "4320.00"}}},
       {"emptiest.sql", "VY_SaleInvoicePreview", 1101, "1", {"10.00"}},
       {"emptiest.sql", "PurchasePreview", 2101, "1", {"10.00"}},
       {"emptiest.sql", "CreditNotePreview", 3101, "1", {"10.00"}},
@@ -295,16 +306,20 @@ TEST(ExportReaderJobs, TheFullestAndEmptiestDocumentsKeepTheirPagesAndFigures) {
     for (const FitDocument& d : documents) {
       if (std::string(d.script) != script) continue;
       const std::string layout = std::string(d.layout) + ".rpt";
-      if (!fs::exists(home->file("reports/" + layout)))
+      if (!fs::exists(home->file("reports/" + layout))) {
         fs::copy_file(SourcePath("layouts/" + layout), home->file("reports/" + layout));
-      db->exec("INSERT INTO distributionparameter(recordname,headline10,remarksstyle,customfooter,InWordsPosition) "
-               "VALUES ('" + std::string(d.layout) + "','" + layout + "'," + std::to_string(d.style) + ",0,2);");
+        db->exec("INSERT INTO distributionparameter(recordname,headline10,remarksstyle,customfooter,InWordsPosition) "
+                 "VALUES ('" + std::string(d.layout) + "','" + layout + "'," + std::to_string(d.style) + ",0,2);");
+      }
       jobs.add(std::string(script) + " " + d.layout, *home, *db, "2026-12-28 10:00:00", d.layout, d.numbers);
     }
   }
   const std::vector<Printed> p = jobs.read();
   ASSERT_EQ(p.size(), documents.size());
-  for (size_t i = 0; i < p.size(); ++i) ExpectPagesAndFigures(p[i], documents[i].figures);
+  for (size_t i = 0; i < p.size(); ++i) {
+    ExpectPagesAndFigures(p[i], documents[i].figures);
+    ExpectRows(p[i], documents[i].rows);
+  }
 }
 
 }  // namespace
