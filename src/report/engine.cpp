@@ -1278,6 +1278,7 @@ std::shared_ptr<const Document> Engine::Layout(Report& report) {
   Flow flow(report, folder, report.title(), width - report.leftMargin() - report.rightMargin());
   Paginator pages(report, flow);
   std::shared_ptr<const Document> doc = pages.run();
+  TraceCharactersWithoutFont(*doc);
   TraceFit(*doc, folder.empty() ? report.title()
                                 : QFileInfo(QString::fromStdString(report.path())).fileName().toStdString());
   return doc;

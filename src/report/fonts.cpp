@@ -2,12 +2,19 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <QChar>
 #include <QGuiApplication>
+#include <QString>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <set>
 
 #include "base/text.h"
+#include "base/trace.h"
+#include "report/document.h"
 #include "report/report.h"
 
 namespace qz::report {
@@ -99,7 +106,72 @@ std::set<std::string> InstalledFamilies(FcConfig* config) {
   return out;
 }
 
+// Whether a character shows nothing and so needs no font.
+bool NeedsNoFont(char32_t c) {
+  switch (QChar::category(c)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+      return true;
+    default:
+      return (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0100 && c <= 0xE01EF) || c == 0x034F;
+  }
+}
+
+// The characters of every font of the current set-up, gathered once: fonts are not installed
+// while a job runs.
+const FcCharSet* InstalledCharacters() {
+  static FcCharSet* all = nullptr;
+  static std::once_flag once;
+  std::call_once(once, [] {
+    all = FcCharSetCreate();
+    FcConfig* config = FcConfigGetCurrent();
+    for (FcSetName set : {FcSetSystem, FcSetApplication}) {
+      FcFontSet* fonts = config ? FcConfigGetFonts(config, set) : nullptr;
+      for (int i = 0; fonts && i < fonts->nfont; ++i) {
+        FcCharSet* chars = nullptr;
+        if (FcPatternGetCharSet(fonts->fonts[i], FC_CHARSET, 0, &chars) == FcResultMatch && chars)
+          FcCharSetMerge(all, chars, nullptr);
+      }
+    }
+  });
+  return all;
+}
+
 }  // namespace
+
+std::vector<char32_t> CharactersWithoutFont(std::string_view text) {
+  std::vector<char32_t> out;
+  if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    return out;  // every font set-up has a font for ASCII
+  for (char32_t c : QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toUcs4()) {
+    if (c < 0x80 || NeedsNoFont(c) || std::find(out.begin(), out.end(), c) != out.end()) continue;
+    if (!FcCharSetHasChar(InstalledCharacters(), c)) out.push_back(c);
+  }
+  return out;
+}
+
+void TraceCharactersWithoutFont(const Document& doc) {
+  static std::set<std::string> traced;  // objects, once per process
+  for (const Page& page : doc.pages()) {
+    for (const PlacedItem& it : page.items) {
+      if (it.kind != PlacedItem::Kind::Text || traced.count(it.name)) continue;
+      const std::vector<char32_t> missing = CharactersWithoutFont(it.text);
+      if (missing.empty()) continue;
+      traced.insert(it.name);
+      std::string codes;
+      for (char32_t c : missing) {
+        char code[16];
+        std::snprintf(code, sizeof code, "%sU+%04X", codes.empty() ? "" : " ", static_cast<unsigned>(c));
+        codes += code;
+      }
+      Trace("Report object " + it.name + ": no installed font has " + codes + " of \"" + TraceItem(it.text, 200) +
+            "\"; " + (missing.size() == 1 ? "it prints as an empty box." : "they print as empty boxes."));
+    }
+  }
+}
 
 std::vector<std::string> FontFamiliesOf(Report& report) {
   std::set<std::string> families;

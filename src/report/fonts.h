@@ -12,16 +12,27 @@
 //   aliases then choose the font), for a process showing windows on a screen (its rendering
 //   follows the user's settings), when FONTCONFIG_FILE or FONTCONFIG_PATH names another set-up,
 //   when QUZPRTWN_SYSTEM_FONTS is set, and when our set-up cannot be made.
+// - The characters a text needs a font for are looked up in every font the current set-up has
+//   (after PrepareFonts); blanks, control and formatting characters and variation selectors need
+//   none. TraceCharactersWithoutFont traces each object of the document with a text holding a
+//   character no installed font has, once per object and process (a job is one process): such a
+//   character prints as an empty box.
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qz::report {
 
+class Document;
 class Report;
 
 void PrepareFonts(Report& report);
+
+// The characters of `text` (UTF-8) no installed font has, each once, in order.
+std::vector<char32_t> CharactersWithoutFont(std::string_view text);
+void TraceCharactersWithoutFont(const Document& doc);
 
 // The family names the report and its subreports use, as written.
 std::vector<std::string> FontFamiliesOf(Report& report);

@@ -8,6 +8,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <numeric>
+#include <set>
+#include <vector>
 
 namespace qz::report {
 
@@ -28,6 +32,192 @@ qreal LeadingSpaceWidth(const QFont& font, const QString& text, bool rightToLeft
   return from < end ? QFontMetricsF(font).horizontalAdvance(text.mid(from, end - from)) : 0;
 }
 
+// Characters that steer the layout and show nothing (a direction mark, a soft hyphen, a
+// zero-width space, a control character) are no part of the text a reader copies or searches.
+// The joiners stay: they choose between the forms of a conjunct and so belong to the word.
+bool Formatting(QChar c) {
+  if (c.unicode() < 0x80) return c.unicode() < 0x20 || c.unicode() == 0x7F;
+  const QChar::Category k = c.category();
+  return (k == QChar::Other_Format || k == QChar::Other_Control) && c != QChar(0x200C) && c != QChar(0x200D);
+}
+
+// Where the glyphs of a part of a line (QTextLine::glyphRuns of some of its characters) stand
+// among the glyphs of the whole line: the same glyphs of the same font, in the same order and at
+// the same places from each other. Where they stand several times, the place nearest to where the
+// part puts them is taken (the part's places may lie off by the advance of a glyph left undrawn,
+// a soft hyphen).
+struct GlyphsAt {
+  qsizetype run = -1, first = -1;
+};
+GlyphsAt FindGlyphs(const std::vector<QRawFont>& fonts, const QList<QGlyphRun>& runs, const QGlyphRun& part) {
+  constexpr qreal kSamePlace = 0.5;  // device units (twentieths of a point): rounding apart
+  const QList<quint32> glyphs = part.glyphIndexes();
+  const QList<QPointF> places = part.positions();
+  const qsizetype m = std::min(glyphs.size(), places.size());
+  GlyphsAt found;
+  if (m == 0) return found;
+  const QRawFont font = part.rawFont();
+  qreal best = 0;
+  for (qsizetype r = 0; r < runs.size(); ++r) {
+    if (!(fonts[size_t(r)] == font)) continue;
+    const QList<quint32> ids = runs[r].glyphIndexes();
+    const QList<QPointF> at = runs[r].positions();
+    for (qsizetype j = 0; j + m <= std::min(ids.size(), at.size()); ++j) {
+      bool same = true;
+      for (qsizetype k = 0; k < m && same; ++k) {
+        const QPointF apart = (at[j + k] - at[j]) - (places[k] - places[0]);
+        same = ids[j + k] == glyphs[k] && std::abs(apart.x()) < kSamePlace && std::abs(apart.y()) < kSamePlace;
+      }
+      if (!same) continue;
+      const qreal off = std::abs(at[j].x() - places[0].x()) + std::abs(at[j].y() - places[0].y());
+      if (found.run < 0 || off < best) {
+        best = off;
+        found = GlyphsAt{r, j};
+      }
+    }
+  }
+  return found;
+}
+
+// The clusters of the glyph runs of one line (see pdf_text.h), `runs` as the line gives them.
+QList<QList<GlyphCluster>> LineClusters(const QTextLine& line, const QString& text, const QList<QGlyphRun>& runs) {
+  const int start = line.textStart();
+  int end = start + line.textLength();
+  while (end > start && text.at(end - 1) == QChar::LineSeparator) --end;
+  QList<QList<GlyphCluster>> out(runs.size());
+
+  // Most lines: a glyph for each character, in order, each the font's own glyph of its
+  // character (no ligature, nothing reordered), and at most blanks the line leaves undrawn at
+  // its end.
+  qsizetype glyphCount = 0;
+  bool simple = true;
+  for (const QGlyphRun& run : runs) {
+    simple = simple && !run.isRightToLeft();
+    glyphCount += run.glyphIndexes().size();
+  }
+  for (qsizetype k = start; k < end && simple; ++k) simple = !Formatting(text.at(k));
+  if (simple && glyphCount <= end - start) {
+    for (qsizetype k = start + glyphCount; k < end && simple; ++k) simple = text.at(k).isSpace();
+    qsizetype at = start;
+    for (qsizetype r = 0; r < runs.size() && simple; ++r) {
+      const QList<quint32> glyphs = runs[r].glyphIndexes();
+      const QString part = text.mid(at, glyphs.size());
+      simple = runs[r].rawFont().glyphIndexesForString(part) == glyphs;
+      out[r].push_back(GlyphCluster{0, int(glyphs.size()), part, true});
+      at += glyphs.size();
+    }
+    if (simple) return out;
+    for (QList<GlyphCluster>& clusters : out) clusters.clear();
+  }
+
+  // Otherwise the shaper's own grouping: the glyphs drawn for each character alone are those of
+  // the cluster it belongs to, so characters that share a glyph are one cluster.
+  const int n = end - start;
+  std::vector<int> up(size_t(std::max(n, 0)));
+  std::iota(up.begin(), up.end(), 0);
+  auto root = [&](int i) {
+    while (up[size_t(i)] != i) i = up[size_t(i)] = up[size_t(up[size_t(i)])];
+    return i;
+  };
+  auto join = [&](int a, int b) {
+    a = root(a), b = root(b);
+    if (a != b) up[size_t(std::max(a, b))] = std::min(a, b);
+  };
+  std::vector<QRawFont> fonts;
+  std::vector<std::vector<int>> owner;  // a character each glyph stands for; -1: none yet
+  for (const QGlyphRun& run : runs) {
+    fonts.push_back(run.rawFont());
+    owner.emplace_back(size_t(run.glyphIndexes().size()), -1);
+  }
+  std::vector<char> drawn(up.size(), 0);
+  for (int i = 0; i < n; ++i) {
+    for (const QGlyphRun& part : line.glyphRuns(start + i, 1)) {
+      const GlyphsAt g = FindGlyphs(fonts, runs, part);
+      if (g.run < 0) continue;
+      drawn[size_t(i)] = 1;
+      const qsizetype m = std::min(part.glyphIndexes().size(), part.positions().size());
+      for (qsizetype k = g.first; k < g.first + m; ++k) {
+        int& o = owner[size_t(g.run)][size_t(k)];
+        if (o < 0) o = i;
+        else join(o, i);
+      }
+    }
+  }
+  // A blank left undrawn at the end of a line and a formatting character stand for nothing;
+  // any other character drawn by no glyph goes with the one before it.
+  std::vector<char> dropped(up.size(), 0);
+  int previous = -1;
+  std::vector<int> leading;
+  for (int i = 0; i < n; ++i) {
+    if (drawn[size_t(i)]) {
+      for (int l : leading) join(l, i);
+      leading.clear();
+      previous = i;
+    } else if (text.at(start + i).isSpace() || Formatting(text.at(start + i))) {
+      dropped[size_t(i)] = 1;
+    } else if (previous >= 0) {
+      join(previous, i);
+    } else {
+      leading.push_back(i);
+    }
+  }
+  for (int l : leading) dropped[size_t(l)] = 1;  // nothing of the line is drawn
+  // A glyph no character claims goes with its neighbour in the run.
+  for (std::vector<int>& glyphs : owner) {
+    int before = -1, after = -1;
+    for (int& o : glyphs) {
+      if (o < 0) o = before;
+      else before = o;
+    }
+    for (auto o = glyphs.rbegin(); o != glyphs.rend(); ++o) {
+      if (*o < 0) *o = after;
+      else after = *o;
+    }
+  }
+  // Clusters whose glyphs interleave in a run are one: a run's text is written in its order.
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (const std::vector<int>& glyphs : owner) {
+      std::map<int, std::pair<size_t, size_t>> span;  // root: first and last glyph
+      for (size_t j = 0; j < glyphs.size(); ++j) {
+        if (glyphs[j] < 0) continue;
+        auto [at, added] = span.emplace(root(glyphs[j]), std::make_pair(j, j));
+        if (!added) at->second.second = j;
+      }
+      std::vector<std::pair<size_t, size_t>> spans;
+      std::vector<int> roots;
+      for (const auto& [r, s] : span) spans.push_back(s), roots.push_back(r);
+      for (size_t a = 0; a < spans.size(); ++a)
+        for (size_t b = a + 1; b < spans.size(); ++b)
+          if (spans[a].first <= spans[b].second && spans[b].first <= spans[a].second && root(roots[a]) != root(roots[b])) {
+            join(roots[a], roots[b]);
+            changed = true;
+          }
+    }
+  }
+  // Each cluster's characters, in the order of the text.
+  std::map<int, QString> texts;
+  for (int i = 0; i < n; ++i)
+    if (!dropped[size_t(i)] && !Formatting(text.at(start + i))) texts[root(i)] += text.at(start + i);
+  std::set<int> given;
+  for (size_t r = 0; r < owner.size(); ++r) {
+    const std::vector<int>& glyphs = owner[r];
+    if (!glyphs.empty() && glyphs.front() < 0) {  // no character claims any glyph of the run
+      out[qsizetype(r)].push_back(GlyphCluster{0, int(glyphs.size()), QString(), false, true});
+      continue;
+    }
+    for (size_t j = 0; j < glyphs.size();) {
+      const int cluster = root(glyphs[j]);
+      size_t k = j + 1;
+      while (k < glyphs.size() && root(glyphs[k]) == cluster) ++k;
+      out[qsizetype(r)].push_back(
+          GlyphCluster{int(j), int(k - j), given.insert(cluster).second ? texts[cluster] : QString(), false, false});
+      j = k;
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 const PdfDeviceFonts::Font& PdfDeviceFonts::get(const FontSpec& spec) {
@@ -39,7 +229,7 @@ const PdfDeviceFonts::Font& PdfDeviceFonts::get(const FontSpec& spec) {
 }
 
 LaidOutText LayOutText(const QFont& font, qreal leading, const QRectF& rect, int flags, const QString& source,
-                       QList<LaidOutLine>* lines) {
+                       QList<LaidOutLine>* lines, bool clusters) {
   LaidOutText out;
   // As the painter does: a carriage return and a tab print as a space, '\n' ends a line.
   QString text = source;
@@ -115,7 +305,9 @@ LaidOutText LayOutText(const QFont& font, qreal leading, const QRectF& rect, int
       out.underlines.push_back(
           TextUnderline{QPointF(std::floor(x), y), QPointF(std::floor(x + width), y), raw.lineThickness()});
     }
-    for (QGlyphRun run : line.glyphRuns()) {
+    const QList<QGlyphRun> lineRuns = line.glyphRuns();
+    if (clusters) out.clusters += LineClusters(line, text, lineRuns);
+    for (QGlyphRun run : lineRuns) {
       QList<QPointF> positions = run.positions();
       for (QPointF& p : positions) p += origin;
       run.setPositions(positions);

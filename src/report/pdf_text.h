@@ -15,6 +15,18 @@
 //   understood.
 // - With `lines`, the lines laid out are also given with the place of every character in them
 //   (for the fit report, fit.h); lines of the text beyond the last one given are not drawn.
+// - With `clusters`, each run's glyphs are also given in clusters: consecutive glyphs of the run
+//   and the characters of the text they stand for (for the PDF's text layer). Every glyph of a
+//   run is in exactly one cluster, in the run's order; every character of a laid-out line is in
+//   exactly one cluster, with the characters the shaper put together (a conjunct, a vowel sign
+//   drawn before its consonant, a ligature), and a character the shaper drew no glyph for goes
+//   with the cluster before it; but the line break, blanks left undrawn at the end of a line and
+//   characters that only steer the layout (direction marks, a soft hyphen, a zero-width space,
+//   control characters; not the joiners, which choose a conjunct's form) are in none: a
+//   cluster of only such characters stands for no character. Where the glyphs of one cluster
+//   fall apart (into two runs of different fonts), its characters go with its first part and the
+//   other parts stand for no character. A cluster whose characters cannot be told (which the
+//   shaper never gives) is `asMapped`: its glyphs stand for what the font maps them to.
 #pragma once
 
 #include <QBuffer>
@@ -68,13 +80,23 @@ struct LaidOutLine {
   QList<qreal> edges;  // the x of each character boundary, length + 1 of them (start .. end)
 };
 
+// Glyphs first .. first + count - 1 of a run, standing for `text`. With `oneEach`, it is `count`
+// clusters of one glyph each: glyph first + k stands for character k of `text` alone.
+struct GlyphCluster {
+  int first = 0, count = 0;
+  QString text;
+  bool oneEach = false;
+  bool asMapped = false;
+};
+
 struct LaidOutText {
   QList<QGlyphRun> runs;
+  QList<QList<GlyphCluster>> clusters;  // with `clusters` asked: those of each run
   QList<TextUnderline> underlines;  // under each line, for an underlined font
   bool clip = false;
 };
 // `leading` is QFontMetricsF(font).leading() (a caller setting many texts in one font keeps it).
 LaidOutText LayOutText(const QFont& font, qreal leading, const QRectF& rect, int flags, const QString& text,
-                       QList<LaidOutLine>* lines = nullptr);
+                       QList<LaidOutLine>* lines = nullptr, bool clusters = false);
 
 }  // namespace qz::report

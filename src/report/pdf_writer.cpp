@@ -15,6 +15,7 @@
 #include <charconv>
 #include <cmath>
 #include <map>
+#include <numeric>
 #include <set>
 #include <vector>
 
@@ -98,6 +99,12 @@ struct EmbeddedFont {
   std::string hmtx;
   uint32_t metrics = 1;                     // advances in hmtx
   double upem = 1000;
+  // What each glyph stands for in the text layer: the lowest code point the font maps to it, or,
+  // for a glyph no code point maps to, the characters of the first cluster it was drawn alone
+  // for (a conjunct's half form, a ligature the font gives no code point). Fixed at first use:
+  // the ToUnicode map is one for the whole file.
+  std::vector<uint32_t> codes;
+  std::map<uint16_t, std::u16string> spelled;
 
   // A glyph's advance in thousandths of the em, as /W gives it.
   long Width(uint16_t g) const {
@@ -149,12 +156,17 @@ int PagePoints(long twips) { return static_cast<int>(twips / 20.0 + 0.5); }
 
 std::string Ref(int id) { return std::to_string(id) + " 0 R"; }
 
-// The glyph of each code point of a cmap table, lowest code point first, for the glyphs in
-// `wanted`: what text extraction gives for a glyph.
-std::map<uint16_t, uint32_t> CodePointsOf(std::string_view cmap, const std::set<uint16_t>& wanted) {
-  std::map<uint16_t, uint32_t> out;
+inline constexpr uint32_t kNoCode = 0xFFFFFFFF;
+// The most UTF-16 units a glyph stands for in the ToUnicode map (a conjunct of several letters
+// stays far below); a longer cluster gets an actual text instead.
+inline constexpr size_t kSpeltLimit = 32;
+
+// The lowest code point a cmap table maps to each glyph (kNoCode for a glyph no code point maps
+// to), for glyphs 0 .. `glyphCount` - 1: what text extraction gives for a glyph on its own.
+std::vector<uint32_t> CodePointsOf(std::string_view cmap, uint32_t glyphCount) {
+  std::vector<uint32_t> out(glyphCount ? std::min<uint32_t>(glyphCount, 0x10000) : 0x10000, kNoCode);
   auto note = [&](uint32_t cp, uint32_t g) {
-    if (g < 0x10000 && wanted.count(uint16_t(g))) out.emplace(uint16_t(g), cp);
+    if (g < out.size() && out[g] == kNoCode) out[g] = cp;
   };
   size_t format4 = 0, format12 = 0;
   const uint32_t count = FontU16(cmap, 2);
@@ -167,17 +179,16 @@ std::map<uint16_t, uint32_t> CodePointsOf(std::string_view cmap, const std::set<
   }
   if (format12) {
     const uint32_t groups = FontU32(cmap, format12 + 12);
-    // A group maps code points start..end to consecutive glyphs from `glyph`: only the wanted
-    // glyphs in that run are looked at, so a group of the supplementary planes (emoji) costs no
-    // more than one of the basic plane.
+    // A group maps code points start..end to consecutive glyphs from `glyph`: only the glyphs
+    // the font has are looked at, so a group of the supplementary planes costs no more than the
+    // glyphs it maps.
     for (uint32_t i = 0; i < groups && format12 + 16 + i * 12 + 12 <= cmap.size(); ++i) {
       const size_t at = format12 + 16 + i * 12;
       const uint32_t start = FontU32(cmap, at), end = std::min<uint32_t>(FontU32(cmap, at + 4), 0x10FFFF);
       const uint32_t glyph = FontU32(cmap, at + 8);
-      if (start > end || glyph > 0xFFFF) continue;
-      const uint32_t last = std::min<uint32_t>(0xFFFF, glyph + (end - start));
-      for (auto g = wanted.lower_bound(uint16_t(glyph)); g != wanted.end() && *g <= last; ++g)
-        note(start + (*g - glyph), *g);
+      if (start > end || glyph >= out.size()) continue;
+      const uint32_t last = std::min<uint32_t>(uint32_t(out.size()) - 1, glyph + (end - start));
+      for (uint32_t g = glyph; g <= last; ++g) note(start + (g - glyph), g);
     }
   } else if (format4) {
     const uint32_t segments = FontU16(cmap, format4 + 6) / 2;
@@ -201,7 +212,19 @@ std::map<uint16_t, uint32_t> CodePointsOf(std::string_view cmap, const std::set<
   return out;
 }
 
-std::string ToUnicodeMap(const std::map<uint16_t, uint32_t>& codes) {
+// A code point as UTF-16.
+std::u16string Utf16(uint32_t cp) {
+  if (cp < 0x10000) return std::u16string(1, char16_t(cp));
+  const uint32_t v = cp - 0x10000;
+  return {char16_t(0xD800 + (v >> 10)), char16_t(0xDC00 + (v & 0x3FF))};
+}
+
+void Hex16(std::string& out, std::u16string_view text) {
+  for (char16_t unit : text) Hex4(out, unit);
+}
+
+// The ToUnicode map of a font: what each glyph used stands for, in glyph order.
+std::string ToUnicodeMap(const std::vector<std::pair<uint16_t, std::u16string>>& codes) {
   std::string cmap =
       "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
       "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
@@ -215,13 +238,7 @@ std::string ToUnicodeMap(const std::map<uint16_t, uint32_t>& codes) {
       cmap += '<';
       Hex4(cmap, it->first);
       cmap += "> <";
-      if (it->second >= 0x10000) {
-        uint32_t v = it->second - 0x10000;
-        Hex4(cmap, 0xD800 + (v >> 10));
-        Hex4(cmap, 0xDC00 + (v & 0x3FF));
-      } else {
-        Hex4(cmap, it->second);
-      }
+      Hex16(cmap, it->second);
       cmap += ">\n";
     }
     cmap += "endbfchar\n";
@@ -286,7 +303,12 @@ void WriteFont(PdfFile& pdf, const EmbeddedFont& font, std::string& why, bool& f
   pdf.End();
   pdf.Stream(fontFile, " /Length1 " + std::to_string(file.size()) + " /Filter /FlateDecode",
              Deflate(QByteArray::fromRawData(file.data(), static_cast<qsizetype>(file.size()))));
-  std::string unicode = ToUnicodeMap(CodePointsOf(table("cmap"), font.glyphs));
+  std::vector<std::pair<uint16_t, std::u16string>> codes;
+  for (uint16_t g : font.glyphs) {
+    if (auto at = font.spelled.find(g); at != font.spelled.end()) codes.emplace_back(g, at->second);
+    else if (g < font.codes.size() && font.codes[g] != kNoCode) codes.emplace_back(g, Utf16(font.codes[g]));
+  }
+  std::string unicode = ToUnicodeMap(codes);
   pdf.Stream(toUnicode, " /Filter /FlateDecode",
              Deflate(QByteArray::fromRawData(unicode.data(), static_cast<qsizetype>(unicode.size()))));
 }
@@ -321,6 +343,139 @@ int WriteImage(PdfFile& pdf, const QImage& source) {
                  (mask ? " /SMask " + Ref(mask) : std::string()),
              Deflate(pixels));
   return id;
+}
+
+// Whether a glyph reads as `text` through the ToUnicode map. A glyph that stands for nothing yet
+// (no code point maps to it, no cluster spelt it) is spelt `text` from here on.
+bool ReadsAs(EmbeddedFont& font, uint32_t glyph, std::u16string_view text) {
+  if (glyph < font.codes.size() && font.codes[glyph] != kNoCode) {
+    const uint32_t code = font.codes[glyph];
+    return code < 0x10000 ? text.size() == 1 && text[0] == code : Utf16(code) == text;
+  }
+  if (auto at = font.spelled.find(uint16_t(glyph)); at != font.spelled.end()) return at->second == text;
+  // Glyph 0 is the missing glyph: what it stands for changes with every text.
+  if (glyph == 0 || glyph > 0xFFFF || text.empty() || text.size() > kSpeltLimit) return false;
+  font.spelled.emplace(uint16_t(glyph), text);
+  return true;
+}
+
+// The glyphs of a run inside its text object, each where the layout put it. Glyphs on one
+// baseline go in one TJ: each glyph's place is the one before it moved by that glyph's width (as
+// /W gives it) and an adjustment to where the layout put it.
+//
+// A cluster of one glyph that reads as its characters through the ToUnicode map is written as it
+// is. Any other (a vowel sign drawn before its consonant, a letter with marks drawn over it, a
+// ligature with a code point of its own) is a marked span with the characters as its actual
+// text: a reader takes a mark drawn near the next letter's start for a doubled character and
+// breaks the word there, and reads reordered glyphs out of order. A reader places an actual text
+// over the room from its span's first glyph to the advance of its last: the span's glyphs go in an
+// order that starts with the leftmost on the baseline, and the last one's advance is stretched by
+// character spacing to the cluster's right edge, so that the characters stand where the cluster
+// does and join the letters beside them into one word.
+void RunText(std::string& c, EmbeddedFont& f, const QList<quint32>& glyphs, const QList<QPointF>& positions,
+             double size, const QList<GlyphCluster>& clusters) {
+  const qsizetype n = std::min(glyphs.size(), positions.size());
+  auto advance = [&](qsizetype i) { return f.Width(uint16_t(glyphs[i])) * size / 1000.0; };
+  // Made at the first span: most runs have none.
+  std::vector<int> span;  // the actual text of glyph i's span; -1: none
+  std::vector<std::u16string> actual;
+  std::vector<qsizetype> order;  // the order the glyphs are written in
+  std::vector<double> stretch;   // character spacing after glyph i
+  for (const GlyphCluster& k : clusters) {
+    if (k.asMapped || k.first < 0 || k.count <= 0 || k.first + k.count > n) continue;
+    const std::u16string_view all(reinterpret_cast<const char16_t*>(k.text.utf16()), size_t(k.text.size()));
+    for (int part = 0; part < (k.oneEach ? k.count : 1); ++part) {
+      const int first = k.first + (k.oneEach ? part : 0), count = k.oneEach ? 1 : k.count;
+      const std::u16string_view stands = k.oneEach ? all.substr(size_t(part), 1) : all;
+      if (count == 1 && ReadsAs(f, glyphs[first], stands)) continue;
+      if (span.empty()) {
+        span.assign(size_t(n), -1);
+        order.resize(size_t(n));
+        std::iota(order.begin(), order.end(), 0);
+        stretch.assign(size_t(n), 0);
+      }
+      const auto from = order.begin() + first, to = from + count;
+      double right = 0;
+      qsizetype lead = first;
+      for (qsizetype i = first; i < first + count; ++i) {
+        span[size_t(i)] = int(actual.size());
+        right = std::max(right, positions[i].x() + advance(i));
+        if (positions[i].y() == positions[first].y() && positions[i].x() < positions[lead].x()) lead = i;
+      }
+      // The cluster ends where the next one begins, on its baseline to its right; the last
+      // ends with its glyphs' widths.
+      const qsizetype next = first + count;
+      if (next < n && positions[next].y() == positions[lead].y() && positions[next].x() >= positions[lead].x())
+        right = positions[next].x();
+      std::rotate(from, std::find(from, to, lead), std::find(from, to, lead) + 1);
+      const qsizetype last = *(to - 1);
+      stretch[size_t(last)] = right - positions[last].x() - advance(last);
+      actual.emplace_back(stands);
+    }
+  }
+  double lastX = 0, lastY = 0, x = 0, spacing = 0;
+  int open = -1;  // the span open
+  auto enter = [&](int to) {
+    if (to == open) return;
+    // The spacing is back to none where the span ends: a reader takes the spacing in force there
+    // off the span's width.
+    if (spacing != 0) {
+      c += "0 Tc\n";
+      spacing = 0;
+    }
+    if (open >= 0) c += "EMC\n";
+    if (to >= 0) {
+      c += "/Span<</ActualText<FEFF";
+      Hex16(c, actual[size_t(to)]);
+      c += ">>>BDC\n";
+    }
+    open = to;
+  };
+  // Ends the TJ begun (nothing when it holds nothing yet).
+  auto endArray = [&] {
+    if (c.size() >= 2 && c.compare(c.size() - 2, 2, "[<") == 0) c.resize(c.size() - 2);
+    else c += ">] TJ\n";
+  };
+  auto spanOf = [&](qsizetype i) { return span.empty() ? -1 : span[size_t(i)]; };
+  auto glyphAt = [&](qsizetype k) { return order.empty() ? k : order[size_t(k)]; };
+  for (qsizetype k = 0; k < n;) {
+    qsizetype i = glyphAt(k);
+    if (spanOf(i) != open) enter(-1);
+    Num(c, positions[i].x() - lastX);
+    Num(c, lastY - positions[i].y());
+    lastX = x = positions[i].x();
+    lastY = positions[i].y();
+    c += "Td ";
+    enter(spanOf(i));
+    c += "[<";
+    for (; k < n && positions[i = glyphAt(k)].y() == lastY; ++k) {
+      const double stretched = stretch.empty() ? 0 : stretch[size_t(i)];
+      const double wanted = std::abs(stretched) >= 0.00005 ? stretched : 0;
+      if (spanOf(i) != open || wanted != spacing) {
+        endArray();
+        enter(spanOf(i));
+        if (wanted != spacing) {
+          Num(c, wanted);
+          c += "Tc\n";
+          spacing = wanted;
+        }
+        c += "[<";
+      }
+      if (positions[i].x() != x) {
+        const double adjust = (x - positions[i].x()) * 1000.0 / size;
+        if (std::abs(adjust) >= 0.00005) {
+          if (c.back() == '<' && c[c.size() - 2] == '[') c.pop_back();
+          else c += '>';
+          Num(c, adjust);
+          c.back() = '<';
+        }
+      }
+      Hex4(c, uint16_t(glyphs[i]));
+      x = positions[i].x() + advance(i) + spacing;
+    }
+    endArray();
+  }
+  enter(-1);
 }
 
 class Writer {
@@ -449,14 +604,15 @@ class Writer {
   bool Text(std::string& c, const PlacedItem& it, const QFont& font, qreal leading, const QString& text,
             std::string& why) {
     const QRectF r(it.x, it.y, it.w, it.h);
-    LaidOutText laid = LayOutText(font, leading, r, TextFlags(it), text);
+    LaidOutText laid = LayOutText(font, leading, r, TextFlags(it), text, nullptr, true);
     if (laid.runs.isEmpty()) return true;
     if (laid.clip) {
       c += "q ";
       Num(c, r.x()), Num(c, r.y()), Num(c, r.width()), Num(c, r.height());
       c += "re W n\n";
     }
-    for (const QGlyphRun& run : laid.runs) {
+    for (qsizetype r = 0; r < laid.runs.size(); ++r) {
+      const QGlyphRun& run = laid.runs[r];
       EmbeddedFont* f = FontOf(run.rawFont());
       if (!f->unusable.empty()) {
         why = f->unusable;
@@ -469,37 +625,12 @@ class Writer {
       pageFonts_.insert(f->object);
       const QList<quint32> glyphs = run.glyphIndexes();
       const QList<QPointF> positions = run.positions();
+      for (quint32 g : glyphs) f->glyphs.insert(uint16_t(g));
       c += "BT /F" + std::to_string(f->object) + " ";
       Num(c, run.rawFont().pixelSize());
       c += "Tf 1 0 0 -1 0 0 Tm\n";
-      // Glyphs on one baseline go in one TJ: each glyph's place is the one before it moved by
-      // that glyph's width (as /W gives it) and an adjustment to where the layout put it.
-      const double size = run.rawFont().pixelSize();
-      double lastX = 0, lastY = 0;
-      const qsizetype n = std::min(glyphs.size(), positions.size());
-      for (qsizetype i = 0; i < n;) {
-        Num(c, positions[i].x() - lastX);
-        Num(c, lastY - positions[i].y());
-        lastX = positions[i].x();
-        lastY = positions[i].y();
-        c += "Td [<";
-        double x = lastX;
-        for (; i < n && positions[i].y() == lastY; ++i) {
-          const uint16_t g = uint16_t(glyphs[i]);
-          if (positions[i].x() != x) {
-            const double adjust = (x - positions[i].x()) * 1000.0 / size;
-            if (std::abs(adjust) >= 0.00005) {
-              c += '>';
-              Num(c, adjust);
-              c.back() = '<';
-            }
-          }
-          f->glyphs.insert(g);
-          Hex4(c, g);
-          x = positions[i].x() + f->Width(g) * size / 1000.0;
-        }
-        c += ">] TJ\n";
-      }
+      RunText(c, *f, glyphs, positions, run.rawFont().pixelSize(),
+              r < laid.clusters.size() ? laid.clusters[r] : QList<GlyphCluster>());
       c += "ET\n";
     }
     for (const TextUnderline& u : laid.underlines) {
@@ -532,6 +663,7 @@ class Writer {
       f.hmtx = Bytes(raw.fontTable("hmtx"));
       f.metrics = std::max<uint32_t>(1, FontU16(Bytes(raw.fontTable("hhea")), 34));
       if (FontU16(h, 18)) f.upem = FontU16(h, 18);
+      f.codes = CodePointsOf(Bytes(raw.fontTable("cmap")), FontU16(Bytes(raw.fontTable("maxp")), 4));
       // maxp version 1 belongs to glyph-outlined (glyf) fonts; a CFF font has version 0.5.
       if (FontU32(Bytes(raw.fontTable("maxp")), 0) != 0x00010000 || h.size() < 54)
         f.unusable = "a font without TrueType outlines";

@@ -6,6 +6,12 @@
 //   keeps a size in points), text placed glyph by glyph where QPainter::drawText puts it
 //   (pdf_text.h) with its underlines, each font used embedded once as a Type0/CIDFontType2 font
 //   with a subset TrueType file (glyph ids kept, identity CID-to-glyph map) and a ToUnicode map,
+//   the text reading back as it was written: each shaped cluster of glyphs stands for the
+//   characters it was shaped from, through the ToUnicode map where it is one glyph that reads
+//   so (a glyph with no code point of its own, such as a conjunct's half form, spelt by the
+//   first cluster it stands alone for), else through an actual text around it (a vowel sign
+//   drawn before its consonant, a repha, marks over a letter, a ligature); characters that only
+//   steer the layout are left out,
 //   lines and boxes stroked as QPen(Qt::black, width) strokes, bar codes as filled bars,
 //   pictures as Flate-compressed RGB images (with a soft mask for transparency). Creator
 //   "quzprtwn".

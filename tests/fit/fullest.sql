@@ -75,6 +75,11 @@ VALUES ('SL/2026-27/000123',1,1,1,'AMX2603A12',999999,99999,40.00,45.00,39999960
        ('SL/2026-27/000123',2,2,2,'MVZ2605B77',100,0,7400000.00,9999999.99,740000000.00,0,0,'GST 28%',207200000.00,947200000.00,'2028-12-31');
 INSERT INTO Salesreturndetail(creditno,pno1,batchno,productPos,status,expdate,quantity,quantityfree,rate1,amount,taxtype,mrp)
 VALUES ('SL/2026-27/000123',1,'AMX2603A12',1,'E','2028-12-31',99999,0,40.00,3999960.00,'GST 28%',45.00);
+-- The first line's second description, in Hindi and long enough to wrap under its product; the
+-- second line has a first description only, which the invoice does not show.
+UPDATE saledetail SET proddetail1='अमोक्सिसिलिन और पोटैशियम क्लैवुलानेट: भोजन के बाद दिन में दो बार लें, दवा का पूरा कोर्स करें'
+WHERE invno='SL/2026-27/000123' AND recpos=1;
+UPDATE saledetail SET proddetail='Shake well before use' WHERE invno='SL/2026-27/000123' AND recpos=2;
 INSERT INTO footerdetail(mno,type,mdate,pcode,onamount,onamountper,dramount,cramount,REMARKS)
 VALUES ('SL/2026-27/000123','SALE','2026-12-28',402,99999999.99,1,0,999999.99,'Freight and insurance charged by the transporter');
 INSERT INTO openingbalance(pcode,no1,Type,date,dramount,cramount)

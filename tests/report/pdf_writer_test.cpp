@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "base/text.h"
 #include "report/document.h"
 #include "report/font_subset.h"
 #include "report/internal.h"
@@ -136,6 +137,100 @@ TEST(PdfText, GlyphRunsLieWhereDrawTextPaintsThem) {
     // The case paints something (the comparison is not of two blank images).
     EXPECT_FALSE(expected == QImage(expected.size(), expected.format()).convertToFormat(expected.format()));
   }
+}
+
+// The clusters of a laid-out text, each as its characters and its glyphs (a cluster of one glyph
+// per character given as that many clusters).
+struct Cluster {
+  std::string text;
+  std::vector<quint32> glyphs;
+  QRawFont font;
+};
+std::vector<Cluster> ClustersOf(const std::string& text, const QRectF& box = QRectF(0, 0, 9000, 400)) {
+  const QFont f = DeviceFont(FontSpec{});
+  const LaidOutText laid = LayOutText(f, QFontMetricsF(f).leading(), box, Qt::AlignTop | Qt::AlignLeft,
+                                      QString::fromStdString(text), nullptr, true);
+  EXPECT_EQ(laid.clusters.size(), laid.runs.size());
+  std::vector<Cluster> out;
+  for (qsizetype r = 0; r < std::min(laid.runs.size(), laid.clusters.size()); ++r) {
+    const QList<quint32> glyphs = laid.runs[r].glyphIndexes();
+    int next = 0;
+    for (const GlyphCluster& k : laid.clusters[r]) {
+      EXPECT_EQ(k.first, next) << "the clusters of a run take its glyphs in order";
+      EXPECT_GT(k.count, 0);
+      EXPECT_FALSE(k.asMapped);
+      next = k.first + k.count;
+      for (int part = 0; part < (k.oneEach ? k.count : 1); ++part) {
+        Cluster c{k.oneEach ? k.text.mid(part, 1).toStdString() : k.text.toStdString(), {}, laid.runs[r].rawFont()};
+        for (int g = k.first + (k.oneEach ? part : 0); g < (k.oneEach ? k.first + part + 1 : k.first + k.count); ++g)
+          c.glyphs.push_back(glyphs.value(g));
+        out.push_back(std::move(c));
+      }
+    }
+    EXPECT_EQ(next, glyphs.size()) << "every glyph of a run is in a cluster";
+  }
+  return out;
+}
+
+// Which characters each group of shaped glyphs stands for: a vowel sign drawn before its
+// consonant or around it, a conjunct, a repha drawn after the letter it stands before, a ligature
+// of Latin letters; the characters that show nothing stand in no cluster.
+TEST(PdfText, ClustersGiveTheCharactersEachGroupOfGlyphsStandsFor) {
+  EnsureGuiApplication();
+  for (const char* language : {"hi", "ta"})
+    if (Shell(std::string("fc-list :lang=") + language + " family").empty())
+      QZ_SKIP_UNLESS_CI("fonts of the scripts of India (Debian fonts-noto-core) are needed");
+  // Where the glyph the font maps a character to stands in its cluster: 0 first, -1 last.
+  struct Place {
+    const char* cluster;
+    const char* character;
+    int at;
+  };
+  const struct Case {
+    const char* text;
+    std::vector<std::string> clusters;
+    std::vector<Place> places = {};
+  } cases[] = {
+      {"\u0938\u093f", {"\u0938\u093f"}, {{"\u0938\u093f", "\u0938", -1}}},  // the i-sign before
+      {"\u091a\u093f\u0915\u093f\u0924\u094d\u0938\u093e",
+       {"\u091a\u093f", "\u0915\u093f", "\u0924\u094d", "\u0938\u093e"},
+       {{"\u091a\u093f", "\u091a", -1}, {"\u0915\u093f", "\u0915", -1}}},
+      {"\u0915\u094d\u0937\u093f", {"\u0915\u094d\u0937\u093f"}},  // the i-sign before a conjunct
+      {"\u0915\u093e\u0930\u094d\u092f\u093e\u0932\u092f",  // the repha after the letters it precedes
+       {"\u0915\u093e", "\u0930\u094d\u092f\u093e", "\u0932", "\u092f"},
+       {{"\u0930\u094d\u092f\u093e", "\u092f", 0}}},
+      {"\u0906\u0930\u094b\u0917\u094d\u092f \u0938\u094d\u091f\u094b\u0930\u094d\u0938",
+       {"\u0906", "\u0930\u094b", "\u0917\u094d", "\u092f", " ", "\u0938\u094d", "\u091f\u094b",
+        "\u0930\u094d\u0938"},
+       {{"\u0930\u094d\u0938", "\u0938", 0}}},
+      {"\u0b95\u0bca", {"\u0b95\u0bca"}, {{"\u0b95\u0bca", "\u0b95", 1}}},  // a vowel sign on both sides
+      {"\u0b9a\u0bbf\u0bb0\u0baa\u0bcd", {"\u0b9a\u0bbf", "\u0bb0", "\u0baa\u0bcd"}},
+      {"office", {"o", "ffi", "c", "e"}},
+      {"Total 12.50", {"T", "o", "t", "a", "l", " ", "1", "2", ".", "5", "0"}},
+      {"ab  \ncd", {"a", "b", " ", "c", "d"}},  // a blank left undrawn before the line break
+      // A soft hyphen (not drawn) and a direction mark (drawn blank): the blank stands for nothing.
+      {"a\u00adb\u200e.", {"a", "b", "", "."}},
+      {"\u0938\u094d\u091f\u094b\n\u0938\u093f", {"\u0938\u094d", "\u091f\u094b", "\u0938\u093f"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::vector<Cluster> clusters = ClustersOf(c.text);
+    std::vector<std::string> texts;
+    for (const Cluster& k : clusters) texts.push_back(k.text);
+    EXPECT_EQ(texts, c.clusters);
+    for (const Place& p : c.places) {
+      auto k = std::find_if(clusters.begin(), clusters.end(), [&](const Cluster& k) { return k.text == p.cluster; });
+      ASSERT_NE(k, clusters.end()) << p.cluster;
+      const quint32 own = k->font.glyphIndexesForString(QString::fromUtf8(p.character)).value(0);
+      const size_t at = p.at < 0 ? k->glyphs.size() - 1 : size_t(p.at);
+      ASSERT_GT(k->glyphs.size(), at) << p.cluster;
+      EXPECT_EQ(k->glyphs[at], own) << p.cluster << ": " << p.character;
+    }
+  }
+  // A joiner stays with the letters whose form it chooses.
+  std::string joined;
+  for (const Cluster& k : ClustersOf("\u0915\u094d\u200d\u0937")) joined += k.text;
+  EXPECT_EQ(joined, "\u0915\u094d\u200d\u0937");
 }
 
 TEST(PdfText, OverflowIsClippedAndOnlyLinesThatStartInsideAreLaidOut) {
@@ -338,9 +433,21 @@ TEST(PdfWriter, PrintsWhatThePainterPrints) {
   const std::string own = home.file("own.pdf"), painted = home.file("painted.pdf");
   WriteBoth(doc, own, painted);
 
-  EXPECT_EQ(Shell("pdftotext -layout '" + own + "' -"), Shell("pdftotext -layout '" + painted + "' -"));
+  // The same words on the same lines; the painter's text gives a ligature as its own character
+  // ("Certi\uFB01ed"), ours as the letters it joins, which moves the columns of the layout by
+  // a character.
+  auto words = [](std::string text) {
+    for (const auto& [ligature, letters] : {std::pair{"\uFB00", "ff"}, {"\uFB01", "fi"}, {"\uFB02", "fl"},
+                                             {"\uFB03", "ffi"}, {"\uFB04", "ffl"}})
+      text = Replace(text, ligature, letters);
+    std::string out;
+    for (char c : text)
+      if (c != ' ' || (!out.empty() && out.back() != ' ' && out.back() != '\n')) out += c;
+    return Replace(out, " \n", "\n");
+  };
+  EXPECT_EQ(words(Shell("pdftotext -layout '" + own + "' -")), words(Shell("pdftotext -layout '" + painted + "' -")));
   std::string text = Shell("pdftotext '" + own + "' -");
-  EXPECT_TRUE(InOrder(text, {"Invoice No: A1", "Ludhiana", "TAX INVOICE", "1,23,456.00", "Certi", "price actually",
+  EXPECT_TRUE(InOrder(text, {"Invoice No: A1", "Ludhiana", "TAX INVOICE", "1,23,456.00", "Certified", "price actually",
                              "GST Tax Invoice", "Money Receipt No. 17"}))
       << text;
   auto pageSizes = [](const std::string& info) {
@@ -399,32 +506,39 @@ TEST(PdfWriter, UnusualTextPrintsWhatThePainterPrints) {
     long w = 5000, h = 600;
     double size = 10;
     // Set where the painter's PDF loses characters from its text that ours keeps (beyond the basic
-    // plane: an emoji the font has): our text has this.
+    // plane: an emoji the font has), or reads them otherwise than written (Arabic letters as their
+    // presentation forms, a letter and its mark as one composed letter, control bytes as text)
+    // where ours reads as written: our text has this.
     const char* ownText = nullptr;
   };
   const Case cases[] = {
-      {.name = "Arabic", .text = "\u0634\u0631\u0643\u0629 \u0627\u0644\u0646\u0648\u0631 12"},
+      {.name = "Arabic", .text = "\u0634\u0631\u0643\u0629 \u0627\u0644\u0646\u0648\u0631 12",
+       .ownText = "\u0634\u0631\u0643\u0629 \u0627\u0644\u0646\u0648\u0631"},
       {.name = "Hebrew right", .text = "\u05e9\u05dc\u05d5\u05dd 10", .align = Align::Right},
-      {.name = "mixed directions", .text = "ABC \u0634\u0631\u0643\u0629 123 \u05e9\u05dc\u05d5\u05dd xyz"},
-      {.name = "combining marks", .text = "Cafe\u0301 e\u0308\u0309\u030a x\u0303 \u0301"},
+      {.name = "mixed directions", .text = "ABC \u0634\u0631\u0643\u0629 123 \u05e9\u05dc\u05d5\u05dd xyz",
+       .ownText = "\u0634\u0631\u0643\u0629"},
+      {.name = "combining marks", .text = "Cafe\u0301 e\u0308\u0309\u030a x\u0303 \u0301",
+       .ownText = "Cafe\u0301 e\u0308\u0309\u030a x\u0303 \u0301\n"},
       {.name = "emoji", .text = "Shop \U0001F600\U0001F44D\U0001F3FD \u20b9", .ownText = "Shop \U0001F600"},
       {.name = "long word wrapped", .text = word300, .wrap = true, .w = 3000, .h = 3000},
       {.name = "long word cut", .text = word300, .w = 3000},
       {.name = "tabs and returns", .text = "A\tB\t\tC\rD", .underline = true},
       {.name = "line breaks", .text = "\n\n\nA\n\nB\n", .h = 3000},
-      {.name = "control characters", .text = "Ctl\x01\x1b Party\x7f"},
+      {.name = "control characters", .text = "Ctl\x01\x1b Party\x7f", .ownText = "Ctl Party\n"},
       {.name = "replacement and spaces", .text = "\ufffd \u00a0\u200b\u00ad x\u202eabc\u202c"},
       {.name = "underlined wrap", .text = "Goods once sold   are not taken back   ", .wrap = true, .underline = true,
        .w = 1500, .h = 2000},
       {.name = "justified", .text = "Goods once sold are not taken back or exchanged at all", .align = Align::Justify,
        .wrap = true, .w = 2000, .h = 2000},
-      {.name = "centred right-to-left", .text = "\u0634\u0631\u0643\u0629 A", .align = Align::Center},
+      {.name = "centred right-to-left", .text = "\u0634\u0631\u0643\u0629 A", .align = Align::Center,
+       .ownText = "\u0634\u0631\u0643\u0629"},
       {.name = "right-to-left wrapped right", .text = "\u0634\u0631\u0643\u0629 \u0627\u0644\u0646\u0648\u0631 Pharma 12 "
        "\u0634\u0631\u0643\u0629 \u0627\u0644\u0646\u0648\u0631", .align = Align::Right, .wrap = true, .underline = true,
-       .w = 1800, .h = 2000},
+       .w = 1800, .h = 2000, .ownText = "\u0634\u0631\u0643\u0629 \u0627\u0644\u0646\u0648\u0631"},
       {.name = "right-to-left underlined spaces", .text = "\u05e9\u05dc\u05d5\u05dd Ltd   ", .underline = true},
       {.name = "right-to-left centred wrapped", .text = "\u0634\u0631\u0643\u0629 \u0627\u0644\u0646\u0648\u0631 \u0634\u0631\u0643\u0629 "
-       "\u0627\u0644\u0646\u0648\u0631 12", .align = Align::Center, .wrap = true, .w = 1500, .h = 2000},
+       "\u0627\u0644\u0646\u0648\u0631 12", .align = Align::Center, .wrap = true, .w = 1500, .h = 2000,
+       .ownText = "\u0634\u0631\u0643\u0629 \u0627\u0644\u0646\u0648\u0631"},
       {.name = "right-to-left justified", .text = "\u05e9\u05dc\u05d5\u05dd \u05e9\u05dc\u05d5\u05dd Ltd \u05e9\u05dc\u05d5\u05dd "
        "\u05e9\u05dc\u05d5\u05dd \u05e9\u05dc\u05d5\u05dd", .align = Align::Justify, .wrap = true, .w = 1500, .h = 2000},
       {.name = "right-to-left lines right", .text = "\u05e9\u05dc\u05d5\u05dd  \n\u05e9 1 \n\u05e9    \n\u05e9 \u05e9\n A",
@@ -451,7 +565,7 @@ TEST(PdfWriter, UnusualTextPrintsWhatThePainterPrints) {
     const std::string own = home.file("own.pdf"), painted = home.file("painted.pdf");
     WriteBoth(doc, own, painted);
     if (c.ownText)
-      EXPECT_NE(Shell("pdftotext '" + own + "' -").find(c.ownText), std::string::npos);
+      EXPECT_NE(Shell("pdftotext '" + own + "' -").find(c.ownText), std::string::npos) << Shell("pdftotext '" + own + "' -");
     else
       EXPECT_EQ(Shell("pdftotext -layout '" + own + "' -"), Shell("pdftotext -layout '" + painted + "' -"));
     std::vector<QImage> a = PageImages(own, home.file("own")), b = PageImages(painted, home.file("qt"));
@@ -545,6 +659,59 @@ TEST(PdfWriter, AScriptNoFontHasGoesThroughThePainter) {
   WritePdf(doc, home.file("deva.pdf"), options);
   const std::string text = Shell("pdftotext '" + home.file("deva.pdf") + "' -");
   EXPECT_TRUE(InOrder(text, {"Shri", "Ganesh Medical"})) << text;
+}
+
+// Names in the scripts of India: the text layer of the PDF reads exactly as the text was written,
+// conjuncts, vowel signs drawn before their consonant, marks above and below, and ligatures
+// included; one text per page, each read back whole.
+TEST(PdfWriter, TextInIndianScriptsReadsBackAsWritten) {
+  if (!Have("pdftotext")) QZ_SKIP_UNLESS_CI("pdftotext (Debian poppler-utils) is needed");
+  EnsureGuiApplication();
+  for (const char* language : {"hi", "gu", "pa", "bn", "or", "ta", "te", "kn", "ml"})
+    if (Shell(std::string("fc-list :lang=") + language + " family").empty())
+      QZ_SKIP_UNLESS_CI("fonts of the scripts of India (Debian fonts-noto-core) are needed");
+  const char* const texts[] = {
+      "\u0906\u0930\u094b\u0917\u094d\u092f \u092e\u0947\u0921\u093f\u0915\u0932 \u0938\u094d\u091f\u094b\u0930\u094d\u0938",
+      "\u092a\u0945\u0930\u093e\u0938\u093f\u091f\u093e\u092e\u0949\u0932 500mg Tab",
+      "\u0a8f\u0aae\u0acb\u0a95\u0acd\u0ab8\u0abf\u0ab8\u0abf\u0ab2\u0abf\u0aa8 250mg Cap",
+      "\u0b87\u0bb0\u0bc1\u0bae\u0bb2\u0bcd \u0b9a\u0bbf\u0bb0\u0baa\u0bcd 100ml",
+      "\u0915\u093f",                                     // i-sign drawn before its consonant
+      "\u0915\u094d\u0937\u093f\u0924\u093f\u091c",       // a conjunct under a reordered i-sign
+      "\u0936\u094d\u0930\u0940 \u0926\u094d\u0935\u093e\u0930",  // conjuncts of two forms
+      "\u0930\u094d\u0915 \u0915\u093e\u0930\u094d\u092f\u093e\u0932\u092f",  // a repha, at the end and within
+      "\u0926\u0941\u0915\u093e\u0928 \u0915\u094d\u0930\u092e \u091f\u094d\u0930\u0915",  // marks below, ra below
+      // Marks above and below within words: "पोटैशियम क्लैवुलानेट, दवा का पूरा कोर्स करें"
+      "\u092a\u094b\u091f\u0948\u0936\u093f\u092f\u092e \u0915\u094d\u0932\u0948\u0935\u0941\u0932\u093e"
+      "\u0928\u0947\u091f, \u0926\u0935\u093e \u0915\u093e \u092a\u0942\u0930\u093e \u0915\u094b\u0930\u094d"
+      "\u0938 \u0915\u0930\u0947\u0902",
+      "\u0a38\u0a3f\u0a70\u0a18",                         // Gurmukhi
+      "\u0995\u09cb\u09b2\u0995\u09be\u09a4\u09be",       // Bengali: a two-part vowel sign
+      "\u0b13\u0b21\u0b3c\u0b3f\u0b36\u0b3e",             // Oriya
+      "\u0c24\u0c46\u0c32\u0c41\u0c17\u0c41 \u0c15\u0c4d\u0c37",  // Telugu
+      "\u0c95\u0ca8\u0ccd\u0ca8\u0ca1",                   // Kannada
+      "\u0d2e\u0d32\u0d2f\u0d3e\u0d33\u0d02 \u0d15\u0d4d\u0d15",  // Malayalam
+      "Office flat affix",                                // ligatures of Latin letters
+      "Shri \u0936\u094d\u0930\u0940 Medical 12.50",       // scripts mixed on one line
+  };
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    test::TempHome home;
+    Page page;
+    page.width = 11906, page.height = 16838;
+    page.items.push_back(TextItem(400, 400, 9000, 400, text, Align::Left, false, 10));
+    for (bool bold : {false, true}) {
+      page.items.push_back(TextItem(400, bold ? 1400 : 1000, 9000, 400, text, Align::Right, false, 7));
+      page.items.back().font.bold = bold;
+    }
+    std::string why;
+    const std::string pdf = WriteDocumentPdf(Document({page}), 0, 0, why);
+    ASSERT_NE(pdf, "") << why;
+    test::WriteFile(home.file("t.pdf"), pdf);
+    std::vector<std::string> lines;
+    for (const std::string& line : Split(Shell("pdftotext '" + home.file("t.pdf") + "' -"), "\n"))
+      if (!line.empty() && line != "\f") lines.push_back(line);
+    EXPECT_EQ(lines, std::vector<std::string>(3, text));
+  }
 }
 
 TEST(PdfWriter, PageRangeAndItsOwnPaperPerPage) {
