@@ -52,7 +52,7 @@ constexpr long kCellPadding = 60;  // twips: a reader's setting of a text may ru
 constexpr long kSpacer = 20;       // twips: the least height of the paragraph that opens a page
 // An empty paragraph (a spacer, an empty cell) in a one-point font, so that it takes no more room
 // than its row or its line spacing gives it.
-constexpr const char* kEmpty = "\\pard\\plain\\fs2";
+constexpr const char* kEmpty = "\\pard\\plain\\fs2\\afs2";
 
 const char* AlignWord(Align a) {
   switch (a) {
@@ -156,11 +156,17 @@ class RtfWriter {
     out_ += defs + "\n" + body + "\\row\n";
   }
 
+  // A field's text in its font, size, weight and slant. A reader sets the letters of complex
+  // scripts (Devanagari and the other scripts of India) with the run's complex-script properties,
+  // which default to twelve points: they are given the field's too (after \rtlch, as a word
+  // processor writes them; \ltrch then gives the Latin ones and keeps the run left to right).
   std::string text(const GridCell& c) {
     const PlacedItem& it = *c.item;
-    return "\\pard\\plain\\intbl" + std::string(AlignWord(it.align)) + "{\\f" + N(fonts_[it.font.family]) + "\\fs" +
-           N(static_cast<long>(it.font.size * 2 + 0.5)) + (it.font.bold ? "\\b" : "") + (it.font.italic ? "\\i" : "") +
-           (it.font.underline ? "\\ul" : "") + " " + Escape(c.text) + "}\\cell\n";
+    const std::string font = N(fonts_[it.font.family]), size = N(static_cast<long>(it.font.size * 2 + 0.5));
+    return "\\pard\\plain\\intbl" + std::string(AlignWord(it.align)) + "{\\rtlch\\af" + font + "\\afs" + size +
+           (it.font.bold ? "\\ab" : "") + (it.font.italic ? "\\ai" : "") + "\\ltrch\\f" + font + "\\fs" + size +
+           (it.font.bold ? "\\b" : "") + (it.font.italic ? "\\i" : "") + (it.font.underline ? "\\ul" : "") + " " +
+           Escape(c.text) + "}\\cell\n";
   }
 
   const Document& doc_;
