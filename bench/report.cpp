@@ -1,4 +1,5 @@
-// A 100-page report (one table, 3,000 rows, 8 columns) laid out and written as PDF.
+// A 100-page report (one table, 3,000 rows, 8 columns) laid out and written as PDF; the same
+// pages, laid out once, written as a spreadsheet and as a word-processor file.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -69,6 +70,23 @@ void BM_HundredPagesToPdf(benchmark::State& state) {
   state.counters["peak_MB"] = ru.ru_maxrss / 1024.0;
 }
 BENCHMARK(BM_HundredPagesToPdf)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The export alone: the cell grid of the pages and the file (argument: the export format code).
+void BM_HundredPagesExported(benchmark::State& state) {
+  qz::test::TempHome home;
+  auto rows = Rows();
+  auto r = qz::report::Report::fromXml(ListLayout());
+  r->table(1).bind(rows);
+  const auto format = static_cast<qz::report::ExportFormat>(state.range(0));
+  const int pages = r->pageCount();
+  for (auto _ : state) r->exportTo(format, home.file("list.out"));
+  state.counters["pages"] = pages;
+}
+BENCHMARK(BM_HundredPagesExported)
+    ->Arg(static_cast<int>(qz::report::ExportFormat::Excel))
+    ->Arg(static_cast<int>(qz::report::ExportFormat::Word))
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 }  // namespace
 

@@ -1,7 +1,10 @@
-// Spreadsheet export as an xlsx workbook (libxlsxwriter): one sheet; every row of text items a
-// row, every distinct left position a column; numbers as numbers with the decimals they print
-// with. Asked for headers once, a page header is written only where it changes and the page
-// footer only at the end.
+// Spreadsheet export as an xlsx workbook (libxlsxwriter): one sheet laid out as the pages are.
+// Its columns and rows are the cell grid of the pages (export_grid.h): every field a cell
+// spanning the columns its box covers (merged), in its font and alignment, so that a reader shows
+// every text and figure whole; numbers as numbers with the decimals they print with; a block of
+// rows one sheet row per entry. The sheet prints on the report's paper and orientation, one page
+// wide, a printed page per page of the report. Asked for headers once, a page header is written
+// only where it changes and the page footer only at the end.
 #include <xlsxwriter.h>
 #include <zlib.h>
 
@@ -11,25 +14,16 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <tuple>
 
+#include "base/encoding.h"
 #include "base/error.h"
+#include "report/export_grid.h"
 #include "report/internal.h"
 
 namespace qz::report {
 
 namespace {
-
-constexpr long kColumnMerge = 100;  // left positions closer than this share a column
-constexpr double kTwipsPerChar = 110;
-constexpr double kPointsPerLine = 15;  // the sheet's default row height
-
-int DecimalsOf(const std::string& text) {
-  auto dot = text.rfind('.');
-  if (dot == std::string::npos) return 0;
-  int n = 0;
-  for (size_t i = dot + 1; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) ++n;
-  return n;
-}
 
 uint32_t Le(std::string_view b, size_t at, int bytes) {
   uint32_t v = 0;
@@ -102,6 +96,95 @@ bool WorkbookIsWhole(const std::string& file) {
   return true;
 }
 
+
+constexpr long kCellPadding = 120;        // twips a reader's cell takes beside its text
+constexpr double kTwipsPerPixel = 15;     // a sheet's pixel at 96 to the inch
+constexpr long kTallestRow = 409 * 20;    // twips: the tallest row a sheet keeps
+constexpr size_t kLongestCellText = 32767;  // the longest text a cell holds
+
+double Points(long twips) { return twips / 20.0; }
+
+// How the sheet prints: the platform's paper code and orientation of the report's pages, and
+// margins that put the text where the pages have it (twips). A report page takes rowsPerPage
+// twips of sheet rows, a little less than a printed page holds so that the readers' rounding
+// of row heights never pushes a row onto a page of its own.
+struct SheetPage {
+  int paper = 9;
+  bool landscape = false;
+  long left = 0, right = 0, top = 0, bottom = 0;
+  long rowsPerPage = 0;
+};
+
+constexpr long kPageSlack = 72;  // twips: a twentieth of an inch
+
+// The paper of the page's size (either way round); for a size that is no known paper, the
+// smallest known paper that holds it (the largest where none does: fitting takes care of it).
+int PaperOf(long width, long height) {
+  const long shortSide = std::min(width, height), longSide = std::max(width, height);
+  int best = 0, largest = 9;
+  double bestArea = 0, largestArea = 0;
+  for (int code = 1; code < 256; ++code) {
+    long w = 0, l = 0;
+    if (!PaperTwips(code, w, l)) continue;
+    if (std::labs(w - shortSide) <= 30 && std::labs(l - longSide) <= 30) return code;
+    const double area = static_cast<double>(w) * l;
+    if (area > largestArea) largestArea = area, largest = code;
+    if (w >= shortSide && l >= longSide && (best == 0 || area < bestArea)) best = code, bestArea = area;
+  }
+  return best ? best : largest;
+}
+
+SheetPage SheetPageOf(const Document& doc, const Grid& grid) {
+  SheetPage s;
+  if (doc.pageCount() == 0) return s;
+  const Page& page = doc.page(0);
+  s.paper = PaperOf(page.width, page.height);
+  s.landscape = page.width > page.height;
+  if (grid.rows.empty()) return s;
+  const GridExtent text = grid.extent();
+  s.left = std::max(0L, text.left);
+  s.right = std::max(0L, page.width - text.right);
+  s.top = std::max(0L, text.top - kPageSlack);
+  s.bottom = std::max(0L, page.height - text.bottom - kPageSlack);
+  s.rowsPerPage = page.height - s.top - s.bottom - 2 * kPageSlack;
+  return s;
+}
+
+// The cell formats of the workbook, one per kind of cell: the item's font and alignment, top
+// aligned as on the page, lines wrapped at the cell's width, the decimals a number prints with
+// (-1: a text).
+class CellFormats {
+ public:
+  explicit CellFormats(lxw_workbook* wb) : wb_(wb) {}
+  lxw_format* of(const PlacedItem& it, bool lines, int decimals) {
+    const Key key{it.font.family, it.font.size, it.font.bold, it.font.italic, it.font.underline,
+                  static_cast<int>(it.align), lines, decimals};
+    lxw_format*& f = formats_[key];
+    if (f) return f;
+    f = workbook_add_format(wb_);
+    format_set_font_name(f, it.font.family.c_str());
+    format_set_font_size(f, it.font.size);
+    if (it.font.bold) format_set_bold(f);
+    if (it.font.italic) format_set_italic(f);
+    if (it.font.underline) format_set_underline(f, LXW_UNDERLINE_SINGLE);
+    format_set_align(f, it.align == Align::Right    ? LXW_ALIGN_RIGHT
+                        : it.align == Align::Center ? LXW_ALIGN_CENTER
+                                                    : LXW_ALIGN_LEFT);
+    format_set_align(f, LXW_ALIGN_VERTICAL_TOP);
+    if (lines) format_set_text_wrap(f);
+    if (decimals >= 0) {
+      const std::string mask = decimals > 0 ? "0." + std::string(decimals, '0') : "0";
+      format_set_num_format(f, mask.c_str());
+    }
+    return f;
+  }
+
+ private:
+  using Key = std::tuple<std::string, double, bool, bool, bool, int, bool, int>;
+  lxw_workbook* wb_;
+  std::map<Key, lxw_format*> formats_;
+};
+
 }  // namespace
 
 void WriteXlsx(const Document& doc, const std::string& path, const ExportOptions& options) {
@@ -124,19 +207,8 @@ void WriteXlsx(const Document& doc, const std::string& path, const ExportOptions
     if (it.band == pageFooter) return page == doc.pageCount() - 1;
     return true;
   };
-  // Columns from the left positions of every item written.
-  std::set<long> xs;
-  for (int p = 0; p < doc.pageCount(); ++p)
-    for (const auto& row : TextRows(doc.page(p)))
-      for (const PlacedItem* it : row.items)
-        if (wanted(p, *it)) xs.insert(it->x);
-  std::vector<long> columns;
-  for (long x : xs)
-    if (columns.empty() || x - columns.back() >= kColumnMerge) columns.push_back(x);
-  auto columnOf = [&](long x) {
-    auto it = std::upper_bound(columns.begin(), columns.end(), x);
-    return static_cast<lxw_col_t>(it == columns.begin() ? 0 : (it - columns.begin()) - 1);
-  };
+  const Grid grid = BuildGrid(doc, wanted, kCellPadding);
+  const SheetPage setup = SheetPageOf(doc, grid);
 
   WriteThroughTemporary(path, "Spreadsheet", [&](const std::string& temporary) {
     lxw_workbook_options wbOptions = {};
@@ -144,59 +216,66 @@ void WriteXlsx(const Document& doc, const std::string& path, const ExportOptions
     lxw_workbook* wb = workbook_new_opt(temporary.c_str(), &wbOptions);
     if (!wb) throw Error(ErrorKind::FileIo, "Spreadsheet \"" + path + "\" cannot be created");
     lxw_worksheet* ws = workbook_add_worksheet(wb, "Report");
-    // Text cells: plain or bold; a text of several lines wraps at its "\n" (and its row is as
-    // tall as its lines).
-    std::map<std::pair<bool, bool>, lxw_format*> textFormats;
-    auto textFormat = [&](bool isBold, bool lines) -> lxw_format* {
-      if (!isBold && !lines) return nullptr;
-      auto& f = textFormats[{isBold, lines}];
-      if (!f) {
-        f = workbook_add_format(wb);
-        if (isBold) format_set_bold(f);
-        if (lines) format_set_text_wrap(f);
-      }
-      return f;
-    };
-    std::map<std::pair<int, bool>, lxw_format*> numberFormats;
-    auto numberFormat = [&](int decimals, bool isBold) {
-      auto& f = numberFormats[{decimals, isBold}];
-      if (!f) {
-        f = workbook_add_format(wb);
-        std::string mask = decimals > 0 ? "0." + std::string(decimals, '0') : "0";
-        format_set_num_format(f, mask.c_str());
-        if (isBold) format_set_bold(f);
-      }
-      return f;
-    };
+    CellFormats formats(wb);
 
-    lxw_row_t r = 0;
-    for (int p = 0; p < doc.pageCount(); ++p) {
-      for (const auto& row : TextRows(doc.page(p))) {
-        std::map<lxw_col_t, std::vector<const PlacedItem*>> cells;
-        for (const PlacedItem* it : row.items)
-          if (wanted(p, *it)) cells[columnOf(it->x)].push_back(it);
-        if (cells.empty()) continue;
-        int rowLines = 1;
-        for (const auto& [c, items] : cells) {
-          const PlacedItem* it = items.front();
-          if (items.size() == 1 && options.excelNumbersAsNumbers && it->value.isNumber()) {
-            worksheet_write_number(ws, r, c, it->value.numberOr(0), numberFormat(DecimalsOf(it->text), it->font.bold));
-          } else {
-            std::string text;
-            for (const PlacedItem* i : items) text += (text.empty() ? "" : " ") + i->text;
-            int lines = LineCount(text);
-            rowLines = std::max(rowLines, lines);
-            worksheet_write_string(ws, r, c, text.c_str(), textFormat(it->font.bold, lines > 1));
-          }
-        }
-        if (rowLines > 1) worksheet_set_row(ws, r, kPointsPerLine * rowLines, nullptr);
-        ++r;
+    // Sheet rows: the grid's rows, each report page but the last filled down to the sheet page's
+    // foot so that a page of the report is a printed page of the sheet (also where a reader
+    // paginates by itself), and a page break before each page.
+    std::vector<lxw_row_t> sheetRow(grid.rows.size());
+    std::vector<lxw_row_t> breaks;
+    lxw_row_t next = 0;
+    long pageTop = 0;
+    for (size_t r = 0; r < grid.rows.size(); ++r) {
+      const GridRow& row = grid.rows[r];
+      if (r == 0 || grid.rows[r - 1].page != row.page) {
+        if (r > 0 && breaks.size() < LXW_BREAKS_MAX) breaks.push_back(next);
+        pageTop = row.top;
+      }
+      const bool pageEnds = r + 1 < grid.rows.size() && grid.rows[r + 1].page != row.page;
+      const long fill = pageEnds ? std::max(0L, setup.rowsPerPage - (row.top + row.height - pageTop)) : 0;
+      // The tallest row a sheet keeps is 409 points; what a row needs beyond it, and the filling,
+      // go into rows of their own.
+      sheetRow[r] = next;
+      const long first = std::min(row.height, kTallestRow);
+      worksheet_set_row(ws, next++, Points(first), nullptr);
+      for (long rest = row.height - first + fill; rest > 0; rest -= kTallestRow)
+        worksheet_set_row(ws, next++, Points(std::min(rest, kTallestRow)), nullptr);
+    }
+    for (const GridCell& c : grid.cells) {
+      const PlacedItem& it = *c.item;
+      const std::optional<PlainNumber> number =
+          options.excelNumbersAsNumbers && !c.shared ? PlainNumberOf(it, c.text) : std::nullopt;
+      const bool lines = it.wrap || c.text.find('\n') != std::string::npos;
+      lxw_format* format = formats.of(it, lines, number ? number->decimals : -1);
+      const lxw_row_t r0 = sheetRow[c.row0], r1 = sheetRow[c.row1];
+      const auto c0 = static_cast<lxw_col_t>(c.col0), c1 = static_cast<lxw_col_t>(c.col1);
+      if (r0 != r1 || c0 != c1) worksheet_merge_range(ws, r0, c0, r1, c1, "", format);
+      if (number) {
+        worksheet_write_number(ws, r0, c0, number->value, format);
+      } else {
+        const std::string text = c.text.substr(0, Utf8Cut(c.text, kLongestCellText));
+        worksheet_write_string(ws, r0, c0, text.c_str(), format);
       }
     }
-    for (size_t c = 0; c < columns.size(); ++c) {
-      long span = c + 1 < columns.size() ? columns[c + 1] - columns[c] : 1440;
-      worksheet_set_column(ws, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
-                           std::max(2.0, std::round(span / kTwipsPerChar)), nullptr);
+    // Columns in whole pixels (96 to the inch), each edge at the pixel nearest its place on the
+    // page, so that the columns together are as wide as the page's text.
+    for (size_t c = 0; c < grid.columnCount(); ++c) {
+      auto pixel = [&](long edge) { return std::lround((edge - grid.edges.front()) / kTwipsPerPixel); };
+      const long width = std::max(1L, pixel(grid.right(c)) - pixel(grid.left(c)));
+      worksheet_set_column_pixels(ws, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
+                                  static_cast<uint32_t>(width), nullptr);
+    }
+    // Printing: the report's paper and orientation, its text where the report puts it, one page
+    // wide, a page of the sheet per page of the report.
+    worksheet_set_paper(ws, static_cast<uint8_t>(setup.paper));
+    if (setup.landscape) worksheet_set_landscape(ws);
+    else worksheet_set_portrait(ws);
+    worksheet_set_margins(ws, setup.left / 1440.0, setup.right / 1440.0, setup.top / 1440.0,
+                          setup.bottom / 1440.0);
+    worksheet_fit_to_pages(ws, 1, 0);
+    if (!breaks.empty()) {
+      breaks.push_back(0);
+      worksheet_set_h_pagebreaks(ws, breaks.data());
     }
     lxw_error err = workbook_close(wb);
     if (err != LXW_NO_ERROR)

@@ -113,6 +113,38 @@ TEST(Export, RtfAndTextHoldTheRowsInOrder) {
   EXPECT_EQ(a + 5 - lineA, endB - lineB);
 }
 
+// Text outside ASCII as UTF-16 code units (a character beyond the Basic Multilingual Plane as its
+// two surrogates), markup characters escaped; a page break before every page but the first, or
+// none when the options ask for none.
+TEST(Export, RtfKeepsUnicodeAndBreaksPagesAsAsked) {
+  test::TempHome home;
+  auto page = [](std::string text) {
+    Page p;
+    p.width = 11906;
+    p.height = 16838;
+    PlacedItem it;
+    it.x = 567;
+    it.y = 567;
+    it.w = 4000;
+    it.h = 250;
+    it.text = std::move(text);
+    p.items.push_back(it);
+    return p;
+  };
+  // "कुल" is U+0915 U+0941 U+0932; U+1D7CF is D835 DFCF.
+  const Document doc({page("कुल {total} \\ 𝟏"), page("₹ 2804.48")});
+  ExportOptions o;
+  WriteRtf(doc, home.file("u.doc"), o);
+  const std::string rtf = test::ReadFile(home.file("u.doc"));
+  EXPECT_NE(rtf.find("\\u2325?\\u2369?\\u2354? \\{total\\} \\\\ \\u-10187?\\u-8241?"), std::string::npos) << rtf;
+  EXPECT_NE(rtf.find("\\u8377? 2804.48"), std::string::npos);
+  EXPECT_EQ(test::Count(rtf, "\\pagebb"), 1u);
+  EXPECT_TRUE(InOrder(rtf, {"\\u2325?", "\\pagebb", "\\u8377?"}));
+  o.wordPageBreaks = false;
+  WriteRtf(doc, home.file("u.doc"), o);
+  EXPECT_EQ(test::ReadFile(home.file("u.doc")).find("\\pagebb"), std::string::npos);
+}
+
 TEST(Export, TextGridUsesTheOptions) {
   test::TempHome home;
   auto r = test::BoundSample();

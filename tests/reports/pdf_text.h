@@ -3,29 +3,15 @@
 // it.
 #pragma once
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "support/command_output.h"
+#include "support/keep_read_back.h"
 #include "support/text_checks.h"
 
 namespace qz::test {
-
-// With QZ_KEEP_REPORTS naming a folder, a copy of every PDF a test reads back is kept there,
-// named by the test and the file, for looking at the pages of the stock layouts after a run.
-inline void KeepReadBack(const std::string& file) {
-  const char* folder = std::getenv("QZ_KEEP_REPORTS");
-  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  if (!folder || !*folder || !test || !std::filesystem::exists(file)) return;
-  std::error_code ec;
-  std::filesystem::copy_file(file,
-                             std::string(folder) + "/" + test->test_suite_name() + "." + test->name() +
-                                 "-" + std::filesystem::path(file).filename().string(),
-                             std::filesystem::copy_options::overwrite_existing, ec);
-}
 
 // The text of a PDF, pages separated by form feeds.
 inline std::string PdfText(const std::string& file) {

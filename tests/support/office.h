@@ -1,0 +1,106 @@
+// Exported files opened in a real reader: LibreOffice converts word-processor and spreadsheet
+// files to PDF without a window, and the tests read what it shows (pdftotext keeping the layout,
+// pdfinfo's page count), not the files' bytes. scripts/setup installs the reader; a test that
+// needs it skips where it is missing (QZ_SKIP_UNLESS_CI: in CI a failure).
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "support/command_output.h"
+#include "support/keep_read_back.h"
+#include "support/text_checks.h"
+
+namespace qz::test {
+
+inline bool HaveOffice() {
+  for (const char* program : {"soffice", "pdftotext", "pdfinfo"})
+    if (CommandOutput(std::string("command -v ") + program + " 2>/dev/null").find('/') == std::string::npos)
+      return false;
+  return true;
+}
+
+// Converts `files` to PDF in one run of the reader (each run costs seconds: convert a test's
+// files together). Each file is copied into `folder` under a name of its own with the extension
+// of what it holds (an RTF or a workbook, whatever the export's name), so that the reader takes
+// it for what it is and no two PDFs share a name. The reader gets a profile of its own in
+// `folder`, so that tests running side by side never share one. Returns the PDFs in the order of
+// `files` ("" for one the reader did not make); with QZ_KEEP_REPORTS they are kept
+// (keep_read_back.h).
+inline std::vector<std::string> ConvertToPdf(const std::vector<std::string>& files,
+                                             const std::string& folder) {
+  namespace fs = std::filesystem;
+  fs::create_directories(folder + "/in");
+  std::string command = "cd '" + folder + "' && timeout 300 soffice -env:UserInstallation=file://" + folder +
+                        "/profile --headless --convert-to pdf --outdir '" + folder + "/out'";
+  std::vector<std::string> stems;
+  for (size_t i = 0; i < files.size(); ++i) {
+    std::ifstream in(files[i], std::ios::binary);
+    char head[5] = {};
+    in.read(head, 5);
+    const std::string start(head, static_cast<size_t>(in.gcount()));
+    const std::string extension = start.rfind("{\\rtf", 0) == 0 ? ".rtf"
+                                  : start.rfind("PK", 0) == 0   ? ".xlsx"
+                                                                : fs::path(files[i]).extension().string();
+    const std::string stem = "file" + std::to_string(i + 1);
+    fs::copy_file(files[i], folder + "/in/" + stem + extension, fs::copy_options::overwrite_existing);
+    command += " 'in/" + stem + extension + "'";
+    stems.push_back(stem);
+  }
+  CommandOutput(command + " >/dev/null 2>&1");
+  std::vector<std::string> pdfs;
+  for (const std::string& stem : stems) {
+    const std::string pdf = folder + "/out/" + stem + ".pdf";
+    pdfs.push_back(fs::exists(pdf) ? pdf : "");
+    KeepReadBack(pdf, fs::path(files[pdfs.size() - 1]).filename().string() + ".pdf");
+  }
+  return pdfs;
+}
+
+// What the reader shows of a converted file: its text, the layout kept, pages parted by form feeds.
+inline std::string ReaderText(const std::string& pdf) {
+  return pdf.empty() ? std::string() : CommandOutput("pdftotext -layout '" + pdf + "' - 2>/dev/null");
+}
+
+// The pages of a PDF (0 when it has none or cannot be read).
+inline int PdfPageCount(const std::string& pdf) {
+  if (pdf.empty()) return 0;
+  const std::string info = CommandOutput("pdfinfo '" + pdf + "' 2>/dev/null");
+  const size_t at = info.find("Pages:");
+  return at == std::string::npos ? 0 : std::stoi(info.substr(at + 6));
+}
+
+// Some line of `text` holds the parts in order, runs of blanks read as one blank: a row of a
+// table with its figures.
+inline ::testing::AssertionResult OnOneLine(const std::string& text, const std::vector<std::string>& parts) {
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line;
+    for (size_t i = start; i < end; ++i) {
+      const char c = text[i] == '\f' ? ' ' : text[i];
+      if (c == ' ' && (line.empty() || line.back() == ' ')) continue;
+      line += c;
+    }
+    size_t at = 0;
+    bool all = true;
+    for (const std::string& p : parts) {
+      const size_t found = line.find(p, at);
+      if (found == std::string::npos) {
+        all = false;
+        break;
+      }
+      at = found + p.size();
+    }
+    if (all) return ::testing::AssertionSuccess();
+    start = end + 1;
+  }
+  std::string wanted;
+  for (const std::string& p : parts) wanted += (wanted.empty() ? "" : " | ") + p;
+  return ::testing::AssertionFailure() << "no line holds " << wanted << " in:\n" << text;
+}
+
+}  // namespace qz::test
