@@ -300,7 +300,26 @@ long TextHeight(const PlacedItem& it) { return TextHeight(it, it.text); }
 struct BlockPart {
   PlacedItem item;
   long top = 0, bottom = 0;
+  std::string format;  // the object's mask: its lines are figures
 };
+
+// The lines of a block's field. Where the field has a mask its lines are figures: a line that
+// reads as a number is that number, printed with the mask, and stays a number for the exports;
+// any other line (a balance with "Dr.") prints as it stands.
+std::vector<std::pair<std::string, Value>> BlockLines(const BlockPart& part) {
+  std::vector<std::pair<std::string, Value>> lines;
+  for (std::string& line : Split(part.item.text, "\n")) {
+    Value v(line);
+    if (!part.format.empty())
+      if (const std::optional<double> d = TryCDbl(v)) {
+        v = Value(*d);
+        line = Format(v, part.format);
+      }
+    lines.emplace_back(std::move(line), std::move(v));
+  }
+  while (!lines.empty() && lines.back().first.empty()) lines.pop_back();
+  return lines;
+}
 
 // The fields of one block of a band, as they print on the band's row.
 struct BlockFields {
@@ -323,13 +342,12 @@ struct BlockExtent {
 // break); a part with fewer lines, or none (Null), leaves its place empty in the rows beyond.
 BlockExtent LayOutBlockRows(const std::vector<BlockPart>& parts, std::vector<PlacedItem>& out) {
   BlockExtent e{parts.front().top, parts.front().bottom, 0};
-  std::vector<std::vector<std::string>> lines(parts.size());
+  std::vector<std::vector<std::pair<std::string, Value>>> lines(parts.size());
   size_t rows = 0;
   for (size_t i = 0; i < parts.size(); ++i) {
     e.top = std::min(e.top, parts[i].top);
     e.bottom = std::max(e.bottom, parts[i].bottom);
-    lines[i] = Split(parts[i].item.text, "\n");
-    while (!lines[i].empty() && lines[i].back().empty()) lines[i].pop_back();
+    lines[i] = BlockLines(parts[i]);
     rows = std::max(rows, lines[i].size());
   }
   std::vector<long> heights(rows, 0);
@@ -342,8 +360,8 @@ BlockExtent LayOutBlockRows(const std::vector<BlockPart>& parts, std::vector<Pla
     for (size_t k = 0; k < lines[i].size(); ++k) {
       long h = one;
       // Only a line wider than its box can take more than one line's height.
-      if (probe.wrap && metrics.horizontalAdvance(QString::fromStdString(lines[i][k])) > probe.w - 1) {
-        probe.text = lines[i][k];
+      if (probe.wrap && metrics.horizontalAdvance(QString::fromStdString(lines[i][k].first)) > probe.w - 1) {
+        probe.text = lines[i][k].first;
         h = std::max(one, TextHeight(probe));
       }
       heights[k] = std::max(heights[k], h);
@@ -355,8 +373,13 @@ BlockExtent LayOutBlockRows(const std::vector<BlockPart>& parts, std::vector<Pla
     if (k + 1 == rows && y + heights[k] < e.top + room) heights[k] = e.top + room - y;
     for (size_t i = 0; i < parts.size(); ++i) {
       PlacedItem row = parts[i].item;
-      row.text = k < lines[i].size() ? lines[i][k] : std::string();
-      row.value = Value(row.text);
+      if (k < lines[i].size()) {
+        row.text = lines[i][k].first;
+        row.value = lines[i][k].second;
+      } else {
+        row.text.clear();
+        row.value = Value(std::string());
+      }
       row.y = y;
       row.h = heights[k];
       row.blockRow = static_cast<int>(k);
@@ -490,7 +513,7 @@ Block Flow::render(const PreparedSection& ps) {
       if (o.blockHeading) {
         it.blockRow = -1;
       } else {
-        block.parts.push_back(BlockPart{std::move(it), o.top, o.top + o.height});
+        block.parts.push_back(BlockPart{std::move(it), o.top, o.top + o.height, o.format});
         continue;
       }
     }

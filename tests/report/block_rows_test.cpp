@@ -137,6 +137,34 @@ TEST(BlockRows, LineKOfEveryFieldStandsOnRowKAsTallAsItsTallestPart) {
   EXPECT_EQ(Named(*doc, "Below").block, 0);
 }
 
+// A block's field with a mask holds figures: each line that reads as a number is that number,
+// printed with the mask, and stays a number for the exports; any other line prints as it stands.
+TEST(BlockRows, AFieldWithAMaskPrintsItsLinesAsFigures) {
+  test::TempHome home;
+  const std::string masked = R"(<field name="Bal" left="5000" top="250" width="1500" height="250" size="7" format="0.00" align="right" block="tax">{doc.on}</field>
+)";
+  auto doc = TaxReport({{Value(1), T("A\rB\rC\rD"), T("1250.5\r4054.98 Dr.\r\r-3")}}, masked)->render();
+  const auto blocks = BlockRows(*doc);
+  ASSERT_EQ(blocks.size(), 1u);
+  const std::vector<PrintedRow>& rows = blocks.begin()->second;
+  ASSERT_EQ(rows.size(), 4u);
+  struct Want {
+    const char* text;
+    Value value;
+  };
+  const Want want[] = {{"1250.50", Value(1250.5)},
+                       {"4054.98 Dr.", T("4054.98 Dr.")},
+                       {"", T("")},
+                       {"-3.00", Value(-3.0)}};
+  for (size_t k = 0; k < rows.size(); ++k) {
+    const PlacedItem* bal = rows[k].parts.at("Bal");
+    EXPECT_EQ(bal->text, want[k].text) << "row " << k;
+    EXPECT_EQ(bal->value, want[k].value) << "row " << k;
+    // The same lines without a mask print as they stand, as texts.
+    EXPECT_EQ(rows[k].parts.at("On")->value.kind(), Value::Kind::Text) << "row " << k;
+  }
+}
+
 TEST(BlockRows, TrailingEmptyLinesUnequalCountsNullAndEmptyFields) {
   test::TempHome home;
   using Want = std::vector<std::vector<std::string>>;  // Name, On, Tax per row

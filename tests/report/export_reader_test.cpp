@@ -113,33 +113,6 @@ Document Purchase() {
   return Document({one, two});
 }
 
-// The cells of the first sheet: for each row, its strings and numbers as the sheet holds them.
-std::map<int, std::vector<std::string>> SheetRows(const std::string& xlsx) {
-  const std::string strings = Shell("unzip -p '" + xlsx + "' xl/sharedStrings.xml");
-  const std::string sheet = Shell("unzip -p '" + xlsx + "' xl/worksheets/sheet1.xml");
-  std::vector<std::string> shared;
-  const std::regex si("<si><t[^>]*>([^<]*)</t></si>");
-  for (auto m = std::sregex_iterator(strings.begin(), strings.end(), si); m != std::sregex_iterator(); ++m)
-    shared.push_back((*m)[1]);
-  std::map<int, std::vector<std::string>> rows;
-  const std::regex cell("<c r=\"[A-Z]+([0-9]+)\"[^>]*?( t=\"s\")?><v>([^<]*)</v></c>");
-  for (auto m = std::sregex_iterator(sheet.begin(), sheet.end(), cell); m != std::sregex_iterator(); ++m) {
-    const int row = std::stoi((*m)[1]);
-    const std::string v = (*m)[3];
-    rows[row].push_back((*m)[2].matched ? shared.at(std::stoul(v)) : "=" + v);
-  }
-  return rows;
-}
-
-// The sheet row holding `text`, with the rest of that row.
-std::vector<std::string> RowWith(const std::map<int, std::vector<std::string>>& rows, const std::string& text) {
-  for (const auto& [n, cells] : rows)
-    for (const std::string& c : cells)
-      if (c == text) return cells;
-  ADD_FAILURE() << "no sheet row holds \"" << text << "\"";
-  return {};
-}
-
 TEST(ExportReader, APurchaseWithBlocksOfRowsReadsAsItsPages) {
   if (!qz::test::HaveOffice()) QZ_SKIP_UNLESS_CI("LibreOffice (Debian libreoffice-writer-nogui, libreoffice-calc-nogui) and poppler-utils are needed");
   if (!Have("unzip")) QZ_SKIP_UNLESS_CI("unzip (Debian unzip) is needed to read the workbook");
@@ -185,15 +158,15 @@ TEST(ExportReader, APurchaseWithBlocksOfRowsReadsAsItsPages) {
     EXPECT_TRUE(OnOneLine(pages[1], {"Bill amount 4480.00"}));
   }
   // In the sheet, a row of a block is one sheet row, its figures numbers.
-  const auto rows = SheetRows(xls);
+  const auto rows = test::SheetRows(xls);
   using V = std::vector<std::string>;
-  EXPECT_EQ(RowWith(rows, "CENTRAL GOODS AND SERVICES TAX PAYABLE"),
+  EXPECT_EQ(test::RowWith(rows, "CENTRAL GOODS AND SERVICES TAX PAYABLE"),
             (V{"CENTRAL GOODS AND SERVICES TAX PAYABLE", "=3600", "=344"}));
-  EXPECT_EQ(RowWith(rows, "GOODS AND SERVICES TAX COMPENSATION CESS PAYABLE"),
+  EXPECT_EQ(test::RowWith(rows, "GOODS AND SERVICES TAX COMPENSATION CESS PAYABLE"),
             (V{"GOODS AND SERVICES TAX COMPENSATION CESS PAYABLE", "=1600", "=192"}));
-  EXPECT_EQ(RowWith(rows, "DBT-DN/MET/2026-27/GST/000029"),
+  EXPECT_EQ(test::RowWith(rows, "DBT-DN/MET/2026-27/GST/000029"),
             (V{"DBT-DN/MET/2026-27/GST/000029", "23/12/26", "=1120", "=1120", "=3360"}));
-  EXPECT_EQ(RowWith(rows, "VHR-VC/2026-27/000312"), (V{"VHR-VC/2026-27/000312", "27/12/26", "=1500", "=800", "=0"}));
+  EXPECT_EQ(test::RowWith(rows, "VHR-VC/2026-27/000312"), (V{"VHR-VC/2026-27/000312", "27/12/26", "=1500", "=800", "=0"}));
   // Headers once: the page header of page 2 is the same and is left out, the footer comes once.
   int purchase = 0, footers = 0;
   for (const auto& [n, cells] : rows)

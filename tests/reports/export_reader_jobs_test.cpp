@@ -31,6 +31,7 @@ struct Printed {
   int pages = 0;  // the report's
   std::string page;  // the report's text (pdftotext)
   std::string word, sheet;  // the exports as the reader shows them
+  std::string workbook;     // the spreadsheet file itself
   int wordPages = 0, sheetPages = 0;
 };
 
@@ -68,6 +69,7 @@ class ReaderJobs {
           p.pages = PdfPageCount(file);
         } else {
           exports.push_back(file);
+          if (std::string(device) == "MS-EXCEL") p.workbook = file;
         }
       }
       out.push_back(std::move(p));
@@ -249,6 +251,24 @@ TEST(ExportReaderJobs, LongAccountNamesAndBillNumbersStayOnTheirRows) {
   ExpectRows(p[2], {{"CENTRAL GOODS", "500.00", "30.00"},
                     {"STATE GOODS", "500.00", "30.00"},
                     {"TOUT-O-301", "12/12/26", "1120.00", "560.00", "0.00"}});
+  // In the workbook a row of a block is one sheet row, and its amounts are numbers; the tax per
+  // account and the bills adjusted stand side by side there as on the page.
+  using V = std::vector<std::string>;
+  const auto purchase = SheetRows(p[0].workbook);
+  EXPECT_EQ(RowWith(purchase, "CENTRAL GOODS AND SERVICES TAX PAYABLE"),
+            (V{"CENTRAL GOODS AND SERVICES TAX PAYABLE", "=3600", "=344", "DBT-DN/MET/2026-27/GST/000029",
+               "23/12/26", "=1120", "=1120", "=3360"}));
+  EXPECT_EQ(RowWith(purchase, "STATE GOODS AND SERVICES TAX PAYABLE"),
+            (V{"STATE GOODS AND SERVICES TAX PAYABLE", "=3600", "=344", "VHR-VC/2026-27/000311", "24/12/26",
+               "=2000", "=2000", "=1360"}));
+  EXPECT_EQ(RowWith(purchase, "GOODS AND SERVICES TAX COMPENSATION CESS PAYABLE"),
+            (V{"GOODS AND SERVICES TAX COMPENSATION CESS PAYABLE", "=1600", "=192",
+               "DBT-DN/MET/2026-27/GST/000031", "26/12/26", "=560", "=560", "=800"}));
+  EXPECT_EQ(RowWith(purchase, "VHR-VC/2026-27/000312"),
+            (V{"VHR-VC/2026-27/000312", "27/12/26", "=1500", "=800", "=0"}));
+  const auto note = SheetRows(p[2].workbook);
+  EXPECT_EQ(RowWith(note, "TOUT-O-301"), (V{"CENTRAL GOODS AND SERVICES TAX PAYABLE", "=500", "=30",
+                                             "TOUT-O-301", "12/12/26", "=1120", "=560", "=0"}));
 }
 
 // The fit test's fullest company (nine-digit figures, the longest names; its documents of four

@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -101,6 +103,39 @@ inline ::testing::AssertionResult OnOneLine(const std::string& text, const std::
   std::string wanted;
   for (const std::string& p : parts) wanted += (wanted.empty() ? "" : " | ") + p;
   return ::testing::AssertionFailure() << "no line holds " << wanted << " in:\n" << text;
+}
+
+// The cells of a workbook's first sheet: for each row, its strings as they are and its numbers as
+// "=" and the number, as the sheet holds them (the workbook read with unzip).
+std::map<int, std::vector<std::string>> SheetRows(const std::string& xlsx) {
+  KeepReadBack(xlsx);
+  // Export names carry apostrophes ("PUR-'P-900'.xls"): the name goes to the shell quoted whole.
+  std::string quoted = "'";
+  for (char c : xlsx) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  quoted += "'";
+  const std::string strings = CommandOutput("unzip -p " + quoted + " xl/sharedStrings.xml 2>/dev/null");
+  const std::string sheet = CommandOutput("unzip -p " + quoted + " xl/worksheets/sheet1.xml 2>/dev/null");
+  std::vector<std::string> shared;
+  const std::regex si("<si><t[^>]*>([^<]*)</t></si>");
+  for (auto m = std::sregex_iterator(strings.begin(), strings.end(), si); m != std::sregex_iterator(); ++m)
+    shared.push_back((*m)[1]);
+  std::map<int, std::vector<std::string>> rows;
+  const std::regex cell("<c r=\"[A-Z]+([0-9]+)\"[^>]*?( t=\"s\")?><v>([^<]*)</v></c>");
+  for (auto m = std::sregex_iterator(sheet.begin(), sheet.end(), cell); m != std::sregex_iterator(); ++m) {
+    const int row = std::stoi((*m)[1]);
+    const std::string v = (*m)[3];
+    rows[row].push_back((*m)[2].matched ? shared.at(std::stoul(v)) : "=" + v);
+  }
+  return rows;
+}
+
+// The sheet row holding `text`, with the rest of that row.
+std::vector<std::string> RowWith(const std::map<int, std::vector<std::string>>& rows, const std::string& text) {
+  for (const auto& [n, cells] : rows)
+    for (const std::string& c : cells)
+      if (c == text) return cells;
+  ADD_FAILURE() << "no sheet row holds \"" << text << "\"";
+  return {};
 }
 
 }  // namespace qz::test
