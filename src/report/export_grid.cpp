@@ -75,9 +75,23 @@ bool Overlap(const GridCell& a, const GridCell& b) { return a.col0 <= b.col1 && 
 Grid BuildGrid(const Document& doc, const GridFilter& wanted, long padding) {
   Grid g;
   std::vector<Entry> entries;
-  for (int p = 0; p < doc.pageCount(); ++p)
-    for (const PlacedItem& it : doc.page(p).items)
-      if (Visible(it) && (!wanted || wanted(p, it))) entries.push_back({p, &it});
+  for (int p = 0; p < doc.pageCount(); ++p) {
+    const Page& page = doc.page(p);
+    for (const PlacedItem& it : page.items) {
+      if (!Visible(it) || (wanted && !wanted(p, it))) continue;
+      if (it.x >= 0 && it.y >= 0 && it.x + it.w <= page.width && it.y + it.h <= page.height) {
+        entries.push_back({p, &it});
+        continue;
+      }
+      auto in = std::make_unique<PlacedItem>(it);
+      in->w = std::clamp(in->w, 0L, page.width);
+      in->h = std::clamp(in->h, 0L, page.height);
+      in->x = std::clamp(in->x, 0L, std::max(0L, page.width - in->w));
+      in->y = std::clamp(in->y, 0L, std::max(0L, page.height - in->h));
+      entries.push_back({p, in.get()});
+      g.movedIn.push_back(std::move(in));
+    }
+  }
   if (entries.empty()) return g;
 
   g.edges = ColumnEdges(entries);

@@ -18,9 +18,13 @@
 //   each of its fields one cell: the exporters write a block's rows as rows without knowing it.
 // - A row's height is the distance to the next row of its page; the last row of a page is as tall
 //   as the cells it holds reach.
+// - A text that lies wholly or partly outside its page (a layout's object far out, a page with no
+//   room for its body) is taken at the page's nearest edge, within the page, as the text export
+//   places it: the grid of a document is never larger than its pages.
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,6 +62,8 @@ struct Grid {
   std::vector<long> edges;  // column i runs from edges[i] to edges[i + 1] (twips)
   std::vector<GridRow> rows;
   std::vector<GridCell> cells;  // by first row, then first column
+  // Texts outside their page, as the grid takes them (moved within the page); cells point at them.
+  std::vector<std::unique_ptr<PlacedItem>> movedIn;
   size_t columnCount() const { return edges.empty() ? 0 : edges.size() - 1; }
   long left(size_t col) const { return edges[col]; }
   long right(size_t col) const { return edges[col + 1]; }

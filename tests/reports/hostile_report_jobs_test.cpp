@@ -283,8 +283,8 @@ TEST_F(HostileReportJobs, NegativeBandHeightsAndFontSizesAreRefusedAtLoad) {
 }
 
 // Objects 2147483647 twips below or right of their band (some 38 km) are printed at the page's
-// edge by the text export, in a grid as large as the page: the job needs no more memory than an
-// ordinary one.
+// edge by the text export, in a grid as large as the page, and taken at the page's edge by the
+// word processor and the spreadsheet: the job needs no more memory than an ordinary one.
 TEST_F(HostileReportJobs, ObjectsFarOutNeedNoMoreMemoryThanTheirPage) {
   struct Case {
     const char* name;
@@ -309,6 +309,19 @@ TEST_F(HostileReportJobs, ObjectsFarOutNeedNoMoreMemoryThanTheirPage) {
     // object's distance took from 300 MB to several GB.
     EXPECT_GT(out.peakKb, 0);
     EXPECT_LT(out.peakKb, 256L * 1024) << "peak memory " << out.peakKb << " KB";
+    // The word processor and the spreadsheet take the far text at the page's edge too: a sheet
+    // filled down to the object's distance held a quarter of a million empty rows.
+    for (const char* device : {"MS-WORD", "MS-EXCEL"}) {
+      SCOPED_TRACE(device);
+      const Outcome other = run(s, device);
+      EXPECT_EQ(other.status, 0);
+      EXPECT_GT(other.exported.size(), 0u);
+      EXPECT_LT(other.exported.size(), 16000u);
+      EXPECT_LT(other.peakKb, 256L * 1024) << "peak memory " << other.peakKb << " KB";
+      if (std::string(device) == "MS-WORD") {
+        EXPECT_EQ(Count(other.exported, "far out"), 3u);
+      }
+    }
   }
 }
 
