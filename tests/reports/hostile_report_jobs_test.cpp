@@ -117,9 +117,8 @@ class HostileReportJobs : public ::testing::Test {
     const std::string job = "PRINT|QUZ|PURCHASE|QUZ|P-1|QUZ|0|QUZ||QUZ|1|QUZ|" + device +
                             "|QUZ||QUZ||QUZ|ADMIN|QUZ|" + db.connectionString() + "|QUZ||QUZ||QUZ|0";
     Outcome out;
-    out.status = WaitForExecutable(
-        StartExecutable(home.path(), {job}, {"QUZPRTWN_NOW=2026-12-21 10:00:00", "PATH=/usr/bin:/bin"}),
-        out.peakKb);
+    out.status =
+        RunExecutableMeasured(home.path(), {job}, {"QUZPRTWN_NOW=2026-12-21 10:00:00", "PATH=/usr/bin:/bin"}, out.peakKb);
     for (const auto& e : fs::directory_iterator(home.path()))
       if (e.is_regular_file() && e.path().filename().string().starts_with("PUR")) {
         out.file = e.path().filename().string();

@@ -1,9 +1,14 @@
 #include "support/executable.h"
 
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <string_view>
 
 extern char** environ;
@@ -51,17 +56,32 @@ pid_t StartExecutable(const std::string& home, const std::vector<std::string>& a
 }
 
 int WaitForExecutable(pid_t pid) {
-  long peakKb = 0;
-  return WaitForExecutable(pid, peakKb);
-}
-
-int WaitForExecutable(pid_t pid, long& peakKb) {
-  peakKb = -1;
   if (pid < 0) return pid;
   int status = 0;
-  struct rusage usage {};
-  if (wait4(pid, &status, 0, &usage) == pid) peakKb = usage.ru_maxrss;
+  if (waitpid(pid, &status, 0) != pid) return -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+}
+
+int RunExecutableMeasured(const std::string& home, const std::vector<std::string>& args,
+                          const std::vector<std::string>& env, long& peakKb) {
+  peakKb = -1;
+  char report[] = "/tmp/qz_peak_XXXXXX";
+  const int fd = mkstemp(report);
+  if (fd < 0) return -1000 - errno;
+  close(fd);
+  std::vector<std::string> timed = {"-f", "%M", "-o", report, std::string(QZ_BINARY_DIR) + "/quzprtwn"};
+  timed.insert(timed.end(), args.begin(), args.end());
+  int status = WaitForExecutable(StartExecutable(home, timed, env, "", "/usr/bin/time"));
+  // The report: "Command terminated by signal N" or "Command exited with non-zero status N"
+  // where so, then the peak.
+  std::ifstream in(report);
+  for (std::string line; std::getline(in, line);) {
+    constexpr std::string_view kSignal = "Command terminated by signal ";
+    if (line.starts_with(kSignal)) status = -std::atoi(line.c_str() + kSignal.size());
+    else if (!line.empty() && std::isdigit(static_cast<unsigned char>(line[0]))) peakKb = std::atol(line.c_str());
+  }
+  std::remove(report);
+  return status;
 }
 
 int RunExecutable(const std::string& home, const std::vector<std::string>& args,

@@ -23,8 +23,12 @@ pid_t StartExecutable(const std::string& home, const std::vector<std::string>& a
                       const std::vector<std::string>& env = {}, const std::string& current = "",
                       const std::string& executable = "");
 int WaitForExecutable(pid_t pid);
-// The wait, with the job's peak resident memory in kilobytes as the kernel counted it (its own
-// process, not its children's), or -1 when it could not be had.
-int WaitForExecutable(pid_t pid, long& peakKb);
+// RunExecutable with the job's peak resident memory in kilobytes (-1 when it could not be had).
+// The job is started by GNU time, a small process of its own: the kernel counts into a process's
+// peak the memory of the process that started it when the two shared their memory until the
+// start (as posix_spawn does), so a job started by a test program grown large would carry the
+// test's own memory.
+int RunExecutableMeasured(const std::string& home, const std::vector<std::string>& args,
+                          const std::vector<std::string>& env, long& peakKb);
 
 }  // namespace qz::test
