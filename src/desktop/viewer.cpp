@@ -133,6 +133,8 @@ void ReportViewer::showPage(int page) {
   if (page < 1 || page > pages_ || page == page_) return;
   page_ = page;
   paintCurrent();
+  // A page turned to is read from its top, whatever part of the last page was in view.
+  scroll_->verticalScrollBar()->setValue(0);
 }
 
 void ReportViewer::paintCurrent() {

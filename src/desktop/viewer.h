@@ -33,6 +33,7 @@ class ReportViewer : public QWidget {
 
   int pageCount() const { return pages_; }
   int currentPage() const { return page_; }
+  // A page turned to (by any of these) is shown from its top.
   void showPage(int page);
   void firstPage() { showPage(1); }
   void previousPage() { showPage(page_ - 1); }

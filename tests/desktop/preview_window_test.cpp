@@ -13,7 +13,10 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +56,11 @@ class PreviewWindowTest : public ::testing::Test {
     form.ViewReport();
     form.SetZoom(1);
     return form;
+  }
+  static QToolButton* ToolButton(QWidget* parent, const QString& text) {
+    for (QToolButton* b : parent->findChildren<QToolButton*>())
+      if (b->text() == text) return b;
+    return nullptr;
   }
   static long DarkPixels(const QImage& image, QRect area) {
     long n = 0;
@@ -524,6 +532,47 @@ TEST_F(PreviewWindowTest, QtSaveDialogTakesTheExtensionOfTheTypeChosen) {
     ASSERT_TRUE(chosen.has_value()) << c.type;
     EXPECT_EQ(*chosen, home.file(c.saved)) << c.type;
   }
+}
+
+
+// Scrolled down a page taller than the window, every page turn shows the new page from its top.
+TEST_F(PreviewWindowTest, APageTurnShowsTheNewPageFromItsTop) {
+  auto desktop = MakeDesktop();
+  auto report = test::SampleReport(120);
+  PreviewWindow& form = Prepare(*desktop, report);
+  const int pages = form.PageCount();
+  ASSERT_GE(pages, 3);
+  form.Show();
+  form.viewer()->setZoom(200);
+  QApplication::processEvents();
+  QScrollBar* bar = form.viewer()->findChild<QScrollArea*>()->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0) << "the page is not taller than the window";
+  ReportViewer* viewer = form.viewer();
+  struct Turn {
+    const char* what;
+    std::function<void()> turn;
+    int page;
+  } turns[] = {
+      {">", [&] { ToolButton(viewer, ">")->click(); }, 2},
+      {">|", [&] { ToolButton(viewer, ">|")->click(); }, pages},
+      {"<", [&] { ToolButton(viewer, "<")->click(); }, pages - 1},
+      {"|<", [&] { ToolButton(viewer, "|<")->click(); }, 1},
+      {"the routine's page", [&] { form.ShowPage(3); }, 3},
+  };
+  for (const auto& t : turns) {
+    bar->setValue(bar->maximum() / 2);
+    ASSERT_GT(bar->value(), 0) << t.what;
+    t.turn();
+    QApplication::processEvents();
+    EXPECT_EQ(form.CurrentPage(), t.page) << t.what;
+    EXPECT_EQ(bar->value(), 0) << t.what;
+  }
+  // A zoom is no page turn: the part in view stays where it was.
+  bar->setValue(bar->maximum() / 2);
+  const int kept = bar->value();
+  form.viewer()->setZoom(200);
+  EXPECT_EQ(bar->value(), kept);
+  form.Unload();
 }
 
 }  // namespace
