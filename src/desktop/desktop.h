@@ -7,11 +7,11 @@
 //   its viewer, designer and WhatsApp share);
 // - the unattended desktop, used when QUZPRTWN_UNATTENDED=1, or when the variable is unset and
 //   neither DISPLAY nor WAYLAND_DISPLAY is set. It never waits for a person: every message box is
-//   traced with its title and text and answered OK (No where Yes/No is offered); the input box
-//   gives its default text; the save dialog is cancelled; printer set-up is accepted unchanged; the
-//   preview renders every page, closes at once and sets the preview-closed flag; the designer never
-//   opens; no file or address is opened, and the clipboard, window activation and keystrokes are
-//   traced and skipped.
+//   traced with its title and text and answered OK (No where Yes/No is offered, Discard where
+//   Save/Discard is); the input box gives its default text; the save dialog is cancelled; printer
+//   set-up is accepted unchanged; the preview renders every page, closes at once and sets the
+//   preview-closed flag; the designer never opens; no file or address is opened, and the
+//   clipboard, window activation and keystrokes are traced and skipped.
 // QUZPRTWN_UNATTENDED=0 forces the Qt desktop (GUI tests under the offscreen platform or Xvfb).
 //
 // The desktop object lives in the job context: the run settings are handed to it, never read from
@@ -44,9 +44,10 @@ struct RunSettings {
   std::string printerName;     // the printer the print button looks for
 };
 
-enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+// SaveDiscardCancel is an editor's question on closing with unsaved changes.
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, SaveDiscardCancel };
 enum class Icon { None, Information, Question, Exclamation, Critical };
-enum class Answer { Ok, Cancel, Yes, No };
+enum class Answer { Ok, Cancel, Yes, No, Save, Discard };
 
 // A save dialog. The filter is written "Description|pattern|Description|pattern".
 struct SaveDialog {

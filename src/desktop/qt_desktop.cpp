@@ -167,13 +167,23 @@ Answer QtDesktop::MsgBox(std::string_view text, Buttons buttons, Icon icon,
     case Buttons::OkCancel: sb = QMessageBox::Ok | QMessageBox::Cancel; break;
     case Buttons::YesNo: sb = QMessageBox::Yes | QMessageBox::No; break;
     case Buttons::YesNoCancel: sb = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
+    case Buttons::SaveDiscardCancel:
+      sb = QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
+      break;
   }
   QMessageBox box(qi, Q(title), Q(text), sb, DialogParent());
+  // Enter saves: the answer that loses nothing.
+  if (buttons == Buttons::SaveDiscardCancel) box.setDefaultButton(QMessageBox::Save);
   switch (box.exec()) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;
     case QMessageBox::Cancel: return Answer::Cancel;
-    default: return buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
+    case QMessageBox::Save: return Answer::Save;
+    case QMessageBox::Discard: return Answer::Discard;
+    default:
+      return buttons == Buttons::YesNo              ? Answer::No
+             : buttons == Buttons::SaveDiscardCancel ? Answer::Cancel
+                                                     : Answer::Ok;
   }
 }
 

@@ -82,6 +82,7 @@ const char* ButtonsName(Buttons b) {
     case Buttons::OkCancel: return "OK/Cancel";
     case Buttons::YesNo: return "Yes/No";
     case Buttons::YesNoCancel: return "Yes/No/Cancel";
+    case Buttons::SaveDiscardCancel: return "Save/Discard/Cancel";
   }
   return "";
 }
@@ -94,10 +95,10 @@ class UnattendedDesktop : public Desktop {
 
   Answer MsgBox(std::string_view text, Buttons buttons, Icon, std::string_view title) override {
     bool yesNo = buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel;
-    Answer a = yesNo ? Answer::No : Answer::Ok;
+    bool discard = buttons == Buttons::SaveDiscardCancel;
     Trace("MsgBox \"" + std::string(title) + "\": " + std::string(text) + " [" +
-          ButtonsName(buttons) + "] -> " + (yesNo ? "No" : "OK"));
-    return a;
+          ButtonsName(buttons) + "] -> " + (yesNo ? "No" : discard ? "Discard" : "OK"));
+    return yesNo ? Answer::No : discard ? Answer::Discard : Answer::Ok;
   }
   std::string InputBox(std::string_view prompt, std::string_view title,
                        std::string_view defaultText) override {

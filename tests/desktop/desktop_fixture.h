@@ -41,8 +41,9 @@ struct ShownBox {
 };
 
 // The Qt desktop with its modal dialogs answered from a script (everything else real): message
-// boxes answer the next scripted answer (OK or No when none), the save dialog the next scripted
-// name (cancelled when none), the print dialog is cancelled, pauses are recorded, not waited.
+// boxes answer the next scripted answer (when none: OK, No where Yes/No is offered, Cancel where
+// Save/Discard is), the save dialog the next scripted name (cancelled when none), the print
+// dialog is cancelled, pauses are recorded, not waited.
 class ScriptedDesktop : public desktop::QtDesktop {
  public:
   explicit ScriptedDesktop(desktop::RunSettings s) : QtDesktop(std::move(s)) {}

@@ -1,6 +1,7 @@
 // The preview window of the Qt desktop on the offscreen platform, driven as the user would:
 // the page drawn, page navigation, the designer buttons, Save and Save As with their messages,
-// the designer's round trip through the layout file, closing and the wait loop.
+// the designer's round trip through the layout file, closing (with the question on unsaved
+// designer edits) and the wait loop.
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -59,6 +60,11 @@ class PreviewWindowTest : public ::testing::Test {
   }
   static QToolButton* ToolButton(QWidget* parent, const QString& text) {
     for (QToolButton* b : parent->findChildren<QToolButton*>())
+      if (b->text() == text) return b;
+    return nullptr;
+  }
+  static QPushButton* Button(QWidget* parent, const QString& text) {
+    for (QPushButton* b : parent->findChildren<QPushButton*>())
       if (b->text() == text) return b;
     return nullptr;
   }
@@ -401,9 +407,7 @@ TEST_F(PreviewWindowTest, ResizeWhileMinimisedWaitsForTheRestore) {
   PreviewWindow& form = Prepare(*desktop, test::SampleReport(1));
   form.Show();
   QApplication::processEvents();
-  QPushButton* reject = nullptr;
-  for (QPushButton* b : form.findChildren<QPushButton*>())
-    if (b->text() == "&Reject") reject = b;
+  QPushButton* reject = Button(&form, "&Reject");
   ASSERT_NE(reject, nullptr);
   QWidget* frame3 = reject->parentWidget();
   // Frame3 ends 60 twips (4 pixels) from the right edge; the viewer fills the width below the strip.
@@ -572,6 +576,159 @@ TEST_F(PreviewWindowTest, APageTurnShowsTheNewPageFromItsTop) {
   const int kept = bar->value();
   form.viewer()->setZoom(200);
   EXPECT_EQ(bar->value(), kept);
+  form.Unload();
+}
+
+
+// The real message box of the Qt desktop gives the button pressed; closed with Escape it gives
+// the answer that changes nothing.
+TEST_F(PreviewWindowTest, QtMessageBoxAnswersByItsButtons) {
+  QtDesktop desktop(RunSettings{"x", "", home.path(), ""});
+  struct Case {
+    Buttons buttons;
+    QMessageBox::StandardButton pressed;  // NoButton: Escape
+    Answer answer;
+  } cases[] = {
+      {Buttons::SaveDiscardCancel, QMessageBox::Save, Answer::Save},
+      {Buttons::SaveDiscardCancel, QMessageBox::Discard, Answer::Discard},
+      {Buttons::SaveDiscardCancel, QMessageBox::Cancel, Answer::Cancel},
+      {Buttons::SaveDiscardCancel, QMessageBox::NoButton, Answer::Cancel},
+      {Buttons::YesNoCancel, QMessageBox::No, Answer::No},
+      {Buttons::YesNo, QMessageBox::No, Answer::No},
+  };
+  for (const auto& c : cases) {
+    QTimer::singleShot(0, [&] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+          if (c.pressed == QMessageBox::NoButton) {
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(box, &escape);
+          } else {
+            box->button(c.pressed)->click();
+          }
+        }
+    });
+    EXPECT_EQ(desktop.MsgBox("Save report changes before closing?", c.buttons, Icon::Question,
+                             "Report Designer"),
+              c.answer)
+        << static_cast<int>(c.buttons) << " " << c.pressed;
+  }
+}
+
+// Closing with the designer's edits unsaved asks whether to save them; the answer saves (for the
+// copy-back), discards or keeps the window open. Edits after a save count again.
+TEST_F(PreviewWindowTest, ClosingWithUnsavedDesignerEditsAsks) {
+  enum class Close { RejectButton, CloseBox };
+  enum class Before {
+    Nothing,         // no edit
+    Edit,            // the heading moved to 1440
+    EditSave,        // moved to 1440, then the Save button
+    EditSaveEdit,    // moved to 1440, the Save button, moved to 2880
+    EditSaveAs,      // moved to 1440, then Save As "Copy.rpt"
+  };
+  struct Case {
+    const char* what;
+    Before before;
+    Close how;
+    std::optional<Answer> answer;  // none: no question expected
+    bool closed;
+    long savedLeft;  // the heading's left in Vy_TempReport.rpt; 0: no such file
+    bool recorded;   // the save recorded for the copy-back
+  } cases[] = {
+      {"nothing edited", Before::Nothing, Close::RejectButton, std::nullopt, true, 0, false},
+      {"nothing edited, close box", Before::Nothing, Close::CloseBox, std::nullopt, true, 0, false},
+      {"discard", Before::Edit, Close::RejectButton, Answer::Discard, true, 0, false},
+      {"cancel", Before::Edit, Close::RejectButton, Answer::Cancel, false, 0, false},
+      {"save", Before::Edit, Close::RejectButton, Answer::Save, true, 1440, true},
+      {"close box, discard", Before::Edit, Close::CloseBox, Answer::Discard, true, 0, false},
+      {"close box, cancel", Before::Edit, Close::CloseBox, Answer::Cancel, false, 0, false},
+      {"close box, save", Before::Edit, Close::CloseBox, Answer::Save, true, 1440, true},
+      {"saved", Before::EditSave, Close::RejectButton, std::nullopt, true, 1440, true},
+      {"saved, close box", Before::EditSave, Close::CloseBox, std::nullopt, true, 1440, true},
+      {"saved as a copy", Before::EditSaveAs, Close::RejectButton, std::nullopt, true, 0, false},
+      {"edited after the save, cancel", Before::EditSaveEdit, Close::RejectButton, Answer::Cancel,
+       false, 1440, true},
+      {"edited after the save, discard", Before::EditSaveEdit, Close::CloseBox, Answer::Discard,
+       true, 1440, true},
+      {"edited after the save, save", Before::EditSaveEdit, Close::RejectButton, Answer::Save, true,
+       2880, true},
+  };
+  const std::string temp = TempReportPath(RunSettings{"", "", home.path(), ""});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(temp);
+    auto desktop = MakeDesktop();
+    PreviewWindow& form = Prepare(*desktop, test::SampleReport(3));
+    desktop->SetPreviewClosed(false);
+    form.Show();
+    QApplication::processEvents();
+    Button(&form, "&DESIGNER")->click();
+    ReportDesigner* designer = form.designer();
+    ASSERT_TRUE(designer->selectObject("Heading"));
+    if (c.before != Before::Nothing) designer->moveSelected(1440, 0);
+    if (c.before == Before::EditSave || c.before == Before::EditSaveEdit) {
+      desktop->answers = {Answer::Yes, Answer::Ok};  // "Save report changes?", "...saved."
+      Button(&form, "&Save")->click();
+    }
+    if (c.before == Before::EditSaveAs) {
+      desktop->saveNames = {home.file("Copy.rpt")};
+      Button(&form, "Save &As")->click();
+    }
+    if (c.before == Before::EditSaveEdit) designer->moveSelected(2880, 0);
+    const size_t shown = desktop->boxes.size();
+    if (c.answer) desktop->answers = {*c.answer};
+
+    if (c.how == Close::RejectButton)
+      Button(&form, "&Reject")->click();
+    else
+      form.close();
+    QApplication::processEvents();
+
+    ASSERT_EQ(desktop->boxes.size(), shown + (c.answer ? 1 : 0));
+    if (c.answer) {
+      EXPECT_EQ(desktop->boxes.back().text, "Save report changes before closing?");
+      EXPECT_EQ(desktop->boxes.back().title, "Report Designer");
+      EXPECT_EQ(desktop->boxes.back().buttons, Buttons::SaveDiscardCancel);
+    }
+    EXPECT_EQ(form.unloaded(), c.closed);
+    EXPECT_EQ(desktop->PreviewClosed(), c.closed);
+    EXPECT_EQ(form.isVisible(), !c.closed);
+    if (!c.closed) {
+      // Cancel keeps the designer and its edits as they were.
+      EXPECT_TRUE(form.designerVisible());
+      EXPECT_EQ(designer->selectedObject()->left,
+                c.before == Before::EditSaveEdit ? 2880 : 1440);
+    }
+    if (c.savedLeft) {
+      ASSERT_TRUE(fs::exists(temp));
+      EXPECT_EQ(report::Report::open(temp)->findObject("Heading")->left, c.savedLeft);
+    } else {
+      EXPECT_FALSE(fs::exists(temp));
+    }
+    EXPECT_EQ(desktop->DesignerSaved(temp), c.recorded);
+    form.Unload();  // the routine's unload asks nothing
+    EXPECT_EQ(desktop->boxes.size(), shown + (c.answer ? 1 : 0));
+  }
+}
+
+// Save on closing that fails says so and keeps the window open with the edits.
+TEST_F(PreviewWindowTest, SaveOnClosingThatFailsKeepsTheWindow) {
+  auto desktop = std::make_unique<test::ScriptedDesktop>(
+      RunSettings{"PROGRAMMER", "", home.file("no/such/folder"), ""});
+  PreviewWindow& form = Prepare(*desktop, test::SampleReport(3));
+  desktop->SetPreviewClosed(false);
+  form.Show();
+  form.DesignerClick();
+  ASSERT_TRUE(form.designer()->selectObject("Heading"));
+  form.designer()->moveSelected(1440, 0);
+  desktop->answers = {Answer::Save};
+  form.RejectClick();
+  ASSERT_EQ(desktop->boxes.size(), 2u);
+  EXPECT_EQ(desktop->boxes[1].text.rfind("Unable to save report: ", 0), 0u) << desktop->boxes[1].text;
+  EXPECT_FALSE(form.unloaded());
+  EXPECT_FALSE(desktop->PreviewClosed());
+  EXPECT_TRUE(form.designer()->hasUnsavedEdits());
+  EXPECT_FALSE(desktop->DesignerSaved(TempReportPath(desktop->settings())));
   form.Unload();
 }
 
