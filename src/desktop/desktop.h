@@ -20,6 +20,7 @@
 // designer's saves of "Vy_TempReport.rpt", on which the copy-back of a report routine depends.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -59,6 +60,13 @@ struct SaveDialog {
   bool pathMustExist = true;
 };
 
+// The answer of a save dialog: the path and the "Files of type" entry chosen (0 the first of the
+// filter).
+struct SavedFile {
+  std::string path;
+  size_t type = 0;
+};
+
 // The printer a report prints on, and its paper, as printer set-up shows and returns them.
 struct PrinterChoice {
   std::string printerName;  // empty: the system's default printer
@@ -84,7 +92,7 @@ class Desktop {
   virtual std::string InputBox(std::string_view prompt, std::string_view title,
                                std::string_view defaultText) = 0;
   // A save dialog; nullopt when cancelled (the unattended desktop always cancels).
-  virtual std::optional<std::string> SaveFileDialog(const SaveDialog& dialog) = 0;
+  virtual std::optional<SavedFile> SaveFileDialog(const SaveDialog& dialog) = 0;
   // Printer set-up, owned by the preview window; false when cancelled. The unattended desktop
   // accepts the choice unchanged.
   virtual bool PrinterSetup(PrinterChoice& choice) = 0;

@@ -356,9 +356,9 @@ void PreviewWindow::SaveAsClick() {
   d.fileName = JoinPath(desktop_.settings().reportFolder, "ReportCopy.rpt");
   d.overwritePrompt = true;
   d.pathMustExist = true;
-  std::optional<std::string> chosen = desktop_.SaveFileDialog(d);
+  std::optional<SavedFile> chosen = desktop_.SaveFileDialog(d);
   if (!chosen) return;  // cancelled: nothing shown, nothing saved
-  std::string name = Trim(*chosen);
+  std::string name = Trim(chosen->path);
   if (name.empty()) return;
   if (LCase(Right(name, 4)) != ".rpt") name += ".rpt";
   if (SaveDesignerTo(name))

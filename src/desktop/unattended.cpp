@@ -106,7 +106,7 @@ class UnattendedDesktop : public Desktop {
           std::string(defaultText) + "\"");
     return std::string(defaultText);
   }
-  std::optional<std::string> SaveFileDialog(const SaveDialog& d) override {
+  std::optional<SavedFile> SaveFileDialog(const SaveDialog& d) override {
     Trace("Save dialog \"" + d.title + "\" (" + d.fileName + ") -> cancelled");
     return std::nullopt;
   }

@@ -42,7 +42,8 @@ class ReportViewer : public QWidget {
   // The reason shown when the report could not be laid out ("" when it was).
   const QString& failure() const { return failure_; }
 
-  // The export button: the save dialog, then the engine's export by the extension chosen.
+  // The export button: the save dialog, then the engine's export in the format the name asks for
+  // (desktop/export_choice.h).
   void exportWithDialog();
   // The print button.
   void clickPrint();

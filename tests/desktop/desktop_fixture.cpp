@@ -78,7 +78,7 @@ desktop::Answer ScriptedDesktop::MsgBox(std::string_view text, desktop::Buttons 
   }
 }
 
-std::optional<std::string> ScriptedDesktop::SaveFileDialog(const desktop::SaveDialog& d) {
+std::optional<desktop::SavedFile> ScriptedDesktop::SaveFileDialog(const desktop::SaveDialog& d) {
   saveDialogs.push_back(d);
   if (saveNames.empty()) return std::nullopt;
   auto name = saveNames.front();

@@ -1,7 +1,7 @@
 // The preview window of the Qt desktop on the offscreen platform, driven as the user would:
 // the page drawn, page navigation, the designer buttons, Save and Save As with their messages,
 // the designer's round trip through the layout file, closing (with the question on unsaved
-// designer edits) and the wait loop.
+// designer edits) and the wait loop, and the viewer's Export through the save dialog.
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -24,6 +24,7 @@
 #include <functional>
 
 #include "desktop/designer.h"
+#include "desktop/export_choice.h"
 #include "desktop/pages.h"
 #include "desktop/preview_window.h"
 #include "desktop/viewer.h"
@@ -57,6 +58,24 @@ class PreviewWindowTest : public ::testing::Test {
     form.ViewReport();
     form.SetZoom(1);
     return form;
+  }
+  // Answers the save dialog of the Qt desktop once it shows, as a person does: the type picked
+  // from the "Files of type" list, the name typed, Save. A dialog not shown yet (a slow start
+  // under a sanitizer) is looked for again every 10 ms, `tries` times.
+  static void AnswerSaveDialog(const QString& type, const QString& name, int delay = 0,
+                               int tries = 1000) {
+    QTimer::singleShot(delay, [=] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QFileDialog*>(w); dialog && dialog->isVisible()) {
+          dialog->selectNameFilter(type);
+          if (auto* types = dialog->findChild<QComboBox*>("fileTypeCombo"))
+            emit types->textActivated(type);
+          dialog->selectFile(name);
+          QMetaObject::invokeMethod(dialog, "accept");
+          return;
+        }
+      if (tries > 0) AnswerSaveDialog(type, name, 10, tries - 1);
+    });
   }
   static QToolButton* ToolButton(QWidget* parent, const QString& text) {
     for (QToolButton* b : parent->findChildren<QToolButton*>())
@@ -337,7 +356,7 @@ TEST_F(PreviewWindowTest, SaveAsNamesAndMessages) {
   for (const auto& c : cases) {
     auto desktop = MakeDesktop();
     PreviewWindow& form = Prepare(*desktop, test::SampleReport(1));
-    desktop->saveNames = {home.file(c.chosen)};
+    desktop->saveNames = {SavedFile{home.file(c.chosen)}};
     form.SaveAsClick();
     ASSERT_EQ(desktop->saveDialogs.size(), 1u);
     const SaveDialog& d = desktop->saveDialogs[0];
@@ -516,28 +535,128 @@ TEST_F(PreviewWindowTest, QtSaveDialogTakesTheExtensionOfTheTypeChosen) {
                {"PDF (*.pdf)", "inv.pdf"},
                {"All Files (*.*)", "inv.pdf"}};
   for (const auto& c : cases) {
-    QTimer::singleShot(0, [&] {
-      for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* dialog = qobject_cast<QFileDialog*>(w); dialog && dialog->isVisible()) {
-          // As the user picks the type from the list.
-          dialog->selectNameFilter(c.type);
-          if (auto* types = dialog->findChild<QComboBox*>("fileTypeCombo"))
-            emit types->textActivated(QString(c.type));
-          dialog->selectFile("inv");
-          QMetaObject::invokeMethod(dialog, "accept");
-        }
-    });
+    AnswerSaveDialog(c.type, "inv");
     SaveDialog d;
     d.title = "Export Report";
     d.filter = "PDF (*.pdf)|*.pdf|Spreadsheet (*.xls)|*.xls|All Files (*.*)|*.*";
     d.defaultExtension = "pdf";
     d.fileName = home.file("Report.pdf");
-    std::optional<std::string> chosen = desktop.SaveFileDialog(d);
+    std::optional<SavedFile> chosen = desktop.SaveFileDialog(d);
     ASSERT_TRUE(chosen.has_value()) << c.type;
-    EXPECT_EQ(*chosen, home.file(c.saved)) << c.type;
+    EXPECT_EQ(chosen->path, home.file(c.saved)) << c.type;
   }
 }
 
+
+// The real message box of the Qt desktop gives the button pressed; closed with Escape it gives
+// the answer that changes nothing.
+TEST_F(PreviewWindowTest, QtMessageBoxAnswersByItsButtons) {
+  QtDesktop desktop(RunSettings{"x", "", home.path(), ""});
+  struct Case {
+    Buttons buttons;
+    QMessageBox::StandardButton pressed;  // NoButton: Escape
+    Answer answer;
+  } cases[] = {
+      {Buttons::SaveDiscardCancel, QMessageBox::Save, Answer::Save},
+      {Buttons::SaveDiscardCancel, QMessageBox::Discard, Answer::Discard},
+      {Buttons::SaveDiscardCancel, QMessageBox::Cancel, Answer::Cancel},
+      {Buttons::SaveDiscardCancel, QMessageBox::NoButton, Answer::Cancel},
+      {Buttons::YesNoCancel, QMessageBox::No, Answer::No},
+      {Buttons::YesNo, QMessageBox::No, Answer::No},
+  };
+  for (const auto& c : cases) {
+    QTimer::singleShot(0, [&] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+          if (c.pressed == QMessageBox::NoButton) {
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(box, &escape);
+          } else {
+            box->button(c.pressed)->click();
+          }
+        }
+    });
+    EXPECT_EQ(desktop.MsgBox("Save report changes before closing?", c.buttons, Icon::Question,
+                             "Report Designer"),
+              c.answer)
+        << static_cast<int>(c.buttons) << " " << c.pressed;
+  }
+}
+
+// What a written file is, by its bytes: the PDF header, a zip holding a workbook, an RTF group,
+// or the page's text.
+std::optional<report::ExportFormat> FormatOfBytes(const std::string& bytes) {
+  if (bytes.starts_with("%PDF-")) return report::ExportFormat::Pdf;
+  if (bytes.starts_with(std::string("PK\x03\x04", 4)) &&
+      bytes.find("xl/workbook.xml") != std::string::npos)
+    return report::ExportFormat::Excel;
+  if (bytes.starts_with("{\\rtf")) return report::ExportFormat::Word;
+  if (bytes.find("SAMPLE HEADING") != std::string::npos) return report::ExportFormat::Text;
+  return std::nullopt;
+}
+
+// The viewer's Export through the real save dialog: the file has the format its name asks for,
+// or the format of the type chosen with that type's extension added, and no other file is made.
+TEST_F(PreviewWindowTest, ExportWritesTheFormatTheNameAsksFor) {
+  const QString pdf = "PDF (*.pdf)", sheet = "Spreadsheet (*.xls *.xlsx)",
+                word = "Word processor (*.doc *.rtf)", text = "Text (*.txt)";
+  struct Case {
+    QString type;
+    QString typed;
+    std::string written;
+    report::ExportFormat format;
+  } cases[] = {
+      {pdf, "S-0001a.pdf", "S-0001a.pdf", report::ExportFormat::Pdf},
+      {pdf, "S-0001b.xlsx", "S-0001b.xlsx", report::ExportFormat::Excel},
+      {pdf, "S-0001c.XLS", "S-0001c.XLS", report::ExportFormat::Excel},
+      {word, "S-0001d.docx", "S-0001d.docx.doc", report::ExportFormat::Word},
+      {pdf, "S-0001e.Rtf", "S-0001e.Rtf", report::ExportFormat::Word},
+      {text, "S-0001f.csv", "S-0001f.csv.txt", report::ExportFormat::Text},
+      {sheet, "S-0001g", "S-0001g.xls", report::ExportFormat::Excel},
+      {pdf, "S-0001h.doc", "S-0001h.doc", report::ExportFormat::Word},
+      {sheet, "S-0001i.TXT", "S-0001i.TXT", report::ExportFormat::Text},
+      {text, "S-0001j", "S-0001j.txt", report::ExportFormat::Text},
+  };
+  QtDesktop desktop(RunSettings{"x", "", home.path(), ""});
+  PreviewWindow& form = Prepare(desktop, test::SampleReport(3));
+  for (const auto& c : cases) {
+    const std::string folder = home.file("export-" + c.typed.toStdString());
+    fs::create_directories(folder);
+    AnswerSaveDialog(c.type, QString::fromStdString(folder + "/") + c.typed);
+    form.viewer()->exportWithDialog();
+    std::vector<std::string> made;
+    for (const auto& e : fs::directory_iterator(folder)) made.push_back(e.path().filename());
+    EXPECT_EQ(made, std::vector<std::string>{c.written}) << c.typed.toStdString();
+    const std::string path = folder + "/" + c.written;
+    if (!fs::exists(path)) continue;
+    EXPECT_EQ(FormatOfBytes(test::ReadFile(path)), c.format) << c.written;
+  }
+  form.Unload();
+}
+
+// A name that gets an extension added names another file than the one the dialog asked about:
+// an existing file of that name is replaced only when the person says so.
+TEST_F(PreviewWindowTest, ExportAsksBeforeReplacingTheFileOfTheNameWithTheExtension) {
+  struct Case {
+    Answer answer;
+    bool replaced;
+  } cases[] = {{Answer::No, false}, {Answer::Yes, true}};
+  for (const auto& c : cases) {
+    auto desktop = MakeDesktop();
+    PreviewWindow& form = Prepare(*desktop, test::SampleReport(3));
+    const std::string written = home.file("S-0001f.csv.txt");
+    test::WriteFile(written, "an earlier file");
+    desktop->saveNames = {SavedFile{home.file("S-0001f.csv"), 3}};
+    desktop->answers = {c.answer};
+    form.viewer()->exportWithDialog();
+    ASSERT_EQ(desktop->boxes.size(), 1u);
+    EXPECT_EQ(desktop->boxes[0].text, written + " already exists.\r\nDo you want to replace it?");
+    EXPECT_EQ(desktop->boxes[0].buttons, Buttons::YesNo);
+    EXPECT_EQ(test::ReadFile(written) != "an earlier file", c.replaced);
+    EXPECT_FALSE(fs::exists(home.file("S-0001f.csv")));
+    form.Unload();
+  }
+}
 
 // Scrolled down a page taller than the window, every page turn shows the new page from its top.
 TEST_F(PreviewWindowTest, APageTurnShowsTheNewPageFromItsTop) {
@@ -577,42 +696,6 @@ TEST_F(PreviewWindowTest, APageTurnShowsTheNewPageFromItsTop) {
   form.viewer()->setZoom(200);
   EXPECT_EQ(bar->value(), kept);
   form.Unload();
-}
-
-
-// The real message box of the Qt desktop gives the button pressed; closed with Escape it gives
-// the answer that changes nothing.
-TEST_F(PreviewWindowTest, QtMessageBoxAnswersByItsButtons) {
-  QtDesktop desktop(RunSettings{"x", "", home.path(), ""});
-  struct Case {
-    Buttons buttons;
-    QMessageBox::StandardButton pressed;  // NoButton: Escape
-    Answer answer;
-  } cases[] = {
-      {Buttons::SaveDiscardCancel, QMessageBox::Save, Answer::Save},
-      {Buttons::SaveDiscardCancel, QMessageBox::Discard, Answer::Discard},
-      {Buttons::SaveDiscardCancel, QMessageBox::Cancel, Answer::Cancel},
-      {Buttons::SaveDiscardCancel, QMessageBox::NoButton, Answer::Cancel},
-      {Buttons::YesNoCancel, QMessageBox::No, Answer::No},
-      {Buttons::YesNo, QMessageBox::No, Answer::No},
-  };
-  for (const auto& c : cases) {
-    QTimer::singleShot(0, [&] {
-      for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
-          if (c.pressed == QMessageBox::NoButton) {
-            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-            QApplication::sendEvent(box, &escape);
-          } else {
-            box->button(c.pressed)->click();
-          }
-        }
-    });
-    EXPECT_EQ(desktop.MsgBox("Save report changes before closing?", c.buttons, Icon::Question,
-                             "Report Designer"),
-              c.answer)
-        << static_cast<int>(c.buttons) << " " << c.pressed;
-  }
 }
 
 // Closing with the designer's edits unsaved asks whether to save them; the answer saves (for the
@@ -671,7 +754,7 @@ TEST_F(PreviewWindowTest, ClosingWithUnsavedDesignerEditsAsks) {
       Button(&form, "&Save")->click();
     }
     if (c.before == Before::EditSaveAs) {
-      desktop->saveNames = {home.file("Copy.rpt")};
+      desktop->saveNames = {SavedFile{home.file("Copy.rpt")}};
       Button(&form, "Save &As")->click();
     }
     if (c.before == Before::EditSaveEdit) designer->moveSelected(2880, 0);
