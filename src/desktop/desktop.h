@@ -176,6 +176,10 @@ class VY_FrmReport {
   virtual int CurrentPage() const = 0;
   virtual void ShowPage(int page) = 0;
 
+  // The file the viewer's Export button proposes (a path; empty: "Report.pdf" in the current
+  // folder).
+  virtual void SetExportPath(std::string path) = 0;
+
   // Designer (`CRDesignerCtrl1`): the report whose layout it edits.
   virtual void SetDesignerReport(ReportPtr report) = 0;
 
@@ -192,10 +196,13 @@ struct PreviewOptions {
   bool designer = true;      // the manual journal gives the designer no report
   bool waitLoop = false;     // the sale invoice report of the "QUZW" mode waits in a loop
   std::string caption = "Print Preview";
+  // The file the Export button proposes: the document's own name as the job's PDF export names
+  // it, in the folder of the job's exports (the routine sets it; empty: "Report.pdf").
+  std::string exportPath{};
 };
 
 // The preview contract of the report routines: caption, report kept for the print button, viewer
-// and designer set up, modal show or the non-blocking show with the wait loop (events run,
+// and designer set up, the export's proposed file, modal show or the non-blocking show with the wait loop (events run,
 // 10 ms pause per turn, until PreviewClosed), then the window released.
 void PreviewReport(Desktop& desktop, const ReportPtr& report, const PreviewOptions& options = {});
 

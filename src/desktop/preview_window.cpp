@@ -170,6 +170,7 @@ int PreviewWindow::PageCount() const { return viewer_->pageCount(); }
 int PreviewWindow::CurrentPage() const { return viewer_->currentPage(); }
 void PreviewWindow::ShowPage(int page) { viewer_->showPage(page); }
 void PreviewWindow::SetDesignerReport(ReportPtr report) { designer_->setReport(std::move(report)); }
+void PreviewWindow::SetExportPath(std::string path) { viewer_->setExportPath(std::move(path)); }
 
 void PreviewWindow::ShowModal() {
   if (unloaded_) return;

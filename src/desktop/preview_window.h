@@ -56,6 +56,7 @@ class PreviewWindow : public QDialog, public VY_FrmReport {
   int CurrentPage() const override;
   void ShowPage(int page) override;
   void SetDesignerReport(ReportPtr report) override;
+  void SetExportPath(std::string path) override;
   void ShowModal() override;
   void Show() override;
   // The routine's unload: the window closes without a question.

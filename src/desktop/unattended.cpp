@@ -29,6 +29,7 @@ class UnattendedPreview : public VY_FrmReport {
   int PageCount() const override { return pages_; }
   int CurrentPage() const override { return pages_ > 0 ? 1 : 0; }
   void ShowPage(int) override {}
+  void SetExportPath(std::string) override {}  // nobody presses Export
   void SetDesignerReport(ReportPtr) override {}  // the designer never opens
 
   void ShowModal() override { RenderAndClose(); }

@@ -196,7 +196,7 @@ void ReportViewer::exportWithDialog() {
   d.title = "Export Report";
   d.filter = ExportDialogFilter();
   d.defaultExtension = ExportTypeExtension(0);
-  d.fileName = "Report.pdf";
+  d.fileName = exportPath_.empty() ? std::string("Report.pdf") : exportPath_;
   std::optional<SavedFile> chosen = desktop_.SaveFileDialog(d);
   if (!chosen || Trim(chosen->path).empty()) return;
   const std::string name = Trim(chosen->path);

@@ -4,6 +4,8 @@
 // its own terms.
 #pragma once
 
+#include <string>
+
 #include <QWidget>
 
 #include "desktop/desktop.h"
@@ -42,6 +44,9 @@ class ReportViewer : public QWidget {
   // The reason shown when the report could not be laid out ("" when it was).
   const QString& failure() const { return failure_; }
 
+  // The file the export button proposes (empty: "Report.pdf" in the current folder).
+  void setExportPath(std::string path) { exportPath_ = std::move(path); }
+  const std::string& exportPath() const { return exportPath_; }
   // The export button: the save dialog, then the engine's export in the format the name asks for
   // (desktop/export_choice.h).
   void exportWithDialog();
@@ -65,6 +70,7 @@ class ReportViewer : public QWidget {
   int page_ = 0;
   int zoom_ = 1;
   QString failure_;
+  std::string exportPath_;
   QScrollArea* scroll_;
   QLabel* canvas_;
   QLabel* pageLabel_;

@@ -658,6 +658,26 @@ TEST_F(PreviewWindowTest, ExportAsksBeforeReplacingTheFileOfTheNameWithTheExtens
   }
 }
 
+// Without a document name from the job the dialog proposes "Report.pdf"; with one, that file.
+TEST_F(PreviewWindowTest, ExportProposesTheNameItWasGiven) {
+  struct Case {
+    std::string given;
+    std::string proposed;
+  } cases[] = {{"", "Report.pdf"}, {home.file("SALE_S_0001.pdf"), home.file("SALE_S_0001.pdf")}};
+  for (const auto& c : cases) {
+    auto desktop = MakeDesktop();
+    PreviewWindow& form = Prepare(*desktop, test::SampleReport(3));
+    form.SetExportPath(c.given);
+    form.viewer()->exportWithDialog();  // cancelled: nothing written
+    ASSERT_EQ(desktop->saveDialogs.size(), 1u);
+    EXPECT_EQ(desktop->saveDialogs[0].fileName, c.proposed);
+    EXPECT_EQ(desktop->saveDialogs[0].title, "Export Report");
+    EXPECT_EQ(desktop->saveDialogs[0].filter, ExportDialogFilter());
+    EXPECT_EQ(desktop->saveDialogs[0].defaultExtension, "pdf");
+    form.Unload();
+  }
+}
+
 // Scrolled down a page taller than the window, every page turn shows the new page from its top.
 TEST_F(PreviewWindowTest, APageTurnShowsTheNewPageFromItsTop) {
   auto desktop = MakeDesktop();
