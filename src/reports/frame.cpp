@@ -534,8 +534,19 @@ namespace {
 
 // The extension the output step gives an export of the kind (none for the printer).
 std::string_view ExportExtension(int32_t kind) {
-  static constexpr std::string_view kExtensions[] = {"", "", ".xls", ".doc", ".txt", ".pdf"};
-  return kind >= 0 && kind < 6 ? kExtensions[kind] : "";
+  const app::ExportKind* k = app::ExportKindOf(kind);
+  return k ? k->extension : std::string_view();
+}
+
+// The file the preview's Export button proposes: the name the routine's PDF export of the same
+// documents gets, in the folder the job's exports go to. A routine that names no document (no
+// prefix, no number) leaves the proposal to the viewer.
+std::string PreviewExportPath(const RoutineSpec& spec, const RoutineCall& call) {
+  const app::ExportKind& pdf = *app::ExportKindOf(app::kPdf);
+  const std::string base = ExportName(spec.exportPrefix, spec.exportNumbers, call.named(),
+                                      pdf.extension, spec.name);
+  if (Trim(app::StripExportName(base)).empty()) return "";
+  return app::ExportFilePath(app::ExportFileName(pdf, base));
 }
 
 }  // namespace
@@ -599,7 +610,9 @@ std::string RunReportRoutine(app::Job& job, const RoutineSpec& spec, const Routi
       stage(Stage::Exported);
     } else {
       stage(Stage::Preview);
-      desktop::PreviewReport(job.Desktop(), report, spec.preview);
+      desktop::PreviewOptions preview = spec.preview;
+      preview.exportPath = PreviewExportPath(spec, call);
+      desktop::PreviewReport(job.Desktop(), report, preview);
     }
     SaveBack(job, call.reportFile);
   } catch (const std::exception& e) {
