@@ -121,9 +121,9 @@ bool LooksEscaped(std::string_view text, size_t at) {
 // A cell's text as the sheet holds it: the exported text (ExportedText: valid XML text, what the
 // page shows), its underscore escaped ("_x005F_") where a run of it looks escaped, so that a
 // reader shows it as it stands, and at most kLongestCellText bytes, never cut inside a character.
-// The workbook library writes the text as it gets it; given bytes that are no UTF-8 or a
-// character XML forbids it would write a shared-strings part no reader can parse, and it ends
-// the text at a NUL.
+// The workbook library escapes the C0 controls itself but writes every other byte as it gets
+// it: given bytes that are no UTF-8, a noncharacter or an encoded surrogate it writes a
+// shared-strings part no reader can parse, and it ends the text at a NUL.
 std::string CellText(std::string_view stored) {
   const std::string text = ExportedText(stored).toStdString();
   std::string out;

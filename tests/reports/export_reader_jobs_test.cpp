@@ -370,7 +370,8 @@ TEST(ExportReaderJobs, TheFullestAndEmptiestDocumentsKeepTheirPagesFiguresAndRow
 // bills DBT-D-7 and VHR-V-3; 5432.00): a NUL inside the company's name, a form feed in the
 // supplier's name, a byte that is no UTF-8 in its address ("Caf\xE9 Lane"), a raw C1 byte in its
 // second line, an encoded surrogate in its city, U+FFFE and U+FFFF in the product names, a tab
-// in the transport, an escape in the remarks.
+// in the transport, an escape in the remarks and there a run a workbook's reader would take for
+// an escaped character ("_x0041_").
 struct StoredBytes {
   const char* table;
   const char* column;
@@ -387,7 +388,7 @@ const StoredBytes kNoPlainText[] = {
     {"product", "pname", "pno1=1", "Paracetamol\xEF\xBF\xBE 500mg Tab"sv},
     {"product", "pname", "pno1=2", "Amoxicillin\xEF\xBF\xBF 250mg Cap"sv},
     {"purchase", "TRANSPORT", "sno='P-101'", "Blue\tDart"sv},
-    {"purchase", "REMARKS", "sno='P-101'", "Monthly\x1B stock"sv},
+    {"purchase", "REMARKS", "sno='P-101'", "Monthly\x1B stock _x0041_"sv},
 };
 
 // An SQL text literal of exactly these bytes.
@@ -454,10 +455,15 @@ TEST(ExportReaderJobs, StoredBytesThatAreNoTextLeaveEveryExportWholeAndReadable)
       "SHREE GANESH PHARMA DISTRIBUTORS", "Cipla Ltd", "Caf\uFFFD Lane", "Lower\uFFFDParel",
       "MUM\uFFFD\uFFFD\uFFFDBAI", "27AAACC1234D1Z5", "Paracetamol\uFFFD 500mg Tab", "30049099", "PCM2611",
       "Amoxicillin\uFFFD 250mg Cap", "30041010", "AMX2603", "CGST Account", "SGST Account", "582.00", "DBT-D-7",
-      "VHR-V-3", "CIP/778", "Blue Dart", "Monthly stock", "Rupees Five Thousand Four Hundred Thirty Two Only."};
+      "VHR-V-3", "CIP/778", "Blue Dart", "Monthly stock _x0041_", "Rupees Five Thousand Four Hundred Thirty Two Only."};
   ExpectPagesAndFigures(stored, texts);
   for (const std::string& t : texts) EXPECT_NE(stored.text.find(t), std::string::npos) << t << " in:\n" << stored.text;
   EXPECT_EQ(IllFormedParts(stored.workbook), "");
+  // The workbook escapes the run's underscore, so that no reader takes it for the letter "A".
+  bool escaped = false;
+  for (const auto& [n, cells] : SheetRows(stored.workbook))
+    for (const std::string& cell : cells) escaped = escaped || cell.find("stock _x005F_x0041_") != std::string::npos;
+  EXPECT_TRUE(escaped);
   EXPECT_EQ(NoTextBytes(ReadFile(stored.wordFile), "\n"), "");
   EXPECT_EQ(NoTextBytes(stored.text, "\r\n\f"), "");
   // The values take the room of their text, no more: the same pages and lines as without them.
