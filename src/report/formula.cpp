@@ -493,7 +493,7 @@ Value Call(const Node& n, FormulaScope& s, EvalState& st) {
   a.reserve(n.kids.size());
   for (const auto& k : n.kids) a.push_back(Eval(*k, s, st));
   const std::string& f = n.fn;
-  if (f == "AMOUNTINWORDS") return Value(AmountInWords(NumberOf(a[0])));
+  if (f == "AMOUNTINWORDS") return Value(AmountInWordsForReports(NumberOf(a[0])));
   if (f == "NUMBERTOWORDS") return Value(NumberToWords(NumberOf(a[0])));
   if (f == "TOTEXT" || f == "FORMAT") {
     if (a.size() == 1) return Value(TextOf(a[0]));

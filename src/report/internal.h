@@ -11,6 +11,7 @@
 #include "report/report.h"
 
 class QImage;
+class QString;
 
 namespace qz::report {
 
@@ -45,6 +46,15 @@ void WriteText(const Document& doc, const std::string& path, const ExportOptions
 // Export files are written whole or not at all (base/whole_file.h).
 using ::qz::WriteThroughTemporary;
 using ::qz::WriteWholeFile;
+// The text of an item as every exported file holds it (exported_text.cpp): what the page shows,
+// whatever bytes the stored value holds. The stored bytes are decoded as the painter decodes
+// them (a byte that is no UTF-8 is U+FFFD; a NUL does not end the text); a tab or a carriage
+// return is a blank, as the painter sets it; the line feed stays the line break; the other
+// control characters (C0, DEL, C1), which the page does not show, are left out; the code points
+// XML 1.0 forbids (U+FFFE, U+FFFF, a lone surrogate), which the page shows as a missing
+// character, are U+FFFD. So the result is valid XML 1.0 text and holds no control character but
+// the line feed.
+QString ExportedText(std::string_view stored);
 // The text of the character grid (the text export writes it as UTF-8).
 std::string TextGrid(const Document& doc, const ExportOptions& options);
 

@@ -3,6 +3,7 @@
 // PDF (pdftotext) holds the document's figures, worked out by hand in document_report_fixture.h.
 // Also batches, copies, a two-page document, mail PDFs, export names and the summary rows and
 // write-backs each routine leaves in the database.
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -75,6 +76,19 @@ TEST_F(Jobs, TransferInWithItsReturnAndTheVoucherThatPaidIt) {
                        "Rupees Two Thousand Forty Two and Paise Eighty Eight Only.", "2042.88",
                        "Goods returned in this document", "Paracetamol 500mg Tab", "PCM2611", "B",
                        "10", "20.00", "200.00"}));
+}
+
+// The words of an amount stand one blank apart, as every other text's words do: on the
+// transfer-in T-201 of 2042.88, ten words with nine gaps alike (a second blank after "Rupees" or
+// "Paise" is a gap twice as wide).
+TEST_F(Jobs, AmountInWordsHasOneBlankBetweenWords) {
+  ASSERT_EQ(run("TRANSFER IN", "T-201", "PDF"), 0) << trace();
+  EXPECT_TRUE(InOrder(pdf("TIN_T_201.pdf"), {"Rupees Two Thousand Forty Two and Paise Eighty Eight Only."}));
+  const std::vector<double> gaps = WordGaps(home.file("TIN_T_201.pdf"), "Rupees", "Only.");
+  ASSERT_EQ(gaps.size(), 9u);
+  const double narrowest = *std::min_element(gaps.begin(), gaps.end());
+  EXPECT_GT(narrowest, 0);
+  for (double gap : gaps) EXPECT_LT(gap, 1.5 * narrowest);
 }
 
 TEST_F(Jobs, TransferOutCountsItsPrintsAndCarriesBalanceSalesPersonAndPackInformation) {
