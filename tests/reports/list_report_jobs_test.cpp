@@ -266,6 +266,26 @@ TEST_F(ListJobs, SizeSaleLinksEachSizeRowToALineOfItsOwnProduct) {
   EXPECT_TRUE(InOrder(shownText(), {"Invoice No. S-9", "1 Paracetamol 500mg Tab 30049099 PCM2611 12/28 12"}));
 }
 
+// S-11 to Godavari Chemists, supplied to Karnataka (29): 10 hand sanitizers at 180.00 under IGST
+// 18 %: 1800.00 taxable, IGST 324.00, 2124.00 with the goods; no CGST or SGST.
+constexpr const char* kInterstateSizeSale = R"SQL(
+INSERT INTO sale(invno,pcode,invdate,type,total,prodwisediscount,prodwisetax,roundedoff,gross,PLACEOFSUPPLY,STATECODE)
+VALUES ('S-11',102,'2026-12-14','SALE',1800.00,0,324.00,0,2124.00,'Karnataka','29');
+INSERT INTO saledetail(invno,recpos,productPos,pno1,batchno,quantity,freequantity,rate,amount,taxper,tax,netamount,expdate)
+VALUES ('S-11',1,1,4,'HSN2609',10,0,180.00,1800.00,'IGST 18%',324.00,2124.00,'2029-08-31');
+)SQL";
+
+TEST_F(ListJobs, SizeSaleToAnotherStateShowsItsIntegratedTax) {
+  h.db.exec(kInterstateSizeSale);
+  h.layout("SIZES", 11011, "SizeSalePreview.rpt");
+  ASSERT_EQ(h.print("SIZES", "S-11", "PREVIEW"), 0);
+  const std::string text = shownText("SizeSaleInterstate.pdf");
+  EXPECT_TRUE(InOrder(text, {"Invoice No. S-11", "Godavari Chemists", "Place of supply Karnataka (29)",
+                             "1 Hand Sanitizer 500ml 38089400 HSN2609 08/29 10 180.00 1800.00 18.00 324.00 2124.00\n",
+                             "Total 10 1800.00 324.00 2124.00\n", "Net amount 2124.00"}))
+      << text;
+}
+
 // Journal MJ/12: cash paid for an advance of 1000.00 on paracetamol with GST 12% (CGST 60.00 and
 // SGST 60.00): party 101 debited 1120.00, the tax accounts and the supplier credited.
 constexpr const char* kJournal = R"SQL(
