@@ -628,6 +628,33 @@ TEST(StockLayoutsFit, EveryPlaceOfSupplyCarriesItsStateCode) {
   }
 }
 
+// Columns a reader once took for one phrase (pdftotext set them on one line with a blank between)
+// read apart at the fullest: the debit note's balance and the entry of its bill, the claim's
+// amount and reason, the stock note's expiry and godown, the sale invoice's taxable value or tax
+// and the rate beside it.
+TEST(StockLayoutsFit, NeighbouringColumnsReadApart) {
+  FitHome h("fullest.sql");
+  const struct Case {
+    const char* layout;
+    std::vector<std::pair<std::string, std::string>> apart;  // never on one line, one blank between
+  } cases[] = {
+      {"DebitNotePreview.rpt", {{"Balance", "Entry No."}, {"1520434522.90", "PUR-PU/"}}},
+      {"ClaimPreview.rpt", {{"Amount", "Reason"}, {"1230000000.00", "Bottles"}}},
+      {"ShortagePreview.rpt", {{"Expiry", "Godown"}}},
+      {"VY_SaleInvoicePreview.rpt", {{"34999965.00", "14.00"}, {"4899995.10", "14.00"}, {"1230000000.00", "14.00"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.layout);
+    const std::vector<std::string> shown = h.run(CaseOf(c.layout), CaseOf(c.layout).fullest);
+    ASSERT_EQ(shown.size(), 1u);
+    const std::string text = CommandOutput("pdftotext '" + shown[0] + "' - 2>/dev/null");
+    for (const auto& [left, right] : c.apart) {
+      EXPECT_NE(text.find(left), std::string::npos) << left << "\n" << text;
+      EXPECT_EQ(text.find(left + " " + right), std::string::npos) << left << " " << right << "\n" << text;
+    }
+  }
+}
+
 TEST(StockLayoutsFit, EveryLayoutOfTheFolderHasACase) {
   std::set<std::string> known;
   for (const FitCase& c : Cases()) known.insert(c.layout);
