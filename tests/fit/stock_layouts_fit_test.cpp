@@ -437,6 +437,7 @@ TEST(StockLayoutsFit, ALineWithoutTaxCountsItsOwnAmount) {
       {"TransferOutPreview_QUZR.rpt", taxColumnsLine, taxColumnsTotal, hsnTotal},
       {"VY_SaleInvoicePreview.rpt", taxColumnsLine, taxColumnsTotal, hsnCessTotal},
       {"VY_SaleInvoicePreview_QUZR.rpt", taxColumnsLine, taxColumnsTotal, hsnTotal},
+      {"SizeSalePreview.rpt", taxColumnsLine, taxColumnsTotal},
       {"PurchasePreview.rpt", taxColumnsLine, taxTotalsTotal},
       {"TransferInPreview.rpt", taxColumnsLine, taxTotalsTotal},
       {"TransferOutPreview.rpt", taxColumnsLine, taxTotalsTotal},
