@@ -126,10 +126,12 @@ class Flow {
   // `title`: the title of the main report, which its subreports show too. `bodyWidth`: the width
   // its bands span (the page inside its margins, or the subreport object's width). `blocks`: the
   // last block id given in the document, shared with the subreports' flows (none: a new count).
+  // `figures`: the figure fitting of the layout run, shared the same way.
   Flow(Report& report, std::string folder, std::string title, long bodyWidth,
-       std::shared_ptr<int> blocks = nullptr)
+       std::shared_ptr<int> blocks = nullptr, std::shared_ptr<FigureFit> figures = nullptr)
       : report_(report), ev_(report), folder_(std::move(folder)), title_(std::move(title)),
-        blocks_(blocks ? std::move(blocks) : std::make_shared<int>(0)), bodyWidth_(bodyWidth) {
+        blocks_(blocks ? std::move(blocks) : std::make_shared<int>(0)),
+        figures_(figures ? std::move(figures) : std::make_shared<FigureFit>()), bodyWidth_(bodyWidth) {
     for (const auto& s : report.sections()) {
       PreparedSection ps;
       ps.section = &s;
@@ -282,6 +284,7 @@ class Flow {
   std::set<const ReportObject*> cutTraced_;
   std::set<const ReportObject*> narrowTraced_;
   std::shared_ptr<int> blocks_;
+  std::shared_ptr<FigureFit> figures_;
   long bodyWidth_ = 0;
 };
 
@@ -517,6 +520,7 @@ Block Flow::render(const PreparedSection& ps) {
         continue;
       }
     }
+    if (special == Special::None) (*figures_)(it);
     long growth = 0;
     if (it.kind == PlacedItem::Kind::Text && o.canGrow && !it.text.empty() &&
         (o.wrap || it.text.find('\n') != std::string::npos)) {
@@ -535,6 +539,7 @@ Block Flow::render(const PreparedSection& ps) {
     if (block.parts.empty()) continue;
     const size_t first = b.items.size();
     const BlockExtent e = LayOutBlockRows(block.parts, b.items);
+    for (size_t i = first; i < b.items.size(); ++i) (*figures_)(b.items[i]);
     placed.push_back({e.top, e.bottom, e.growth, first, b.items.size(), {}});
   }
   // The subreports' items after the band's own.
@@ -590,7 +595,7 @@ Block Flow::renderSubreport(const Prepared& p) {
       missingSubs_.insert(&o);
       return Block{};
     }
-    flow = std::make_unique<Flow>(*sub, folder_, title_, o.width, blocks_);
+    flow = std::make_unique<Flow>(*sub, folder_, title_, o.width, blocks_, figures_);
     flow->setLinkFields(o.links);
   }
   // The subreport's rows for the container's current row.

@@ -25,6 +25,29 @@ std::string DefaultSectionName(SectionKind kind, int group);
 // desktop_services.h, which defines it).
 void EnsureGuiApplication();
 
+// Figures (figure_fit.cpp). A text item whose value is a number (a field's value, or a line of a
+// block's field that holds figures) is a figure, and a figure never loses a digit to its box: one
+// wider than its box, measured as the PDF writer sets it, is set in a smaller size of its font,
+// by twentieths of a point down to kFigureLeastScale of its size; where even that is too wide, its
+// box grows to hold it, away from the edge it is aligned to (a right-aligned figure keeps its
+// right edge, a centred one its middle). The item is changed in place before the document is
+// made, so the preview, the PDF and every export show the figure as one. Any other text keeps its
+// font and box. One object serves a whole layout run: the fonts are resolved once.
+class PdfDeviceFonts;
+inline constexpr double kFigureLeastScale = 0.6;
+class FigureFit {
+ public:
+  FigureFit();
+  ~FigureFit();
+  FigureFit(const FigureFit&) = delete;
+  FigureFit& operator=(const FigureFit&) = delete;
+  void operator()(PlacedItem& item);
+
+ private:
+  double width(const FontSpec& font, const std::string& text);
+  std::unique_ptr<PdfDeviceFonts> fonts_;  // made on first need
+};
+
 // Lays a report out into pages (engine.cpp).
 class Engine {
  public:

@@ -150,7 +150,7 @@ TEST_F(Jobs, MoneyReceiptsWithBillsSettledBalancesAndAdvanceTax) {
                              "1180.00", "Rupees One Thousand One Hundred Eighty Only.",
                              "2680.50 Cr.",
                              "Advance tax on 1000.00 for Hand Sanitizer 500ml (HSN 38089400), "
-                             "supply to Karnataka:",
+                             "supply to Karnataka (29):",
                              "IGST 180 @ 18%"}));
   EXPECT_EQ(p[1].find("Aarogya"), std::string::npos);
   EXPECT_EQ(text("select curbal from temp3 where invno='R-2'"), "2680.50 Cr.");

@@ -293,7 +293,7 @@ TEST(ExportReaderJobs, LongAccountNamesAndBillNumbersStayOnTheirRows) {
                                              "TOUT-O-301", "12/12/26", "=1120", "=560", "=0"}));
 }
 
-// The fit test's fullest company (nine-digit figures, the longest names; its documents of four
+// The fit test's fullest company (ten-digit figures, the longest names; its documents of four
 // tax accounts and three or four bills adjusted, figures worked out in fullest.sql) and its
 // emptiest.
 struct FitDocument {
@@ -309,11 +309,11 @@ TEST(ExportReaderJobs, TheFullestAndEmptiestDocumentsKeepTheirPagesFiguresAndRow
   QZ_NEED_READER();
   const std::vector<FitDocument> documents = {
       {"fullest.sql", "VY_SaleInvoicePreview", 1101, "SL/2026-27/000123",
-       {"991999955.00", "893234522.90", "4345633.01"}},
-      {"fullest.sql", "PurchasePreview", 2101, "PU/2026-27/000123", {"991999955.00"}},
-      {"fullest.sql", "CreditNotePreview", 3101, "CN/2026-27/000123", {"991999955.00", "794469090.80"}},
+       {"1619199955.00", "1520434522.90", "631545633.01"}},
+      {"fullest.sql", "PurchasePreview", 2101, "PU/2026-27/000123", {"1619199955.00"}},
+      {"fullest.sql", "CreditNotePreview", 3101, "CN/2026-27/000123", {"1619199955.00", "1421669090.80"}},
       {"fullest.sql", "MoneyReceiptPreview", 1501, "RC/2026-27/000123,RC/2026-27/000124",
-       {"987654321.99", "103111065.11"}},
+       {"987654321.99", "730311065.11"}},
       {"fullest.sql", "PurchasePreview", 2101, "PU/2026-27/000124", {"327360.00", "45360.00"},
        {{"CENTRAL GOODS", "72000.00", "10080.00"}, {"STATE GOODS", "72000.00", "10080.00"},
         {"CENTRAL GOODS", "210000.00", "12600.00"}, {"STATE GOODS", "210000.00", "12600.00"},
