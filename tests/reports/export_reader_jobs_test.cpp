@@ -369,7 +369,7 @@ TEST(ExportReaderJobs, TheFullestAndEmptiestDocumentsKeepTheirPagesFiguresAndRow
 // PCM2611; Amoxicillin 250mg Cap, 30041010, AMX2603; CGST and SGST Account 291.00 each, 582.00;
 // bills DBT-D-7 and VHR-V-3; 5432.00): a NUL inside the company's name, a form feed in the
 // supplier's name, a byte that is no UTF-8 in its address ("Caf\xE9 Lane"), a raw C1 byte in its
-// second line, an encoded surrogate in its city, U+FFFE and U+FFFF in the product names, a tab
+// second line, an encoded surrogate in its city, U+FFFE and U+FFFF in the product names (in place of their blank), a tab
 // in the transport, an escape in the remarks and there a run a workbook's reader would take for
 // an escaped character ("_x0041_").
 struct StoredBytes {
@@ -385,8 +385,8 @@ const StoredBytes kNoPlainText[] = {
     {"party", "address2", "pcode=401", "Lower\x85Parel"sv},
     {"party", "city", "pcode=401", "MUM\xED\xA0\x80"
                                    "BAI"sv},
-    {"product", "pname", "pno1=1", "Paracetamol\xEF\xBF\xBE 500mg Tab"sv},
-    {"product", "pname", "pno1=2", "Amoxicillin\xEF\xBF\xBF 250mg Cap"sv},
+    {"product", "pname", "pno1=1", "Paracetamol\xEF\xBF\xBE" "500mg Tab"sv},
+    {"product", "pname", "pno1=2", "Amoxicillin\xEF\xBF\xBF" "250mg Cap"sv},
     {"purchase", "TRANSPORT", "sno='P-101'", "Blue\tDart"sv},
     {"purchase", "REMARKS", "sno='P-101'", "Monthly\x1B stock _x0041_"sv},
 };
@@ -453,8 +453,8 @@ TEST(ExportReaderJobs, StoredBytesThatAreNoTextLeaveEveryExportWholeAndReadable)
   // cannot hold as U+FFFD, the controls left out, the tab a blank.
   const std::vector<std::string> texts = {
       "SHREE GANESH PHARMA DISTRIBUTORS", "Cipla Ltd", "Caf\uFFFD Lane", "Lower\uFFFDParel",
-      "MUM\uFFFD\uFFFD\uFFFDBAI", "27AAACC1234D1Z5", "Paracetamol\uFFFD 500mg Tab", "30049099", "PCM2611",
-      "Amoxicillin\uFFFD 250mg Cap", "30041010", "AMX2603", "CGST Account", "SGST Account", "582.00", "DBT-D-7",
+      "MUM\uFFFD\uFFFD\uFFFDBAI", "27AAACC1234D1Z5", "Paracetamol\uFFFD500mg", "30049099", "PCM2611",
+      "Amoxicillin\uFFFD250mg", "30041010", "AMX2603", "CGST Account", "SGST Account", "582.00", "DBT-D-7",
       "VHR-V-3", "CIP/778", "Blue Dart", "Monthly stock _x0041_", "Rupees Five Thousand Four Hundred Thirty Two Only."};
   ExpectPagesAndFigures(stored, texts);
   for (const std::string& t : texts) EXPECT_NE(stored.text.find(t), std::string::npos) << t << " in:\n" << stored.text;
