@@ -6,7 +6,6 @@
 // bill's on its own, on the page (pdftotext), in the text export and in the workbook's rows.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,14 +13,13 @@
 #include "document_report_fixture.h"
 #include "invoice_job_home.h"
 #include "pdf_text.h"
+#include "printed_document.h"
 #include "support/fixture.h"
 #include "support/office.h"
 #include "support/skip.h"
 
 namespace qz::test {
 namespace {
-
-namespace fs = std::filesystem;
 
 using Row = std::vector<std::string>;
 
@@ -41,19 +39,9 @@ struct Printed {
 Printed Print(const TempHome& home, const CompanyDb& db, const std::string& now, const std::string& record,
               const std::string& number) {
   Printed out;
-  for (const std::string device : {"PDF", "TXT", "MS-EXCEL"}) {
-    const std::string folder = home.file("out-" + device);
-    fs::create_directories(folder);
-    const std::vector<std::string> items = {"PRINT", record, number, "0", "", "1", device, "", "",
-                                            "ADMIN", db.connectionString(), "", "", "0"};
-    EXPECT_EQ(RunInvoiceJob(home.path(), items, {"QUZPRTWN_NOW=" + now, "PATH=/usr/bin:/bin"}, folder), 0)
-        << device << ": " << ReadFile(home.file("quzprtwn_trace.txt"));
-    std::string file;
-    for (const auto& e : fs::directory_iterator(folder)) file = e.path().string();
-    if (device == "PDF") out.page = PdfText(file);
-    else if (device == "TXT") out.text = ReadFile(file);
-    else out.sheet = SheetRows(file);
-  }
+  out.page = PdfText(PrintedFile(home, db, now, record, number, "PDF", "pdf"));
+  out.text = ReadFile(PrintedFile(home, db, now, record, number, "TXT", "text"));
+  out.sheet = SheetRows(PrintedFile(home, db, now, record, number, "MS-EXCEL", "sheet"));
   return out;
 }
 
