@@ -2,6 +2,9 @@
 
 namespace qz {
 
+namespace {
+
+// The entry as one line of a listing: each CR LF, CR or LF one blank.
 std::string ListEntry(std::string_view entry) {
   std::string out;
   out.reserve(entry.size());
@@ -16,6 +19,8 @@ std::string ListEntry(std::string_view entry) {
   }
   return out;
 }
+
+}  // namespace
 
 void LineList::add(std::string_view entry) {
   if (separate_) text_ += '\r';

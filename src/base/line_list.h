@@ -16,10 +16,7 @@
 
 namespace qz {
 
-// The entry as one line of a listing: each CR LF, CR or LF one blank.
-std::string ListEntry(std::string_view entry);
-
-// Appends entries to a listing held by the caller.
+// Appends entries to a listing held by the caller (which outlives it).
 class LineList {
  public:
   explicit LineList(std::string& text) : text_(text), separate_(!text.empty()) {}
