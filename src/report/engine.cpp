@@ -23,6 +23,7 @@
 #include "report/fonts.h"
 #include "report/formula.h"
 #include "report/internal.h"
+#include "report/isolation.h"
 
 namespace qz::report {
 
@@ -440,9 +441,14 @@ Block Flow::render(const PreparedSection& ps) {
     switch (o.kind) {
       case ObjectKind::Text: {
         it.kind = PlacedItem::Kind::Text;
+        // A value among other texts goes in isolated (isolation.h): it cannot reorder them.
+        const bool alone = p.refs.size() == 1 && p.literals[0].empty() && p.literals[1].empty();
         std::string t = p.literals[0];
         for (size_t i = 0; i < p.refs.size(); ++i) {
-          if (p.refs[i]) t += Display(p.refs[i]->eval(ev_), "");
+          if (p.refs[i]) {
+            const std::string value = Display(p.refs[i]->eval(ev_), "");
+            t += alone ? value : IsolatedPart(value);
+          }
           t += p.literals[i + 1];
         }
         it.text = std::move(t);
@@ -507,7 +513,9 @@ Block Flow::render(const PreparedSection& ps) {
       }
     }
     if (it.text.size() > kMaxItemText && it.kind != PlacedItem::Kind::Picture) cutText(it, o);
-    if (it.kind == PlacedItem::Kind::Text) it.text = UnifyLineBreaks(it.text);
+    // Each line of a text ends the directional embeddings it opened (isolation.h): an override
+    // at the end of one line of an address does not reverse the next.
+    if (it.kind == PlacedItem::Kind::Text) it.text = ClosedLines(UnifyLineBreaks(it.text));
     // A field of a block prints its lines as the block's rows, laid out once the band's every
     // field is known; a heading prints as it is, marked as its block's.
     if (!o.block.empty() && it.kind == PlacedItem::Kind::Text && special == Special::None) {

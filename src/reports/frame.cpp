@@ -14,6 +14,7 @@
 #include "base/convert.h"
 #include "base/dates.h"
 #include "base/error.h"
+#include "base/line_list.h"
 #include "base/number_list.h"
 #include "base/paths.h"
 #include "base/text.h"
@@ -151,21 +152,17 @@ std::string TextOrBlank(const Value& v) {
   return t.empty() ? "BLANK" : t;
 }
 
-void AppendLine(std::string& list, std::string_view line) {
-  if (!list.empty()) list += '\r';
-  list += line;
-}
-
 TaxAccountLists ReadTaxAccounts(db::Connection& conn, const std::string& number, int type) {
   TaxAccountLists out;
+  LineList names(out.names), onAmounts(out.onAmounts), taxes(out.taxes);
   db::Recordset rs = conn.query("Select * From Invtaxdetail Where Invno = ? And Val(Type) = ?",
                                 {Value(number), Value(type)});
   for (; !rs.eof(); rs.moveNext()) {
     const std::string on = AmountOrZero(rs.field("TaxOnAmt"));
     const std::string tax = AmountOrZero(rs.field("TaxAmt"));
-    AppendLine(out.names, TextOrBlank(rs.field("Accountname")));
-    AppendLine(out.onAmounts, on);
-    AppendLine(out.taxes, tax);
+    names.add(TextOrBlank(rs.field("Accountname")));
+    onAmounts.add(on);
+    taxes.add(tax);
     out.totalOn += Val(on);
     out.totalTax += Val(tax);
   }

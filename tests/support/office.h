@@ -116,7 +116,7 @@ inline std::string ShellQuoted(const std::string& path) {
 
 // The cells of a workbook's first sheet: for each row, its strings as they are and its numbers as
 // "=" and the number, as the sheet holds them (the workbook read with unzip).
-std::map<int, std::vector<std::string>> SheetRows(const std::string& xlsx) {
+inline std::map<int, std::vector<std::string>> SheetRows(const std::string& xlsx) {
   KeepReadBack(xlsx);
   const std::string quoted = ShellQuoted(xlsx);
   const std::string strings = CommandOutput("unzip -p " + quoted + " xl/sharedStrings.xml 2>/dev/null");
@@ -136,7 +136,7 @@ std::map<int, std::vector<std::string>> SheetRows(const std::string& xlsx) {
 }
 
 // The sheet row holding `text`, with the rest of that row.
-std::vector<std::string> RowWith(const std::map<int, std::vector<std::string>>& rows, const std::string& text) {
+inline std::vector<std::string> RowWith(const std::map<int, std::vector<std::string>>& rows, const std::string& text) {
   for (const auto& [n, cells] : rows)
     for (const std::string& c : cells)
       if (c == text) return cells;
