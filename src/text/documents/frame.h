@@ -139,7 +139,9 @@ struct PrinterTables {
 
 // Per-document state: the frame resets all of it before every document of every copy.
 struct DocumentState {
-  Value number;              // the master row's number column, as read
+  // The master row's number column as stored, the key the document's statements bind (it is
+  // printed in text mode where it is printed, PrintPageBreak).
+  Value number;
   std::string numberText;    // the same as text
   std::string kindWord;      // the document kind word the printer hands the footer and returns
   int64_t pageLength = 0;    // the layout's pagelength, read per document

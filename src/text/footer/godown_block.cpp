@@ -20,7 +20,7 @@ struct Picked {
 
 std::vector<Picked> StoreProducts(FooterContext& fc) {
   std::vector<Picked> products;
-  const Value invno = fc.document.fieldOr("invno");
+  const Value invno = fc.document.storedOr("invno");
   if (invno.isMissing() || !fc.text.company) return products;
   try {
     // A Null quantity or free quantity counts as 0, so a line never drops out of the sum.
