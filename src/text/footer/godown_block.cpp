@@ -14,7 +14,8 @@ namespace qz::text {
 
 namespace {
 struct Picked {
-  Value name;
+  Value name;     // as stored: the key of the product's rows
+  Value printed;  // the same in text mode
   double units = 0;
 };
 
@@ -32,7 +33,8 @@ std::vector<Picked> StoreProducts(FooterContext& fc) {
         "group by product.pname",
         {Value(LTrim(invno.textOrEmpty()))});
     for (; !rs.eof(); rs.moveNext())
-      products.push_back({ToTextMode(rs.field("pname")), rs.field("qt").numberOr(0)});
+      products.push_back({rs.field("pname"), ToTextMode(rs.field("pname")),
+                          rs.field("qt").numberOr(0)});
   } catch (const std::exception& e) {
     TraceStepError("FooterSalePrintGodownQty", e, 2);
   }
@@ -70,7 +72,7 @@ void FooterSalePrintGodownQty(FooterContext& fc, const FooterItem& item) {
     const std::string quantity =
         perCase == 0 ? CStr(p.units) : CStr(Fix(p.units / perCase)) + unitText;
     fc.out.moveTo(item.column);
-    fc.out.text(FormatStyledField(p.name.textOrEmpty(), item.style, nameWidth));
+    fc.out.text(FormatStyledField(p.printed.textOrEmpty(), item.style, nameWidth));
     fc.out.text(FormatStyledField(quantity, item.style, quantityWidth));
     fc.out.lineEnd();
   }
