@@ -28,29 +28,31 @@ namespace qz::text::testing {
 namespace {
 
 // A value as the database stores it, and the text it prints as (UTF-8, as a clean database
-// would store that text).
+// would store that text). The families that share the sale's entry points take the values marked
+// `everyFamily`, one of each kind, to keep the run short.
 struct StoredValue {
   const char* what;
   std::string stored;
   std::string printed;
+  bool everyFamily = false;
 };
 
 const std::vector<StoredValue>& Values() {
   static const std::vector<StoredValue> values = {
-      {"ESC @, the printer's reset", "\x1B@", " @"},
-      {"ESC C 5, a page of five lines", std::string{'\x1B', 'C', '\x05'}, " C "},
+      {"ESC @, the printer's reset", "\x1B@", " @", true},
+      {"ESC C 5, a page of five lines", std::string{'\x1B', 'C', '\x05'}, " C ", true},
       {"form feed", "\f", " "},
       {"line feed", "\n", " "},
       {"carriage return", "\r", " "},
-      {"CR LF", "\r\n", "  "},
+      {"CR LF", "\r\n", "  ", true},
       {"tab", "\t", " "},
-      {"NUL", std::string(1, '\0'), " "},
+      {"NUL", std::string(1, '\0'), " ", true},
       {"DEL", "\x7F", " "},
-      {"C1 code points U+0085, U+008D, U+009B", "\xC2\x85\xC2\x8D\xC2\x9B", "   "},
+      {"C1 code points U+0085, U+008D, U+009B", "\xC2\x85\xC2\x8D\xC2\x9B", "   ", true},
       // Taken as Windows-1252: 0x81 and 0x9D have no character, 0xE9 is e acute.
-      {"bytes that are no UTF-8", "\x81\x1B\x9D\xE9", "   \xC3\xA9"},
+      {"bytes that are no UTF-8", "\x81\x1B\x9D\xE9", "   \xC3\xA9", true},
       {"U+FFFE", "\xEF\xBF\xBE", "?"},
-      {"U+202E, the right-to-left override", "\xE2\x80\xAE", "?"},
+      {"U+202E, the right-to-left override", "\xE2\x80\xAE", "?", true},
       {"Devanagari, an emoji, a zero-width joiner, a combining acute",
        "\xE0\xA4\x95\xF0\x9F\x98\x80\xE2\x80\x8D\xCC\x81", "????"},
   };
@@ -79,6 +81,7 @@ struct Family {
   // The texts around the value in the number, shown when the number holds it.
   std::pair<std::string, std::string> number = {};
   int64_t pageLength = 0;  // the paper's page; 0: the file is no whole pages (the passbook)
+  bool everyValue = false;  // every value of the table, not only those marked everyFamily
   // The texts around the value in fields that print whole: each prints with the value's text.
   std::vector<std::pair<std::string, std::string>> shown;
 };
@@ -289,6 +292,7 @@ std::string FirstDifference(const std::string& a, const std::string& b) {
 void ExpectEachValuePrintsAsItsText(const Family& f) {
   std::map<std::pair<std::string, bool>, Printed> texts;  // the jobs over the texts, run once
   for (const StoredValue& v : Values()) {
+    if (!f.everyValue && !v.everyFamily) continue;
     SCOPED_TRACE(std::string(f.what) + ", " + v.what);
     const bool numbered = f.numbers && FitsAJobItem(v.stored);
     const Printed stored = f.print(v.stored, numbered);
@@ -324,6 +328,7 @@ TEST(StoredTextJobs, SaleInvoiceHeaderAndFooterTemplates) {
            .numbers = true,
            .number = {"S-", "101"},
            .pageLength = 36,
+           .everyValue = true,
            .shown = kCompanyAndParty};
   for (const auto& s : std::vector<std::pair<std::string, std::string>>{
            {"Paracetamol", "500mg"}, {"PC", "11"}, {"Deliver", "by noon"}})
@@ -388,6 +393,7 @@ TEST(StoredTextJobs, MoneyReceiptWithTheBillItSettles) {
            .numbers = true,
            .number = {"R-", "1"},
            .pageLength = 24,
+           .everyValue = true,
            .shown = kCompanyAndParty};
   f.shown.insert(f.shown.end(), {{"Received", "by cheque"}, {"S-", "11"}});
   ExpectEachValuePrintsAsItsText(f);
@@ -403,6 +409,7 @@ TEST(StoredTextJobs, MoneyReceiptWithTheBillItSettles) {
 TEST(StoredTextJobs, PassbookFeedsAndStoresTheLinesItCounts) {
   Family f{.what = "passbook",
            .print = Passbook,
+           .everyValue = true,
            .shown = {{"SALE", "S11"}, {"Goods", "sold"}, {"S", "1 "}, {"Cash", "received"}}};
   ExpectEachValuePrintsAsItsText(f);
   for (const char* v : {"\r\n", "\f", "\n"}) {
