@@ -83,23 +83,27 @@ const Document kDocuments[] = {
       "State: Maharashtra", "Code: 27", "books of SHREE GANESH PHARMA DISTRIBUTORS."}},
 };
 
+// The document printed on `device` for a company of its own whose values end with `mark` (none
+// where it is null), read back by `read` while the file is there.
+std::string Printed(const Document& d, const char* mark, const std::string& device,
+                    std::string (*read)(const std::string&)) {
+  TempHome home;
+  CompanyDb db(home.path());
+  d.prepare(home, db);
+  if (mark) EndWith(db, mark);
+  return read(PrintedFile(home, db, d.now, d.record, d.number, device, "out"));
+}
+
 TEST(DirectionalValuesJobs, PinCodesAndStateCodesReadInTheirOrderAfterAValueEndingRightToLeft) {
   if (CommandOutput("command -v pdftotext 2>/dev/null").find('/') == std::string::npos)
     QZ_SKIP_UNLESS_CI("pdftotext (Debian poppler-utils) is needed");
   for (const Document& d : kDocuments) {
     SCOPED_TRACE(d.label);
-    TempHome home;
-    CompanyDb db(home.path());
-    d.prepare(home, db);
-    const std::string plain = PdfText(PrintedFile(home, db, d.now, d.record, d.number, "PDF", "pdf"));
+    const std::string plain = Printed(d, nullptr, "PDF", PdfText);
     EXPECT_TRUE(InOrder(plain, d.inOrder));
     for (const Mark& m : kMarks) {
       SCOPED_TRACE(m.name);
-      TempHome marked;
-      CompanyDb markedDb(marked.path());
-      d.prepare(marked, markedDb);
-      EndWith(markedDb, m.utf8);
-      const std::string page = PdfText(PrintedFile(marked, markedDb, d.now, d.record, d.number, "PDF", "pdf"));
+      const std::string page = Printed(d, m.utf8, "PDF", PdfText);
       EXPECT_TRUE(InOrder(page, d.inOrder));
       for (const char* reversed : {"730114", "030114", "72 :edoC"})
         EXPECT_EQ(page.find(reversed), std::string::npos) << reversed << " in:\n" << page;
@@ -115,18 +119,11 @@ TEST(DirectionalValuesJobs, PinCodesAndStateCodesReadInTheirOrderAfterAValueEndi
 TEST(DirectionalValuesJobs, TheTextExportGivesTheirCharactersNoColumn) {
   for (const Document& d : kDocuments) {
     SCOPED_TRACE(d.label);
-    TempHome home;
-    CompanyDb db(home.path());
-    d.prepare(home, db);
-    const std::string plain = ReadFile(PrintedFile(home, db, d.now, d.record, d.number, "TXT", "text"));
+    const std::string plain = Printed(d, nullptr, "TXT", ReadFile);
     ASSERT_NE(plain.find("For SHREE GANESH PHARMA DISTRIBUTORS\r\n"), std::string::npos) << plain;
     for (const Mark& m : kMarks) {
       SCOPED_TRACE(m.name);
-      TempHome marked;
-      CompanyDb markedDb(marked.path());
-      d.prepare(marked, markedDb);
-      EndWith(markedDb, m.utf8);
-      const std::string text = ReadFile(PrintedFile(marked, markedDb, d.now, d.record, d.number, "TXT", "text"));
+      const std::string text = Printed(d, m.utf8, "TXT", ReadFile);
       EXPECT_NE(text.find(m.utf8), std::string::npos);
       EXPECT_EQ(WithoutDirectionalFormatting(text), plain) << text;
     }
