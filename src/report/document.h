@@ -24,7 +24,8 @@ struct PlacedItem {
   enum class Kind { Text, Line, Box, Picture, Barcode };
   Kind kind = Kind::Text;
   long x = 0, y = 0, w = 0, h = 0;  // twips on the page
-  std::string text;                  // Text: what prints, lines separated by '\n' alone;
+  std::string text;                  // Text: what prints, lines separated by '\n' alone, no
+                                     // other control character (the engine's items);
                                      // Picture: file path; Barcode: the data
   Value value;                       // Text from a field: the value before formatting
   FontSpec font;

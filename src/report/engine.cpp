@@ -514,8 +514,9 @@ Block Flow::render(const PreparedSection& ps) {
     }
     if (it.text.size() > kMaxItemText && it.kind != PlacedItem::Kind::Picture) cutText(it, o);
     // Each line of a text ends the directional embeddings it opened (isolation.h): an override
-    // at the end of one line of an address does not reverse the next.
-    if (it.kind == PlacedItem::Kind::Text) it.text = ClosedLines(UnifyLineBreaks(it.text));
+    // at the end of one line of an address does not reverse the next. Its control characters
+    // are set as the exports hold them (PrintedText), before anything measures or paints it.
+    if (it.kind == PlacedItem::Kind::Text) it.text = ClosedLines(PrintedText(UnifyLineBreaks(it.text)));
     // A field of a block prints its lines as the block's rows, laid out once the band's every
     // field is known; a heading prints as it is, marked as its block's.
     if (!o.block.empty() && it.kind == PlacedItem::Kind::Text && special == Special::None) {

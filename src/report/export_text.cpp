@@ -10,6 +10,13 @@
 // The texts are the exported ones (ExportedText): the only control characters of the file are
 // its own line ends and page breaks, so that no stored value moves a column, starts a line or
 // a page, or reaches a printer the file is sent to as a command.
+//
+// The characters that only steer the bidirectional algorithm (isolation.h) stay in the file, as
+// in every other export: the isolates the engine puts around a value keep its direction from
+// reordering its neighbours in a reader that applies the algorithm, and an override the user
+// stored is the user's. They take no column: a right-aligned text ends where the same text
+// without them ends. And each line of a text closes what it opens, its last too, since on a
+// line of the grid the next field follows it where on the page it stands apart.
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +27,7 @@
 
 #include "base/error.h"
 #include "report/internal.h"
+#include "report/isolation.h"
 
 namespace qz::report {
 
@@ -28,6 +36,13 @@ namespace {
 // Columns of a line where a text may start: far beyond any paper (714 inches at 14 characters an
 // inch). A line is longer only by the texts it holds.
 constexpr long kMaxColumns = 10000;
+
+// The columns a text takes: a column for each character, none for a directional formatting
+// character (all of them in the Basic Multilingual Plane).
+int Columns(const QString& text) {
+  const auto formatting = std::count_if(text.begin(), text.end(), [](QChar c) { return DirectionalFormatting(c.unicode()); });
+  return static_cast<int>(text.size() - formatting);
+}
 
 }  // namespace
 
@@ -56,13 +71,15 @@ std::string TextGrid(const Document& doc, const ExportOptions& options) {
       long x;  // the left of its box: the order of the fields on the line
       int col;
       QString text;
+      int columns;
     };
     std::vector<std::vector<Piece>> lines;
     auto put = [&](int row, long x, int col, QString text) {
       while (text.endsWith(u' ')) text.chop(1);
       if (text.isEmpty()) return;
       if (static_cast<int>(lines.size()) <= row) lines.resize(static_cast<size_t>(row) + 1);
-      lines[static_cast<size_t>(row)].push_back(Piece{x, col, std::move(text)});
+      const int columns = Columns(text);
+      lines[static_cast<size_t>(row)].push_back(Piece{x, col, std::move(text), columns});
     };
     // A row goes as many lines below the row before as its distance holds, at least one, so
     // that rows a little taller or shorter than a line neither collide nor leave gaps.
@@ -75,12 +92,13 @@ std::string TextGrid(const Document& doc, const ExportOptions& options) {
       else r += std::max(1, static_cast<int>(std::lround((y - lastY) / lineHeight)));
       lastY = y;
       for (const PlacedItem* it : row.items) {
-        const QStringList parts = ExportedText(it->text).split('\n');
+        QStringList parts = ExportedText(ClosedLines(it->text + '\n')).split('\n');
+        parts.removeLast();  // what the line break added to close the last line
         for (int k = 0; k < parts.size(); ++k) {
           const QString& t = parts[k];
           int col = colOf(it->x);
-          if (it->align == Align::Right) col = colOf(it->x + it->w) - static_cast<int>(t.size());
-          else if (it->align == Align::Center) col = colOf(it->x + it->w / 2) - static_cast<int>(t.size()) / 2;
+          if (it->align == Align::Right) col = colOf(it->x + it->w) - Columns(t);
+          else if (it->align == Align::Center) col = colOf(it->x + it->w / 2) - Columns(t) / 2;
           put(r + k, it->x, col, t);
         }
       }
@@ -93,9 +111,11 @@ std::string TextGrid(const Document& doc, const ExportOptions& options) {
       std::stable_sort(pieces.begin(), pieces.end(),
                        [](const Piece& a, const Piece& b) { return a.x != b.x ? a.x < b.x : a.col < b.col; });
       QString line;
+      int used = 0;  // the columns the line takes so far
       for (const Piece& piece : pieces) {
-        const int col = std::max(piece.col, line.isEmpty() ? 0 : static_cast<int>(line.size()) + 1);
-        line = line.leftJustified(col, ' ') + piece.text;
+        const int col = std::max(piece.col, line.isEmpty() ? 0 : used + 1);
+        line += QString(col - used, u' ') + piece.text;
+        used = col + piece.columns;
       }
       grid.append(line);
     }

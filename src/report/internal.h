@@ -78,6 +78,15 @@ using ::qz::WriteWholeFile;
 // character, are U+FFFD. So the result is valid XML 1.0 text and holds no control character but
 // the line feed.
 QString ExportedText(std::string_view stored);
+// The text the page sets for a stored text (exported_text.cpp), by the same rule: the control
+// characters ExportedText leaves out are left out, a tab or a carriage return is a blank, and
+// every other byte stays as it is (a byte that is no UTF-8 is left for the painter, which
+// decodes it as U+FFFD). The painter must never take them itself: Qt reads U+009C as the
+// separator of a text's length variants and draws, and measures, only the first variant that
+// fits ("Cipla" of a stored "Cipla<U+009C>Ltd"), and its own PDF writes the other controls into
+// the text layer. The engine makes every text item's text with it, so the page, the preview, the
+// PDF's text layer and the exports show one text.
+std::string PrintedText(std::string_view stored);
 // The text of the character grid (the text export writes it as UTF-8).
 std::string TextGrid(const Document& doc, const ExportOptions& options);
 

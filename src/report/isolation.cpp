@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace qz::report {
@@ -96,6 +97,20 @@ std::string ClosedLines(std::string_view text) {
     out += c;
   }
   return changed ? Utf8(out) : std::string(text);
+}
+
+bool DirectionalFormatting(char32_t c) {
+  struct Range {
+    char32_t first, last;
+  };
+  static constexpr Range kBidiControls[] = {
+      {0x061C, 0x061C},  // ALM
+      {0x200E, 0x200F},  // LRM, RLM
+      {0x202A, 0x202E},  // LRE, RLE, PDF, LRO, RLO
+      {0x2066, 0x2069},  // LRI, RLI, FSI, PDI
+  };
+  return std::any_of(std::begin(kBidiControls), std::end(kBidiControls),
+                     [c](const Range& r) { return c >= r.first && c <= r.last; });
 }
 
 }  // namespace qz::report

@@ -17,6 +17,10 @@
 //   DIRECTIONAL ISOLATE for each isolate, innermost first, before the '\n'. A text whose lines
 //   close what they open is returned as it is.
 // - Both read UTF-8 and write UTF-8; text that is only ASCII is never changed and costs one pass.
+// - DirectionalFormatting(c) tells the characters that only steer the bidirectional algorithm
+//   (Unicode's Bidi_Control): ARABIC LETTER MARK, the LEFT-TO-RIGHT and RIGHT-TO-LEFT MARKs, the
+//   embeddings and overrides with their POP DIRECTIONAL FORMATTING, the isolates with their POP
+//   DIRECTIONAL ISOLATE. They show nothing and take no room.
 #pragma once
 
 #include <string>
@@ -26,5 +30,6 @@ namespace qz::report {
 
 std::string IsolatedPart(std::string_view part);
 std::string ClosedLines(std::string_view text);
+bool DirectionalFormatting(char32_t c);
 
 }  // namespace qz::report

@@ -151,8 +151,9 @@ QImage Document::pageImage(int index0, double dpi) const {
 long TextWidth(const FontSpec& font, std::string_view text) {
   EnsureGuiApplication();
   const QFontMetricsF metrics(PaintFont(font));
+  const std::string set = PrintedText(UnifyLineBreaks(text));
   qreal widest = 0;
-  for (const QString& line : QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).split(u'\n'))
+  for (const QString& line : QString::fromUtf8(set.data(), static_cast<qsizetype>(set.size())).split(u'\n'))
     widest = std::max(widest, metrics.horizontalAdvance(line));
   return static_cast<long>(std::ceil(widest));
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QString>
+
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -8,8 +10,10 @@
 
 #include "base/error.h"
 #include "base/text.h"
+#include "placed_items.h"
 #include "report/document.h"
 #include "report/internal.h"
+#include "report/isolation.h"
 #include "report/report.h"
 #include "sample.h"
 #include "support/fixture.h"
@@ -209,6 +213,55 @@ TEST(Export, TextKeepsEveryFieldWholeAndApart) {
   // figure ending where its box ends (900 twips: column 9).
   EXPECT_EQ(lines[1].rfind("30042019", 0), 0u);
   EXPECT_EQ(lines[2].find("28163.00"), 1u);
+}
+
+// The text export gives the characters that only steer the bidirectional algorithm no column,
+// and keeps them: a field holding them, left-aligned with a field close after it and
+// right-aligned, stands in the grid where the same field without them stands, and the grid read
+// without them is the grid of the plain texts. What a field opens it closes before the next field
+// of its grid line.
+TEST(Export, TextGivesDirectionalFormattingNoColumn) {
+  struct Case {
+    const char* name;
+    std::string text, plain;
+    std::string closedAs = "";  // where set, the grid holds the field so ended
+  };
+  const std::string fsi = "\u2068", pdi = "\u2069", rlo = "\u202E", pdf = "\u202C";
+  const Case cases[] = {
+      {"isolated by the engine", fsi + "SHREE GANESH PHARMA" + pdi, "SHREE GANESH PHARMA"},
+      {"isolated, with an override left open", fsi + "SHREE GANESH PHARMA" + rlo + pdi, "SHREE GANESH PHARMA"},
+      {"an override left open", "SHREE GANESH PHARMA" + rlo, "SHREE GANESH PHARMA", "SHREE GANESH PHARMA" + rlo + pdf},
+      {"an isolate left open", "SHREE GANESH PHARMA\u2067", "SHREE GANESH PHARMA", "SHREE GANESH PHARMA\u2067" + pdi},
+      {"embeddings", "\u202ASHREE\u202C \u202BGANESH\u202C \u202DPHARMA\u202C", "SHREE GANESH PHARMA"},
+      {"isolates", "\u2066SHREE\u2069 GANESH PHARMA", "SHREE GANESH PHARMA"},
+      {"marks", "\u200ESHREE\u200F GANESH\u061C PHARMA", "SHREE GANESH PHARMA"},
+      {"lines", fsi + "SHREE GANESH" + rlo + pdf + "\nPHARMA" + rlo + pdi, "SHREE GANESH\nPHARMA"},
+  };
+  auto grid = [](const std::string& text) {
+    Page page;
+    page.width = 11906, page.height = 16838;
+    // 14 columns to the inch: the left field from column 0, the next from column 20 (2100
+    // twips); the right-aligned field ends at column 58 (6000 twips).
+    page.items = {placed::Text(0, 0, 2000, 460, text), placed::Text(2100, 0, 800, 230, "411030"),
+                  placed::Text(3000, 0, 3000, 460, "For " + text, Align::Right)};
+    return TextGrid(Document({page}), ExportOptions{});
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string with = grid(c.text);
+    QString without;
+    for (QChar ch : QString::fromStdString(with))
+      if (!DirectionalFormatting(ch.unicode())) without += ch;
+    EXPECT_EQ(without.toStdString(), grid(c.plain)) << with;
+    for (QChar ch : QString::fromStdString(c.text)) {
+      if (DirectionalFormatting(ch.unicode())) {
+        EXPECT_NE(with.find(QString(ch).toStdString()), std::string::npos);
+      }
+    }
+    if (!c.closedAs.empty()) {
+      EXPECT_NE(with.find(c.closedAs + " 411030"), std::string::npos) << with;
+    }
+  }
 }
 
 TEST(Export, AnExportThatMakesNoFileIsAFailure) {

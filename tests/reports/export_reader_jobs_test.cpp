@@ -380,7 +380,7 @@ struct StoredBytes {
 };
 const StoredBytes kNoPlainText[] = {
     {"company", "name", "sectorid=1", "SHREE GANESH\0 PHARMA DISTRIBUTORS"sv},
-    {"party", "pname", "pcode=401", "Cipla\f Ltd"sv},
+    {"party", "pname", "pcode=401", "Cipla\f\xC2\x9C Ltd"sv},  // U+009C, which Qt takes for the end of a first length variant
     {"party", "address1", "pcode=401", "Caf\xE9 Lane"sv},
     {"party", "address2", "pcode=401", "Lower\x85Parel"sv},
     {"party", "city", "pcode=401", "MUM\xED\xA0\x80"
