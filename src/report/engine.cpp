@@ -1363,6 +1363,11 @@ class Paginator {
       if (ps.section->kind == SectionKind::PageFooter && !ps.section->suppress) footers_.push_back(&ps);
     }
     for (const auto& t : report.runningTotals()) hasPageTotals_ = hasPageTotals_ || t.resetGroup < 0;
+    // Only a report whose bands keep with others or hold kept groups places bands in chains.
+    for (const auto& s : report.sections()) {
+      keeping_ = keeping_ || s.keepWithNext || s.keepWithPrevious;
+      for (const auto& o : s.objects) keeping_ = keeping_ || !o.keep.empty();
+    }
   }
 
   std::shared_ptr<const Document> run() {
@@ -1375,19 +1380,13 @@ class Paginator {
           if (full_) return;  // the report reached its page bound: the rest is left out
           const Section& s = *ps.section;
           const Flow::BandMarks marks = flow_.marksFor(ps);
-          // Bands kept together form a chain: a band kept with the next, the band after it; a
-          // band kept with the previous, the band before it; the bands of a kept group and those
-          // between them. A forced page break ends the chain.
-          const Section* before = chain_.empty() ? nullptr : chain_.back().band->section;
-          const bool linked = before && !s.newPageBefore && !s.resetPageNumber && !before->newPageAfter &&
-                              (before->keepWithNext || s.keepWithPrevious || marks.continues);
-          if (!linked) chain_.clear();
+          if (!linked(s, marks)) chain_.clear();
           if (s.newPageBefore && open_ && !fresh()) closePage();
           // A page is opened by the first band that goes on it, so that its header shows that
           // band's row, and a break after the last band leaves no empty page.
           if (!open_) openPage();
           if (full_) return;
-          if (chain_.empty()) {
+          if (keeping_ && chain_.empty()) {
             start_ = checkpoint();
             retried_ = false;
             keepPages_.clear();
@@ -1409,23 +1408,9 @@ class Paginator {
             b = flow_.render(ps);
           }
           Flow::applyMarks(b, marks);
-          chain_.push_back(Chained{&ps, b});
-          placeChained(chain_.size() - 1, std::move(b));
-          if (chain_.size() > 1 && !retried_ && !start_.fresh && !chainHolds() &&
-              !(hasPageTotals_ && chainHasDetails())) {
-            // The chain broke where it must not: it starts again on a page of its own, once.
-            retried_ = true;
-            rollBack(start_);
-            closePage();
-            openPage();
-            if (!full_ && chain_.front().band->section->resetPageNumber) pageRuns_.back() = ++runCounter_;
-            keepPages_.clear();
-            for (size_t k = 0; k < chain_.size() && !full_; ++k) {
-              if (!open_) openPage();
-              placeChained(k, Block(chain_[k].block));
-            }
-            if (full_) return;
-          }
+          if (keeping_) placeInChain(ps, std::move(b));
+          else place(std::move(b));
+          if (full_) return;
           // The page is closed at once, so that its footer shows the group's last row.
           if (s.newPageAfter) closePage();
         },
@@ -1523,6 +1508,37 @@ class Paginator {
     if (hasPageTotals_) {
       flow_.ev().restoreTotals(c.totals);
       committedPage_ = c.committed;
+    }
+  }
+
+  // Bands kept together form a chain: a band kept with the next, the band after it; a band kept
+  // with the previous, the band before it; the bands of a kept group and those between them. A
+  // forced page break ends the chain.
+  bool linked(const Section& s, const Flow::BandMarks& marks) const {
+    if (chain_.empty()) return false;
+    const Section& before = *chain_.back().band->section;
+    return !s.newPageBefore && !s.resetPageNumber && !before.newPageAfter &&
+           (before.keepWithNext || s.keepWithPrevious || marks.continues);
+  }
+
+  // Places a band as the last of the chain. Where it does not stand with the band before it as
+  // they keep, or a kept group of the chain breaks, the chain starts again on a page of its own,
+  // once.
+  void placeInChain(const PreparedSection& ps, Block&& b) {
+    chain_.push_back(Chained{&ps, b});
+    placeChained(chain_.size() - 1, std::move(b));
+    if (chain_.size() < 2 || retried_ || full_ || start_.fresh || chainHolds() ||
+        (hasPageTotals_ && chainHasDetails()))
+      return;
+    retried_ = true;
+    rollBack(start_);
+    closePage();
+    openPage();
+    if (!full_ && chain_.front().band->section->resetPageNumber) pageRuns_.back() = ++runCounter_;
+    keepPages_.clear();
+    for (size_t k = 0; k < chain_.size() && !full_; ++k) {
+      if (!open_) openPage();
+      placeChained(k, Block(chain_[k].block));
     }
   }
 
@@ -1766,6 +1782,7 @@ class Paginator {
   std::vector<PageHeading> pageHeadings_;
   std::vector<std::vector<PageHeading>> dropped_;  // per page: its page headers left out
   std::vector<size_t> bodyEnds_;                   // per page: where its page footer's items begin
+  bool keeping_ = false;                           // some band keeps with another or holds a kept group
   std::vector<Chained> chain_;                     // the bands kept together placed last
   Checkpoint start_;                               // before the chain's first band
   bool retried_ = false;                           // the chain was placed again once
