@@ -95,6 +95,33 @@ TEST(PageKeeping, TheTotalRowTakesTheLastLineAlong) {
   }
 }
 
+// Page totals count each line on the page where it stands, as it was laid out there: on a report
+// that keeps them the last line is not taken back to the next page, and each page's footer sums
+// its own lines. 15 lines of 10.00 fill the first page; the Total row goes on alone.
+TEST(PageKeeping, PageTotalsKeepTheLinesWhereTheyStand) {
+  test::TempHome home;
+  std::string layout = Layout(0, R"(  <section kind="report-footer" height="400" keep-with-previous="1">
+    <text name="Total" left="0" top="60" width="3000" height="250">Total</text>
+  </section>
+)");
+  const std::string footer = R"(<field name="PageNo" left="0" top="0" width="3000" height="250" size="8">PageNofM</field>)";
+  ASSERT_NE(layout.find(footer), std::string::npos);
+  layout.replace(layout.find(footer), footer.size(),
+                 footer + R"(<field name="PageSum" left="4000" top="0" width="3000" height="250" size="8" format="0.00">{#pagesum}</field>)");
+  const std::string section = R"(  <section kind="report-header")";
+  layout.insert(layout.find(section), R"(  <total name="pagesum" field="{doc.b}" reset="-1"/>
+)");
+  auto r = Report::fromXml(layout, "pagetotals.rpt");
+  std::vector<std::vector<Value>> rows;
+  for (int i = 1; i <= 15; ++i) rows.push_back({Value(1), Value("line" + std::to_string(i)), Value(10.0)});
+  r->table(1).bind(db::Recordset({"no", "a", "b"}, rows));
+  auto doc = r->render();
+  ASSERT_EQ(doc->pageCount(), 2);
+  EXPECT_EQ(PageOf(*doc, "line15"), 0);
+  EXPECT_EQ(PageOf(*doc, "150.00"), 0);  // 15 x 10.00
+  EXPECT_EQ(PageOf(*doc, "Total"), 1);
+}
+
 // 13 lines leave 2098 twips: a caption of 500 fits, the table of 1800 under it (printing to its
 // foot) does not. Kept
 // with the next band, the caption goes over with the table.
