@@ -56,6 +56,11 @@ std::string SafeFileName(std::string_view text) {
   return out;
 }
 
+std::string ExportFileName(const ExportKind& kind, std::string_view baseName) {
+  std::string name = StripExportName(baseName);
+  return (kind.safeName ? SafeFileName(name) : name) + std::string(kind.extension);
+}
+
 Value ToReportUnits(const Value& v) {
   try {
     if (v.isNull()) return Value();

@@ -38,6 +38,9 @@ const ExportKind* ExportKindOf(int32_t kind);
 std::string StripExportName(std::string_view name);
 // No apostrophes; every character but ASCII letters, digits and "_" becomes "_".
 std::string SafeFileName(std::string_view text);
+// The file name the output step gives an export of the kind: the base name through
+// StripExportName, and SafeFileName where the kind asks for it, then the kind's extension.
+std::string ExportFileName(const ExportKind& kind, std::string_view baseName);
 // The number at the start of the value times 196 (report units), a Double; Null gives Empty.
 Value ToReportUnits(const Value& v);
 // True when the file exists: a name relative to ReportFolder, or an absolute path. Only regular
@@ -122,8 +125,7 @@ Value OutputReportT(Job& job, R& report, int32_t& kind, Value& baseName,
   const ExportKind* ek = ExportKindOf(kind);
   if (!ek) return Value();
   try {
-    name = ek->safeName ? SafeFileName(name) + std::string(ek->extension)
-                        : name + std::string(ek->extension);
+    name = ExportFileName(*ek, name);
     baseName = Value(name);
   } catch (const std::exception& e) {
     skip(e);

@@ -123,6 +123,17 @@ std::string AmountInWords(double amount) {
   return "Rupees " + RupeeWords(s) + " Only.";
 }
 
+std::string AmountInWordsForReports(double amount) {
+  const Split s = SplitAmount(amount);
+  const std::string minus = s.negative ? "Minus " : "";
+  // NumberToWords puts a blank before every word, the first included.
+  const std::string rupees = NumberToWords(s.rupees), paise = NumberToWords(double(s.paise));
+  if (rupees.empty() && !paise.empty()) return minus + "Paise" + paise + " Only.";
+  std::string words = "Rupees " + minus + (rupees.empty() ? "Zero" : rupees.substr(1));
+  if (!paise.empty()) words += " and Paise" + paise;
+  return words + " Only.";
+}
+
 std::string AmountInWordsPlain(double amount) {
   Split s = SplitAmount(amount);
   if (s.paise != 0) return RupeeWords(s) + " and " + NumberToWords(double(s.paise)) + ".";

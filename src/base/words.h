@@ -1,5 +1,6 @@
 // Amounts in words, Indian grouping (Crore, Lakh, Thousand, Hundred), each word preceded by a
-// blank. Used by the text printers and by the report engine's formula function.
+// blank. Used by the text printers and by the report engine's formula function; the text
+// printers' forms keep their blanks byte for byte, the reports have a form of their own.
 //
 // The amount forms round to paise first (half away from zero on the decimal value), so .995
 // carries into the rupees; a negative amount is worded as its absolute value after " Minus".
@@ -23,6 +24,12 @@ std::string NumberToWords(double n);
 // "Rupees <words> and Paise <words> Only.", or "Rupees <words> Only." without paise
 // (0 gives "Rupees  Only.").
 std::string AmountInWords(double amount);
+
+// The form reports print: one blank between words and none at either end. "Rupees <words> and
+// Paise <words> Only.", "Rupees <words> Only." without paise, "Paise <words> Only." below one
+// rupee, "Rupees Zero Only." for 0; a negative amount has "Minus" before its first number word
+// ("Rupees Minus Five Only.") or, below one rupee, before "Paise".
+std::string AmountInWordsForReports(double amount);
 
 // "<words> and <words>." with paise, "<words>" alone without them (0 gives "").
 std::string AmountInWordsPlain(double amount);

@@ -15,6 +15,7 @@
 #include <QStyleOptionGraphicsItem>
 
 #include "base/error.h"
+#include "base/paths.h"
 #include "base/text.h"
 #include "report/report.h"
 
@@ -232,6 +233,7 @@ ReportDesigner::ReportDesigner(QWidget* parent) : QWidget(parent) {
 
 void ReportDesigner::setReport(ReportPtr report) {
   report_ = std::move(report);
+  unsavedEdits_ = false;
   reload();
 }
 
@@ -364,6 +366,7 @@ void ReportDesigner::objectGeometryChanged(ObjectItem* item) {
 }
 
 void ReportDesigner::layoutChangedInModel() {
+  unsavedEdits_ = true;
   if (report_) report_->discardSavedData();
   emit layoutChanged();
 }
@@ -419,6 +422,8 @@ void ReportDesigner::applyPanel() {
 void ReportDesigner::save(const std::string& path) {
   if (!report_) throw Error(ErrorKind::ReportEngine, "The designer has no report to save");
   report_->save(path);
+  if (!FileExists(path)) throw Error(ErrorKind::FileIo, "The file was not written: " + path);
+  unsavedEdits_ = false;
 }
 
 }  // namespace qz::desktop

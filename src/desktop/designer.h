@@ -4,6 +4,10 @@
 // side panel. Every change goes straight into the report's layout (so the viewer shows it after
 // a refresh); save writes the layout file.
 //
+// The designer knows whether the layout holds edits that no save has written (an editor's
+// "modified" state): every edit sets it, a save that wrote the file clears it, and so does a new
+// report.
+//
 // Scene units are twips of the band (the layout's own units): an object's scene position inside
 // its band is its left and top.
 #pragma once
@@ -56,9 +60,11 @@ class ReportDesigner : public QWidget {
   void setSelectedSectionHeight(long height);
   void setSelectedSectionName(const std::string& name);
 
-  // Writes the layout to `path`; throws qz::Error when there is no report or the file cannot be
+  // Writes the layout to `path`; throws qz::Error when there is no report or the file was not
   // written.
   void save(const std::string& path);
+  // Edits made since the report was set or last saved.
+  bool hasUnsavedEdits() const { return unsavedEdits_; }
 
   QGraphicsScene* scene() const { return scene_; }
 
@@ -83,6 +89,7 @@ class ReportDesigner : public QWidget {
   QLineEdit* text_;
   QSpinBox *left_, *top_, *width_, *height_;
   bool updatingPanel_ = false;
+  bool unsavedEdits_ = false;
 };
 
 }  // namespace qz::desktop

@@ -77,6 +77,7 @@ void PreviewReport(Desktop& desktop, const ReportPtr& report, const PreviewOptio
   desktop.SetCurrentReport(report);
   if (options.designer) form.SetDesignerReport(report);
   form.SetReportSource(report);
+  form.SetExportPath(options.exportPath);
   form.ViewReport();
   if (options.zoom) form.SetZoom(1);
   if (options.waitLoop) {

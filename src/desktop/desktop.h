@@ -7,11 +7,11 @@
 //   its viewer, designer and WhatsApp share);
 // - the unattended desktop, used when QUZPRTWN_UNATTENDED=1, or when the variable is unset and
 //   neither DISPLAY nor WAYLAND_DISPLAY is set. It never waits for a person: every message box is
-//   traced with its title and text and answered OK (No where Yes/No is offered); the input box
-//   gives its default text; the save dialog is cancelled; printer set-up is accepted unchanged; the
-//   preview renders every page, closes at once and sets the preview-closed flag; the designer never
-//   opens; no file or address is opened, and the clipboard, window activation and keystrokes are
-//   traced and skipped.
+//   traced with its title and text and answered OK (No where Yes/No is offered, Discard where
+//   Save/Discard is); the input box gives its default text; the save dialog is cancelled; printer
+//   set-up is accepted unchanged; the preview renders every page, closes at once and sets the
+//   preview-closed flag; the designer never opens; no file or address is opened, and the
+//   clipboard, window activation and keystrokes are traced and skipped.
 // QUZPRTWN_UNATTENDED=0 forces the Qt desktop (GUI tests under the offscreen platform or Xvfb).
 //
 // The desktop object lives in the job context: the run settings are handed to it, never read from
@@ -20,6 +20,7 @@
 // designer's saves of "Vy_TempReport.rpt", on which the copy-back of a report routine depends.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -44,9 +45,10 @@ struct RunSettings {
   std::string printerName;     // the printer the print button looks for
 };
 
-enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+// SaveDiscardCancel is an editor's question on closing with unsaved changes.
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, SaveDiscardCancel };
 enum class Icon { None, Information, Question, Exclamation, Critical };
-enum class Answer { Ok, Cancel, Yes, No };
+enum class Answer { Ok, Cancel, Yes, No, Save, Discard };
 
 // A save dialog. The filter is written "Description|pattern|Description|pattern".
 struct SaveDialog {
@@ -56,6 +58,13 @@ struct SaveDialog {
   std::string fileName;          // proposed path
   bool overwritePrompt = true;
   bool pathMustExist = true;
+};
+
+// The answer of a save dialog: the path and the "Files of type" entry chosen (0 the first of the
+// filter).
+struct SavedFile {
+  std::string path;
+  size_t type = 0;
 };
 
 // The printer a report prints on, and its paper, as printer set-up shows and returns them.
@@ -83,7 +92,7 @@ class Desktop {
   virtual std::string InputBox(std::string_view prompt, std::string_view title,
                                std::string_view defaultText) = 0;
   // A save dialog; nullopt when cancelled (the unattended desktop always cancels).
-  virtual std::optional<std::string> SaveFileDialog(const SaveDialog& dialog) = 0;
+  virtual std::optional<SavedFile> SaveFileDialog(const SaveDialog& dialog) = 0;
   // Printer set-up, owned by the preview window; false when cancelled. The unattended desktop
   // accepts the choice unchanged.
   virtual bool PrinterSetup(PrinterChoice& choice) = 0;
@@ -167,6 +176,10 @@ class VY_FrmReport {
   virtual int CurrentPage() const = 0;
   virtual void ShowPage(int page) = 0;
 
+  // The file the viewer's Export button proposes (a path; empty: "Report.pdf" in the current
+  // folder).
+  virtual void SetExportPath(std::string path) = 0;
+
   // Designer (`CRDesignerCtrl1`): the report whose layout it edits.
   virtual void SetDesignerReport(ReportPtr report) = 0;
 
@@ -183,10 +196,13 @@ struct PreviewOptions {
   bool designer = true;      // the manual journal gives the designer no report
   bool waitLoop = false;     // the sale invoice report of the "QUZW" mode waits in a loop
   std::string caption = "Print Preview";
+  // The file the Export button proposes: the document's own name as the job's PDF export names
+  // it, in the folder of the job's exports (the routine sets it; empty: "Report.pdf").
+  std::string exportPath{};
 };
 
 // The preview contract of the report routines: caption, report kept for the print button, viewer
-// and designer set up, modal show or the non-blocking show with the wait loop (events run,
+// and designer set up, the export's proposed file, modal show or the non-blocking show with the wait loop (events run,
 // 10 ms pause per turn, until PreviewClosed), then the window released.
 void PreviewReport(Desktop& desktop, const ReportPtr& report, const PreviewOptions& options = {});
 

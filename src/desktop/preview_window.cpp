@@ -170,6 +170,7 @@ int PreviewWindow::PageCount() const { return viewer_->pageCount(); }
 int PreviewWindow::CurrentPage() const { return viewer_->currentPage(); }
 void PreviewWindow::ShowPage(int page) { viewer_->showPage(page); }
 void PreviewWindow::SetDesignerReport(ReportPtr report) { designer_->setReport(std::move(report)); }
+void PreviewWindow::SetExportPath(std::string path) { viewer_->setExportPath(std::move(path)); }
 
 void PreviewWindow::ShowModal() {
   if (unloaded_) return;
@@ -187,15 +188,30 @@ void PreviewWindow::Show() {
 
 void PreviewWindow::Unload() {
   if (unloaded_) return;
-  if (isVisible())
-    reject();
-  else
-    FinishUnload();
+  CloseWindow();
 }
 
 void PreviewWindow::reject() {
-  QDialog::reject();
+  if (MayClose()) CloseWindow();
+}
+
+void PreviewWindow::CloseWindow() {
+  if (isVisible()) QDialog::reject();
   FinishUnload();
+}
+
+bool PreviewWindow::MayClose() {
+  if (!designer_->hasUnsavedEdits()) return true;
+  switch (desktop_.MsgBox("Save report changes before closing?", Buttons::SaveDiscardCancel,
+                          Icon::Question, kDesignerTitle)) {
+    case Answer::Save:
+      // A save that failed has said so; the edits stay, and so does the window.
+      return SaveDesignerTo(TempReportPath(desktop_.settings()));
+    case Answer::Discard:
+      return true;
+    default:
+      return false;
+  }
 }
 
 void PreviewWindow::keyPressEvent(QKeyEvent* e) {
@@ -312,25 +328,25 @@ void PreviewWindow::DesignerClick() {
   unsetCursor();
 }
 
-void PreviewWindow::SaveDesignerTo(const std::string& path, const std::string& confirmation) {
+bool PreviewWindow::SaveDesignerTo(const std::string& path) {
   try {
     designer_->save(path);
-    if (!FileExists(path)) throw Error(ErrorKind::FileIo, "The file was not written: " + path);
   } catch (const std::exception& e) {
     // A failed save is said so, never confirmed.
     desktop_.MsgBox("Unable to save report: " + std::string(e.what()), Buttons::Ok,
                     Icon::Exclamation, kDesignerTitle);
-    return;
+    return false;
   }
   desktop_.RecordDesignerSave(path);
-  desktop_.MsgBox(confirmation, Buttons::Ok, Icon::Information, kDesignerTitle);
+  return true;
 }
 
 void PreviewWindow::SaveClick() {
   if (desktop_.MsgBox("Save report changes?", Buttons::YesNo, Icon::Question, kDesignerTitle) !=
       Answer::Yes)
     return;
-  SaveDesignerTo(TempReportPath(desktop_.settings()), "Report changes saved.");
+  if (SaveDesignerTo(TempReportPath(desktop_.settings())))
+    desktop_.MsgBox("Report changes saved.", Buttons::Ok, Icon::Information, kDesignerTitle);
 }
 
 void PreviewWindow::SaveAsClick() {
@@ -341,15 +357,17 @@ void PreviewWindow::SaveAsClick() {
   d.fileName = JoinPath(desktop_.settings().reportFolder, "ReportCopy.rpt");
   d.overwritePrompt = true;
   d.pathMustExist = true;
-  std::optional<std::string> chosen = desktop_.SaveFileDialog(d);
+  std::optional<SavedFile> chosen = desktop_.SaveFileDialog(d);
   if (!chosen) return;  // cancelled: nothing shown, nothing saved
-  std::string name = Trim(*chosen);
+  std::string name = Trim(chosen->path);
   if (name.empty()) return;
   if (LCase(Right(name, 4)) != ".rpt") name += ".rpt";
-  SaveDesignerTo(name, "Report saved as:\r\n" + name);
+  if (SaveDesignerTo(name))
+    desktop_.MsgBox("Report saved as:\r\n" + name, Buttons::Ok, Icon::Information, kDesignerTitle);
 }
 
 void PreviewWindow::RejectClick() {
+  if (!MayClose()) return;
   Step("Command3_Click", 1, [this] { viewer_->refresh(false); });
   frame2_->hide();
   Unload();

@@ -56,15 +56,18 @@ class PreviewWindow : public QDialog, public VY_FrmReport {
   int CurrentPage() const override;
   void ShowPage(int page) override;
   void SetDesignerReport(ReportPtr report) override;
+  void SetExportPath(std::string path) override;
   void ShowModal() override;
   void Show() override;
+  // The routine's unload: the window closes without a question.
   void Unload() override;
 
   // The buttons, as the user presses them.
   void DesignerClick();  // Command1 "&DESIGNER"
   void SaveClick();      // Command2 "&Save"
   void SaveAsClick();    // Command5 "Save &As"
-  void RejectClick();    // Command3 "&Reject"
+  // Command3 "&Reject"; with unsaved designer edits it first asks (Save, Discard, Cancel).
+  void RejectClick();
   void PreviewClick();   // Command4 "&Preview"
   void ShareClick();     // cmdWhatsAppShare
   // The viewer's print button: the printer named in the job, the report's paper kept, the
@@ -90,8 +93,7 @@ class PreviewWindow : public QDialog, public VY_FrmReport {
   void resizeEvent(QResizeEvent* event) override;
   // Restored from minimised: laid out again (a resize while minimised moved nothing).
   void changeEvent(QEvent* event) override;
-  // Every way of closing (Reject, the close box, the routine's unload) comes here: the window
-  // unloads.
+  // The close box: the window unloads, after the question on unsaved designer edits.
   void reject() override;
   // Escape closes nothing: a slip of the key must not lose the designer's unsaved changes.
   void keyPressEvent(QKeyEvent* event) override;
@@ -101,7 +103,14 @@ class PreviewWindow : public QDialog, public VY_FrmReport {
   void SetTopMost(bool on);
   void FirstActivation();
   void LayOut();
-  void SaveDesignerTo(const std::string& path, const std::string& confirmation);
+  // Writes the designer's layout and records the save (the copy-back rule); a failure is said
+  // in a message box. True when written.
+  bool SaveDesignerTo(const std::string& path);
+  // With unsaved designer edits, asks whether to save them: Save (saved and recorded as the Save
+  // button does; a failed save keeps the window), Discard, Cancel. True when the window may close.
+  bool MayClose();
+  // Hides the window and unloads it.
+  void CloseWindow();
   void FinishUnload();
 
   Desktop& desktop_;

@@ -167,13 +167,23 @@ Answer QtDesktop::MsgBox(std::string_view text, Buttons buttons, Icon icon,
     case Buttons::OkCancel: sb = QMessageBox::Ok | QMessageBox::Cancel; break;
     case Buttons::YesNo: sb = QMessageBox::Yes | QMessageBox::No; break;
     case Buttons::YesNoCancel: sb = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
+    case Buttons::SaveDiscardCancel:
+      sb = QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
+      break;
   }
   QMessageBox box(qi, Q(title), Q(text), sb, DialogParent());
+  // Enter saves: the answer that loses nothing.
+  if (buttons == Buttons::SaveDiscardCancel) box.setDefaultButton(QMessageBox::Save);
   switch (box.exec()) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;
     case QMessageBox::Cancel: return Answer::Cancel;
-    default: return buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
+    case QMessageBox::Save: return Answer::Save;
+    case QMessageBox::Discard: return Answer::Discard;
+    default:
+      return buttons == Buttons::YesNo              ? Answer::No
+             : buttons == Buttons::SaveDiscardCancel ? Answer::Cancel
+                                                     : Answer::Ok;
   }
 }
 
@@ -185,11 +195,12 @@ std::string QtDesktop::InputBox(std::string_view prompt, std::string_view title,
   return ok ? s.toStdString() : std::string();
 }
 
-std::optional<std::string> QtDesktop::SaveFileDialog(const SaveDialog& d) {
+std::optional<SavedFile> QtDesktop::SaveFileDialog(const SaveDialog& d) {
   QFileDialog dialog(DialogParent(), Q(d.title));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilter(Q(QtNameFilter(d.filter)));
+  const QStringList types = Q(QtNameFilter(d.filter)).split(";;");
+  dialog.setNameFilters(types);
   dialog.setDefaultSuffix(Q(d.defaultExtension));
   // A name typed without an extension takes the one of the type chosen ("*.*": the default).
   QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
@@ -204,7 +215,9 @@ std::optional<std::string> QtDesktop::SaveFileDialog(const SaveDialog& d) {
     dialog.selectFile(proposed.fileName());
   }
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return dialog.selectedFiles().front().toStdString();
+  const qsizetype type = types.indexOf(dialog.selectedNameFilter());
+  return SavedFile{dialog.selectedFiles().front().toStdString(),
+                   type > 0 ? static_cast<size_t>(type) : 0};
 }
 
 namespace {

@@ -31,7 +31,7 @@ class QtDesktop : public Desktop {
                 std::string_view title) override;
   std::string InputBox(std::string_view prompt, std::string_view title,
                        std::string_view defaultText) override;
-  std::optional<std::string> SaveFileDialog(const SaveDialog& dialog) override;
+  std::optional<SavedFile> SaveFileDialog(const SaveDialog& dialog) override;
   bool PrinterSetup(PrinterChoice& choice) override;
   bool PrintDialog(report::PrintSettings& print) override;
   bool OpenFile(const std::string& path) override;

@@ -29,6 +29,7 @@ class UnattendedPreview : public VY_FrmReport {
   int PageCount() const override { return pages_; }
   int CurrentPage() const override { return pages_ > 0 ? 1 : 0; }
   void ShowPage(int) override {}
+  void SetExportPath(std::string) override {}  // nobody presses Export
   void SetDesignerReport(ReportPtr) override {}  // the designer never opens
 
   void ShowModal() override { RenderAndClose(); }
@@ -82,6 +83,7 @@ const char* ButtonsName(Buttons b) {
     case Buttons::OkCancel: return "OK/Cancel";
     case Buttons::YesNo: return "Yes/No";
     case Buttons::YesNoCancel: return "Yes/No/Cancel";
+    case Buttons::SaveDiscardCancel: return "Save/Discard/Cancel";
   }
   return "";
 }
@@ -94,10 +96,10 @@ class UnattendedDesktop : public Desktop {
 
   Answer MsgBox(std::string_view text, Buttons buttons, Icon, std::string_view title) override {
     bool yesNo = buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel;
-    Answer a = yesNo ? Answer::No : Answer::Ok;
+    bool discard = buttons == Buttons::SaveDiscardCancel;
     Trace("MsgBox \"" + std::string(title) + "\": " + std::string(text) + " [" +
-          ButtonsName(buttons) + "] -> " + (yesNo ? "No" : "OK"));
-    return a;
+          ButtonsName(buttons) + "] -> " + (yesNo ? "No" : discard ? "Discard" : "OK"));
+    return yesNo ? Answer::No : discard ? Answer::Discard : Answer::Ok;
   }
   std::string InputBox(std::string_view prompt, std::string_view title,
                        std::string_view defaultText) override {
@@ -105,7 +107,7 @@ class UnattendedDesktop : public Desktop {
           std::string(defaultText) + "\"");
     return std::string(defaultText);
   }
-  std::optional<std::string> SaveFileDialog(const SaveDialog& d) override {
+  std::optional<SavedFile> SaveFileDialog(const SaveDialog& d) override {
     Trace("Save dialog \"" + d.title + "\" (" + d.fileName + ") -> cancelled");
     return std::nullopt;
   }

@@ -12,8 +12,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "base/paths.h"
 #include "base/text.h"
 #include "base/trace.h"
+#include "desktop/export_choice.h"
 #include "desktop/pages.h"
 #include "report/report.h"
 
@@ -28,15 +30,6 @@ struct ZoomChoice {
 constexpr ZoomChoice kZooms[] = {{"Page Width", 1}, {"Whole Page", 2}, {"50%", 50},
                                  {"75%", 75},       {"100%", 100},     {"150%", 150},
                                  {"200%", 200}};
-
-struct ExportKind {
-  const char* extension;
-  report::ExportFormat format;
-};
-constexpr ExportKind kExports[] = {{".pdf", report::ExportFormat::Pdf},
-                                   {".xls", report::ExportFormat::Excel},
-                                   {".doc", report::ExportFormat::Word},
-                                   {".txt", report::ExportFormat::Text}};
 
 QToolButton* ToolButton(const QString& text, const QString& tip, QWidget* parent) {
   auto* b = new QToolButton(parent);
@@ -133,6 +126,8 @@ void ReportViewer::showPage(int page) {
   if (page < 1 || page > pages_ || page == page_) return;
   page_ = page;
   paintCurrent();
+  // A page turned to is read from its top, whatever part of the last page was in view.
+  scroll_->verticalScrollBar()->setValue(0);
 }
 
 void ReportViewer::paintCurrent() {
@@ -199,18 +194,21 @@ void ReportViewer::exportWithDialog() {
   if (!report_) return;
   SaveDialog d;
   d.title = "Export Report";
-  d.filter =
-      "PDF (*.pdf)|*.pdf|Spreadsheet (*.xls)|*.xls|Word processor (*.doc)|*.doc|Text (*.txt)|*.txt";
-  d.defaultExtension = "pdf";
-  d.fileName = "Report.pdf";
-  std::optional<std::string> name = desktop_.SaveFileDialog(d);
-  if (!name || Trim(*name).empty()) return;
-  std::string path = Trim(*name);
-  report::ExportFormat format = report::ExportFormat::Pdf;
-  for (const auto& k : kExports)
-    if (LCase(Right(path, 4)) == k.extension) format = k.format;
+  d.filter = ExportDialogFilter();
+  d.defaultExtension = ExportTypeExtension(0);
+  d.fileName = exportPath_.empty() ? std::string("Report.pdf") : exportPath_;
+  std::optional<SavedFile> chosen = desktop_.SaveFileDialog(d);
+  if (!chosen || Trim(chosen->path).empty()) return;
+  const std::string name = Trim(chosen->path);
+  const ExportTarget target = ExportTargetOf(name, chosen->type);
+  // The dialog asked about replacing the name it was given; a file under the name with the
+  // extension added is another file, and is replaced only when the person says so.
+  if (target.path != name && FileExists(target.path) &&
+      desktop_.MsgBox(target.path + " already exists.\r\nDo you want to replace it?",
+                      Buttons::YesNo, Icon::Exclamation, "Export") != Answer::Yes)
+    return;
   try {
-    report_->exportTo(format, path);
+    report_->exportTo(target.format, target.path);
   } catch (const std::exception& e) {
     desktop_.MsgBox("Unable to export the report: " + std::string(e.what()), Buttons::Ok,
                     Icon::Exclamation, "Export");

@@ -4,6 +4,8 @@
 // its own terms.
 #pragma once
 
+#include <string>
+
 #include <QWidget>
 
 #include "desktop/desktop.h"
@@ -33,6 +35,7 @@ class ReportViewer : public QWidget {
 
   int pageCount() const { return pages_; }
   int currentPage() const { return page_; }
+  // A page turned to (by any of these) is shown from its top.
   void showPage(int page);
   void firstPage() { showPage(1); }
   void previousPage() { showPage(page_ - 1); }
@@ -41,7 +44,11 @@ class ReportViewer : public QWidget {
   // The reason shown when the report could not be laid out ("" when it was).
   const QString& failure() const { return failure_; }
 
-  // The export button: the save dialog, then the engine's export by the extension chosen.
+  // The file the export button proposes (empty: "Report.pdf" in the current folder).
+  void setExportPath(std::string path) { exportPath_ = std::move(path); }
+  const std::string& exportPath() const { return exportPath_; }
+  // The export button: the save dialog, then the engine's export in the format the name asks for
+  // (desktop/export_choice.h).
   void exportWithDialog();
   // The print button.
   void clickPrint();
@@ -63,6 +70,7 @@ class ReportViewer : public QWidget {
   int page_ = 0;
   int zoom_ = 1;
   QString failure_;
+  std::string exportPath_;
   QScrollArea* scroll_;
   QLabel* canvas_;
   QLabel* pageLabel_;

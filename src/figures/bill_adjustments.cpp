@@ -5,6 +5,7 @@
 
 #include "base/convert.h"
 #include "base/error.h"
+#include "base/line_list.h"
 #include "base/trace.h"
 
 namespace qz::figures {
@@ -263,19 +264,6 @@ std::string Amount(const Value& v) {
 
 std::string DateText(const Value& v) { return v.isMissing() ? "" : Format(v, "dd/mm/yy"); }
 
-// Adds one value to a listing text: line k of every text belongs to set-off k.
-struct Column {
-  std::string& text;
-  bool emptyOnEntry;
-  explicit Column(std::string& t) : text(t), emptyOnEntry(t.empty()) {}
-  void add(const std::string& value, bool firstRow) {
-    if (firstRow && emptyOnEntry)
-      text = value;
-    else
-      text += "\r" + value;
-  }
-};
-
 }  // namespace
 
 void GetBillAdjustments(std::string_view documentNumber, int type, db::Connection& conn,
@@ -299,12 +287,11 @@ void GetBillAdjustments(std::string_view documentNumber, int type, db::Connectio
     Trace(errorTraceText(kProc, e, 1));
     return;
   }
-  Column numbers(texts.billNumbers), dates(texts.billDates), amounts(texts.billAmounts),
+  LineList numbers(texts.billNumbers), dates(texts.billDates), amounts(texts.billAmounts),
       setOffs(texts.setOffs), balances(texts.balances), entryNumbers(texts.entryNumbers),
       entryDates(texts.entryDates);
   double running = 0;
   std::map<std::string, double> runningPerBill;
-  bool first = true;
   for (; !rs.eof(); rs.moveNext()) {
     const std::string billNo = rs.field("Invno").textOrEmpty();
     const std::string bill = Amount(rs.field("BillAmt"));
@@ -312,16 +299,15 @@ void GetBillAdjustments(std::string_view documentNumber, int type, db::Connectio
     const std::string base = t->balancePerBill ? bill : Amount(rs.field("Gross"));
     double& total = t->balancePerBill ? runningPerBill[billNo] : running;
     total += Val(paid);
-    numbers.add(billNo, first);
-    dates.add(DateText(rs.field("Invdate")), first);
-    amounts.add(bill, first);
-    setOffs.add(paid, first);
-    balances.add(Format(Val(base) - total, "########0.00"), first);
+    numbers.add(billNo);
+    dates.add(DateText(rs.field("Invdate")));
+    amounts.add(bill);
+    setOffs.add(paid);
+    balances.add(Format(Val(base) - total, "########0.00"));
     if (t->entries) {
-      entryNumbers.add(rs.field("Sno").textOrEmpty(), first);
-      entryDates.add(DateText(rs.field("Sdate")), first);
+      entryNumbers.add(rs.field("Sno").textOrEmpty());
+      entryDates.add(DateText(rs.field("Sdate")));
     }
-    first = false;
   }
 }
 

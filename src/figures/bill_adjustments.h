@@ -3,9 +3,9 @@
 //
 // Contract:
 // - Reads only, through the caller's connection; the document number is bound.
-// - Line k of every text belongs to the same set-off, also when a value is empty: from the
-//   second set-off on a CR is always added before the value. A text that is not empty on entry
-//   gets a CR before its first value.
+// - Line k of every text belongs to the same set-off, also when a value is empty, and whatever
+//   a value holds: the texts are joined as base/line_list.h says (a CR before each set-off but
+//   the first of a text empty on entry; a stored number's own line breaks become blanks).
 // - A money receipt's balance is per bill: each bill's amount less what has been set off on that
 //   bill so far. Every other type's balance is the printed document's amount less all set-offs so
 //   far.

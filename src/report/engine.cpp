@@ -24,6 +24,7 @@
 #include "report/fonts.h"
 #include "report/formula.h"
 #include "report/internal.h"
+#include "report/isolation.h"
 
 namespace qz::report {
 
@@ -127,10 +128,12 @@ class Flow {
   // `title`: the title of the main report, which its subreports show too. `bodyWidth`: the width
   // its bands span (the page inside its margins, or the subreport object's width). `blocks`: the
   // last block id given in the document, shared with the subreports' flows (none: a new count).
+  // `figures`: the figure fitting of the layout run, shared the same way.
   Flow(Report& report, std::string folder, std::string title, long bodyWidth,
-       std::shared_ptr<int> blocks = nullptr)
+       std::shared_ptr<int> blocks = nullptr, std::shared_ptr<FigureFit> figures = nullptr)
       : report_(report), ev_(report), folder_(std::move(folder)), title_(std::move(title)),
-        blocks_(blocks ? std::move(blocks) : std::make_shared<int>(0)), bodyWidth_(bodyWidth) {
+        blocks_(blocks ? std::move(blocks) : std::make_shared<int>(0)),
+        figures_(figures ? std::move(figures) : std::make_shared<FigureFit>()), bodyWidth_(bodyWidth) {
     for (const auto& s : report.sections()) {
       PreparedSection ps;
       ps.section = &s;
@@ -310,6 +313,7 @@ class Flow {
   std::set<const ReportObject*> cutTraced_;
   std::set<const ReportObject*> narrowTraced_;
   std::shared_ptr<int> blocks_;
+  std::shared_ptr<FigureFit> figures_;
   long bodyWidth_ = 0;
   // Kept groups: each name once (letter case ignored) with the last band holding one of its
   // objects; per band, the groups it holds.
@@ -483,9 +487,14 @@ Block Flow::render(const PreparedSection& ps) {
     switch (o.kind) {
       case ObjectKind::Text: {
         it.kind = PlacedItem::Kind::Text;
+        // A value among other texts goes in isolated (isolation.h): it cannot reorder them.
+        const bool alone = p.refs.size() == 1 && p.literals[0].empty() && p.literals[1].empty();
         std::string t = p.literals[0];
         for (size_t i = 0; i < p.refs.size(); ++i) {
-          if (p.refs[i]) t += Display(p.refs[i]->eval(ev_), "");
+          if (p.refs[i]) {
+            const std::string value = Display(p.refs[i]->eval(ev_), "");
+            t += alone ? value : IsolatedPart(value);
+          }
           t += p.literals[i + 1];
         }
         it.text = std::move(t);
@@ -550,7 +559,9 @@ Block Flow::render(const PreparedSection& ps) {
       }
     }
     if (it.text.size() > kMaxItemText && it.kind != PlacedItem::Kind::Picture) cutText(it, o);
-    if (it.kind == PlacedItem::Kind::Text) it.text = UnifyLineBreaks(it.text);
+    // Each line of a text ends the directional embeddings it opened (isolation.h): an override
+    // at the end of one line of an address does not reverse the next.
+    if (it.kind == PlacedItem::Kind::Text) it.text = ClosedLines(UnifyLineBreaks(it.text));
     // Until the band's printing is marked (marksFor) a kept group is its index in the layout's
     // list, negative; page headers and footers keep nothing (they print on every page).
     if (!o.keep.empty() && s.kind != SectionKind::PageHeader && s.kind != SectionKind::PageFooter)
@@ -573,6 +584,7 @@ Block Flow::render(const PreparedSection& ps) {
         continue;
       }
     }
+    if (special == Special::None) (*figures_)(it);
     long growth = 0;
     if (it.kind == PlacedItem::Kind::Text && o.canGrow && !it.text.empty() &&
         (o.wrap || it.text.find('\n') != std::string::npos)) {
@@ -591,6 +603,7 @@ Block Flow::render(const PreparedSection& ps) {
     if (block.parts.empty()) continue;
     const size_t first = b.items.size();
     const BlockExtent e = LayOutBlockRows(block.parts, b.items);
+    for (size_t i = first; i < b.items.size(); ++i) (*figures_)(b.items[i]);
     placed.push_back({e.top, e.bottom, e.growth, first, b.items.size(), {}});
   }
   // The subreports' items after the band's own.
@@ -708,7 +721,7 @@ Block Flow::renderSubreport(const Prepared& p) {
       missingSubs_.insert(&o);
       return Block{};
     }
-    flow = std::make_unique<Flow>(*sub, folder_, title_, o.width, blocks_);
+    flow = std::make_unique<Flow>(*sub, folder_, title_, o.width, blocks_, figures_);
     flow->setLinkFields(o.links);
   }
   // The subreport's rows for the container's current row.

@@ -1,10 +1,16 @@
 #include "report/export_grid.h"
 
+#include <QFontMetricsF>
+#include <QRectF>
+#include <QString>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include "base/text.h"
+#include "report/internal.h"
+#include "report/pdf_text.h"
 
 namespace qz::report {
 
@@ -69,6 +75,17 @@ void SeparateRow(std::vector<GridCell>& row) {
 }
 
 bool Overlap(const GridCell& a, const GridCell& b) { return a.col0 <= b.col1 && b.col0 <= a.col1; }
+
+// The height of a cell's text as the painter sets it in the item's font: its lines, each wrapped
+// at the item's width where the item wraps.
+long TextHeightOf(const GridCell& c) {
+  EnsureGuiApplication();
+  const QFontMetricsF metrics(PaintFont(c.item->font));
+  const QRectF r = metrics.boundingRect(QRectF(0, 0, static_cast<qreal>(std::max(1L, c.item->w)), 1e7),
+                                        (c.item->wrap ? Qt::TextWordWrap : 0) | Qt::AlignLeft,
+                                        QString::fromUtf8(c.text.data(), static_cast<qsizetype>(c.text.size())));
+  return static_cast<long>(std::ceil(r.height()));
+}
 
 }  // namespace
 
@@ -185,6 +202,15 @@ Grid BuildGrid(const Document& doc, const GridFilter& wanted, long padding) {
     if (r + 1 < g.rows.size() && g.rows[r + 1].page == row.page) row.height = g.rows[r + 1].top - row.top;
     else row.height = std::max(kGridRowSnap, reach[r] - row.top);
   }
+  // A cell stopped above a cell that starts within its columns (a title whose box a copy title
+  // overlaps a few points lower) may cover rows lower than its text: its last row grows, so that
+  // a reader shows the whole text rather than a speck of it.
+  for (const GridCell& c : g.cells) {
+    long rows = 0;
+    for (size_t r = c.row0; r <= c.row1; ++r) rows += g.rows[r].height;
+    const long need = TextHeightOf(c);
+    if (rows < need) g.rows[c.row1].height += need - rows;
+  }
   return g;
 }
 
@@ -194,9 +220,13 @@ GridExtent Grid::extent() const {
   e.left = edges.front();
   e.right = edges.back();
   e.top = rows.front().top;
-  for (const GridRow& r : rows) {
-    e.top = std::min(e.top, r.top);
-    e.bottom = std::max(e.bottom, r.top + r.height);
+  // A page's rows stand one under the other from its first row's top, grown rows included.
+  long bottom = 0;
+  for (size_t r = 0; r < rows.size(); ++r) {
+    const bool first = r == 0 || rows[r - 1].page != rows[r].page;
+    e.top = std::min(e.top, rows[r].top);
+    bottom = (first ? rows[r].top : bottom) + rows[r].height;
+    e.bottom = std::max(e.bottom, bottom);
   }
   return e;
 }

@@ -17,7 +17,10 @@
 // - The items of a block's row share their top (document.h), so a row of a block is one grid row,
 //   each of its fields one cell: the exporters write a block's rows as rows without knowing it.
 // - A row's height is the distance to the next row of its page; the last row of a page is as tall
-//   as the cells it holds reach.
+//   as the cells it holds reach. A cell's rows together are never lower than its text (its lines
+//   in its font, wrapped at its box's width where it wraps): where they would be (a cell stopped
+//   above a cell that starts within its columns), the cell's last row grows by the difference,
+//   and the rows below it on the page stand that much lower in the sheet and the table.
 // - A text that lies wholly or partly outside its page (a layout's object far out, a page with no
 //   room for its body) is taken at the page's nearest edge, within the page, as the text export
 //   places it: the grid of a document is never larger than its pages.
@@ -53,7 +56,7 @@ struct GridCell {
 };
 
 // Where the text lies on the pages (twips): the first and last column edges, the highest top and
-// the lowest bottom of the rows of any page.
+// the lowest bottom of the rows of any page (its first row's top and its rows' heights).
 struct GridExtent {
   long left = 0, top = 0, right = 0, bottom = 0;
 };

@@ -23,20 +23,18 @@ namespace {
 
 // Text in RTF: the markup characters escaped, line breaks as \line, everything outside ASCII as
 // \uN? of its UTF-16 code units (a character beyond the Basic Multilingual Plane as its two
-// surrogates), with "?" for a reader that cannot show it.
-std::string Escape(const std::string& utf8) {
+// surrogates), with "?" for a reader that cannot show it. The text is the exported one
+// (ExportedText), so no control character but the line break reaches the file: a tab there
+// would move the rest of the cell to a tab stop beyond the page.
+std::string Escape(const std::string& stored) {
   std::string out;
-  QString s = QString::fromStdString(utf8);
-  for (QChar c : s) {
+  for (QChar c : ExportedText(stored)) {
     char16_t u = c.unicode();
     if (u == '\\' || u == '{' || u == '}') {
       out += '\\';
       out += static_cast<char>(u);
     } else if (u == '\n') {
       out += "\\line ";
-    } else if (u == '\r') {
-    } else if (u == '\t') {
-      out += "\\tab ";
     } else if (u < 0x80) {
       out += static_cast<char>(u);
     } else {

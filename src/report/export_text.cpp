@@ -6,6 +6,10 @@
 // its page (a layout whose page footer is taller than the paper, margins or an object thousands
 // of kilometres out) is placed as if at the page's nearest edge, so that no position makes lines
 // or columns of its own, and a grid never needs more memory than the page's lines and texts.
+//
+// The texts are the exported ones (ExportedText): the only control characters of the file are
+// its own line ends and page breaks, so that no stored value moves a column, starts a line or
+// a page, or reaches a printer the file is sent to as a command.
 #include <QString>
 #include <QStringList>
 
@@ -71,10 +75,9 @@ std::string TextGrid(const Document& doc, const ExportOptions& options) {
       else r += std::max(1, static_cast<int>(std::lround((y - lastY) / lineHeight)));
       lastY = y;
       for (const PlacedItem* it : row.items) {
-        QStringList parts = QString::fromStdString(it->text).split('\n');
+        const QStringList parts = ExportedText(it->text).split('\n');
         for (int k = 0; k < parts.size(); ++k) {
-          QString t = parts[k];
-          t.remove('\r');
+          const QString& t = parts[k];
           int col = colOf(it->x);
           if (it->align == Align::Right) col = colOf(it->x + it->w) - static_cast<int>(t.size());
           else if (it->align == Align::Center) col = colOf(it->x + it->w / 2) - static_cast<int>(t.size()) / 2;

@@ -5,18 +5,20 @@
 // rows one sheet row per entry. The sheet prints on the report's paper and orientation, one page
 // wide, a printed page per page of the report. Asked for headers once, a page header is written
 // only where it changes and the page footer only at the end.
+#include <QString>
 #include <xlsxwriter.h>
 #include <zlib.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <map>
 #include <optional>
 #include <set>
+#include <string_view>
 #include <tuple>
 
-#include "base/encoding.h"
 #include "base/error.h"
 #include "report/export_grid.h"
 #include "report/internal.h"
@@ -103,6 +105,39 @@ constexpr long kTallestRow = 409 * 20;    // twips: the tallest row a sheet keep
 constexpr size_t kLongestCellText = 32767;  // the longest text a cell holds
 
 double Points(long twips) { return twips / 20.0; }
+
+// The bytes of the UTF-8 character that starts with `lead`.
+size_t Utf8Length(unsigned char lead) { return lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4; }
+
+// "_x" and four hexadecimal digits and "_": the form in which a workbook writes a character that
+// XML cannot carry. A reader takes such a run of a cell's own text for the character it names.
+bool LooksEscaped(std::string_view text, size_t at) {
+  if (at + 7 > text.size() || text[at] != '_' || text[at + 1] != 'x' || text[at + 6] != '_') return false;
+  for (size_t k = at + 2; k < at + 6; ++k)
+    if (!std::isxdigit(static_cast<unsigned char>(text[k]))) return false;
+  return true;
+}
+
+// A cell's text as the sheet holds it: the exported text (ExportedText: valid XML text, what the
+// page shows), its underscore escaped ("_x005F_") where a run of it looks escaped, so that a
+// reader shows it as it stands, and at most kLongestCellText bytes, never cut inside a character.
+// The workbook library escapes the C0 controls itself but writes every other byte as it gets
+// it: given bytes that are no UTF-8, a noncharacter or an encoded surrogate it writes a
+// shared-strings part no reader can parse, and it ends the text at a NUL.
+std::string CellText(std::string_view stored) {
+  const std::string text = ExportedText(stored).toStdString();
+  std::string out;
+  for (size_t at = 0; at < text.size();) {
+    const bool escape = LooksEscaped(text, at);
+    const std::string_view piece =
+        escape ? std::string_view("_x005F_")
+               : std::string_view(text).substr(at, Utf8Length(static_cast<unsigned char>(text[at])));
+    if (out.size() + piece.size() > kLongestCellText) break;
+    out += piece;
+    at += escape ? 1 : piece.size();
+  }
+  return out;
+}
 
 // How the sheet prints: the platform's paper code and orientation of the report's pages, and
 // margins that put the text where the pages have it (twips). A report page takes rowsPerPage
@@ -224,15 +259,16 @@ void WriteXlsx(const Document& doc, const std::string& path, const ExportOptions
     std::vector<lxw_row_t> sheetRow(grid.rows.size());
     std::vector<lxw_row_t> breaks;
     lxw_row_t next = 0;
-    long pageTop = 0;
+    long used = 0;  // twips of the page's rows so far
     for (size_t r = 0; r < grid.rows.size(); ++r) {
       const GridRow& row = grid.rows[r];
       if (r == 0 || grid.rows[r - 1].page != row.page) {
         if (r > 0 && breaks.size() < LXW_BREAKS_MAX) breaks.push_back(next);
-        pageTop = row.top;
+        used = 0;
       }
+      used += row.height;
       const bool pageEnds = r + 1 < grid.rows.size() && grid.rows[r + 1].page != row.page;
-      const long fill = pageEnds ? std::max(0L, setup.rowsPerPage - (row.top + row.height - pageTop)) : 0;
+      const long fill = pageEnds ? std::max(0L, setup.rowsPerPage - used) : 0;
       // The tallest row a sheet keeps is 409 points; what a row needs beyond it, and the filling,
       // go into rows of their own.
       sheetRow[r] = next;
@@ -253,8 +289,7 @@ void WriteXlsx(const Document& doc, const std::string& path, const ExportOptions
       if (number) {
         worksheet_write_number(ws, r0, c0, number->value, format);
       } else {
-        const std::string text = c.text.substr(0, Utf8Cut(c.text, kLongestCellText));
-        worksheet_write_string(ws, r0, c0, text.c_str(), format);
+        worksheet_write_string(ws, r0, c0, CellText(c.text).c_str(), format);
       }
     }
     // Columns in whole pixels (96 to the inch), each edge at the pixel nearest its place on the

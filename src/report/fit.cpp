@@ -246,8 +246,7 @@ std::vector<FitProblem> CheckFit(const Document& doc) {
         const Ink &a = inks[i], &b = inks[j];
         if (a.item == b.item) continue;
         const qreal gap = std::max(a.rect.left(), b.rect.left()) - std::min(a.rect.right(), b.rect.right());
-        const double size = std::max(texts[a.item]->font.size, texts[b.item]->font.size) * 20;
-        if (gap >= kFitGapEm * size) continue;
+        if (gap >= kFitGap) continue;
         const auto key = std::minmax(a.item, b.item);
         auto [at, added] = pairs.emplace(key, gap);
         if (!added) at->second = std::min(at->second, gap);

@@ -3,9 +3,11 @@
 // - a text that does not fit its box is reported with what of it is drawn: a right-aligned amount
 //   too wide for its field loses its first digits to the box's edge ("10779.12" is drawn as
 //   ".0779.12"), a text of more lines than a box that does not grow holds loses the lines below;
-// - two texts that touch or overlap on a page are reported: the ink of two texts on one line must
-//   stand apart by at least kFitGapEm of the larger font's size, about a blank's width
-//   ("1710.0012.00" is two amounts run together);
+// - two texts that stand too close on a page are reported: the ink of two texts on one line must
+//   stand apart by at least kFitGap, 4 points whatever their fonts, so that a reader sees two
+//   columns and not one phrase ("1710.00 12.00" read as one amount and its rate, "Balance Entry
+//   No." as one caption). A program that reads the page's text back (pdftotext) keeps two words
+//   on one line unless about an em of their font stands between them: more than this asks;
 // - rows of a listing that stand apart are reported: two items of one row of a block (document.h)
 //   that do not share their page, top and height; and two lists side by side that are no block
 //   (texts of several lines starting on one top, boxes apart) whose line k do not start on one
@@ -33,7 +35,7 @@
 
 namespace qz::report {
 
-inline constexpr double kFitGapEm = 0.3;
+inline constexpr long kFitGap = 80;  // twips
 inline constexpr int kFitTraceLines = 200;
 
 struct FitProblem {

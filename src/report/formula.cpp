@@ -14,6 +14,7 @@
 #include "base/text.h"
 #include "base/trace.h"
 #include "base/words.h"
+#include "report/isolation.h"
 
 namespace qz::report {
 
@@ -493,7 +494,7 @@ Value Call(const Node& n, FormulaScope& s, EvalState& st) {
   a.reserve(n.kids.size());
   for (const auto& k : n.kids) a.push_back(Eval(*k, s, st));
   const std::string& f = n.fn;
-  if (f == "AMOUNTINWORDS") return Value(AmountInWords(NumberOf(a[0])));
+  if (f == "AMOUNTINWORDS") return Value(AmountInWordsForReports(NumberOf(a[0])));
   if (f == "NUMBERTOWORDS") return Value(NumberToWords(NumberOf(a[0])));
   if (f == "TOTEXT" || f == "FORMAT") {
     if (a.size() == 1) return Value(TextOf(a[0]));
@@ -545,9 +546,19 @@ QZ_OPERATOR Not(const Node& n, FormulaScope& s, EvalState& st) {
   return Value(!v.truthy());
 }
 
+// Two texts joined. An operand that is a value (anything but a literal of the layout) goes in
+// isolated where the other is not empty (isolation.h): a value holding a right-to-left override or
+// right-to-left letters cannot reorder the text it is joined to.
+Value Joined(const Node& n, const std::string& a, const std::string& b, EvalState& st) {
+  auto part = [](const Node& operand, const std::string& text, const std::string& other) {
+    return operand.op == Op::Const || other.empty() ? text : IsolatedPart(text);
+  };
+  return Bounded(part(*n.kids[0], a, b) + part(*n.kids[1], b, a), st);
+}
+
 QZ_OPERATOR Add(const Node& n, FormulaScope& s, EvalState& st) {
   const Value a = Eval(*n.kids[0], s, st), b = Eval(*n.kids[1], s, st);
-  if (a.isText() || b.isText()) return Bounded(TextOf(a) + TextOf(b), st);
+  if (a.isText() || b.isText()) return Joined(n, TextOf(a), TextOf(b), st);
   if (a.isDate() && !b.isDate()) return Value::date(CalendarSerial(a.dateValue().serial + NumberOf(b)));
   return Value(NumberOf(a) + NumberOf(b));
 }
@@ -570,8 +581,8 @@ QZ_OPERATOR Divide(const Node& n, FormulaScope& s, EvalState& st) {
 }
 
 QZ_OPERATOR Concatenate(const Node& n, FormulaScope& s, EvalState& st) {
-  std::string a = TextOf(Eval(*n.kids[0], s, st));
-  return Bounded(a + TextOf(Eval(*n.kids[1], s, st)), st);
+  const std::string a = TextOf(Eval(*n.kids[0], s, st));
+  return Joined(n, a, TextOf(Eval(*n.kids[1], s, st)), st);
 }
 
 QZ_OPERATOR Comparison(const Node& n, FormulaScope& s, EvalState& st) {

@@ -11,6 +11,7 @@
 #include "report/report.h"
 
 class QImage;
+class QString;
 
 namespace qz::report {
 
@@ -23,6 +24,29 @@ std::string DefaultSectionName(SectionKind kind, int group);
 // a QApplication where a window may show, else a QGuiApplication (the rule is in
 // desktop_services.h, which defines it).
 void EnsureGuiApplication();
+
+// Figures (figure_fit.cpp). A text item whose value is a number (a field's value, or a line of a
+// block's field that holds figures) is a figure, and a figure never loses a digit to its box: one
+// wider than its box, measured as the PDF writer sets it, is set in a smaller size of its font,
+// by twentieths of a point down to kFigureLeastScale of its size; where even that is too wide, its
+// box grows to hold it, away from the edge it is aligned to (a right-aligned figure keeps its
+// right edge, a centred one its middle). The item is changed in place before the document is
+// made, so the preview, the PDF and every export show the figure as one. Any other text keeps its
+// font and box. One object serves a whole layout run: the fonts are resolved once.
+class PdfDeviceFonts;
+inline constexpr double kFigureLeastScale = 0.6;
+class FigureFit {
+ public:
+  FigureFit();
+  ~FigureFit();
+  FigureFit(const FigureFit&) = delete;
+  FigureFit& operator=(const FigureFit&) = delete;
+  void operator()(PlacedItem& item);
+
+ private:
+  double width(const FontSpec& font, const std::string& text);
+  std::unique_ptr<PdfDeviceFonts> fonts_;  // made on first need
+};
 
 // Lays a report out into pages (engine.cpp).
 class Engine {
@@ -45,6 +69,15 @@ void WriteText(const Document& doc, const std::string& path, const ExportOptions
 // Export files are written whole or not at all (base/whole_file.h).
 using ::qz::WriteThroughTemporary;
 using ::qz::WriteWholeFile;
+// The text of an item as every exported file holds it (exported_text.cpp): what the page shows,
+// whatever bytes the stored value holds. The stored bytes are decoded as the painter decodes
+// them (a byte that is no UTF-8 is U+FFFD; a NUL does not end the text); a tab or a carriage
+// return is a blank, as the painter sets it; the line feed stays the line break; the other
+// control characters (C0, DEL, C1), which the page does not show, are left out; the code points
+// XML 1.0 forbids (U+FFFE, U+FFFF, a lone surrogate), which the page shows as a missing
+// character, are U+FFFD. So the result is valid XML 1.0 text and holds no control character but
+// the line feed.
+QString ExportedText(std::string_view stored);
 // The text of the character grid (the text export writes it as UTF-8).
 std::string TextGrid(const Document& doc, const ExportOptions& options);
 

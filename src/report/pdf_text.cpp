@@ -45,11 +45,14 @@ bool Formatting(QChar c) {
 // among the glyphs of the whole line: the same glyphs of the same font, in the same order and at
 // the same places from each other. Where they stand several times, the place nearest to where the
 // part puts them is taken (the part's places may lie off by the advance of a glyph left undrawn,
-// a soft hyphen).
+// a soft hyphen); of places equally near, one whose glyphs no character has claimed yet (`owner`)
+// before one claimed: characters drawn by the same glyph at the same place (the blank glyph the
+// shaper gives a direction mark or an isolate, beside a real blank) each keep a glyph of their own.
 struct GlyphsAt {
   qsizetype run = -1, first = -1;
 };
-GlyphsAt FindGlyphs(const std::vector<QRawFont>& fonts, const QList<QGlyphRun>& runs, const QGlyphRun& part) {
+GlyphsAt FindGlyphs(const std::vector<QRawFont>& fonts, const QList<QGlyphRun>& runs, const QGlyphRun& part,
+                    const std::vector<std::vector<int>>& owner) {
   constexpr qreal kSamePlace = 0.5;  // device units (twentieths of a point): rounding apart
   const QList<quint32> glyphs = part.glyphIndexes();
   const QList<QPointF> places = part.positions();
@@ -58,6 +61,7 @@ GlyphsAt FindGlyphs(const std::vector<QRawFont>& fonts, const QList<QGlyphRun>& 
   if (m == 0) return found;
   const QRawFont font = part.rawFont();
   qreal best = 0;
+  bool bestClaimed = false;
   for (qsizetype r = 0; r < runs.size(); ++r) {
     if (!(fonts[size_t(r)] == font)) continue;
     const QList<quint32> ids = runs[r].glyphIndexes();
@@ -70,8 +74,11 @@ GlyphsAt FindGlyphs(const std::vector<QRawFont>& fonts, const QList<QGlyphRun>& 
       }
       if (!same) continue;
       const qreal off = std::abs(at[j].x() - places[0].x()) + std::abs(at[j].y() - places[0].y());
-      if (found.run < 0 || off < best) {
+      bool claimed = false;
+      for (qsizetype k = 0; k < m && !claimed; ++k) claimed = owner[size_t(r)][size_t(j + k)] >= 0;
+      if (found.run < 0 || off < best || (off == best && bestClaimed && !claimed)) {
         best = off;
+        bestClaimed = claimed;
         found = GlyphsAt{r, j};
       }
     }
@@ -132,7 +139,7 @@ QList<QList<GlyphCluster>> LineClusters(const QTextLine& line, const QString& te
   std::vector<char> drawn(up.size(), 0);
   for (int i = 0; i < n; ++i) {
     for (const QGlyphRun& part : line.glyphRuns(start + i, 1)) {
-      const GlyphsAt g = FindGlyphs(fonts, runs, part);
+      const GlyphsAt g = FindGlyphs(fonts, runs, part, owner);
       if (g.run < 0) continue;
       drawn[size_t(i)] = 1;
       const qsizetype m = std::min(part.glyphIndexes().size(), part.positions().size());

@@ -15,7 +15,7 @@ namespace {
 
 constexpr long kRowHeight = 260;
 constexpr long kHeadingHeight = 280;
-constexpr long kColumnGap = 60;  // between a column's text and the next column
+constexpr long kColumnGap = 100;  // between a column's box and the next: 4 points of ink and more
 
 struct ColumnKind {
   bool number = false;

@@ -14,6 +14,7 @@
 #include "base/convert.h"
 #include "base/dates.h"
 #include "base/error.h"
+#include "base/line_list.h"
 #include "base/number_list.h"
 #include "base/paths.h"
 #include "base/text.h"
@@ -151,21 +152,17 @@ std::string TextOrBlank(const Value& v) {
   return t.empty() ? "BLANK" : t;
 }
 
-void AppendLine(std::string& list, std::string_view line) {
-  if (!list.empty()) list += '\r';
-  list += line;
-}
-
 TaxAccountLists ReadTaxAccounts(db::Connection& conn, const std::string& number, int type) {
   TaxAccountLists out;
+  LineList names(out.names), onAmounts(out.onAmounts), taxes(out.taxes);
   db::Recordset rs = conn.query("Select * From Invtaxdetail Where Invno = ? And Val(Type) = ?",
                                 {Value(number), Value(type)});
   for (; !rs.eof(); rs.moveNext()) {
     const std::string on = AmountOrZero(rs.field("TaxOnAmt"));
     const std::string tax = AmountOrZero(rs.field("TaxAmt"));
-    AppendLine(out.names, TextOrBlank(rs.field("Accountname")));
-    AppendLine(out.onAmounts, on);
-    AppendLine(out.taxes, tax);
+    names.add(TextOrBlank(rs.field("Accountname")));
+    onAmounts.add(on);
+    taxes.add(tax);
     out.totalOn += Val(on);
     out.totalTax += Val(tax);
   }
@@ -534,8 +531,19 @@ namespace {
 
 // The extension the output step gives an export of the kind (none for the printer).
 std::string_view ExportExtension(int32_t kind) {
-  static constexpr std::string_view kExtensions[] = {"", "", ".xls", ".doc", ".txt", ".pdf"};
-  return kind >= 0 && kind < 6 ? kExtensions[kind] : "";
+  const app::ExportKind* k = app::ExportKindOf(kind);
+  return k ? k->extension : std::string_view();
+}
+
+// The file the preview's Export button proposes: the name the routine's PDF export of the same
+// documents gets, in the folder the job's exports go to. A routine that names no document (no
+// prefix, no number) leaves the proposal to the viewer.
+std::string PreviewExportPath(const RoutineSpec& spec, const RoutineCall& call) {
+  const app::ExportKind& pdf = *app::ExportKindOf(app::kPdf);
+  const std::string base = ExportName(spec.exportPrefix, spec.exportNumbers, call.named(),
+                                      pdf.extension, spec.name);
+  if (Trim(app::StripExportName(base)).empty()) return "";
+  return app::ExportFilePath(app::ExportFileName(pdf, base));
 }
 
 }  // namespace
@@ -599,7 +607,9 @@ std::string RunReportRoutine(app::Job& job, const RoutineSpec& spec, const Routi
       stage(Stage::Exported);
     } else {
       stage(Stage::Preview);
-      desktop::PreviewReport(job.Desktop(), report, spec.preview);
+      desktop::PreviewOptions preview = spec.preview;
+      preview.exportPath = PreviewExportPath(spec, call);
+      desktop::PreviewReport(job.Desktop(), report, preview);
     }
     SaveBack(job, call.reportFile);
   } catch (const std::exception& e) {

@@ -139,16 +139,15 @@ class StepLog {
 // ---------------------------------------------------------------------------------------------
 // Summary rows and write-backs that several routines share.
 
-// The texts of a summary row's lists: an amount "########0.00" ("0.00" when Null or empty), a
-// name ("BLANK" when Null or empty), and a list whose items are joined by a carriage return alone
-// (the layouts show each item on a line of its own).
+// The texts of a summary row's lists: an amount "########0.00" ("0.00" when Null or empty) and
+// a name ("BLANK" when Null or empty). The lists themselves are joined as base/line_list.h says
+// (the layouts print line k of each as row k of a block).
 std::string AmountOrZero(const Value& v);
 std::string TextOrBlank(const Value& v);
-void AppendLine(std::string& list, std::string_view line);
 
 // The tax per account of one document: its Invtaxdetail rows of `type` folded into three lists
-// joined by CR (names, "BLANK" for none; on-amounts and taxes "########0.00", "0.00" for none)
-// and the two totals of the listed amounts.
+// (names, "BLANK" for none; on-amounts and taxes "########0.00", "0.00" for none) and the two
+// totals of the listed amounts.
 struct TaxAccountLists {
   std::string names, onAmounts, taxes;
   double totalOn = 0, totalTax = 0;

@@ -35,6 +35,12 @@ std::vector<std::string> VarietyKeys(const std::vector<Value>& keys) {
   return out;
 }
 
+// The totals of the tax per account. The summary row keeps them as text ("########0.00##"); the
+// header gives them as the numbers they are, as the sale invoice does, so that a layout prints
+// them with its mask and a workbook holds them as numbers that a sum over the column takes.
+constexpr const char* kTaxTotals =
+    "Val(temp3.TotalOnTaxAmt) As TotalOnTaxAmt,Val(temp3.TotalTaxAmt) As TotalTaxAmt";
+
 }  // namespace
 
 void WriteSummaryRows(db::Connection& conn, const ProductDocument& doc,
@@ -60,10 +66,10 @@ Sql HeaderStatement(const ProductDocument& doc, const std::vector<Value>& keys,
   const std::string h(doc.header);
   Sql s("SELECT ");
   s << h
-    << ".*,TEMP3.Accname As Accname ,temp3.AccOnAmt As AccOnAmt, temp3.AccTax As AccTax,"
-       "temp3.TotalOnTaxAmt As TotalOnTaxAmt,temp3.TotalTaxAmt As TotalTaxAmt, district.districtname "
-       "As districtname, area.areaname As areaname, state.statename As statename, msr.msrname As "
-       "msrname, asm.asmname As asmname, rsm.rsmname As rsmname, dsm.dsmname As dsmname"
+    << ".*,TEMP3.Accname As Accname ,temp3.AccOnAmt As AccOnAmt, temp3.AccTax As AccTax," << kTaxTotals
+    << ", district.districtname As districtname, area.areaname As areaname, state.statename As "
+       "statename, msr.msrname As msrname, asm.asmname As asmname, rsm.rsmname As rsmname, "
+       "dsm.dsmname As dsmname"
     << (form.salesPerson ? ",Party_2.Pname as SalesPerson" : "") << form.extraColumns
     << " FROM " << (form.salesPerson ? "((((((" : "(((((") << h << " LEFT JOIN party ON " << h
     << ".pcode = party.pcode) LEFT JOIN (msr LEFT JOIN (asm LEFT JOIN (rsm LEFT JOIN dsm ON "
@@ -84,9 +90,8 @@ Sql PlainHeaderStatement(const ProductDocument& doc, const std::vector<Value>& k
   const std::string h(doc.header);
   Sql s("SELECT ");
   s << h
-    << ".*,TEMP3.Accname As Accname ,temp3.AccOnAmt As AccOnAmt, temp3.AccTax As AccTax,"
-       "temp3.TotalOnTaxAmt As TotalOnTaxAmt,temp3.TotalTaxAmt As TotalTaxAmt FROM "
-    << h << " left join temp3 on " << h << "." << doc.headerKey << "=temp3." << doc.summaryKey
+    << ".*,TEMP3.Accname As Accname ,temp3.AccOnAmt As AccOnAmt, temp3.AccTax As AccTax," << kTaxTotals
+    << " FROM " << h << " left join temp3 on " << h << "." << doc.headerKey << "=temp3." << doc.summaryKey
     << " WHERE " << h << "." << doc.headerKey << " in (";
   s.in(keys) << ")";
   return s;

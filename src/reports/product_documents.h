@@ -58,7 +58,8 @@ void WriteSummaryRows(db::Connection& conn, const ProductDocument& doc,
 void WriteLineTaxes(db::Connection& conn, const ProductDocument& doc,
                     const std::vector<std::string>& numbers);
 
-// The header statement: every header column, the summary row's tax columns, the party's or the
+// The header statement: every header column, the summary row's tax columns (its two totals as
+// numbers), the party's or the
 // document's district with its area and state, the party's sales chain (msr, asm, rsm, dsm).
 struct HeaderForm {
   std::string_view district = "party.partydistrict";  // the column naming the district

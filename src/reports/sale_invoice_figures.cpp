@@ -9,6 +9,7 @@
 #include "base/convert.h"
 #include "base/dates.h"
 #include "base/error.h"
+#include "base/line_list.h"
 #include "base/text.h"
 #include "base/trace.h"
 #include "figures/bill_adjustments.h"
@@ -139,6 +140,8 @@ LastInvoice FillSaleSummaryRows(db::Connection& conn, const std::vector<std::str
 
     log.stamp("6-7. Start: ");
     std::string extraAccount, extraOn, extraPer, extraAmount, extraRemarks;
+    LineList extraAccounts(extraAccount), extraOns(extraOn), extraPers(extraPer),
+        extraAmounts(extraAmount), extraRemarkLines(extraRemarks);
     if (flags.adjustments) {
       db::Recordset foot = conn.query(
           "Select Party.Pname As Party ,Footerdetail.* From Footerdetail INNER JOIN Party On "
@@ -148,11 +151,11 @@ LastInvoice FillSaleSummaryRows(db::Connection& conn, const std::vector<std::str
       for (; !foot.eof(); foot.moveNext()) {
         const double cr = foot.field("cramount").numberOr(0);
         const double amount = cr != 0 ? cr : foot.field("dramount").numberOr(0);
-        AppendLine(extraAccount, TextOrBlank(foot.field("Party")));
-        AppendLine(extraOn, AmountOrZero(foot.field("OnAmount")));
-        AppendLine(extraPer, AmountOrZero(foot.field("OnAmountPer")));
-        AppendLine(extraAmount, amount != 0 ? Format(amount, kAmount) : "0.00");
-        AppendLine(extraRemarks, TextOrBlank(foot.field("Remarks")));
+        extraAccounts.add(TextOrBlank(foot.field("Party")));
+        extraOns.add(AmountOrZero(foot.field("OnAmount")));
+        extraPers.add(AmountOrZero(foot.field("OnAmountPer")));
+        extraAmounts.add(amount != 0 ? Format(amount, kAmount) : "0.00");
+        extraRemarkLines.add(TextOrBlank(foot.field("Remarks")));
       }
     }
 
@@ -237,7 +240,7 @@ Sql CompanyGroupColumns(db::Connection& conn, const std::vector<std::string>& nu
   log.stamp("9. Start: ");
   struct Lists {
     std::string names, amounts, discounts, taxes;
-    long count = 0;
+    LineList nameLines{names}, amountLines{amounts}, discountLines{discounts}, taxLines{taxes};
   } company, group;
   if (totals) {
     Sql q(
@@ -255,12 +258,11 @@ Sql CompanyGroupColumns(db::Connection& conn, const std::vector<std::string>& nu
     db::Recordset rs = conn.query(q.text, q.params);
     for (; !rs.eof(); rs.moveNext()) {
       Lists& l = rs.field("asType").textOrEmpty() == "COMPWISE" ? company : group;
-      // Entries are counted, so that an unnamed company or group keeps its entry.
-      const char* sep = l.count++ ? "\r" : "";
-      l.names += sep + rs.field("CompanyName").textOrEmpty();
-      l.amounts += sep + Format(rs.field("SaleAmt").numberOr(0), "#######0.00");
-      l.discounts += sep + Format(rs.field("TotDisc").numberOr(0), "#######0.00");
-      l.taxes += sep + Format(rs.field("TaxAmt").numberOr(0), "#######0.00##");
+      // An unnamed company or group keeps its entry: entries are counted (base/line_list.h).
+      l.nameLines.add(rs.field("CompanyName").textOrEmpty());
+      l.amountLines.add(Format(rs.field("SaleAmt").numberOr(0), "#######0.00"));
+      l.discountLines.add(Format(rs.field("TotDisc").numberOr(0), "#######0.00"));
+      l.taxLines.add(Format(rs.field("TaxAmt").numberOr(0), "#######0.00##"));
     }
     log.stamp("11. Start: ");
   }

@@ -1,9 +1,13 @@
 // The size-wise sale report: one sale invoice with its size rows, in the preview window. The
 // copies are asked for in an input box; the invoice's size rows are first linked to its lines.
+// The invoice is a tax invoice: its lines carry their tax slots (the tax per line by the tax
+// plan, as the sale invoice's lines do), so that the layout shows each line's taxable value,
+// rates and CGST, SGST, IGST and cess.
 #include "app/routines.h"
 #include "base/convert.h"
 #include "base/text.h"
 #include "base/trace.h"
+#include "figures/tax_lines.h"
 #include "reports/frame.h"
 #include "reports/product_documents.h"
 #include "reports/size_sale.h"
@@ -56,7 +60,14 @@ void SizeSalePreview(Job& job, const Value& reportFile, Value& recno, const Valu
     Sql header("Select * From sale Where Invno = ");
     header.bind(Value(number)) << " And Type = ";
     header.bind(Value("SALE"));
-    Sql lines("Select * From  saledetail Where Invno = ");
+    // The tax per line of the sale lines, into temp4, read back by the lines in this transaction.
+    if (!call.numbers.empty())
+      figures::ZR_PrepareTaxCalProductWise(run.conn, reports::QuotedList(call.numbers), 0, 0, "");
+    Sql lines(
+        "Select saledetail.*, temp4.string1, temp4.string2, temp4.string3, temp4.double1, temp4.string5, "
+        "temp4.string6 From  saledetail LEFT JOIN temp4 ON (saledetail.invno = temp4.InvNo) AND "
+        "(saledetail.pno1 = temp4.double2) AND (saledetail.batchno = temp4.string4) AND (saledetail.RecPos = "
+        "temp4.double3) Where saledetail.Invno = ");
     lines.bind(Value(number));
     return std::vector<Sql>{header,
                             lines,

@@ -99,6 +99,34 @@ TEST(AmountInWords, RupeesAndPaiseForms) {
   }
 }
 
+// The reports' form: the same words and rounding with one blank between words; an amount below
+// one rupee names its paise alone.
+TEST(AmountInWordsForReports, OneBlankBetweenWords) {
+  struct Case {
+    double amount;
+    const char* words;
+  };
+  const Case cases[] = {
+      {2048.48, "Rupees Two Thousand Forty Eight and Paise Forty Eight Only."},
+      {1250, "Rupees One Thousand Two Hundred Fifty Only."},
+      {1, "Rupees One Only."},
+      {0.5, "Paise Fifty Only."},
+      {0.05, "Paise Five Only."},
+      {0.995, "Rupees One Only."},  // rounded to paise first
+      {0.004, "Rupees Zero Only."},
+      {0, "Rupees Zero Only."},
+      {-0.001, "Rupees Zero Only."},
+      {12345678.9, "Rupees One Crore Twenty Three Lakh Forty Five Thousand Six Hundred Seventy Eight and "
+                   "Paise Ninety Only."},
+      {1234567890123.45, "Rupees One Lakh Twenty Three Thousand Four Hundred Fifty Six Crore Seventy Eight "
+                         "Lakh Ninety Thousand One Hundred Twenty Three and Paise Forty Five Only."},
+      {-5.25, "Rupees Minus Five and Paise Twenty Five Only."},
+      {-0.5, "Minus Paise Fifty Only."},
+      {-1000000000, "Rupees Minus One Hundred Crore Only."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(AmountInWordsForReports(c.amount), c.words) << "amount=" << c.amount;
+}
+
 // Where the grouping would say "Crore" twice, the words are the number itself, traced; a value
 // from the database such as 1e300 reaches this.
 TEST(NumberToWords, BeyondTheGroupingPrintsTheNumberWithATraceLine) {
@@ -116,6 +144,7 @@ TEST(NumberToWords, BeyondTheGroupingPrintsTheNumberWithATraceLine) {
   EXPECT_EQ(AmountInWords(1e300), "Rupees  1E+300 Only.");
   EXPECT_EQ(AmountInWords(-1e20), "Rupees  Minus 1E+20 Only.");
   EXPECT_EQ(AmountInWordsPlain(1e20), " 1E+20");
+  EXPECT_EQ(AmountInWordsForReports(1e20), "Rupees 1E+20 Only.");
   const std::string trace = test::ReadFile(home.file("quzprtwn_trace.txt"));
   EXPECT_NE(trace.find("| Amount in words: 1E+300 is beyond what the Indian grouping words; the "
                        "number itself is printed.\r\n"),

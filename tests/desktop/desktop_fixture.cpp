@@ -71,10 +71,14 @@ desktop::Answer ScriptedDesktop::MsgBox(std::string_view text, desktop::Buttons 
     answers.pop_front();
     return a;
   }
-  return buttons == desktop::Buttons::YesNo ? desktop::Answer::No : desktop::Answer::Ok;
+  switch (buttons) {
+    case desktop::Buttons::YesNo: return desktop::Answer::No;
+    case desktop::Buttons::SaveDiscardCancel: return desktop::Answer::Cancel;
+    default: return desktop::Answer::Ok;
+  }
 }
 
-std::optional<std::string> ScriptedDesktop::SaveFileDialog(const desktop::SaveDialog& d) {
+std::optional<desktop::SavedFile> ScriptedDesktop::SaveFileDialog(const desktop::SaveDialog& d) {
   saveDialogs.push_back(d);
   if (saveNames.empty()) return std::nullopt;
   auto name = saveNames.front();

@@ -41,19 +41,20 @@ struct ShownBox {
 };
 
 // The Qt desktop with its modal dialogs answered from a script (everything else real): message
-// boxes answer the next scripted answer (OK or No when none), the save dialog the next scripted
-// name (cancelled when none), the print dialog is cancelled, pauses are recorded, not waited.
+// boxes answer the next scripted answer (when none: OK, No where Yes/No is offered, Cancel where
+// Save/Discard is), the save dialog the next scripted file (cancelled when none), the print
+// dialog is cancelled, pauses are recorded, not waited.
 class ScriptedDesktop : public desktop::QtDesktop {
  public:
   explicit ScriptedDesktop(desktop::RunSettings s) : QtDesktop(std::move(s)) {}
   desktop::Answer MsgBox(std::string_view text, desktop::Buttons buttons, desktop::Icon icon,
                          std::string_view title) override;
-  std::optional<std::string> SaveFileDialog(const desktop::SaveDialog& d) override;
+  std::optional<desktop::SavedFile> SaveFileDialog(const desktop::SaveDialog& d) override;
   bool PrintDialog(report::PrintSettings&) override { return false; }
   void Sleep(int ms) override { sleeps.push_back(ms); }
 
   std::deque<desktop::Answer> answers;
-  std::deque<std::optional<std::string>> saveNames;
+  std::deque<std::optional<desktop::SavedFile>> saveNames;
   std::vector<ShownBox> boxes;
   std::vector<desktop::SaveDialog> saveDialogs;
   std::vector<int> sleeps;

@@ -1,6 +1,7 @@
 // The preview window of the Qt desktop on the offscreen platform, driven as the user would:
 // the page drawn, page navigation, the designer buttons, Save and Save As with their messages,
-// the designer's round trip through the layout file, closing and the wait loop.
+// the designer's round trip through the layout file, closing (with the question on unsaved
+// designer edits) and the wait loop, and the viewer's Export through the save dialog.
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -13,13 +14,17 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "desktop/designer.h"
+#include "desktop/export_choice.h"
 #include "desktop/pages.h"
 #include "desktop/preview_window.h"
 #include "desktop/viewer.h"
@@ -53,6 +58,34 @@ class PreviewWindowTest : public ::testing::Test {
     form.ViewReport();
     form.SetZoom(1);
     return form;
+  }
+  // Answers the save dialog of the Qt desktop once it shows, as a person does: the type picked
+  // from the "Files of type" list, the name typed, Save. A dialog not shown yet (a slow start
+  // under a sanitizer) is looked for again every 10 ms, `tries` times.
+  static void AnswerSaveDialog(const QString& type, const QString& name, int delay = 0,
+                               int tries = 1000) {
+    QTimer::singleShot(delay, [=] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QFileDialog*>(w); dialog && dialog->isVisible()) {
+          dialog->selectNameFilter(type);
+          if (auto* types = dialog->findChild<QComboBox*>("fileTypeCombo"))
+            emit types->textActivated(type);
+          dialog->selectFile(name);
+          QMetaObject::invokeMethod(dialog, "accept");
+          return;
+        }
+      if (tries > 0) AnswerSaveDialog(type, name, 10, tries - 1);
+    });
+  }
+  static QToolButton* ToolButton(QWidget* parent, const QString& text) {
+    for (QToolButton* b : parent->findChildren<QToolButton*>())
+      if (b->text() == text) return b;
+    return nullptr;
+  }
+  static QPushButton* Button(QWidget* parent, const QString& text) {
+    for (QPushButton* b : parent->findChildren<QPushButton*>())
+      if (b->text() == text) return b;
+    return nullptr;
   }
   static long DarkPixels(const QImage& image, QRect area) {
     long n = 0;
@@ -334,7 +367,7 @@ TEST_F(PreviewWindowTest, SaveAsNamesAndMessages) {
   for (const auto& c : cases) {
     auto desktop = MakeDesktop();
     PreviewWindow& form = Prepare(*desktop, test::SampleReport(1));
-    desktop->saveNames = {home.file(c.chosen)};
+    desktop->saveNames = {SavedFile{home.file(c.chosen)}};
     form.SaveAsClick();
     ASSERT_EQ(desktop->saveDialogs.size(), 1u);
     const SaveDialog& d = desktop->saveDialogs[0];
@@ -404,9 +437,7 @@ TEST_F(PreviewWindowTest, ResizeWhileMinimisedWaitsForTheRestore) {
   PreviewWindow& form = Prepare(*desktop, test::SampleReport(1));
   form.Show();
   QApplication::processEvents();
-  QPushButton* reject = nullptr;
-  for (QPushButton* b : form.findChildren<QPushButton*>())
-    if (b->text() == "&Reject") reject = b;
+  QPushButton* reject = Button(&form, "&Reject");
   ASSERT_NE(reject, nullptr);
   QWidget* frame3 = reject->parentWidget();
   // Frame3 ends 60 twips (4 pixels) from the right edge; the viewer fills the width below the strip.
@@ -515,26 +546,304 @@ TEST_F(PreviewWindowTest, QtSaveDialogTakesTheExtensionOfTheTypeChosen) {
                {"PDF (*.pdf)", "inv.pdf"},
                {"All Files (*.*)", "inv.pdf"}};
   for (const auto& c : cases) {
-    QTimer::singleShot(0, [&] {
-      for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* dialog = qobject_cast<QFileDialog*>(w); dialog && dialog->isVisible()) {
-          // As the user picks the type from the list.
-          dialog->selectNameFilter(c.type);
-          if (auto* types = dialog->findChild<QComboBox*>("fileTypeCombo"))
-            emit types->textActivated(QString(c.type));
-          dialog->selectFile("inv");
-          QMetaObject::invokeMethod(dialog, "accept");
-        }
-    });
+    AnswerSaveDialog(c.type, "inv");
     SaveDialog d;
     d.title = "Export Report";
     d.filter = "PDF (*.pdf)|*.pdf|Spreadsheet (*.xls)|*.xls|All Files (*.*)|*.*";
     d.defaultExtension = "pdf";
     d.fileName = home.file("Report.pdf");
-    std::optional<std::string> chosen = desktop.SaveFileDialog(d);
+    std::optional<SavedFile> chosen = desktop.SaveFileDialog(d);
     ASSERT_TRUE(chosen.has_value()) << c.type;
-    EXPECT_EQ(*chosen, home.file(c.saved)) << c.type;
+    EXPECT_EQ(chosen->path, home.file(c.saved)) << c.type;
   }
+}
+
+
+// The real message box of the Qt desktop gives the button pressed; closed with Escape it gives
+// the answer that changes nothing.
+TEST_F(PreviewWindowTest, QtMessageBoxAnswersByItsButtons) {
+  QtDesktop desktop(RunSettings{"x", "", home.path(), ""});
+  struct Case {
+    Buttons buttons;
+    QMessageBox::StandardButton pressed;  // NoButton: Escape
+    Answer answer;
+  } cases[] = {
+      {Buttons::SaveDiscardCancel, QMessageBox::Save, Answer::Save},
+      {Buttons::SaveDiscardCancel, QMessageBox::Discard, Answer::Discard},
+      {Buttons::SaveDiscardCancel, QMessageBox::Cancel, Answer::Cancel},
+      {Buttons::SaveDiscardCancel, QMessageBox::NoButton, Answer::Cancel},
+      {Buttons::YesNoCancel, QMessageBox::No, Answer::No},
+      {Buttons::YesNo, QMessageBox::No, Answer::No},
+  };
+  for (const auto& c : cases) {
+    QTimer::singleShot(0, [&] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+          if (c.pressed == QMessageBox::NoButton) {
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(box, &escape);
+          } else {
+            box->button(c.pressed)->click();
+          }
+        }
+    });
+    EXPECT_EQ(desktop.MsgBox("Save report changes before closing?", c.buttons, Icon::Question,
+                             "Report Designer"),
+              c.answer)
+        << static_cast<int>(c.buttons) << " " << c.pressed;
+  }
+}
+
+// What a written file is, by its bytes: the PDF header, a zip holding a workbook, an RTF group,
+// or the page's text.
+std::optional<report::ExportFormat> FormatOfBytes(const std::string& bytes) {
+  if (bytes.starts_with("%PDF-")) return report::ExportFormat::Pdf;
+  if (bytes.starts_with(std::string("PK\x03\x04", 4)) &&
+      bytes.find("xl/workbook.xml") != std::string::npos)
+    return report::ExportFormat::Excel;
+  if (bytes.starts_with("{\\rtf")) return report::ExportFormat::Word;
+  if (bytes.find("SAMPLE HEADING") != std::string::npos) return report::ExportFormat::Text;
+  return std::nullopt;
+}
+
+// The viewer's Export through the real save dialog: the file has the format its name asks for,
+// or the format of the type chosen with that type's extension added, and no other file is made.
+TEST_F(PreviewWindowTest, ExportWritesTheFormatTheNameAsksFor) {
+  const QString pdf = "PDF (*.pdf)", sheet = "Spreadsheet (*.xls *.xlsx)",
+                word = "Word processor (*.doc *.rtf)", text = "Text (*.txt)";
+  struct Case {
+    QString type;
+    QString typed;
+    std::string written;
+    report::ExportFormat format;
+  } cases[] = {
+      {pdf, "S-0001a.pdf", "S-0001a.pdf", report::ExportFormat::Pdf},
+      {pdf, "S-0001b.xlsx", "S-0001b.xlsx", report::ExportFormat::Excel},
+      {pdf, "S-0001c.XLS", "S-0001c.XLS", report::ExportFormat::Excel},
+      {word, "S-0001d.docx", "S-0001d.docx.doc", report::ExportFormat::Word},
+      {pdf, "S-0001e.Rtf", "S-0001e.Rtf", report::ExportFormat::Word},
+      {text, "S-0001f.csv", "S-0001f.csv.txt", report::ExportFormat::Text},
+      {sheet, "S-0001g", "S-0001g.xls", report::ExportFormat::Excel},
+      {pdf, "S-0001h.doc", "S-0001h.doc", report::ExportFormat::Word},
+      {sheet, "S-0001i.TXT", "S-0001i.TXT", report::ExportFormat::Text},
+      {text, "S-0001j", "S-0001j.txt", report::ExportFormat::Text},
+  };
+  QtDesktop desktop(RunSettings{"x", "", home.path(), ""});
+  PreviewWindow& form = Prepare(desktop, test::SampleReport(3));
+  for (const auto& c : cases) {
+    const std::string folder = home.file("export-" + c.typed.toStdString());
+    fs::create_directories(folder);
+    AnswerSaveDialog(c.type, QString::fromStdString(folder + "/") + c.typed);
+    form.viewer()->exportWithDialog();
+    std::vector<std::string> made;
+    for (const auto& e : fs::directory_iterator(folder)) made.push_back(e.path().filename());
+    EXPECT_EQ(made, std::vector<std::string>{c.written}) << c.typed.toStdString();
+    const std::string path = folder + "/" + c.written;
+    if (!fs::exists(path)) continue;
+    EXPECT_EQ(FormatOfBytes(test::ReadFile(path)), c.format) << c.written;
+  }
+  form.Unload();
+}
+
+// A name that gets an extension added names another file than the one the dialog asked about:
+// an existing file of that name is replaced only when the person says so.
+TEST_F(PreviewWindowTest, ExportAsksBeforeReplacingTheFileOfTheNameWithTheExtension) {
+  struct Case {
+    Answer answer;
+    bool replaced;
+  } cases[] = {{Answer::No, false}, {Answer::Yes, true}};
+  for (const auto& c : cases) {
+    auto desktop = MakeDesktop();
+    PreviewWindow& form = Prepare(*desktop, test::SampleReport(3));
+    const std::string written = home.file("S-0001f.csv.txt");
+    test::WriteFile(written, "an earlier file");
+    desktop->saveNames = {SavedFile{home.file("S-0001f.csv"), 3}};
+    desktop->answers = {c.answer};
+    form.viewer()->exportWithDialog();
+    ASSERT_EQ(desktop->boxes.size(), 1u);
+    EXPECT_EQ(desktop->boxes[0].text, written + " already exists.\r\nDo you want to replace it?");
+    EXPECT_EQ(desktop->boxes[0].buttons, Buttons::YesNo);
+    EXPECT_EQ(test::ReadFile(written) != "an earlier file", c.replaced);
+    EXPECT_FALSE(fs::exists(home.file("S-0001f.csv")));
+    form.Unload();
+  }
+}
+
+// Without a document name from the job the dialog proposes "Report.pdf"; with one, that file.
+TEST_F(PreviewWindowTest, ExportProposesTheNameItWasGiven) {
+  struct Case {
+    std::string given;
+    std::string proposed;
+  } cases[] = {{"", "Report.pdf"}, {home.file("SALE_S_0001.pdf"), home.file("SALE_S_0001.pdf")}};
+  for (const auto& c : cases) {
+    auto desktop = MakeDesktop();
+    PreviewWindow& form = Prepare(*desktop, test::SampleReport(3));
+    form.SetExportPath(c.given);
+    form.viewer()->exportWithDialog();  // cancelled: nothing written
+    ASSERT_EQ(desktop->saveDialogs.size(), 1u);
+    EXPECT_EQ(desktop->saveDialogs[0].fileName, c.proposed);
+    EXPECT_EQ(desktop->saveDialogs[0].title, "Export Report");
+    EXPECT_EQ(desktop->saveDialogs[0].filter, ExportDialogFilter());
+    EXPECT_EQ(desktop->saveDialogs[0].defaultExtension, "pdf");
+    form.Unload();
+  }
+}
+
+// Scrolled down a page taller than the window, every page turn shows the new page from its top.
+TEST_F(PreviewWindowTest, APageTurnShowsTheNewPageFromItsTop) {
+  auto desktop = MakeDesktop();
+  auto report = test::SampleReport(120);
+  PreviewWindow& form = Prepare(*desktop, report);
+  const int pages = form.PageCount();
+  ASSERT_GE(pages, 3);
+  form.Show();
+  form.viewer()->setZoom(200);
+  QApplication::processEvents();
+  QScrollBar* bar = form.viewer()->findChild<QScrollArea*>()->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0) << "the page is not taller than the window";
+  ReportViewer* viewer = form.viewer();
+  struct Turn {
+    const char* what;
+    std::function<void()> turn;
+    int page;
+  } turns[] = {
+      {">", [&] { ToolButton(viewer, ">")->click(); }, 2},
+      {">|", [&] { ToolButton(viewer, ">|")->click(); }, pages},
+      {"<", [&] { ToolButton(viewer, "<")->click(); }, pages - 1},
+      {"|<", [&] { ToolButton(viewer, "|<")->click(); }, 1},
+      {"the routine's page", [&] { form.ShowPage(3); }, 3},
+  };
+  for (const auto& t : turns) {
+    bar->setValue(bar->maximum() / 2);
+    ASSERT_GT(bar->value(), 0) << t.what;
+    t.turn();
+    QApplication::processEvents();
+    EXPECT_EQ(form.CurrentPage(), t.page) << t.what;
+    EXPECT_EQ(bar->value(), 0) << t.what;
+  }
+  // A zoom is no page turn: the part in view stays where it was.
+  bar->setValue(bar->maximum() / 2);
+  const int kept = bar->value();
+  form.viewer()->setZoom(200);
+  EXPECT_EQ(bar->value(), kept);
+  form.Unload();
+}
+
+// Closing with the designer's edits unsaved asks whether to save them; the answer saves (for the
+// copy-back), discards or keeps the window open. Edits after a save count again.
+TEST_F(PreviewWindowTest, ClosingWithUnsavedDesignerEditsAsks) {
+  enum class Close { RejectButton, CloseBox };
+  enum class Before {
+    Nothing,         // no edit
+    Edit,            // the heading moved to 1440
+    EditSave,        // moved to 1440, then the Save button
+    EditSaveEdit,    // moved to 1440, the Save button, moved to 2880
+    EditSaveAs,      // moved to 1440, then Save As "Copy.rpt"
+  };
+  struct Case {
+    const char* what;
+    Before before;
+    Close how;
+    std::optional<Answer> answer;  // none: no question expected
+    bool closed;
+    long savedLeft;  // the heading's left in Vy_TempReport.rpt; 0: no such file
+    bool recorded;   // the save recorded for the copy-back
+  } cases[] = {
+      {"nothing edited", Before::Nothing, Close::RejectButton, std::nullopt, true, 0, false},
+      {"nothing edited, close box", Before::Nothing, Close::CloseBox, std::nullopt, true, 0, false},
+      {"discard", Before::Edit, Close::RejectButton, Answer::Discard, true, 0, false},
+      {"cancel", Before::Edit, Close::RejectButton, Answer::Cancel, false, 0, false},
+      {"save", Before::Edit, Close::RejectButton, Answer::Save, true, 1440, true},
+      {"close box, discard", Before::Edit, Close::CloseBox, Answer::Discard, true, 0, false},
+      {"close box, cancel", Before::Edit, Close::CloseBox, Answer::Cancel, false, 0, false},
+      {"close box, save", Before::Edit, Close::CloseBox, Answer::Save, true, 1440, true},
+      {"saved", Before::EditSave, Close::RejectButton, std::nullopt, true, 1440, true},
+      {"saved, close box", Before::EditSave, Close::CloseBox, std::nullopt, true, 1440, true},
+      {"saved as a copy", Before::EditSaveAs, Close::RejectButton, std::nullopt, true, 0, false},
+      {"edited after the save, cancel", Before::EditSaveEdit, Close::RejectButton, Answer::Cancel,
+       false, 1440, true},
+      {"edited after the save, discard", Before::EditSaveEdit, Close::CloseBox, Answer::Discard,
+       true, 1440, true},
+      {"edited after the save, save", Before::EditSaveEdit, Close::RejectButton, Answer::Save, true,
+       2880, true},
+  };
+  const std::string temp = TempReportPath(RunSettings{"", "", home.path(), ""});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(temp);
+    auto desktop = MakeDesktop();
+    PreviewWindow& form = Prepare(*desktop, test::SampleReport(3));
+    desktop->SetPreviewClosed(false);
+    form.Show();
+    QApplication::processEvents();
+    Button(&form, "&DESIGNER")->click();
+    ReportDesigner* designer = form.designer();
+    ASSERT_TRUE(designer->selectObject("Heading"));
+    if (c.before != Before::Nothing) designer->moveSelected(1440, 0);
+    if (c.before == Before::EditSave || c.before == Before::EditSaveEdit) {
+      desktop->answers = {Answer::Yes, Answer::Ok};  // "Save report changes?", "...saved."
+      Button(&form, "&Save")->click();
+    }
+    if (c.before == Before::EditSaveAs) {
+      desktop->saveNames = {SavedFile{home.file("Copy.rpt")}};
+      Button(&form, "Save &As")->click();
+    }
+    if (c.before == Before::EditSaveEdit) designer->moveSelected(2880, 0);
+    const size_t shown = desktop->boxes.size();
+    if (c.answer) desktop->answers = {*c.answer};
+
+    if (c.how == Close::RejectButton)
+      Button(&form, "&Reject")->click();
+    else
+      form.close();
+    QApplication::processEvents();
+
+    ASSERT_EQ(desktop->boxes.size(), shown + (c.answer ? 1 : 0));
+    if (c.answer) {
+      EXPECT_EQ(desktop->boxes.back().text, "Save report changes before closing?");
+      EXPECT_EQ(desktop->boxes.back().title, "Report Designer");
+      EXPECT_EQ(desktop->boxes.back().buttons, Buttons::SaveDiscardCancel);
+    }
+    EXPECT_EQ(form.unloaded(), c.closed);
+    EXPECT_EQ(desktop->PreviewClosed(), c.closed);
+    EXPECT_EQ(form.isVisible(), !c.closed);
+    if (!c.closed) {
+      // Cancel keeps the designer and its edits as they were.
+      EXPECT_TRUE(form.designerVisible());
+      EXPECT_EQ(designer->selectedObject()->left,
+                c.before == Before::EditSaveEdit ? 2880 : 1440);
+    }
+    if (c.savedLeft) {
+      ASSERT_TRUE(fs::exists(temp));
+      EXPECT_EQ(report::Report::open(temp)->findObject("Heading")->left, c.savedLeft);
+    } else {
+      EXPECT_FALSE(fs::exists(temp));
+    }
+    EXPECT_EQ(desktop->DesignerSaved(temp), c.recorded);
+    form.Unload();  // the routine's unload asks nothing
+    EXPECT_EQ(desktop->boxes.size(), shown + (c.answer ? 1 : 0));
+  }
+}
+
+// Save on closing that fails says so and keeps the window open with the edits.
+TEST_F(PreviewWindowTest, SaveOnClosingThatFailsKeepsTheWindow) {
+  auto desktop = std::make_unique<test::ScriptedDesktop>(
+      RunSettings{"PROGRAMMER", "", home.file("no/such/folder"), ""});
+  PreviewWindow& form = Prepare(*desktop, test::SampleReport(3));
+  desktop->SetPreviewClosed(false);
+  form.Show();
+  form.DesignerClick();
+  ASSERT_TRUE(form.designer()->selectObject("Heading"));
+  form.designer()->moveSelected(1440, 0);
+  desktop->answers = {Answer::Save};
+  form.RejectClick();
+  ASSERT_EQ(desktop->boxes.size(), 2u);
+  EXPECT_EQ(desktop->boxes[1].text.rfind("Unable to save report: ", 0), 0u) << desktop->boxes[1].text;
+  EXPECT_FALSE(form.unloaded());
+  EXPECT_FALSE(desktop->PreviewClosed());
+  EXPECT_TRUE(form.designer()->hasUnsavedEdits());
+  EXPECT_FALSE(desktop->DesignerSaved(TempReportPath(desktop->settings())));
+  form.Unload();
 }
 
 }  // namespace

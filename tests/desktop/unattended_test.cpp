@@ -50,6 +50,9 @@ TEST_F(Unattended, DialogsAnswerWithoutWaiting) {
   EXPECT_EQ(desktop->MsgBox("Save report changes?", Buttons::YesNo, Icon::Question,
                             "Report Designer"),
             Answer::No);
+  EXPECT_EQ(desktop->MsgBox("Save report changes before closing?", Buttons::SaveDiscardCancel,
+                            Icon::Question, "Report Designer"),
+            Answer::Discard);
   EXPECT_EQ(desktop->InputBox("Copies", "Print", "2"), "2");
   EXPECT_FALSE(desktop->SaveFileDialog({"Save Report As", "", "rpt", "x.rpt"}).has_value());
   PrinterChoice choice{"Office", 2, 9, 3};
@@ -60,6 +63,9 @@ TEST_F(Unattended, DialogsAnswerWithoutWaiting) {
   std::string trace = test::TraceText();
   EXPECT_NE(trace.find("MsgBox \"Print\": Report Format x.rpt [OK] -> OK"), std::string::npos);
   EXPECT_NE(trace.find("MsgBox \"Report Designer\": Save report changes? [Yes/No] -> No"),
+            std::string::npos);
+  EXPECT_NE(trace.find("MsgBox \"Report Designer\": Save report changes before closing? "
+                       "[Save/Discard/Cancel] -> Discard"),
             std::string::npos);
   EXPECT_NE(trace.find("Save dialog \"Save Report As\""), std::string::npos);
 }

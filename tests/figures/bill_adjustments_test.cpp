@@ -86,6 +86,24 @@ TEST(BillAdjustments, LinesStayAlignedWhenAValueIsMissingAndTextsAreExtended) {
   EXPECT_EQ(none.balances, "");
 }
 
+// A bill number stored with a line break (LF, CR LF, CR) is still one set-off: its line of the
+// numbers, and every later set-off's, stands beside its own date, amounts and balance.
+TEST(BillAdjustments, ANumberStoredWithALineBreakKeepsEachSetOffOnItsLine) {
+  FiguresDb f;
+  f.exec("insert into sale(invno,invdate,gross) values ('S1','2025-05-01',600);"
+         "insert into credit(creditno,creditdate,gross) values ('C-'||char(10)||'7','2025-05-02',100),"
+         "('C-'||char(13,10)||'8','2025-05-03',80),('C-'||char(13)||'9','2025-05-04',60),"
+         "('C-10','2025-05-05',40);"
+         "insert into adjustvalue(fromno,tono,type,totype,amount) select 'S1',creditno,1,'',gross "
+         "from credit");
+  BillAdjustmentTexts t;
+  GetBillAdjustments("S1", 1, f.conn(), t);
+  EXPECT_EQ(t.billNumbers, "CDT-C- 7\rCDT-C- 8\rCDT-C- 9\rCDT-C-10");
+  EXPECT_EQ(t.billDates, "02/05/25\r03/05/25\r04/05/25\r05/05/25");
+  EXPECT_EQ(t.setOffs, "100.00\r80.00\r60.00\r40.00");
+  EXPECT_EQ(t.balances, "500.00\r420.00\r360.00\r320.00");
+}
+
 TEST(BillAdjustments, DebitNoteShowsSupplierBillsAndEntryNumbers) {
   FiguresDb f;
   f.exec("insert into debit(creditno,creditdate,gross) values ('D1','2025-06-01',300);"

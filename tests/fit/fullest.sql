@@ -1,15 +1,15 @@
 -- The fullest company: the longest names and numbers a document carries, every optional part
--- filled, and figures of nine rupee digits wherever a document can carry them. Rows mean what the
--- company database reference says of their columns (a document's gross is the party amount, its
+-- filled, and figures of nine and ten rupee digits wherever a document can carry them (a rate of
+-- one crore, a line of 123 crore). Rows mean what the company database reference says of their columns (a document's gross is the party amount, its
 -- total the goods total; product.prodpack is the HSN code).
 --
 -- The lines of every product document are these two, in the document's own columns:
 --   1: 999999 (+ 99999 free) x 40.00 = 39999960.00 less 12.50 % (4999995.00) = 34999965.00
 --      taxable; GST 28 %: CGST 14 % 4899995.10 + SGST 14 % 4899995.10; line 44799955.20.
---   2: 100 x 7400000.00 (MRP 9999999.99) = 740000000.00 taxable; CGST 103600000.00 + SGST
---      103600000.00; line 947200000.00.
---   Goods 779999960.00, discount 4999995.00, taxable 774999965.00, GST 216999990.20 (CGST and
---   SGST 108499995.10 each), 991999955.20 rounded by -0.20 to 991999955.00.
+--   2: 123 x 10000000.00 (MRP 12500000.00) = 1230000000.00 taxable; CGST 172200000.00 + SGST
+--      172200000.00; line 1574400000.00.
+--   Goods 1269999960.00, discount 4999995.00, taxable 1264999965.00, GST 354199990.20 (CGST and
+--   SGST 177099995.10 each), 1619199955.20 rounded by -0.20 to 1619199955.00.
 
 INSERT INTO company(sectorid,name,nature,address1,address2,city,state,statecode,pincode,phone1,phone2,email,dlno,bstno,pancardno,bname,baccountNo,bbranchName,IFSCCODE,yearfrom,yearto)
 VALUES (1,'SHREE SIDDHIVINAYAK PHARMACEUTICAL DISTRIBUTORS PRIVATE LIMITED','Wholesale Distributors of Pharmaceuticals and Surgical Goods',
@@ -51,7 +51,7 @@ INSERT INTO comp(compno,compname) VALUES (1,'Amoxicillin Trihydrate'),(2,'Potass
 INSERT INTO prodcompdetail(pno,compno) VALUES (1,1),(1,2);
 INSERT INTO stock(pno1,batchno,mrp,quantity,traderate,purchaserate,mfgdate,expdate)
 VALUES (1,'AMX2603A12',45.00,999999,40.00,36.00,'2026-03-01','2028-12-31'),
-       (2,'MVZ2605B77',9999999.99,999,7400000.00,7000000.00,'2026-05-01','2028-12-31');
+       (2,'MVZ2605B77',12500000.00,999,10000000.00,9500000.00,'2026-05-01','2028-12-31');
 INSERT INTO taxplanstructure(AccountNo,GSTTYPE,StructureName) VALUES (201,2,'CGST'),(202,0,'SGST'),(203,1,'IGST');
 INSERT INTO taxplan(taxname,orderby,percent,account,taxplanaccount,taxonrate,taxonfree,calculateon,taxsur,afterbefore,printname)
 VALUES ('GST 28%',1,14,201,201,1,0,2,0,1,'CGST 14%'),('GST 28%',2,14,202,202,1,0,2,0,1,'SGST 14%'),
@@ -65,14 +65,14 @@ INSERT INTO Factorymaster(Sno,Suppliercode) VALUES (3,301);
 -- Sale invoice SL/2026-27/000123 to party 101 by representative 401 (doctor 1): the two lines;
 -- an extra adjustment of 999999.99 credited to the transporter; a sales return in it; the credit
 -- note CN/2026-27/000123 set off by 98765432.10 against it and the receipt RC/2026-27/000123 by
--- 888888889.89 (below): its bills adjusted leave 991999955.00 - 98765432.10 = 893234522.90, then
--- 893234522.90 - 888888889.89 = 4345633.01.
+-- 888888889.89 (below): its bills adjusted leave 1619199955.00 - 98765432.10 = 1520434522.90, then
+-- 1520434522.90 - 888888889.89 = 631545633.01.
 INSERT INTO sale(invno,pcode,invdate,type,printcopy,SalesPersonno,Doctorno,total,prodwisediscount,prodwisetax,taxes,otheradj,roundedoff,gross,duedate,transport,lrno,remarks,PLACEOFSUPPLY,STATECODE)
-VALUES ('SL/2026-27/000123',101,'2026-12-28','SALE',0,401,1,779999960.00,4999995.00,216999990.20,216999990.20,0,-0.20,991999955.00,'2027-01-27',
+VALUES ('SL/2026-27/000123',101,'2026-12-28','SALE',0,401,1,1269999960.00,4999995.00,354199990.20,354199990.20,0,-0.20,1619199955.00,'2027-01-27',
         'Shree Mahalaxmi Roadlines Transport Co.','LR/2026/0012345','Goods dispatched in two consignments against purchase order dated 20/12/2026','Maharashtra','27');
 INSERT INTO saledetail(invno,recpos,productPos,pno1,batchno,quantity,freequantity,rate,mrp,amount,discountper,discount,taxper,tax,netamount,expdate)
 VALUES ('SL/2026-27/000123',1,1,1,'AMX2603A12',999999,99999,40.00,45.00,39999960.00,12.50,4999995.00,'GST 28%',9799990.20,44799955.20,'2028-12-31'),
-       ('SL/2026-27/000123',2,2,2,'MVZ2605B77',100,0,7400000.00,9999999.99,740000000.00,0,0,'GST 28%',207200000.00,947200000.00,'2028-12-31');
+       ('SL/2026-27/000123',2,2,2,'MVZ2605B77',123,0,10000000.00,12500000.00,1230000000.00,0,0,'GST 28%',344400000.00,1574400000.00,'2028-12-31');
 INSERT INTO Salesreturndetail(creditno,pno1,batchno,productPos,status,expdate,quantity,quantityfree,rate1,amount,taxtype,mrp)
 VALUES ('SL/2026-27/000123',1,'AMX2603A12',1,'E','2028-12-31',99999,0,40.00,3999960.00,'GST 28%',45.00);
 -- The first line's second description, in Hindi and long enough to wrap under its product; the
@@ -89,13 +89,13 @@ VALUES ('SL/2026-27/000123','CN/2026-27/000123',1,'CreditNote',98765432.10);
 
 -- Transfer-out TO/2026-27/000123 to party 101: the two lines, a return of 99999 amoxicillin at
 -- 40.00 (3999960.00), the credit note CN/2026-27/000123 set off by 98765432.10 against it
--- (991999955.00 - 98765432.10 = 893234522.90 left).
+-- (1619199955.00 - 98765432.10 = 1520434522.90 left).
 INSERT INTO transferout(invno,pcode,invdate,type,printcopy,SalesPersonno,gross,total,amount,prodwisediscount,prodwisetax,taxes,OTHERADJ,roundedoff,postinginaccount,transport,lrno,remarks,duedate,PLACEOFSUPPLY,STATECODE)
-VALUES ('TO/2026-27/000123',101,'2026-12-28','TOUT',0,401,991999955.00,779999960.00,779999960.00,4999995.00,216999990.20,216999990.20,0,-0.20,-1,
+VALUES ('TO/2026-27/000123',101,'2026-12-28','TOUT',0,401,1619199955.00,1269999960.00,1269999960.00,4999995.00,354199990.20,354199990.20,0,-0.20,-1,
         'Shree Mahalaxmi Roadlines Transport Co.','LR/2026/0012345','Branch transfer against stock requisition of the Sambhajinagar depot','2027-01-27','Maharashtra','27');
 INSERT INTO transferoutdetail(invno,recpos,productPos,pno1,batchno,quantity,freequantity,rate,mrp,amount,discount,discountper,taxper)
 VALUES ('TO/2026-27/000123',1,1,1,'AMX2603A12',999999,99999,40.00,45.00,39999960.00,4999995.00,12.50,'GST 28%'),
-       ('TO/2026-27/000123',2,2,2,'MVZ2605B77',100,0,7400000.00,9999999.99,740000000.00,0,0,'GST 28%');
+       ('TO/2026-27/000123',2,2,2,'MVZ2605B77',123,0,10000000.00,12500000.00,1230000000.00,0,0,'GST 28%');
 INSERT INTO toutreturndetail(creditno,pno1,batchno,productPos,status,expdate,quantity,quantityfree,rate1,amount,taxtype,mrp)
 VALUES ('TO/2026-27/000123',1,'AMX2603A12',1,'E','2028-12-31',99999,0,40.00,3999960.00,'GST 28%',45.00);
 INSERT INTO adjustvalue(fromno,tono,type,totype,amount)
@@ -104,10 +104,10 @@ VALUES ('TO/2026-27/000123','CN/2026-27/000123',31,'CreditNote',98765432.10);
 -- Pack PK/2026-27/000123: the two lines, a return of 99999 amoxicillin at 40.00 (3999960.00).
 INSERT INTO pack(invno,pcode,invdate,type,printcopy,orderno,challanno,transport,lrno,remarks,nofcases,total,prodwisediscount,prodwisetax,roundedoff,gross)
 VALUES ('PK/2026-27/000123',101,'2026-12-28','PACK',0,'ORD/2026-27/000123','DC/2026-27/000881','Shree Mahalaxmi Roadlines Transport Co.','LR/2026/0012345',
-        'Pack to be delivered to the Sambhajinagar depot before the end of the month',99999,779999960.00,4999995.00,216999990.20,-0.20,991999955.00);
+        'Pack to be delivered to the Sambhajinagar depot before the end of the month',99999,1269999960.00,4999995.00,354199990.20,-0.20,1619199955.00);
 INSERT INTO packdetail(invno,recpos,productPos,pno1,batchno,quantity,freequantity,rate,mrp,amount,discountper,discount,taxper)
 VALUES ('PK/2026-27/000123',1,1,1,'AMX2603A12',999999,99999,40.00,45.00,39999960.00,12.50,4999995.00,'GST 28%'),
-       ('PK/2026-27/000123',2,2,2,'MVZ2605B77',100,0,7400000.00,9999999.99,740000000.00,0,0,'GST 28%');
+       ('PK/2026-27/000123',2,2,2,'MVZ2605B77',123,0,10000000.00,12500000.00,1230000000.00,0,0,'GST 28%');
 INSERT INTO Packreturndetail(Creditno,Pno1,batchno,productPos,taxtype,status,expdate,quantity,quantityfree,rate1,amount,mrp)
 VALUES ('PK/2026-27/000123',1,'AMX2603A12',1,'GST 28%','B','2028-12-31',99999,9999,40.00,3999960.00,45.00);
 INSERT INTO OutDetailVariety(invno,pno1,batchno,productPos,ENTTYPE,QFR,"1","2","3")
@@ -115,22 +115,22 @@ VALUES ('PK/2026-27/000123',1,'AMX2603A12',1,1201,'Q',333333,333333,333333),
        ('PK/2026-27/000123',1,'AMX2603A12',1,1201,'F',99999,0,0);
 
 -- Sale order 123456 from party 101 by 401, factory 3 of supplier 301: the two lines (the order
--- keeps no discount of its own: 779999960.00 + 216999990.20 less 4999995.00 = 991999955.20).
+-- keeps no discount of its own: 1269999960.00 + 354199990.20 less 4999995.00 = 1619199955.20).
 INSERT INTO orderin(sno,pcode,date,salespersonno,saleeffectivedate,total,otheradj,gross,narration)
-VALUES (123456,101,'2026-12-28',401,'2027-01-05',779999960.00,-0.20,991999955.00,'Deliver before the fifth of January in two consignments to the depot');
+VALUES (123456,101,'2026-12-28',401,'2027-01-05',1269999960.00,-0.20,1619199955.00,'Deliver before the fifth of January in two consignments to the depot');
 INSERT INTO orderindetail(sno,autoinc,productPos,pno1,batchno,FactoryNo,quantity,free,rate,mrp,amount,discount,discountper,taxper)
 VALUES (123456,1,1,1,'AMX2603A12',3,999999,99999,40.00,45.00,39999960.00,4999995.00,12.50,'GST 28%'),
-       (123456,2,2,2,'MVZ2605B77',3,100,0,7400000.00,9999999.99,740000000.00,0,0,'GST 28%');
+       (123456,2,2,2,'MVZ2605B77',3,123,0,10000000.00,12500000.00,1230000000.00,0,0,'GST 28%');
 INSERT INTO OutDetailVariety(invno,pno1,batchno,productPos,ENTTYPE,QFR,"1","2","3")
 VALUES ('123456',1,'AMX2603A12',1,1301,'Q',333333,333333,333333);
 
 -- Sample SM/2026-27/000123 to party 101, headquarters district 1.
 INSERT INTO Sample(invno,pcode,headqtr,invdate,orderno,challanno,transport,lrno,remarks,PROMOCYCLE,total,prodwisediscount,prodwisetax,roundedoff,gross)
 VALUES ('SM/2026-27/000123',101,1,'2026-12-28','ORD/2026-27/000123','DC/2026-27/000881','Shree Mahalaxmi Roadlines Transport Co.','LR/2026/0012345',
-        'Physician samples for the winter promotion cycle','Winter Promotion Cycle 2026-27',779999960.00,4999995.00,216999990.20,-0.20,991999955.00);
+        'Physician samples for the winter promotion cycle','Winter Promotion Cycle 2026-27',1269999960.00,4999995.00,354199990.20,-0.20,1619199955.00);
 INSERT INTO sampledetail(invno,RecPos,productPos,pno1,batchno,quantity,freequantity,rate,mrp,amount,discount,discountper,taxper)
 VALUES ('SM/2026-27/000123',1,1,1,'AMX2603A12',999999,99999,40.00,45.00,39999960.00,4999995.00,12.50,'GST 28%'),
-       ('SM/2026-27/000123',2,2,2,'MVZ2605B77',100,0,7400000.00,9999999.99,740000000.00,0,0,'GST 28%');
+       ('SM/2026-27/000123',2,2,2,'MVZ2605B77',123,0,10000000.00,12500000.00,1230000000.00,0,0,'GST 28%');
 INSERT INTO OutDetailVariety(invno,pno1,batchno,productPos,ENTTYPE,QFR,"1","2","3")
 VALUES ('SM/2026-27/000123',1,'AMX2603A12',1,1401,'Q',333333,333333,333333);
 
@@ -138,42 +138,42 @@ VALUES ('SM/2026-27/000123',1,'AMX2603A12',1,1401,'Q',333333,333333,333333);
 INSERT INTO challan(sno,pcode,sdate,invno,invdate,CHALLANNO,CHALLANDATE,LRNO,TRANSPORT,REMARKS,TOTAL,PRODDIS,PRODTAX,ROUNDEDOFF,INVAMT)
 VALUES ('CH/2026-27/000123',301,'2026-12-28','CIP/2026-27/009876','2026-12-27','DC/2026-27/000881','2026-12-27','LR/2026/0012345',
         'Shree Mahalaxmi Roadlines Transport Co.','Received in good condition, two cartons short of the delivery note',
-        779999960.00,4999995.00,216999990.20,-0.20,991999955.00);
+        1269999960.00,4999995.00,354199990.20,-0.20,1619199955.00);
 INSERT INTO challandetail(sno,AutoInc,productPos,pno1,batchno,qtybilled,qtyfree,purchaserate,mrp,total,discountamount,discountper,taxper)
 VALUES ('CH/2026-27/000123',1,1,1,'AMX2603A12',999999,99999,40.00,45.00,39999960.00,4999995.00,12.50,'GST 28%'),
-       ('CH/2026-27/000123',2,2,2,'MVZ2605B77',100,0,7400000.00,9999999.99,740000000.00,0,0,'GST 28%');
+       ('CH/2026-27/000123',2,2,2,'MVZ2605B77',123,0,10000000.00,12500000.00,1230000000.00,0,0,'GST 28%');
 INSERT INTO InDetailVariety(invno,pno1,batchno,productPos,ENTTYPE,QFR,"1","2","3")
 VALUES ('CH/2026-27/000123',1,'AMX2603A12',1,2201,'Q',333333,333333,333333);
 
 -- Company order 123456 to supplier 301 by 401.
 INSERT INTO companyorder(sno,pcode,date,salespersonno,transport,lrno,total,otheradj,gross,narration)
-VALUES (123456,301,'2026-12-28',401,'Shree Mahalaxmi Roadlines Transport Co.','LR/2026/0012345',779999960.00,-0.20,991999955.00,
+VALUES (123456,301,'2026-12-28',401,'Shree Mahalaxmi Roadlines Transport Co.','LR/2026/0012345',1269999960.00,-0.20,1619199955.00,
         'Supply in two consignments, the first before the fifth of January');
 INSERT INTO companyorderdetail(sno,AutoInc,productPos,pno1,batchno,quantity,free,rate,amount,discountamount,discountper,taxper)
 VALUES (123456,1,1,1,'AMX2603A12',999999,99999,40.00,39999960.00,4999995.00,12.50,'GST 28%'),
-       (123456,2,2,2,'MVZ2605B77',100,0,7400000.00,740000000.00,0,0,'GST 28%');
+       (123456,2,2,2,'MVZ2605B77',123,0,10000000.00,1230000000.00,0,0,'GST 28%');
 
 -- Replace-in 123456 and replace-out 123456 (party 101): the two lines.
 INSERT INTO replacein(creditno,pcode,creditdate,REFNO,TRANSPORT,LRNO,REMARKS,amount,lessdiscount,TOTALTAX,roundedoff,GROSS)
 VALUES (123456,101,'2026-12-28','Expired stock of November','Shree Mahalaxmi Roadlines Transport Co.','LR/2026/0012345',
-        'Replacement of expired and breakage stock returned by the depot',779999960.00,4999995.00,216999990.20,-0.20,991999955.00);
+        'Replacement of expired and breakage stock returned by the depot',1269999960.00,4999995.00,354199990.20,-0.20,1619199955.00);
 INSERT INTO replaceindetail(creditno,AutoInc,productPos,pno1,batchno,expdate,quantity,quantityfree,rate1,mrp,amount,discount,discountper,taxtype,status,RetInvno,RetInvDate)
 VALUES (123456,1,1,1,'AMX2603A12','2028-12-31',999999,99999,40.00,45.00,39999960.00,4999995.00,12.50,'GST 28%','E','SL/2026-27/000123','2026-12-28'),
-       (123456,2,2,2,'MVZ2605B77','2028-12-31',100,0,7400000.00,9999999.99,740000000.00,0,0,'GST 28%','B','SL/2026-27/000123','2026-12-28');
+       (123456,2,2,2,'MVZ2605B77','2028-12-31',123,0,10000000.00,12500000.00,1230000000.00,0,0,'GST 28%','B','SL/2026-27/000123','2026-12-28');
 INSERT INTO replaceout(invno,pcode,invdate,orderno,transport,lrno,remarks,total,prodwisediscount,prodwisetax,roundedoff,gross)
 VALUES (123456,101,'2026-12-28','ORD/2026-27/000123','Shree Mahalaxmi Roadlines Transport Co.','LR/2026/0012345',
-        'Replacement goods against the expired stock of November',779999960.00,4999995.00,216999990.20,-0.20,991999955.00);
+        'Replacement goods against the expired stock of November',1269999960.00,4999995.00,354199990.20,-0.20,1619199955.00);
 INSERT INTO replaceoutdetail(invno,AutoInc,productPos,pno1,batchno,quantity,freequantity,rate,mrp,amount,discount,discountper,taxper)
 VALUES (123456,1,1,1,'AMX2603A12',999999,99999,40.00,45.00,39999960.00,4999995.00,12.50,'GST 28%'),
-       (123456,2,2,2,'MVZ2605B77',100,0,7400000.00,9999999.99,740000000.00,0,0,'GST 28%');
+       (123456,2,2,2,'MVZ2605B77',123,0,10000000.00,12500000.00,1230000000.00,0,0,'GST 28%');
 
 -- Quotation QT/2026-27/000123 to party 101, with a description under line 1.
 INSERT INTO quotation(invno,pcode,invdate,duedate,orderno,transport,remarks,total,prodwisediscount,prodwisetax,roundedoff,gross)
 VALUES ('QT/2026-27/000123',101,'2026-12-28','2027-01-27','ENQ/2026-27/000456','Shree Mahalaxmi Roadlines Transport Co.',
-        'Prices valid for supplies up to the end of January',779999960.00,4999995.00,216999990.20,-0.20,991999955.00);
+        'Prices valid for supplies up to the end of January',1269999960.00,4999995.00,354199990.20,-0.20,1619199955.00);
 INSERT INTO Quotationdetail(invno,AutoInc,productPos,pno1,batchno,quantity,freequantity,rate,mrp,amount,discount,discountper,taxper)
 VALUES ('QT/2026-27/000123',1,1,1,'AMX2603A12',999999,99999,40.00,45.00,39999960.00,4999995.00,12.50,'GST 28%'),
-       ('QT/2026-27/000123',2,2,2,'MVZ2605B77',100,0,7400000.00,9999999.99,740000000.00,0,0,'GST 28%');
+       ('QT/2026-27/000123',2,2,2,'MVZ2605B77',123,0,10000000.00,12500000.00,1230000000.00,0,0,'GST 28%');
 INSERT INTO ProductDetailDescription(RecordType,invno,ProductPos,Description)
 VALUES ('QUOTATION','QT/2026-27/000123',1,'Supplied in cartons of ten boxes, each box of ten strips');
 
@@ -181,11 +181,11 @@ VALUES ('QUOTATION','QT/2026-27/000123',1,'Supplied in cartons of ten boxes, eac
 -- the purchase columns, a return of 99999 amoxicillin (3999960.00), bills adjusted: debit note
 -- DN/2026-27/000123 set off 98765432.10 and voucher VC/2026-27/000123 set off 876543210.99.
 INSERT INTO purchase(sno,pcode,sdate,invno,Invdate,Gross,invamt,total,proddis,PRODTAX,ROUNDEDOFF,TRANSPORT,REMARKS,LRNO,bstno,PLACEOFSUPPLY,STATECODESUPPLY)
-VALUES ('PU/2026-27/000123',301,'2026-12-28','CIP/2026-27/009876','2026-12-27',991999955.00,991999955.00,779999960.00,4999995.00,216999990.20,-0.20,
+VALUES ('PU/2026-27/000123',301,'2026-12-28','CIP/2026-27/009876','2026-12-27',1619199955.00,1619199955.00,1269999960.00,4999995.00,354199990.20,-0.20,
         'Shree Mahalaxmi Roadlines Transport Co.','Monthly stock replenishment against the purchase order of December','LR/2026/0012345','27AAACC1450B1ZF','Maharashtra','27');
 INSERT INTO purchasedetail(sno,AutoInc,productPos,pno1,batchno,qtybilled,qtyfree,purchaserate,MRP,total,discountamount,discountper,taxper)
 VALUES ('PU/2026-27/000123',1,1,1,'AMX2603A12',999999,99999,40.00,45.00,39999960.00,4999995.00,12.50,'GST 28%'),
-       ('PU/2026-27/000123',2,2,2,'MVZ2605B77',100,0,7400000.00,9999999.99,740000000.00,0,0,'GST 28%');
+       ('PU/2026-27/000123',2,2,2,'MVZ2605B77',123,0,10000000.00,12500000.00,1230000000.00,0,0,'GST 28%');
 INSERT INTO PurReturnDetail(creditno,pno1,batchno,productPos,status,expdate,quantity,quantityfree,rate1,amount,taxtype,mrp)
 VALUES ('PU/2026-27/000123',1,'AMX2603A12',1,'E','2028-12-31',99999,9999,40.00,3999960.00,'GST 28%',45.00);
 INSERT INTO purchaseDetailVariety(invno,pno1,batchno,productPos,QFR,"1","2","3")
@@ -198,11 +198,11 @@ VALUES ('PU/2026-27/000123','DN/2026-27/000123',6,'DebitNote',98765432.10),
 
 -- Transfer-in TI/2026-27/000123 from supplier 301: the two lines, a return of 99999 amoxicillin.
 INSERT INTO transferin(sno,pcode,sdate,Invno,Invdate,Gross,invamt,total,proddis,PRODTAX,ROUNDEDOFF,postinginaccount,transport,REMARKS,LRNO)
-VALUES ('TI/2026-27/000123',301,'2026-12-28','TIN/2026-27/004321','2026-12-27',991999955.00,991999955.00,779999960.00,4999995.00,216999990.20,-0.20,-1,
+VALUES ('TI/2026-27/000123',301,'2026-12-28','TIN/2026-27/004321','2026-12-27',1619199955.00,1619199955.00,1269999960.00,4999995.00,354199990.20,-0.20,-1,
         'Shree Mahalaxmi Roadlines Transport Co.','Stock received from the Mumbai depot against requisition','LR/2026/0012345');
 INSERT INTO transferindetail(sno,AutoInc,productPos,pno1,batchno,qtybilled,qtyfree,purchaserate,MRP,total,discountamount,discountper,taxper)
 VALUES ('TI/2026-27/000123',1,1,1,'AMX2603A12',999999,99999,40.00,45.00,39999960.00,4999995.00,12.50,'GST 28%'),
-       ('TI/2026-27/000123',2,2,2,'MVZ2605B77',100,0,7400000.00,9999999.99,740000000.00,0,0,'GST 28%');
+       ('TI/2026-27/000123',2,2,2,'MVZ2605B77',123,0,10000000.00,12500000.00,1230000000.00,0,0,'GST 28%');
 INSERT INTO TinReturnDetail(creditno,pno1,batchno,productPos,status,expdate,quantity,quantityfree,rate1,amount,taxtype,mrp)
 VALUES ('TI/2026-27/000123',1,'AMX2603A12',1,'B','2028-12-31',99999,9999,40.00,3999960.00,'GST 28%',45.00);
 INSERT INTO adjustvalue(fromno,tono,type,totype,amount)
@@ -210,24 +210,24 @@ VALUES ('TI/2026-27/000123','VC/2026-27/000123',9,'TransferIn',98765432.10);
 
 -- Credit note CN/2026-27/000123 to party 101 and debit note DN/2026-27/000123 to supplier 301:
 -- the two lines each; the credit note set off by 98765432.10 against the sale and again against
--- the transfer-out (above): 991999955.00 - 98765432.10 = 893234522.90 left, then 794469090.80;
+-- the transfer-out (above): 1619199955.00 - 98765432.10 = 1520434522.90 left, then 1421669090.80;
 -- the debit note against the purchase (below).
 INSERT INTO credit(creditno,pcode,creditdate,Gross,amount,lessdiscount,TOTALTAX,roundedoff,postinginaccount,REMARKS,REFNO,TRANSPORT,LRNO)
-VALUES ('CN/2026-27/000123',101,'2026-12-28',991999955.00,779999960.00,4999995.00,216999990.20,-0.20,-1,
+VALUES ('CN/2026-27/000123',101,'2026-12-28',1619199955.00,1269999960.00,4999995.00,354199990.20,-0.20,-1,
         'Expiry and breakage returns of the quarter ending December','SL/2026-27/000123','Shree Mahalaxmi Roadlines Transport Co.','LR/2026/0012345');
 INSERT INTO creditdetail(creditno,AutoInc,productPos,pno1,batchno,expdate,quantity,quantityfree,rate1,rate2,mrp,amount,discount,discountper,taxtype,status,RetInvno,RetInvDate)
 VALUES ('CN/2026-27/000123',1,1,1,'AMX2603A12','2028-12-31',999999,99999,40.00,0,45.00,39999960.00,4999995.00,12.50,'GST 28%','E','SL/2026-27/000123','2026-12-28'),
-       ('CN/2026-27/000123',2,2,2,'MVZ2605B77','2028-12-31',100,0,7400000.00,0,9999999.99,740000000.00,0,0,'GST 28%','B','SL/2026-27/000123','2026-12-28');
+       ('CN/2026-27/000123',2,2,2,'MVZ2605B77','2028-12-31',123,0,10000000.00,0,12500000.00,1230000000.00,0,0,'GST 28%','B','SL/2026-27/000123','2026-12-28');
 INSERT INTO debit(Creditno,pcode,creditdate,Gross,amount,lessdiscount,TOTALTAX,ROUNDEDOFF,postinginaccount,REMARKS,REFNO)
-VALUES ('DN/2026-27/000123',301,'2026-12-28',991999955.00,779999960.00,4999995.00,216999990.20,-0.20,-1,
+VALUES ('DN/2026-27/000123',301,'2026-12-28',1619199955.00,1269999960.00,4999995.00,354199990.20,-0.20,-1,
         'Breakage in transit and short supply against the bill of December','CIP/2026-27/009876');
 INSERT INTO debitdetail(creditno,AutoInc,productPos,pno1,batchno,expdate,quantity,quantityfree,rate1,rate2,mrp,amount,discount,discountper,taxtype,status)
 VALUES ('DN/2026-27/000123',1,1,1,'AMX2603A12','2028-12-31',999999,99999,40.00,0,45.00,39999960.00,4999995.00,12.50,'GST 28%','B'),
-       ('DN/2026-27/000123',2,2,2,'MVZ2605B77','2028-12-31',100,0,7400000.00,0,9999999.99,740000000.00,0,0,'GST 28%','B');
+       ('DN/2026-27/000123',2,2,2,'MVZ2605B77','2028-12-31',123,0,10000000.00,0,12500000.00,1230000000.00,0,0,'GST 28%','B');
 
 -- Money receipt RC/2026-27/000123 from party 101 of 987654321.99 into the bank, set off against
--- the opening bill (98765432.10 of 98765432.10) and the sale (888888889.89 of 991999955.00, leaving
--- 103111065.11); advance receipt RC/2026-27/000124 of 999999999.99 in cash:
+-- the opening bill (98765432.10 of 98765432.10) and the sale (888888889.89 of 1619199955.00, leaving
+-- 730311065.11); advance receipt RC/2026-27/000124 of 999999999.99 in cash:
 -- 781249999.99 on product 2 with GST 28 % (CGST and SGST 14 % of it, 109375000.00 each).
 INSERT INTO money(mno,mdate,autoinc,isAdvancePayment,ProductCode,StateOfSupply,mop,MOPNO,MOPbank,narration)
 VALUES ('RC/2026-27/000123','2026-12-28',1,0,NULL,NULL,'H','000000004512','HOUSING DEVELOPMENT FINANCE CORPORATION BANK',
@@ -291,66 +291,66 @@ INSERT INTO "group"(groupname) VALUES ('ANTIBIOTICS AND ANTI-INFECTIVES'),('VITA
 INSERT INTO Commission(sno,cdate,pcode,fromdate,todate,remarks) VALUES (123456,'2026-12-31',401,'2026-12-01','2026-12-31','Commission on the sales of December at the agreed slabs');
 INSERT INTO Commissiondetail(sno,groupname,salesamount,commissionper,amount)
 VALUES (123456,'ANTIBIOTICS AND ANTI-INFECTIVES',899999999.99,12.50,112500000.00),(123456,'VITAMINS AND NUTRITIONAL SUPPLEMENTS',99999999.99,2.50,2500000.00);
-INSERT INTO Claim(Claimno,claimdate,pcode,remarks,total) VALUES (123456,'2026-12-28',301,'Expired and damaged stock claimed against the supplier',779999960.00);
+INSERT INTO Claim(Claimno,claimdate,pcode,remarks,total) VALUES (123456,'2026-12-28',301,'Expired and damaged stock claimed against the supplier',1269999960.00);
 INSERT INTO Claimdetail(Claimno,pno1,batchno,expdate,quantity,rate,amount,reason)
 VALUES (123456,1,'AMX2603A12','2028-12-31',999999,40.00,39999960.00,'Expired in stock before sale'),
-       (123456,2,'MVZ2605B77','2028-12-31',100,7400000.00,740000000.00,'Bottles broken in transit');
+       (123456,2,'MVZ2605B77','2028-12-31',123,10000000.00,1230000000.00,'Bottles broken in transit');
 
 -- Size-wise sale SZ/2026-27/000123 to party 101: the two lines, sizes of line 1.
-INSERT INTO sale(invno,pcode,invdate,type,total,prodwisediscount,prodwisetax,roundedoff,gross,transport)
-VALUES ('SZ/2026-27/000123',101,'2026-12-28','SALE',779999960.00,4999995.00,216999990.20,-0.20,991999955.00,'Shree Mahalaxmi Roadlines Transport Co.');
+INSERT INTO sale(invno,pcode,invdate,type,total,prodwisediscount,prodwisetax,roundedoff,gross,transport,PLACEOFSUPPLY,STATECODE)
+VALUES ('SZ/2026-27/000123',101,'2026-12-28','SALE',1269999960.00,4999995.00,354199990.20,-0.20,1619199955.00,'Shree Mahalaxmi Roadlines Transport Co.','Maharashtra','27');
 INSERT INTO saledetail(invno,recpos,productPos,pno1,batchno,quantity,freequantity,rate,mrp,amount,discountper,discount,taxper,tax,netamount,expdate)
 VALUES ('SZ/2026-27/000123',1,1,1,'AMX2603A12',999999,99999,40.00,45.00,39999960.00,12.50,4999995.00,'GST 28%',9799990.20,44799955.20,'2028-12-31'),
-       ('SZ/2026-27/000123',2,2,2,'MVZ2605B77',100,0,7400000.00,9999999.99,740000000.00,0,0,'GST 28%',207200000.00,947200000.00,'2028-12-31');
+       ('SZ/2026-27/000123',2,2,2,'MVZ2605B77',123,0,10000000.00,12500000.00,1230000000.00,0,0,'GST 28%',344400000.00,1574400000.00,'2028-12-31');
 INSERT INTO Sizedata(recordof,rno,Pno1,Batchno,Autono,RecPos,s1,s2,s3)
 VALUES ('SALE','SZ/2026-27/000123',1,'AMX2603A12',2,0,333333,333333,333333);
 
 -- Stock documents 123456 (shortage, surplus, breakage, hold, release) and stock transfer
--- 123456: the two lines at the purchase rate (the document value 779999960.00, less no
--- discount: 39999960.00 + 740000000.00).
+-- 123456: the two lines at the purchase rate (the document value 1269999960.00, less no
+-- discount: 39999960.00 + 1230000000.00).
 INSERT INTO Shortage(invno,invdate,pcode,gross,noitem,amount,total,paid,REMARKS,CALCULATIONON)
-VALUES (123456,'2026-12-28',301,779999960.00,2,779999960.00,779999960.00,0,'Short in supply against the challan of December','Purchase rate');
+VALUES (123456,'2026-12-28',301,1269999960.00,2,1269999960.00,1269999960.00,0,'Short in supply against the challan of December','Purchase rate');
 INSERT INTO Shortagedetail(invno,pno1,batchno,productPos,quantity,freequantity,repqty,mrp,rate,amount,godownname)
 VALUES (123456,1,'AMX2603A12',1,999999,99999,99999,45.00,40.00,39999960.00,'Main Store and Dispatch Section'),
-       (123456,2,'MVZ2605B77',2,100,0,0,9999999.99,7400000.00,740000000.00,'Cold Chain Storage Room');
+       (123456,2,'MVZ2605B77',2,123,0,0,12500000.00,10000000.00,1230000000.00,'Cold Chain Storage Room');
 INSERT INTO OutDetailVariety(invno,pno1,batchno,productPos,ENTTYPE,QFR,"1","2","3")
 VALUES ('123456',1,'AMX2603A12',1,3601,'Q',333333,333333,333333),('123456',1,'AMX2603A12',1,3601,'F',99999,0,0);
 INSERT INTO Surplus(invno,invdate,pcode,gross,noitem,amount,total,paid,REMARKS)
-VALUES (123456,'2026-12-28',301,779999960.00,2,779999960.00,779999960.00,0,'Found in the recount at the end of December');
+VALUES (123456,'2026-12-28',301,1269999960.00,2,1269999960.00,1269999960.00,0,'Found in the recount at the end of December');
 INSERT INTO Surplusdetail(invno,pno1,batchno,productPos,quantity,freequantity,repqty,mrp,rate,amount,godownname)
 VALUES (123456,1,'AMX2603A12',1,999999,99999,99999,45.00,40.00,39999960.00,'Main Store and Dispatch Section'),
-       (123456,2,'MVZ2605B77',2,100,0,0,9999999.99,7400000.00,740000000.00,'Cold Chain Storage Room');
+       (123456,2,'MVZ2605B77',2,123,0,0,12500000.00,10000000.00,1230000000.00,'Cold Chain Storage Room');
 INSERT INTO InDetailVariety(invno,pno1,batchno,productPos,ENTTYPE,QFR,"1","2","3")
 VALUES ('123456',1,'AMX2603A12',1,3701,'Q',333333,333333,333333);
 INSERT INTO Breakage(invno,invdate,pcode,gross,noitem,amount,total,paid,REMARKS)
-VALUES (123456,'2026-12-28',301,779999960.00,2,779999960.00,779999960.00,0,'Bottles broken while unloading the December consignment');
+VALUES (123456,'2026-12-28',301,1269999960.00,2,1269999960.00,1269999960.00,0,'Bottles broken while unloading the December consignment');
 INSERT INTO Breakagedetail(invno,pno1,batchno,productPos,quantity,freequantity,repqty,mrp,rate,amount,fromgno,togno)
 VALUES (123456,1,'AMX2603A12',1,999999,99999,99999,45.00,40.00,39999960.00,'Main Store and Dispatch Section','Cold Chain Storage Room'),
-       (123456,2,'MVZ2605B77',2,100,0,0,9999999.99,7400000.00,740000000.00,'Main Store and Dispatch Section','Cold Chain Storage Room');
+       (123456,2,'MVZ2605B77',2,123,0,0,12500000.00,10000000.00,1230000000.00,'Main Store and Dispatch Section','Cold Chain Storage Room');
 INSERT INTO Hold(invno,invdate,pcode,gross,noitem,amount,total,paid,REMARKS)
-VALUES (123456,'2026-12-28',301,779999960.00,2,779999960.00,779999960.00,0,'Held for the quality check of the December batches');
+VALUES (123456,'2026-12-28',301,1269999960.00,2,1269999960.00,1269999960.00,0,'Held for the quality check of the December batches');
 INSERT INTO Holddetail(invno,pno1,batchno,productPos,quantity,freequantity,repqty,mrp,rate,amount,fromgno,togno)
 VALUES (123456,1,'AMX2603A12',1,999999,99999,99999,45.00,40.00,39999960.00,'Main Store and Dispatch Section','Cold Chain Storage Room'),
-       (123456,2,'MVZ2605B77',2,100,0,0,9999999.99,7400000.00,740000000.00,'Main Store and Dispatch Section','Cold Chain Storage Room');
+       (123456,2,'MVZ2605B77',2,123,0,0,12500000.00,10000000.00,1230000000.00,'Main Store and Dispatch Section','Cold Chain Storage Room');
 INSERT INTO Release(invno,invdate,pcode,gross,noitem,amount,total,paid,REMARKS)
-VALUES (123456,'2026-12-28',301,779999960.00,2,779999960.00,779999960.00,0,'Released after passing the quality check');
+VALUES (123456,'2026-12-28',301,1269999960.00,2,1269999960.00,1269999960.00,0,'Released after passing the quality check');
 INSERT INTO Releasedetail(invno,pno1,batchno,productPos,quantity,freequantity,repqty,mrp,rate,amount,fromgno,togno)
 VALUES (123456,1,'AMX2603A12',1,999999,99999,99999,45.00,40.00,39999960.00,'Cold Chain Storage Room','Main Store and Dispatch Section'),
-       (123456,2,'MVZ2605B77',2,100,0,0,9999999.99,7400000.00,740000000.00,'Cold Chain Storage Room','Main Store and Dispatch Section');
+       (123456,2,'MVZ2605B77',2,123,0,0,12500000.00,10000000.00,1230000000.00,'Cold Chain Storage Room','Main Store and Dispatch Section');
 INSERT INTO StockTransfer(TransferNo,SDATE,FROMGNO,TOGNO,Pno1,batchno,quantity,freequantity,repqty,mrp,rate,amount)
 VALUES (123456,'2026-12-28','Main Store and Dispatch Section','Cold Chain Storage Room',1,'AMX2603A12',999999,99999,99999,45.00,40.00,39999960.00),
-       (123456,'2026-12-28','Main Store and Dispatch Section','Cold Chain Storage Room',2,'MVZ2605B77',100,0,0,9999999.99,7400000.00,740000000.00);
+       (123456,'2026-12-28','Main Store and Dispatch Section','Cold Chain Storage Room',2,'MVZ2605B77',123,0,0,12500000.00,10000000.00,1230000000.00);
 
 -- Lists the calling application fills: barcode labels, the grid list, the day book.
 INSERT INTO temp333(id,pno1,pname,batchno,mrp,rate,expdate,barcode,copies)
-VALUES (1,1,'Amoxicillin and Potassium Clavulanate 625mg Tablets','AMX2603A12',9999999.99,7400000.00,'2028-12-31','8901234500017',1),
-       (2,2,'Multivitamin with Zinc and Vitamin D3 Syrup 200ml','MVZ2605B77',9999999.99,7400000.00,'2028-12-31','MVZD3200-B77-2605',1);
+VALUES (1,1,'Amoxicillin and Potassium Clavulanate 625mg Tablets','AMX2603A12',12500000.00,10000000.00,'2028-12-31','8901234500017',1),
+       (2,2,'Multivitamin with Zinc and Vitamin D3 Syrup 200ml','MVZ2605B77',12500000.00,10000000.00,'2028-12-31','MVZD3200-B77-2605',1);
 INSERT INTO GridData(id,col1,col2,col3,col4,col5,num1,num2,num3)
 VALUES (1,'SHRI SAI SAMARTH MEDICAL AND GENERAL STORES','CHHATRAPATI SAMBHAJINAGAR','Chhatrapati Sambhajinagar','Siddharth Radhakrishnan Iyer','0240-2571420',999999999.99,987654321.99,999999.5),
-       (2,'CIPLA HEALTH CARE PRODUCTS DIVISION LIMITED','MUMBAI','Marathwada and North Maharashtra Region','Bhagyashree Deshpande-Kulkarni','022-24826000',123456789.12,0,12);
+       (2,'CIPLA HEALTH CARE PRODUCTS DIVISION LIMITED','MUMBAI','Marathwada and North Maharashtra Region','Bhagyashree Deshpande-Kulkarni','022-24826000',1234567890.12,0,12);
 INSERT INTO temp1(dinteger1,dstring,dstring1,dstring2,dstring3)
 VALUES (1,'Opening cash balance brought forward from November','999999999.99','0.00','Cash'),
-       (2,'Sale SL/2026-27/000123 to SHRI SAI SAMARTH MEDICAL AND GENERAL STORES','991999955.00','0.00','Sale');
+       (2,'Sale SL/2026-27/000123 to SHRI SAI SAMARTH MEDICAL AND GENERAL STORES','1619199955.00','0.00','Sale');
 
 -- Documents whose listings run to several rows: four tax accounts of long names (the 28 % plan
 -- on accounts 201 and 202, the 12 % plan on accounts 205 and 206 of their own) and three or four

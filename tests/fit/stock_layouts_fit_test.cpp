@@ -1,6 +1,6 @@
 // Every stock layout at its fullest and at its emptiest: each layout of the layouts folder printed
 // through its report routine (the whole job, in this process) on a company whose names, numbers
-// and figures are the longest a document carries (fullest.sql: nine rupee digits) and on one
+// and figures are the longest a document carries (fullest.sql: ten rupee digits) and on one
 // whose optional parts are all empty (emptiest.sql), with the report engine's fit report on. No
 // text may be cut by its box and no two texts may run together. A layout added to the folder
 // without a case here fails.
@@ -51,19 +51,21 @@ constexpr const char* kDayBookList =
 constexpr const char* kCustomList =
     "select pname, city, phone1, BSTNO, DLNO, dropening, cropening from party where accounttype=1";
 
-const std::string kGross = "991999955.00";
+const std::string kGross = "1619199955.00";
 
 const std::vector<FitCase>& Cases() {
   static const std::vector<FitCase> cases = {
       {"VY_SaleInvoicePreview.rpt", Mode::Windows, 1101, "SL/2026-27/000123,SL/2026-27/000124", "1",
-       {kGross, "893234522.90", "4345633.01", "304320.00", "104320.00", "4320.00"}},
+       {kGross, "1520434522.90", "631545633.01", "304320.00", "104320.00", "4320.00"}},
       {"VY_SaleInvoicePreview_QUZR.rpt", Mode::Quzr, 1101, "SL/2026-27/000123,SL/2026-27/000124", "1",
        {kGross, "314880.00"}},
       {"TransferOutPreview.rpt", Mode::Windows, 3301, "TO/2026-27/000123", "1",
-       {kGross, "893234522.90"}},
+       {kGross, "1520434522.90", "Place of supply: Maharashtra (27)"}},
       {"TransferOutPreview_QUZR.rpt", Mode::Quzr, 3301, "TO/2026-27/000123", "1",
-       {kGross, "893234522.90"}},
-      {"SizeSalePreview.rpt", Mode::Windows, 11011, "SZ/2026-27/000123", "2", {}},
+       {kGross, "1520434522.90"}},
+      {"SizeSalePreview.rpt", Mode::Windows, 11011, "SZ/2026-27/000123", "2",
+       {kGross, "30042019", "1230000000.00", "172200000.00", "1574400000.00", "1264999965.00", "177099995.10",
+        "1619199955.20", "Maharashtra (27)"}},
       {"PackPreview.rpt", Mode::Windows, 1201, "PK/2026-27/000123", "1", {kGross}},
       {"SaleOrderPreview.rpt", Mode::Windows, 1301, "123456", "1", {kGross}},
       {"SamplePreview.rpt", Mode::Windows, 1401, "SM/2026-27/000123", "1", {kGross}},
@@ -73,15 +75,15 @@ const std::vector<FitCase>& Cases() {
       {"ReplaceOutPreview.rpt", Mode::Windows, 3501, "123456", "1", {kGross}},
       {"QuotationPreview.rpt", Mode::Windows, 31001, "QT/2026-27/000123", "1", {kGross}},
       {"PurchasePreview.rpt", Mode::Windows, 2101, "PU/2026-27/000123,PU/2026-27/000124", "1",
-       {kGross, "315840.00", "310080.00", "110080.00"}},
+       {kGross, "315840.00", "310080.00", "110080.00", "Place of supply: Maharashtra (27)"}},
       {"TransferInPreview.rpt", Mode::Windows, 3201, "TI/2026-27/000123", "1", {kGross}},
       {"CreditNotePreview.rpt", Mode::Windows, 3101, "CN/2026-27/000123,CN/2026-27/000124", "1",
-       {kGross, "893234522.90", "794469090.80", "51520.00", "10560.00"}},
+       {kGross, "1520434522.90", "1421669090.80", "51520.00", "10560.00"}},
       {"DebitNotePreview.rpt", Mode::Windows, 31301, "DN/2026-27/000123,DN/MET/2026-27/GST/000029", "1",
        {kGross, "11520.00", "327360.00"}},
       {"MoneyReceiptPreview.rpt", Mode::Windows, 1501,
        "RC/2026-27/000123,RC/2026-27/000124,RC/MET/2026-27/CHQ/000045", "1",
-       {"987654321.99", "999999999.99", "103111065.11", "114880.00"}},
+       {"987654321.99", "999999999.99", "730311065.11", "114880.00"}},
       {"VoucherPreview.rpt", Mode::Windows, 5101, "VC/2026-27/000123,VC/2026-27/000131", "1",
        {"987654321.99", "327360.00"}},
       {"JournalPreview.rpt", Mode::Windows, 5201, "JV/2026-27/000123", "1", {"987654321.99"}},
@@ -90,19 +92,19 @@ const std::vector<FitCase>& Cases() {
       {"MJournalPreview.rpt", Mode::Windows, 5301, "MJ/2026-27/000123", "1", {"999999999.99"}},
       {"BillCollectionPreview.rpt", Mode::Windows, 1801, "123456", "1", {"999999999.98"}},
       {"CommissionPreview.rpt", Mode::Windows, 6101, "123456", "1", {"999999999.98", "115000000.00"}},
-      {"ClaimPreview.rpt", Mode::Windows, 6201, "123456", "1", {"740000000.00"}},
-      {"ShortagePreview.rpt", Mode::Windows, 3601, "123456", "1", {"779999960.00"}},
-      {"SurplusPreview.rpt", Mode::Windows, 3701, "123456", "1", {"779999960.00"}},
-      {"BreakagePreview.rpt", Mode::Windows, 3801, "123456", "1", {"779999960.00"}},
-      {"HoldPreview.rpt", Mode::Windows, 31101, "123456", "1", {"779999960.00"}},
-      {"ReleasePreview.rpt", Mode::Windows, 31201, "123456", "1", {"779999960.00"}},
-      {"StockTransferPreview.rpt", Mode::Windows, 3901, "123456", "1", {"779999960.00"}},
+      {"ClaimPreview.rpt", Mode::Windows, 6201, "123456", "1", {"1230000000.00"}},
+      {"ShortagePreview.rpt", Mode::Windows, 3601, "123456", "1", {"1269999960.00"}},
+      {"SurplusPreview.rpt", Mode::Windows, 3701, "123456", "1", {"1269999960.00"}},
+      {"BreakagePreview.rpt", Mode::Windows, 3801, "123456", "1", {"1269999960.00"}},
+      {"HoldPreview.rpt", Mode::Windows, 31101, "123456", "1", {"1269999960.00"}},
+      {"ReleasePreview.rpt", Mode::Windows, 31201, "123456", "1", {"1269999960.00"}},
+      {"StockTransferPreview.rpt", Mode::Windows, 3901, "123456", "1", {"1269999960.00"}},
       {"VanLoadPreview.rpt", Mode::Custom, 0, "VANLOAD", "VANLOAD", {}},
       {"VanLoadQtyPreview.rpt", Mode::Custom, 0, "VANLOADQ", "VANLOADQ", {}},
-      {"ZR_DayBookPrint.rpt", Mode::Custom, 0, "DAYBOOK", "DAYBOOK", {"779999960.00", "4999995.00"}},
+      {"ZR_DayBookPrint.rpt", Mode::Custom, 0, "DAYBOOK", "DAYBOOK", {"1269999960.00", "4999995.00"}},
       {"ZR_ShowCustomPreview.rpt", Mode::Custom, 0, "REPORT", "REPORT", {}},
-      {"BarcodePreview.rpt", Mode::Barcode, 0, "", "", {"9999999.99"}},
-      {"GridPreview.rpt", Mode::Grid, 0, "", "", {"999999999.99"}},
+      {"BarcodePreview.rpt", Mode::Barcode, 0, "", "", {"12500000.00"}},
+      {"GridPreview.rpt", Mode::Grid, 0, "", "", {"999999999.99", "1234567890.12"}},
       {"sample_invoice.rpt", Mode::Example, 0, "", "", {"999999960.00"}},
   };
   return cases;
@@ -334,14 +336,14 @@ TEST(StockLayoutsFit, TheTextExportKeepsEveryFieldWholeAndApart) {
        {{"No.", "Product", "HSN", "Pack", "Batch", "Expiry", "Qty", "Free", "MRP", "Rate", "Disc%", "Taxable", "GST%", "Tax", "Amount"},
         {"30042019", "10x10x10", "AMX2603A12", "12/28", "999999", "99999", "45.00", "40.00", "12.50", "34999965.00",
          "28.00", "9799990.20", "44799955.20"},
-        {"30045090", "1x200ml", "MVZ2605B77", "12/28", "100", "9999999.99", "7400000.00", "740000000.00", "28.00",
-         "207200000.00", "947200000.00"},
-        {"Total", "1000099", "99999", "774999965.00", "216999990.20", "991999955.20"}}},
+        {"30045090", "1x200ml", "MVZ2605B77", "12/28", "123", "12500000.00", "10000000.00", "1230000000.00", "28.00",
+         "344400000.00", "1574400000.00"},
+        {"Total", "1000122", "99999", "1264999965.00", "354199990.20", "1619199955.20"}}},
       {"CompanyOrderPreview.rpt",
        {{"Qty", "Free", "Rate", "Disc%", "Taxable", "Tax", "Amount"},
         {"30042019", "10x10x10", "AMX2603A12", "999999", "99999", "40.00", "12.50", "34999965.00", "9799990.20",
          "44799955.20"},
-        {"Total", "1000099", "99999", "774999965.00", "216999990.20", "991999955.20"}}},
+        {"Total", "1000122", "99999", "1264999965.00", "354199990.20", "1619199955.20"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.layout);
@@ -419,6 +421,7 @@ TEST(StockLayoutsFit, ALineWithoutTaxCountsItsOwnAmount) {
       {"TransferOutPreview_QUZR.rpt", taxColumnsLine, taxColumnsTotal, hsnTotal},
       {"VY_SaleInvoicePreview.rpt", taxColumnsLine, taxColumnsTotal, hsnCessTotal},
       {"VY_SaleInvoicePreview_QUZR.rpt", taxColumnsLine, taxColumnsTotal, hsnTotal},
+      {"SizeSalePreview.rpt", taxColumnsLine, taxColumnsTotal},
       {"PurchasePreview.rpt", taxColumnsLine, taxTotalsTotal},
       {"TransferInPreview.rpt", taxColumnsLine, taxTotalsTotal},
       {"TransferOutPreview.rpt", taxColumnsLine, taxTotalsTotal},
@@ -558,6 +561,82 @@ VALUES ('3',1,5,'','VHR',1,0,900.00,900.00);
     EXPECT_TRUE(InOrder(page, c.shows)) << page;
     EXPECT_EQ(page.find("Rupees") != std::string::npos, c.words) << page;
     EXPECT_EQ(page.find("Only.") != std::string::npos, c.words) << page;
+  }
+}
+
+// Places of supply with their state codes and remarks with their caption: an interstate
+// transfer-out to Karnataka (29), a purchase from Madhya Pradesh (23) and a transfer-in, each with
+// its transport and remarks, and a size-wise sale to Karnataka, on the emptiest company (one line
+// of 1 x 10.00 each).
+constexpr const char* kPlacesOfSupply = R"SQL(
+INSERT INTO transferout(invno,pcode,invdate,type,printcopy,gross,total,amount,postinginaccount,transport,remarks,PLACEOFSUPPLY,STATECODE)
+VALUES ('3',101,'2026-12-28','TOUT',0,10.00,10.00,10.00,-1,'PATEL''S ROADWAYS','December stock','Karnataka','29');
+INSERT INTO transferoutdetail(invno,recpos,productPos,pno1,batchno,quantity,freequantity,rate,amount)
+VALUES ('3',1,1,1,'',1,0,10.00,10.00);
+INSERT INTO purchase(sno,pcode,sdate,Gross,invamt,total,TRANSPORT,REMARKS,PLACEOFSUPPLY,STATECODESUPPLY)
+VALUES ('3',301,'2026-12-28',10.00,10.00,10.00,'PATEL''S ROADWAYS','December stock','MADHYA PRADESH','23');
+INSERT INTO purchasedetail(sno,AutoInc,productPos,pno1,batchno,qtybilled,qtyfree,purchaserate,total)
+VALUES ('3',1,1,1,'',1,0,10.00,10.00);
+INSERT INTO transferin(sno,pcode,sdate,Gross,invamt,total,postinginaccount,transport,REMARKS)
+VALUES ('3',301,'2026-12-28',10.00,10.00,10.00,-1,'PATEL''S ROADWAYS','December stock');
+INSERT INTO transferindetail(sno,AutoInc,productPos,pno1,batchno,qtybilled,qtyfree,purchaserate,total)
+VALUES ('3',1,1,1,'',1,0,10.00,10.00);
+INSERT INTO sale(invno,pcode,invdate,type,total,prodwisediscount,prodwisetax,roundedoff,gross,PLACEOFSUPPLY,STATECODE)
+VALUES ('3',101,'2026-12-28','SALE',10.00,0,0,0,10.00,'Karnataka','29');
+INSERT INTO saledetail(invno,recpos,productPos,pno1,batchno,quantity,freequantity,rate,amount,tax,netamount)
+VALUES ('3',1,1,1,'',1,0,10.00,10.00,0,10.00);
+)SQL";
+
+TEST(StockLayoutsFit, EveryPlaceOfSupplyCarriesItsStateCode) {
+  FitHome h("emptiest.sql");
+  h.db.exec(kPlacesOfSupply);
+  const struct Case {
+    const char* layout;
+    std::vector<std::string> phrases;  // each on a line of the page, in order
+  } cases[] = {
+      {"PurchasePreview.rpt",
+       {"Place of supply: MADHYA PRADESH (23)", "Transport: PATEL'S ROADWAYS Remarks: December stock"}},
+      {"TransferOutPreview.rpt",
+       {"Transport: PATEL'S ROADWAYS Remarks: December stock", "Place of supply: Karnataka (29)"}},
+      {"TransferOutPreview_QUZR.rpt", {"Place of Supply: Karnataka (29)"}},
+      {"TransferInPreview.rpt", {"Transport: PATEL'S ROADWAYS Remarks: December stock"}},
+      {"SizeSalePreview.rpt", {"Place of supply Karnataka (29)"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.layout);
+    const std::vector<std::string> shown = h.run(CaseOf(c.layout), "3", "PREVIEW", /*executable=*/true);
+    ASSERT_EQ(shown.size(), 1u);
+    std::string page;
+    for (const std::string& line : Split(CommandOutput("pdftotext -layout '" + shown[0] + "' - 2>/dev/null"), "\n"))
+      page += Joined(Words(line), " ") + "\n";
+    EXPECT_TRUE(InOrder(page, c.phrases)) << page;
+  }
+}
+
+// Columns a reader once took for one phrase (pdftotext set them on one line with a blank between)
+// read apart at the fullest: the debit note's balance and the entry of its bill, the claim's
+// amount and reason, the stock note's expiry and godown, the sale invoice's taxable value or tax
+// and the rate beside it.
+TEST(StockLayoutsFit, NeighbouringColumnsReadApart) {
+  FitHome h("fullest.sql");
+  const struct Case {
+    const char* layout;
+    std::vector<std::pair<std::string, std::string>> apart;  // never on one line, one blank between
+  } cases[] = {
+      {"DebitNotePreview.rpt", {{"Balance", "Entry No."}, {"1520434522.90", "PUR-PU/"}}},
+      {"ClaimPreview.rpt", {{"Amount", "Reason"}, {"1230000000.00", "Bottles"}}},
+      {"ShortagePreview.rpt", {{"Expiry", "Godown"}}},
+      {"VY_SaleInvoicePreview.rpt", {{"34999965.00", "14.00"}, {"4899995.10", "14.00"}, {"1230000000.00", "14.00"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.layout);
+    const std::vector<std::string> shown = h.run(CaseOf(c.layout), CaseOf(c.layout).fullest);
+    ASSERT_EQ(shown.size(), 1u);
+    const std::string text = CommandOutput("pdftotext '" + shown[0] + "' - 2>/dev/null");
+    for (const auto& [left, right] : c.apart) {
+      EXPECT_NE(text.find(left), std::string::npos) << left << "\n" << text;
+      EXPECT_EQ(text.find(left + " " + right), std::string::npos) << left << " " << right << "\n" << text;
+    }
   }
 }
 

@@ -6,7 +6,6 @@
 
 #include "base/error.h"
 #include "base/trace.h"
-#include "base/words.h"
 #include "report/document.h"
 #include "report/internal.h"
 #include "report/report.h"
@@ -37,8 +36,8 @@ TEST(Engine, SampleInvoicesPrintOnePageEachWithTheirRows) {
       "1 Item 1 1.000 10.00 10.00\n"
       "2 Item 2 1.000 10.00 10.00\n"
       "3 Item 3 1.000 10.00 10.00\n"
-      "Total 30.00\n" +
-      AmountInWords(1180.5) + "\n" +
+      "Total 30.00\n"
+      "Rupees One Thousand One Hundred Eighty and Paise Fifty Only.\n"
       "Tax summary\n"
       "GST 18% 1000.00 180.50\n"
       "Page 1 of 1 Page total 30.00\n";
@@ -105,7 +104,8 @@ TEST(Engine, FieldMissingFromTheDataPrintsEmptyWithOneTraceLine) {
 TEST(Engine, BlankedFormulaAndRebindingTakeEffectAtTheNextRender) {
   test::TempHome home;
   auto r = BoundSample();
-  EXPECT_NE(r->render()->pageText(0).find(AmountInWords(1180.5)), std::string::npos);
+  EXPECT_NE(r->render()->pageText(0).find("Rupees One Thousand One Hundred Eighty and Paise Fifty Only."),
+            std::string::npos);
   r->findFormula("TOTINWORDS")->setText("\"\"");
   EXPECT_EQ(r->render()->pageText(0).find("Rupees"), std::string::npos);
   r->table(1).bind(db::Recordset({"invno", "invdate", "partyname", "total"},

@@ -88,6 +88,61 @@ TEST(ExportGrid, ACellStopsAboveACellThatStartsInItsColumns) {
   EXPECT_EQ(CellOf(g, "Below").row0, 2u);
 }
 
+// A cell stopped above a cell that starts within its columns covers fewer rows than its box. Its
+// rows together still hold its text (at least its lines at its font's size): the row it ends on
+// grows, the rows above keep their distance, and the page reaches that much lower. A cell that
+// holds its text leaves the rows as they are.
+TEST(ExportGrid, ACellsRowsAreNeverLowerThanItsText) {
+  struct Case {
+    const char* name;
+    std::vector<PlacedItem> items;
+    const char* text;  // the cell looked at
+    int lines;         // its lines
+    long grown;        // at least this much added to the page's rows (0: nothing)
+  };
+  const Case cases[] = {
+      {"a title overlapped by its copy title three points lower",
+       {Text(0, 600, 10772, 300, "CLAIM", Align::Center, 12, true),
+        Text(6800, 660, 3972, 230, "ORIGINAL", Align::Right, 8, true), Text(0, 1000, 6500, 260, "Claim on")},
+       "CLAIM", 1, 12 * 20 - 60},
+      {"an address stopped by a field that starts under its second line",
+       {Text(567, 1000, 3000, 700, "Line one\nLine two\nLine three"), Text(4000, 1000, 2000, 230, "Right 1"),
+        Text(4000, 1230, 2000, 230, "Right 2"), Text(1500, 1460, 2000, 230, "Below")},
+       "Line one\nLine two\nLine three", 3, 3 * 8 * 20 - 460},
+      {"a title whose copy title starts in its own row",
+       {Text(0, 600, 10772, 300, "CLAIM", Align::Center, 12, true),
+        Text(6800, 610, 3972, 230, "ORIGINAL", Align::Right, 8, true), Text(0, 1000, 6500, 260, "Claim on")},
+       "CLAIM", 1, 0},
+      {"an address over the rows of the fields beside it",
+       {Text(567, 1200, 5000, 690, "Cipla Ltd\nLower Parel\nMUMBAI"), Text(6500, 1200, 4839, 230, "Entry No"),
+        Text(6500, 1430, 4839, 230, "Date"), Text(6500, 1660, 4839, 230, "Place")},
+       "Cipla Ltd\nLower Parel\nMUMBAI", 3, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Document doc = OnePage(c.items);
+    const Grid g = BuildGrid(doc, {}, 0);
+    const GridCell& cell = CellOf(g, c.text);
+    long rows = 0;
+    for (size_t r = cell.row0; r <= cell.row1; ++r) rows += g.rows[r].height;
+    const double size = cell.item ? cell.item->font.size : 0;
+    EXPECT_GE(rows, static_cast<long>(c.lines * size * 20));
+    for (size_t r = 0; r + 1 < g.rows.size(); ++r) {
+      if (r == cell.row1) continue;
+      EXPECT_EQ(g.rows[r].height, g.rows[r + 1].top - g.rows[r].top) << "row " << r;
+    }
+    // The page's last row reaches as far as its cells; what the cell's row took is added below.
+    long below = 0;
+    for (const PlacedItem& it : c.items) below = std::max(below, it.y + it.h);
+    const long grown = g.extent().bottom - below;
+    if (c.grown == 0) {
+      EXPECT_EQ(grown, 0);
+    } else {
+      EXPECT_GE(grown, c.grown);
+    }
+  }
+}
+
 TEST(ExportGrid, TwoFieldsAtOneRowAndColumnShareACellOrFollowEachOther) {
   const Grid g = BuildGrid(OnePage({
                                Text(567, 1000, 1000, 230, "one"),

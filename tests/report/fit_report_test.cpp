@@ -96,11 +96,22 @@ TEST(FitReport, TextsThatTouchOrOverlapAreReportedOncePerPair) {
        R"(<text name="A" left="0" top="0" width="2600" height="230" size="8">Credit note CN/2026/000123</text>
 <text name="B" left="1500" top="0" width="1000" height="230" size="8">08/12/2026</text>)",
        true},
-      // A blank's width between the boxes (DejaVu Sans Bold 7: 713 / 2048 x 140 = 48.7 twips) and
-      // the letters' own side bearings keep them apart by more than 0.3 em (42 twips).
-      {"apart by a blank",
+      // A blank's width between the boxes (DejaVu Sans Bold 7: 713 / 2048 x 140 = 48.7 twips) is
+      // less than the 4 points (80 twips) two columns keep between them, whatever their size.
+      {"a blank apart",
        R"(<text name="H10" left="0" top="0" width="610" height="230" size="7" bold="1" align="right">Rate</text>
 <text name="H11" left="660" top="0" width="560" height="230" size="7" bold="1">Disc%</text>)",
+       true},
+      // 80 twips between the boxes, and the letters' own side bearings beside them.
+      {"4 points apart",
+       R"(<text name="H10" left="0" top="0" width="610" height="230" size="7" bold="1" align="right">Rate</text>
+<text name="H11" left="690" top="0" width="560" height="230" size="7" bold="1">Disc%</text>)",
+       false},
+      // Large type keeps the same 4 points: 20-point figures (a digit 254.5 twips, "1710.00"
+      // 1654) 90 twips apart are two columns.
+      {"large type 4 points apart",
+       R"(<text name="A" left="0" top="0" width="1700" height="500" size="20" align="right">1710.00</text>
+<text name="B" left="1790" top="0" width="1500" height="500" size="20">12.00</text>)",
        false},
       // One under the other, each on its own line.
       {"stacked lines",
@@ -128,7 +139,7 @@ TEST(FitReport, TextsThatTouchOrOverlapAreReportedOncePerPair) {
     }
     ASSERT_EQ(problems.size(), 1u) << All(problems);
     EXPECT_EQ(problems[0].kind, FitProblem::Kind::Overlap);
-    EXPECT_LT(problems[0].gap, kFitGapEm * 8 * 20);
+    EXPECT_LT(problems[0].gap, kFitGap);
   }
   auto together = Problems(cases[0].objects);
   ASSERT_EQ(together.size(), 1u);
@@ -139,14 +150,14 @@ TEST(FitReport, TextsThatTouchOrOverlapAreReportedOncePerPair) {
 }
 
 TEST(FitReport, EveryPageAndEveryRowIsLookedAt) {
-  // Twenty rows of 300 twips on pages of 3600 twips inside the margins: each row's amount is cut,
-  // on whichever page it lands.
+  // Twenty rows of 300 twips on pages of 3600 twips inside the margins: each row's text (a number
+  // written into a text, which no figure rule sets smaller) is cut, on whichever page it lands.
   std::string xml =
       "<report format=\"quzprtwn-layout\" version=\"1\">"
       "<page paper=\"256\" orientation=\"1\" length=\"4200\" width=\"11906\" top=\"300\" bottom=\"300\" left=\"300\" right=\"300\"/>"
       "<table name=\"t\"><field name=\"a\"/></table>"
       "<section kind=\"details\" height=\"300\">"
-      "<field name=\"Amt\" left=\"0\" top=\"0\" width=\"500\" height=\"250\" format=\"0.00\" size=\"8\" align=\"right\">{t.a}</field>"
+      "<text name=\"Amt\" left=\"0\" top=\"0\" width=\"500\" height=\"250\" size=\"8\" align=\"right\">{t.a}</text>"
       "</section></report>";
   auto r = Report::fromXml(xml);
   r->table(1).bind(db::Recordset({"a"}, std::vector<std::vector<Value>>(20, {Value(987654321.99)})));

@@ -113,8 +113,9 @@ TEST(Formula, PicksApartDelimitedTexts) {
   for (const auto& c : cases) EXPECT_EQ(Eval(c.formula), c.expected) << c.formula;
 }
 
+// The reports' form of the words: one blank between words.
 TEST(Formula, AmountInWordsIsTheIndianWording) {
-  EXPECT_EQ(Eval("AmountInWords({t.amt})"), AmountInWords(1180.5));
+  EXPECT_EQ(Eval("AmountInWords({t.amt})"), "Rupees One Thousand One Hundred Eighty and Paise Fifty Only.");
   EXPECT_EQ(Eval("NumberToWords(123456)"), NumberToWords(123456));
   EXPECT_NE(Eval("AmountInWords(150000)").find("Lakh"), std::string::npos);
 }

@@ -144,7 +144,7 @@ TEST(StockLayouts, AWordsLineOfAnAmountOfNothingPrintsNothing) {
     for (FormulaField* f : r->formulaFields()) {
       if (!std::regex_match(f->text(), words)) continue;
       AmountScope zero{Value(0.0)};
-      EXPECT_EQ(Formula::compile(f->text(), zero)->eval(zero).textOrEmpty(), "Rupees  Only.") << f->name();
+      EXPECT_EQ(Formula::compile(f->text(), zero)->eval(zero).textOrEmpty(), "Rupees Zero Only.") << f->name();
       for (const Section& s : r->sections()) {
         const bool hasWords = std::any_of(s.objects.begin(), s.objects.end(), [&](const ReportObject& o) {
           return EqualsNoCase(o.source, f->formulaName());

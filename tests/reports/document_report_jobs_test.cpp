@@ -3,6 +3,7 @@
 // PDF (pdftotext) holds the document's figures, worked out by hand in document_report_fixture.h.
 // Also batches, copies, a two-page document, mail PDFs, export names and the summary rows and
 // write-backs each routine leaves in the database.
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -78,6 +79,19 @@ TEST_F(Jobs, TransferInWithItsReturnAndTheVoucherThatPaidIt) {
                        "2042.88"}));
 }
 
+// The words of an amount stand one blank apart, as every other text's words do: on the
+// transfer-in T-201 of 2042.88, ten words with nine gaps alike (a second blank after "Rupees" or
+// "Paise" is a gap twice as wide).
+TEST_F(Jobs, AmountInWordsHasOneBlankBetweenWords) {
+  ASSERT_EQ(run("TRANSFER IN", "T-201", "PDF"), 0) << trace();
+  EXPECT_TRUE(InOrder(pdf("TIN_T_201.pdf"), {"Rupees Two Thousand Forty Two and Paise Eighty Eight Only."}));
+  const std::vector<double> gaps = WordGaps(home.file("TIN_T_201.pdf"), "Rupees", "Only.");
+  ASSERT_EQ(gaps.size(), 9u);
+  const double narrowest = *std::min_element(gaps.begin(), gaps.end());
+  EXPECT_GT(narrowest, 0);
+  for (double gap : gaps) EXPECT_LT(gap, 1.5 * narrowest);
+}
+
 TEST_F(Jobs, TransferOutCountsItsPrintsAndCarriesBalanceSalesPersonAndPackInformation) {
   ASSERT_EQ(run("TRANSFER OUT", "O-301", "PDF", "1", "0", "2 cases, Men's counter"), 0)
       << trace();
@@ -137,7 +151,7 @@ TEST_F(Jobs, MoneyReceiptsWithBillsSettledBalancesAndAdvanceTax) {
                              "1180.00", "Rupees One Thousand One Hundred Eighty Only.",
                              "2680.50 Cr.",
                              "Advance tax on 1000.00 for Hand Sanitizer 500ml (HSN 38089400), "
-                             "supply to Karnataka:",
+                             "supply to Karnataka (29):",
                              "IGST 180 @ 18%"}));
   EXPECT_EQ(p[1].find("Aarogya"), std::string::npos);
   EXPECT_EQ(text("select curbal from temp3 where invno='R-2'"), "2680.50 Cr.");

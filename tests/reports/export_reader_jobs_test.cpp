@@ -7,8 +7,14 @@
 // companies.
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+#include <QXmlStreamReader>
+
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -16,6 +22,7 @@
 #include "document_report_fixture.h"
 #include "invoice_job_home.h"
 #include "pdf_text.h"
+#include "report_job_fixture.h"
 #include "support/fixture.h"
 #include "support/office.h"
 #include "support/skip.h"
@@ -24,14 +31,17 @@ namespace qz::test {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::string_view_literals;
 
 // One document printed three ways: its PDF and its two exports, as the reader shows them.
 struct Printed {
   std::string label;
   int pages = 0;  // the report's
   std::string page;  // the report's text (pdftotext)
+  std::string pdf;   // the report's file
   std::string word, sheet;  // the exports as the reader shows them
-  std::string workbook;     // the spreadsheet file itself
+  std::string workbook, wordFile;  // the files themselves
+  std::string text;  // the text export's bytes, where it was asked for
   int wordPages = 0, sheetPages = 0;
 };
 
@@ -42,10 +52,10 @@ class ReaderJobs {
   explicit ReaderJobs(std::string reader) : reader_(std::move(reader)) {}
 
   // Queues the document `numbers` of the layout record `record` of the company in `home`, printed
-  // at `now` (printed and exported when read).
+  // at `now` (printed and exported when read; with `text` also exported as text).
   void add(const std::string& label, const TempHome& home, const CompanyDb& db, const std::string& now,
-           const std::string& record, const std::string& numbers) {
-    jobs_.push_back({label, &home, &db, now, record, numbers});
+           const std::string& record, const std::string& numbers, bool text = false) {
+    jobs_.push_back({label, &home, &db, now, record, numbers, text});
   }
 
   std::vector<Printed> read() {
@@ -55,7 +65,8 @@ class ReaderJobs {
       const Job& job = jobs_[i];
       Printed p;
       p.label = job.label;
-      for (const char* device : {"PDF", "MS-WORD", "MS-EXCEL"}) {
+      for (const char* device : {"PDF", "MS-WORD", "MS-EXCEL", "TXT"}) {
+        if (std::string(device) == "TXT" && !job.text) continue;
         const std::string folder = job.home->file("run" + std::to_string(i) + "-" + device);
         fs::create_directories(folder);
         const std::vector<std::string> items = {"PRINT", job.record, job.numbers, "0", "", "1", device,
@@ -65,11 +76,14 @@ class ReaderJobs {
         std::string file;
         for (const auto& e : fs::directory_iterator(folder)) file = e.path().string();
         if (std::string(device) == "PDF") {
+          p.pdf = file;
           p.page = PdfText(file);
           p.pages = PdfPageCount(file);
+        } else if (std::string(device) == "TXT") {
+          p.text = ReadFile(file);
         } else {
           exports.push_back(file);
-          if (std::string(device) == "MS-EXCEL") p.workbook = file;
+          (std::string(device) == "MS-EXCEL" ? p.workbook : p.wordFile) = file;
         }
       }
       out.push_back(std::move(p));
@@ -90,6 +104,7 @@ class ReaderJobs {
     const TempHome* home;
     const CompanyDb* db;
     std::string now, record, numbers;
+    bool text = false;
   };
   std::string reader_;
   std::vector<Job> jobs_;
@@ -266,12 +281,19 @@ TEST(ExportReaderJobs, LongAccountNamesAndBillNumbersStayOnTheirRows) {
                "DBT-DN/MET/2026-27/GST/000031", "26/12/26", "=560", "=560", "=800"}));
   EXPECT_EQ(RowWith(purchase, "VHR-VC/2026-27/000312"),
             (V{"VHR-VC/2026-27/000312", "27/12/26", "=1500", "=800", "=0"}));
+  // The total of the tax per account (344.00 + 344.00 + 192.00 = 880.00) is a number there too,
+  // beside its caption, so that a sum over the column takes it.
+  EXPECT_TRUE(std::any_of(purchase.begin(), purchase.end(), [](const auto& row) {
+    return std::find(row.second.begin(), row.second.end(), "=880") != row.second.end() &&
+           std::find(row.second.begin(), row.second.end(), "Total") != row.second.end();
+  }));
+  for (const auto& [n, cells] : purchase) EXPECT_EQ(std::find(cells.begin(), cells.end(), "880.00"), cells.end()) << n;
   const auto note = SheetRows(p[2].workbook);
   EXPECT_EQ(RowWith(note, "TOUT-O-301"), (V{"CENTRAL GOODS AND SERVICES TAX PAYABLE", "=500", "=30",
                                              "TOUT-O-301", "12/12/26", "=1120", "=560", "=0"}));
 }
 
-// The fit test's fullest company (nine-digit figures, the longest names; its documents of four
+// The fit test's fullest company (ten-digit figures, the longest names; its documents of four
 // tax accounts and three or four bills adjusted, figures worked out in fullest.sql) and its
 // emptiest.
 struct FitDocument {
@@ -287,11 +309,11 @@ TEST(ExportReaderJobs, TheFullestAndEmptiestDocumentsKeepTheirPagesFiguresAndRow
   QZ_NEED_READER();
   const std::vector<FitDocument> documents = {
       {"fullest.sql", "VY_SaleInvoicePreview", 1101, "SL/2026-27/000123",
-       {"991999955.00", "893234522.90", "4345633.01"}},
-      {"fullest.sql", "PurchasePreview", 2101, "PU/2026-27/000123", {"991999955.00"}},
-      {"fullest.sql", "CreditNotePreview", 3101, "CN/2026-27/000123", {"991999955.00", "794469090.80"}},
+       {"1619199955.00", "1520434522.90", "631545633.01"}},
+      {"fullest.sql", "PurchasePreview", 2101, "PU/2026-27/000123", {"1619199955.00"}},
+      {"fullest.sql", "CreditNotePreview", 3101, "CN/2026-27/000123", {"1619199955.00", "1421669090.80"}},
       {"fullest.sql", "MoneyReceiptPreview", 1501, "RC/2026-27/000123,RC/2026-27/000124",
-       {"987654321.99", "103111065.11"}},
+       {"987654321.99", "730311065.11"}},
       {"fullest.sql", "PurchasePreview", 2101, "PU/2026-27/000124", {"327360.00", "45360.00"},
        {{"CENTRAL GOODS", "72000.00", "10080.00"}, {"STATE GOODS", "72000.00", "10080.00"},
         {"CENTRAL GOODS", "210000.00", "12600.00"}, {"STATE GOODS", "210000.00", "12600.00"},
@@ -340,6 +362,183 @@ TEST(ExportReaderJobs, TheFullestAndEmptiestDocumentsKeepTheirPagesFiguresAndRow
     ExpectPagesAndFigures(p[i], documents[i].figures);
     ExpectRows(p[i], documents[i].rows);
   }
+}
+
+// Stored values that are no plain text, on the purchase P-101 of document_report_fixture.h
+// (supplier Cipla Ltd, GSTIN 27AAACC1234D1Z5; Paracetamol 500mg Tab, HSN 30049099, batch
+// PCM2611; Amoxicillin 250mg Cap, 30041010, AMX2603; CGST and SGST Account 291.00 each, 582.00;
+// bills DBT-D-7 and VHR-V-3; 5432.00): a NUL inside the company's name, a form feed in the
+// supplier's name, a byte that is no UTF-8 in its address ("Caf\xE9 Lane"), a raw C1 byte in its
+// second line, an encoded surrogate in its city, U+FFFE and U+FFFF in the product names (in place of their blank), a tab
+// in the transport, an escape in the remarks and there a run a workbook's reader would take for
+// an escaped character ("_x0041_").
+struct StoredBytes {
+  const char* table;
+  const char* column;
+  const char* where;
+  std::string_view bytes;
+};
+const StoredBytes kNoPlainText[] = {
+    {"company", "name", "sectorid=1", "SHREE GANESH\0 PHARMA DISTRIBUTORS"sv},
+    {"party", "pname", "pcode=401", "Cipla\f Ltd"sv},
+    {"party", "address1", "pcode=401", "Caf\xE9 Lane"sv},
+    {"party", "address2", "pcode=401", "Lower\x85Parel"sv},
+    {"party", "city", "pcode=401", "MUM\xED\xA0\x80"
+                                   "BAI"sv},
+    {"product", "pname", "pno1=1", "Paracetamol\xEF\xBF\xBE" "500mg Tab"sv},
+    {"product", "pname", "pno1=2", "Amoxicillin\xEF\xBF\xBF" "250mg Cap"sv},
+    {"purchase", "TRANSPORT", "sno='P-101'", "Blue\tDart"sv},
+    {"purchase", "REMARKS", "sno='P-101'", "Monthly\x1B stock _x0041_"sv},
+};
+
+// An SQL text literal of exactly these bytes.
+std::string TextOfBytes(std::string_view bytes) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out = "CAST(X'";
+  for (unsigned char c : bytes) out += std::string{kHex[c >> 4], kHex[c & 15]};
+  return out + "' AS TEXT)";
+}
+
+// The XML parts of a workbook an XML parser refuses, each with the parser's message (the
+// workbook unzipped beside itself).
+std::string IllFormedParts(const std::string& xlsx) {
+  const std::string folder = xlsx + ".parts";
+  CommandOutput("unzip -o -q " + ShellQuoted(xlsx) + " -d " + ShellQuoted(folder) + " 2>/dev/null");
+  std::string refused;
+  int parts = 0;
+  for (const auto& e : fs::recursive_directory_iterator(folder)) {
+    const std::string name = e.path().string();
+    if (!name.ends_with(".xml") && !name.ends_with(".rels")) continue;
+    ++parts;
+    const std::string bytes = ReadFile(name);
+    QXmlStreamReader xml(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    while (!xml.atEnd()) xml.readNext();
+    if (xml.hasError()) refused += name + ": " + xml.errorString().toStdString() + "\n";
+  }
+  EXPECT_GT(parts, 5) << xlsx;
+  return refused;
+}
+
+// The bytes of a file that are no text: control characters but those `own` names (the file's
+// own line ends and page breaks), DEL, the C1 controls and bytes that are no UTF-8, made visible.
+std::string NoTextBytes(const std::string& bytes, std::string_view own) {
+  std::string found;
+  const QString text = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  if (text.toUtf8().toStdString() != bytes) found += "<not UTF-8>";
+  for (QChar c : text) {
+    const char16_t u = c.unicode();
+    const bool control = u < 0x20 ? own.find(static_cast<char>(u)) == std::string_view::npos : u >= 0x7F && u <= 0x9F;
+    if (control || u == 0xFFFE || u == 0xFFFF) found += "<U+" + std::to_string(u) + ">";
+  }
+  return found;
+}
+
+TEST(ExportReaderJobs, StoredBytesThatAreNoTextLeaveEveryExportWholeAndReadable) {
+  QZ_NEED_READER();
+  TempHome plain, hostile;
+  CompanyDb plainDb(plain.path()), hostileDb(hostile.path());
+  PrepareDocumentHome(plain, plainDb);
+  PrepareDocumentHome(hostile, hostileDb);
+  for (const StoredBytes& v : kNoPlainText)
+    hostileDb.exec(std::string("UPDATE ") + v.table + " SET " + v.column + "=" + TextOfBytes(v.bytes) + " WHERE " +
+                   v.where + ";");
+  ReaderJobs jobs(hostile.file("reader"));
+  const std::string now = "2026-12-31 10:00:00";
+  jobs.add("purchase", plain, plainDb, now, "PURCHASE", "P-101", true);
+  jobs.add("purchase with stored bytes", hostile, hostileDb, now, "PURCHASE", "P-101", true);
+  const std::vector<Printed> p = jobs.read();
+  ASSERT_EQ(p.size(), 2u);
+  const Printed &clean = p[0], &stored = p[1];
+  // Every text the page holds, as the page shows it: a byte that is no UTF-8 and a character XML
+  // cannot hold as U+FFFD, the controls left out, the tab a blank.
+  const std::vector<std::string> texts = {
+      "SHREE GANESH PHARMA DISTRIBUTORS", "Cipla Ltd", "Caf\uFFFD Lane", "Lower\uFFFDParel",
+      "MUM\uFFFD\uFFFD\uFFFDBAI", "27AAACC1234D1Z5", "Paracetamol\uFFFD500mg", "30049099", "PCM2611",
+      "Amoxicillin\uFFFD250mg", "30041010", "AMX2603", "CGST Account", "SGST Account", "582.00", "DBT-D-7",
+      "VHR-V-3", "CIP/778", "Blue Dart", "Monthly stock _x0041_", "Rupees Five Thousand Four Hundred Thirty Two Only."};
+  ExpectPagesAndFigures(stored, texts);
+  for (const std::string& t : texts) EXPECT_NE(stored.text.find(t), std::string::npos) << t << " in:\n" << stored.text;
+  EXPECT_EQ(IllFormedParts(stored.workbook), "");
+  // The workbook escapes the run's underscore, so that no reader takes it for the letter "A".
+  bool escaped = false;
+  for (const auto& [n, cells] : SheetRows(stored.workbook))
+    for (const std::string& cell : cells) escaped = escaped || cell.find("stock _x005F_x0041_") != std::string::npos;
+  EXPECT_TRUE(escaped);
+  EXPECT_EQ(NoTextBytes(ReadFile(stored.wordFile), "\n"), "");
+  EXPECT_EQ(NoTextBytes(stored.text, "\r\n\f"), "");
+  // The values take the room of their text, no more: the same pages and lines as without them.
+  EXPECT_EQ(stored.pages, clean.pages);
+  EXPECT_EQ(stored.wordPages, clean.wordPages);
+  EXPECT_EQ(stored.sheetPages, clean.sheetPages);
+  EXPECT_EQ(Split(stored.text, "\r\n").size(), Split(clean.text, "\r\n").size());
+}
+
+// The height in points of the sheet row that holds the cell `text`, as the reader holds the
+// workbook (its flat XML form, "fods"), the rows a merged cell spans added; -1 where no cell holds
+// it.
+double RowHeightOf(const std::string& fods, const std::string& text) {
+  const std::string bytes = ReadFile(fods);
+  QXmlStreamReader xml(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+  std::map<QString, double> styles;  // row style -> points
+  QString style;
+  std::vector<double> rows;  // the heights of the rows so far
+  size_t spanned = 0, at = 0;
+  QString cell;
+  auto points = [](const QString& length) {
+    static const std::vector<std::pair<QString, double>> kUnits = {
+        {"in", 72}, {"cm", 72 / 2.54}, {"mm", 72 / 25.4}, {"pt", 1}};
+    for (const auto& [unit, factor] : kUnits)
+      if (length.endsWith(unit)) return length.chopped(unit.size()).toDouble() * factor;
+    return 0.0;
+  };
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (!xml.isStartElement()) continue;
+    const auto a = xml.attributes();
+    if (xml.name() == u"style") {
+      style = a.value("style:name").toString();
+    } else if (xml.name() == u"table-row-properties") {
+      styles[style] = points(a.value("style:row-height").toString());
+    } else if (xml.name() == u"table-row") {
+      const int repeated = std::max(1, a.value("table:number-rows-repeated").toInt());
+      for (int k = 0; k < std::min(repeated, 1000); ++k) rows.push_back(styles[a.value("table:style-name").toString()]);
+    } else if (xml.name() == u"table-cell") {
+      spanned = static_cast<size_t>(std::max(1, a.value("table:number-rows-spanned").toInt()));
+      at = rows.size() - 1;
+    } else if (xml.name() == u"p" && xml.readElementText(QXmlStreamReader::IncludeChildElements).toStdString() == text) {
+      double height = 0;
+      for (size_t r = at; r < at + spanned; ++r) height += r < rows.size() ? rows[r] : 0;
+      // The rows a cell spans below its own come later in the file: take them from there.
+      for (size_t seen = rows.size(); seen < at + spanned && !xml.atEnd();) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == u"table-row") {
+          height += styles[xml.attributes().value("table:style-name").toString()];
+          ++seen;
+        }
+      }
+      return height;
+    }
+  }
+  EXPECT_FALSE(xml.hasError()) << fods << ": " << xml.errorString().toStdString();
+  return -1;
+}
+
+// The titles COMMISSION and CLAIM (12 points), whose boxes their copy titles overlap a few points
+// lower (report_job_fixture.h: commission 5, claim 9): each title's sheet row, as the reader
+// holds the workbook, is at least as high as its font.
+TEST(ExportReaderJobs, ATitleOverlappedByItsCopyTitleKeepsARowAsHighAsItsFont) {
+  QZ_NEED_READER();
+  ReportJobHome h;
+  h.db.exec(kCollections);
+  h.layout("COMM", 6101, "CommissionPreview.rpt");
+  h.layout("CLAIM", 6201, "ClaimPreview.rpt");
+  ASSERT_EQ(h.print("COMM", "5", "MS-EXCEL"), 0) << h.trace();
+  ASSERT_EQ(h.print("CLAIM", "9", "MS-EXCEL"), 0) << h.trace();
+  const std::vector<std::string> sheets =
+      ConvertToPdf({h.home.file("COMMISSION-5.xls"), h.home.file("CLAIM-9.xls")}, h.home.file("reader"), "fods");
+  ASSERT_EQ(sheets.size(), 2u);
+  EXPECT_GE(RowHeightOf(sheets[0], "COMMISSION"), 12.0);
+  EXPECT_GE(RowHeightOf(sheets[1], "CLAIM"), 12.0);
 }
 
 }  // namespace

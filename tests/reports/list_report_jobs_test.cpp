@@ -218,10 +218,12 @@ TEST_F(ListJobs, GridListAsksForThePrinterThenShowsItsRowsUnderTheTitle) {
 
 // S-9 has two paracetamol lines (positions 1 and 3) and a cough syrup line (position 2); in the
 // order product, batch, position they stand 1, 3, 2. Its size rows: one for paracetamol, one for
-// the syrup. Each takes the position of its own product's line: 1 and 2.
+// the syrup. Each takes the position of its own product's line: 1 and 2. Every line is under
+// GST 12 % within Maharashtra (27): CGST and SGST 6 % each of 300.00 (18.00), 420.00 (25.20) and
+// 620.00 (37.20); taxable 1340.00, CGST and SGST 80.40 each, 1500.80 with the goods.
 constexpr const char* kSizeSale = R"SQL(
-INSERT INTO sale(invno,pcode,invdate,type,total,prodwisediscount,prodwisetax,roundedoff,gross)
-VALUES ('S-9',101,'2026-12-12','SALE',1340.00,0,160.80,0.20,1501.00);
+INSERT INTO sale(invno,pcode,invdate,type,total,prodwisediscount,prodwisetax,roundedoff,gross,PLACEOFSUPPLY,STATECODE)
+VALUES ('S-9',101,'2026-12-12','SALE',1340.00,0,160.80,0.20,1501.00,'Maharashtra','27');
 INSERT INTO saledetail(invno,recpos,productPos,pno1,batchno,quantity,freequantity,rate,amount,taxper,tax,netamount,expdate)
 VALUES ('S-9',1,1,1,'PCM2611',12,0,25.00,300.00,'GST 12%',36.00,336.00,'2028-12-31'),
        ('S-9',2,2,3,'CSY2605',5,0,84.00,420.00,'GST 12%',50.40,470.40,'2028-04-30'),
@@ -241,12 +243,15 @@ TEST_F(ListJobs, SizeSaleLinksEachSizeRowToALineOfItsOwnProduct) {
   // The copies come from the input box (none typed: one copy), whatever the job asked.
   EXPECT_NE(h.trace().find("InputBox \"\": Enter No. Duplicate Copy"), std::string::npos);
   const std::string text = shownText("SizeSalePreview.pdf");
-  EXPECT_TRUE(InOrder(text, {"TAX INVOICE (SIZES)", "ORIGINAL FOR RECIPIENT",
-                             "Invoice No. S-9", "Aarogya Medical Stores",
-                             "1 Paracetamol 500mg Tab PCM2611 12/28 4 4 4 12 25.00 36.00 336.00",
-                             "2 Cough Syrup 100ml CSY2605 04/28 2 3 0 5 84.00 50.40 470.40",
-                             "3 Paracetamol 500mg Tab PCM2611 12/28 24.8 25.00 74.40 694.40",
-                             "Total 41.8 160.80 1500.80", "Net amount 1501.00"}));
+  // A tax invoice: each line with its HSN, taxable value, rates and tax, and the totals of each.
+  EXPECT_TRUE(InOrder(text, {"SHREE GANESH PHARMA DISTRIBUTORS", "TAX INVOICE (SIZES)", "ORIGINAL FOR RECIPIENT",
+                             "State: Maharashtra State Code: 27", "Invoice No. S-9", "Aarogya Medical Stores",
+                             "State: Maharashtra State Code: 27", "Place of supply Maharashtra (27)",
+                             "1 Paracetamol 500mg Tab 30049099 PCM2611 12/28 4 4 4 12 25.00 300.00 6.00 18.00 6.00 18.00 336.00",
+                             "2 Cough Syrup 100ml 30049011 CSY2605 04/28 2 3 0 5 84.00 420.00 6.00 25.20 6.00 25.20 470.40",
+                             "3 Paracetamol 500mg Tab 30049099 PCM2611 12/28 24.8 25.00 620.00 6.00 37.20 6.00 37.20 694.40",
+                             "Total 41.8 1340.00 80.40 80.40 1500.80", "Net amount 1501.00"}))
+      << text;
   EXPECT_EQ(text.find("DUPLICATE"), std::string::npos);
   // A list names no invoice: nothing is linked and the report is empty of lines.
   h.forgetShown();
@@ -258,7 +263,27 @@ TEST_F(ListJobs, SizeSaleLinksEachSizeRowToALineOfItsOwnProduct) {
   ASSERT_EQ(h.print("SIZES", "S-9", "PREVIEW"), 0);
   EXPECT_NE(h.trace().find("SizeSalePreview: the size rows were not linked to the lines."),
             std::string::npos);
-  EXPECT_TRUE(InOrder(shownText(), {"Invoice No. S-9", "1 Paracetamol 500mg Tab PCM2611 12/28 12"}));
+  EXPECT_TRUE(InOrder(shownText(), {"Invoice No. S-9", "1 Paracetamol 500mg Tab 30049099 PCM2611 12/28 12"}));
+}
+
+// S-11 to Godavari Chemists, supplied to Karnataka (29): 10 hand sanitizers at 180.00 under IGST
+// 18 %: 1800.00 taxable, IGST 324.00, 2124.00 with the goods; no CGST or SGST.
+constexpr const char* kInterstateSizeSale = R"SQL(
+INSERT INTO sale(invno,pcode,invdate,type,total,prodwisediscount,prodwisetax,roundedoff,gross,PLACEOFSUPPLY,STATECODE)
+VALUES ('S-11',102,'2026-12-14','SALE',1800.00,0,324.00,0,2124.00,'Karnataka','29');
+INSERT INTO saledetail(invno,recpos,productPos,pno1,batchno,quantity,freequantity,rate,amount,taxper,tax,netamount,expdate)
+VALUES ('S-11',1,1,4,'HSN2609',10,0,180.00,1800.00,'IGST 18%',324.00,2124.00,'2029-08-31');
+)SQL";
+
+TEST_F(ListJobs, SizeSaleToAnotherStateShowsItsIntegratedTax) {
+  h.db.exec(kInterstateSizeSale);
+  h.layout("SIZES", 11011, "SizeSalePreview.rpt");
+  ASSERT_EQ(h.print("SIZES", "S-11", "PREVIEW"), 0);
+  const std::string text = shownText("SizeSaleInterstate.pdf");
+  EXPECT_TRUE(InOrder(text, {"Invoice No. S-11", "Godavari Chemists", "Place of supply Karnataka (29)",
+                             "1 Hand Sanitizer 500ml 38089400 HSN2609 08/29 10 180.00 1800.00 18.00 324.00 2124.00\n",
+                             "Total 10 1800.00 324.00 2124.00\n", "Net amount 2124.00"}))
+      << text;
 }
 
 // Journal MJ/12: cash paid for an advance of 1000.00 on paracetamol with GST 12% (CGST 60.00 and
@@ -284,7 +309,7 @@ TEST_F(ListJobs, ManualJournalShowsItsLinesAndAdvanceTaxAndPrintsOnlyThroughTheD
                        "Aarogya Medical Stores Dr 1120.00", "CGST Payable Cr 60.00",
                        "SGST Payable Cr 60.00", "Cipla Ltd Cr 1000.00", "Total 1120.00 1120.00",
                        "Narration: Advance against order 57",
-                       "Product: Paracetamol 500mg Tab HSN: 30049099 Supply: Maharashtra",
+                       "Product: Paracetamol 500mg Tab HSN: 30049099 Supply: Maharashtra (27)",
                        "Taxable amount: 1000.00", "CGST 6%: 60.00 SGST 6%: 60.00"}));
   // Every other output word prints, through the print dialog (unattended: accepted as it
   // stands, the default queue): nothing is exported or opened.
@@ -327,19 +352,6 @@ TEST_F(ListJobs, ManualJournalOrientationFollowsItsOwnRule) {
     EXPECT_NE(size.find(c.landscape ? "842 x 595" : "595 x 842"), std::string::npos) << size;
   }
 }
-
-constexpr const char* kCollections = R"SQL(
-INSERT INTO billadjustment(sno,PCODE,Salespersonno,Collectedby,billgross,discount,mop)
-VALUES (101,101,401,401,2061.00,20.00,'C'),(101,102,401,401,3570.00,0,'D'),(102,102,401,401,500.00,0,'C'),
-       (102,101,401,401,250.00,0,'H'),(103,101,401,401,999.00,0,'C');
-INSERT INTO "group"(groupname) VALUES ('TABLETS'),('SYRUPS');
-INSERT INTO Commission(sno,cdate,pcode,fromdate,todate) VALUES (5,'2026-12-31',401,'2026-12-01','2026-12-31');
-INSERT INTO Commissiondetail(sno,groupname,salesamount,commissionper,amount)
-VALUES (5,'TABLETS',2500.00,2,50.00),(5,'SYRUPS',840.00,2.5,21.00);
-INSERT INTO Claim(Claimno,claimdate,pcode,remarks,total) VALUES (9,'2026-12-15',301,'Expired in stock',720.00);
-INSERT INTO Claimdetail(Claimno,pno1,batchno,expdate,quantity,rate,amount,reason)
-VALUES (9,2,'AMX2511','2026-11-30',10,72.00,720.00,'Expired');
-)SQL";
 
 TEST_F(ListJobs, BillCollectionsCommissionsAndClaims) {
   h.db.exec(kCollections);

@@ -68,6 +68,22 @@ inline constexpr const char* kDecemberLoadingList =
     "saledetail.pno1 = product.pno1) INNER JOIN party ON sale.pcode = party.pcode WHERE "
     "sale.invdate BETWEEN '2026-12-01' AND '2026-12-31'::SELECT * FROM company";
 
+// Bill collections 101 (two parties), 102 and 103 of salesman Rahul Pawar (401); commission 5 of
+// Rahul Pawar for December on two groups (2500.00 at 2 % = 50.00, 840.00 at 2.5 % = 21.00); claim 9
+// on Cipla Ltd for 10 expired Amoxicillin x 72.00 = 720.00.
+inline constexpr const char* kCollections = R"SQL(
+INSERT INTO billadjustment(sno,PCODE,Salespersonno,Collectedby,billgross,discount,mop)
+VALUES (101,101,401,401,2061.00,20.00,'C'),(101,102,401,401,3570.00,0,'D'),(102,102,401,401,500.00,0,'C'),
+       (102,101,401,401,250.00,0,'H'),(103,101,401,401,999.00,0,'C');
+INSERT INTO "group"(groupname) VALUES ('TABLETS'),('SYRUPS');
+INSERT INTO Commission(sno,cdate,pcode,fromdate,todate) VALUES (5,'2026-12-31',401,'2026-12-01','2026-12-31');
+INSERT INTO Commissiondetail(sno,groupname,salesamount,commissionper,amount)
+VALUES (5,'TABLETS',2500.00,2,50.00),(5,'SYRUPS',840.00,2.5,21.00);
+INSERT INTO Claim(Claimno,claimdate,pcode,remarks,total) VALUES (9,'2026-12-15',301,'Expired in stock',720.00);
+INSERT INTO Claimdetail(Claimno,pno1,batchno,expdate,quantity,rate,amount,reason)
+VALUES (9,2,'AMX2511','2026-11-30',10,72.00,720.00,'Expired');
+)SQL";
+
 class ReportJobHome {
  public:
   ReportJobHome() : db(home.path()) {

@@ -30,13 +30,14 @@ inline bool HaveOffice() {
 // it for what it is and no two PDFs share a name. The reader gets a profile of its own in
 // `folder`, so that tests running side by side never share one. Returns the PDFs in the order of
 // `files` ("" for one the reader did not make); with QZ_KEEP_REPORTS they are kept
-// (keep_read_back.h).
+// (keep_read_back.h). With `format` the reader writes that format instead ("fods": the sheet as
+// the reader holds it, row heights included).
 inline std::vector<std::string> ConvertToPdf(const std::vector<std::string>& files,
-                                             const std::string& folder) {
+                                             const std::string& folder, const std::string& format = "pdf") {
   namespace fs = std::filesystem;
   fs::create_directories(folder + "/in");
   std::string command = "cd '" + folder + "' && timeout 300 soffice -env:UserInstallation=file://" + folder +
-                        "/profile --headless --convert-to pdf --outdir '" + folder + "/out'";
+                        "/profile --headless --convert-to " + format + " --outdir '" + folder + "/out'";
   std::vector<std::string> stems;
   for (size_t i = 0; i < files.size(); ++i) {
     std::ifstream in(files[i], std::ios::binary);
@@ -54,9 +55,9 @@ inline std::vector<std::string> ConvertToPdf(const std::vector<std::string>& fil
   CommandOutput(command + " >/dev/null 2>&1");
   std::vector<std::string> pdfs;
   for (const std::string& stem : stems) {
-    const std::string pdf = folder + "/out/" + stem + ".pdf";
+    const std::string pdf = folder + "/out/" + stem + "." + format;
     pdfs.push_back(fs::exists(pdf) ? pdf : "");
-    KeepReadBack(pdf, fs::path(files[pdfs.size() - 1]).filename().string() + ".pdf");
+    KeepReadBack(pdf, fs::path(files[pdfs.size() - 1]).filename().string() + "." + format);
   }
   return pdfs;
 }
@@ -105,14 +106,19 @@ inline ::testing::AssertionResult OnOneLine(const std::string& text, const std::
   return ::testing::AssertionFailure() << "no line holds " << wanted << " in:\n" << text;
 }
 
+// A path as one word of a shell command, quoted whole: export names carry apostrophes
+// ("PUR-'P-900'.xls").
+inline std::string ShellQuoted(const std::string& path) {
+  std::string quoted = "'";
+  for (char c : path) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
 // The cells of a workbook's first sheet: for each row, its strings as they are and its numbers as
 // "=" and the number, as the sheet holds them (the workbook read with unzip).
-std::map<int, std::vector<std::string>> SheetRows(const std::string& xlsx) {
+inline std::map<int, std::vector<std::string>> SheetRows(const std::string& xlsx) {
   KeepReadBack(xlsx);
-  // Export names carry apostrophes ("PUR-'P-900'.xls"): the name goes to the shell quoted whole.
-  std::string quoted = "'";
-  for (char c : xlsx) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  quoted += "'";
+  const std::string quoted = ShellQuoted(xlsx);
   const std::string strings = CommandOutput("unzip -p " + quoted + " xl/sharedStrings.xml 2>/dev/null");
   const std::string sheet = CommandOutput("unzip -p " + quoted + " xl/worksheets/sheet1.xml 2>/dev/null");
   std::vector<std::string> shared;
@@ -130,7 +136,7 @@ std::map<int, std::vector<std::string>> SheetRows(const std::string& xlsx) {
 }
 
 // The sheet row holding `text`, with the rest of that row.
-std::vector<std::string> RowWith(const std::map<int, std::vector<std::string>>& rows, const std::string& text) {
+inline std::vector<std::string> RowWith(const std::map<int, std::vector<std::string>>& rows, const std::string& text) {
   for (const auto& [n, cells] : rows)
     for (const std::string& c : cells)
       if (c == text) return cells;
