@@ -1,5 +1,6 @@
 // Where the pages of the stock documents break, at every line count from 1 to 70: the sale
-// invoices (both layouts), the purchase, the credit and debit notes and the quotation of
+// invoices (both layouts and the size-wise one), the purchase, the credit and debit notes and the
+// quotation of
 // page_break_documents.h, each layout printed through its report routine in one job of all its
 // seventy documents, run in this process. No heading may end a page without a row under it (the
 // HSN summary's caption and column captions, the tax per account's, the bills adjusted's), no
@@ -20,6 +21,7 @@
 #include "app/job.h"
 #include "app/mode_dispatch.h"
 #include "app/steps.h"
+#include "base/text.h"
 #include "desktop/desktop.h"
 #include "fit/page_break_documents.h"
 #include "report/document.h"
@@ -45,7 +47,7 @@ struct Kept {
 
 // A stock layout, the style code of its layout record, whether it prints in the QUZR sector, the
 // prefix of its documents' numbers, the object printing the grand total, and its headings and
-// totals.
+// totals; whether its routine prints one document a job (the size-wise sale).
 struct Layout {
   const char* file;
   int style;
@@ -53,6 +55,7 @@ struct Layout {
   const char* prefix;
   const char* grandTotal;
   std::vector<Kept> headings, totals;
+  bool single = false;
 };
 
 const std::vector<Kept> kSaleHeadings = {{"TaxSummaryCaption", "AccName"}, {"HAccName", "AccName"},
@@ -72,6 +75,8 @@ const Layout kLayouts[] = {
     {"QuotationPreview.rpt", 31001, false, "QT", "SumValue5",
      {{"TaxSummaryCaption", "AccName"}, {"HAccName", "AccName"}},
      {{"TotalCaption", ""}, {"HTotalCaption", "AccName"}}},
+    // The size-wise sale prints the sale invoices of the same numbers.
+    {"SizeSalePreview.rpt", 11011, false, "SL", "SumValue5", {}, {{"TotalCaption", ""}}, true},
 };
 
 std::string Record(const Layout& l) { return std::string(l.file).substr(0, std::string(l.file).size() - 4); }
@@ -94,10 +99,8 @@ struct BreakHome {
     db.exec(records);
   }
 
-  // Previews every document of the layout in one job; the pages the preview showed.
-  std::shared_ptr<const report::Document> run(const Layout& l) {
-    std::string numbers;
-    for (int n = 1; n <= kMostLines; ++n) numbers += (n > 1 ? "," : "") + pb::Number(l.prefix, n);
+  // Previews the documents (a list of numbers) in one job; the pages the preview showed.
+  std::shared_ptr<const report::Document> run(const Layout& l, const std::string& numbers) {
     app::StartedJob started;
     started.items = {"PRINT", Record(l), numbers, "0", "", "1", "PREVIEW", "", "", "ADMIN", db.connectionString(), "", "", "0"};
     for (const std::string& item : started.items)
@@ -114,7 +117,8 @@ struct BreakHome {
     const report::ReportPtr report = in.desk->CurrentReport();
     if (!report) return nullptr;
     if (const char* keep = std::getenv("QZ_KEEP_REPORTS"); keep && *keep)
-      report->exportTo(report::ExportFormat::Pdf, std::string(keep) + "/breaks-" + Record(l) + ".pdf");
+      report->exportTo(report::ExportFormat::Pdf,
+                       std::string(keep) + "/breaks-" + Record(l) + (l.single ? "-" + Replace(numbers, "/", "-") : "") + ".pdf");
     return report->render();
   }
 
@@ -150,8 +154,9 @@ bool RowBeside(const report::Page& page, const std::string& row, long y, bool ab
   return false;
 }
 
-// What the pages show against the layout's breaks, one line each; "" when nothing.
-std::string BreaksOnThePages(const Layout& l, const report::Document& doc) {
+// What the pages of documents `first` to `last` show against the layout's breaks, one line each;
+// "" when nothing.
+std::string BreaksOnThePages(const Layout& l, const report::Document& doc, int first, int last) {
   std::string out;
   // Per document (the number its page header shows): the pages of its signature and grand total.
   std::map<std::string, std::map<std::string, std::set<int>>> signed_;
@@ -175,7 +180,7 @@ std::string BreaksOnThePages(const Layout& l, const report::Document& doc) {
     for (const char* object : {"Signature", "Signatory", l.grandTotal})
       if (named.count(object)) signed_[document][object].insert(p + 1);
   }
-  for (int n = 1; n <= kMostLines; ++n) {
+  for (int n = first; n <= last; ++n) {
     const std::string document = pb::Number(l.prefix, n);
     std::string pages;
     std::set<int> all;
@@ -193,12 +198,23 @@ std::string BreaksOnThePages(const Layout& l, const report::Document& doc) {
 
 TEST_P(PageBreaks, NoSummaryOfTheStockDocumentsBreaksWhereItMustNot) {
   const Layout& l = GetParam();
-  const auto doc = breakHome->run(l);
-  ASSERT_NE(doc, nullptr) << "no preview";
-  std::string problems;
-  for (const report::FitProblem& f : report::CheckPageBreaks(*doc)) problems += report::DescribeFit(f) + "\n";
-  EXPECT_EQ(problems, "");
-  EXPECT_EQ(BreaksOnThePages(l, *doc), "");
+  // All the documents in one job, or one job each.
+  std::vector<std::pair<int, int>> jobs;
+  if (l.single)
+    for (int n = 1; n <= kMostLines; ++n) jobs.emplace_back(n, n);
+  else
+    jobs.emplace_back(1, kMostLines);
+  for (const auto& [first, last] : jobs) {
+    std::string numbers;
+    for (int n = first; n <= last; ++n) numbers += (n > first ? "," : "") + pb::Number(l.prefix, n);
+    SCOPED_TRACE(numbers.size() > 40 ? numbers.substr(0, 40) + "..." : numbers);
+    const auto doc = breakHome->run(l, numbers);
+    ASSERT_NE(doc, nullptr) << "no preview";
+    std::string problems;
+    for (const report::FitProblem& f : report::CheckPageBreaks(*doc)) problems += report::DescribeFit(f) + "\n";
+    EXPECT_EQ(problems, "");
+    EXPECT_EQ(BreaksOnThePages(l, *doc, first, last), "");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLineCount, PageBreaks, ::testing::ValuesIn(kLayouts),
