@@ -93,17 +93,74 @@ size_t Utf8Cut(std::string_view s, size_t bytes) {
   return bytes;
 }
 
-std::string ToCp1252(std::string_view utf8) {
-  if (!IsValidUtf8(utf8)) return std::string(utf8);
+namespace {
+
+bool IsControl(char32_t cp) { return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F); }
+
+// What becomes of the control characters of a text.
+enum class Controls { Kept, Blank, BlankButLineBreaks };
+
+// The characters of a text, from UTF-8 or, when it is no UTF-8, from its Windows-1252 bytes.
+class Characters {
+ public:
+  explicit Characters(std::string_view text) : text_(text), utf8_(IsValidUtf8(text)) {}
+  bool next(char32_t& cp, std::string_view& bytes) {
+    if (at_ >= text_.size()) return false;
+    size_t len = 1;
+    if (utf8_)
+      len = DecodeUtf8(text_, at_, cp);
+    else
+      cp = CodePointOfByte(static_cast<unsigned char>(text_[at_]));
+    bytes = text_.substr(at_, len);
+    at_ += len;
+    return true;
+  }
+  bool atEnd() const { return at_ >= text_.size(); }
+  bool utf8() const { return utf8_; }
+
+ private:
+  std::string_view text_;
+  bool utf8_;
+  size_t at_ = 0;
+};
+
+std::string Convert(std::string_view text, Controls controls) {
+  Characters chars(text);
   std::string out;
-  out.reserve(utf8.size());
-  for (size_t i = 0; i < utf8.size();) {
-    char32_t cp;
-    i += DecodeUtf8(utf8, i, cp);
+  out.reserve(text.size());
+  // A character as Windows-1252: a text that is no UTF-8 keeps its bytes.
+  auto put = [&](char32_t cp, std::string_view bytes) {
+    if (!chars.utf8()) {
+      out += bytes;
+      return;
+    }
     int b = ByteOfCodePoint(cp);
     out += b < 0 ? '?' : static_cast<char>(b);
+  };
+  char32_t cp;
+  std::string_view bytes;
+  while (chars.next(cp, bytes)) {
+    if (controls == Controls::Kept || !IsControl(cp)) {
+      put(cp, bytes);
+    } else if (controls == Controls::BlankButLineBreaks && cp == '\r' && !chars.atEnd()) {
+      put(cp, bytes);
+      chars.next(cp, bytes);  // the character after the CR goes with it
+      put(cp, bytes);
+    } else {
+      out += ' ';
+    }
   }
   return out;
+}
+
+}  // namespace
+
+std::string ToCp1252(std::string_view utf8) { return Convert(utf8, Controls::Kept); }
+
+std::string ToCp1252Printable(std::string_view text) { return Convert(text, Controls::Blank); }
+
+std::string ToCp1252PrintableLines(std::string_view text) {
+  return Convert(text, Controls::BlankButLineBreaks);
 }
 
 std::string Cp1252ToUtf8(std::string_view cp1252) {

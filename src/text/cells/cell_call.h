@@ -88,7 +88,8 @@ class CellCall {
   std::optional<double> term(LineField f);
   // A line field's text in text mode, for printing ("" for Null or missing).
   std::string fieldText(LineField f);
-  // A line field's text as the database holds it, for a lookup key ("" for Null or missing).
+  // A line field's text as the database holds it, for a lookup key or the figures a text
+  // carries ("10-12-15") ("" for Null or missing).
   std::string keyText(LineField f);
   // The product number as the key of the lookups; nullopt when Null, missing or not a number.
   std::optional<double> productKey();

@@ -193,7 +193,7 @@ void SaleRateCell(CellCall& call) {
       text = Rate(call, *r + tax / *qty);
     }
   } else if (style == 4 || style == 5 || style == 6) {
-    std::vector<std::string> parts = Split(call.fieldText(F::packingrate), "-");
+    std::vector<std::string> parts = Split(call.keyText(F::packingrate), "-");
     size_t i = static_cast<size_t>(style) - 4;
     double part = i < parts.size() ? Val(std::string_view(parts[i])) : 0;
     // A part that is 0 or missing shows the line's rate as its plain number text.

@@ -67,7 +67,8 @@ int64_t AccountPrinter::printSettledBills(TextFrame& f) {
       for (const SettledBillKind& k : kBillKinds)
         if (k.totype == totype) kind = &k;
       if (!kind) continue;
-      const Value number = ToTextMode(rows.fieldOr("tono", Value::null()));
+      // The bill's number as stored finds the bill; printed, it is text-mode text.
+      const Value number = rows.fieldOr("tono", Value::null());
       if (number.isMissing()) continue;
       TextRow bill;
       if (!bill.open(conn, kind->statement, {number}, std::string(kProc) + " settled bill") ||
@@ -75,7 +76,7 @@ int64_t AccountPrinter::printSettledBills(TextFrame& f) {
         continue;
       std::string text = "[#]Inv. No.:";
       if (kind->numberPieces) text += NumberPiece(ctx.companyRow, "prefix");
-      text += Trim(number.textOrEmpty());
+      text += Trim(ToTextMode(number).textOrEmpty());
       if (kind->numberPieces) text += NumberPiece(ctx.companyRow, "suffix");
       text += " Dt.:" + Masked(bill.fieldOr(kind->date), "dd/mm/yy");
       text += " Total:" + Masked(bill.fieldOr(kind->amount), "########0.00");

@@ -151,7 +151,7 @@ void AccountPrinter::composeLine(TextFrame& f) {
   LineCells& cells = f.cells;
   cells.clear();
   // The account of the line; an account without a party row has a blank name.
-  f.ctx.openPartyRow(line.fieldOr("pcode", Value::null()));
+  f.ctx.openPartyRow(line.storedOr("pcode", Value::null()));
   if (line.textOr("acctype") == "Cr") lastCreditAdjust_ = line.numberOr("padjustment", 0);
   serialCell_.reset();
   if (FlagIsTrue(s, "sno")) {

@@ -95,7 +95,8 @@ std::vector<std::string> OpenMaster(TextFrame& f, const PrinterTables& t, const 
 // Sets the document state for the master row the frame stands on.
 void StartDocument(TextFrame& f, const PrinterTables& t) {
   f.doc = DocumentState{};
-  f.doc.number = f.master.fieldOr(f.header->numberColumn, Value::null());
+  // The number as stored: the key of every statement of the document.
+  f.doc.number = f.master.storedOr(f.header->numberColumn, Value::null());
   f.doc.numberText = f.doc.number.textOrEmpty();
   f.lines.close();
   f.cells.clear();
@@ -103,7 +104,7 @@ void StartDocument(TextFrame& f, const PrinterTables& t) {
   // Every document begins on line 1 of a page.
   f.ctx.out.endLine();
   f.doc.pageTop = f.ctx.out.paperLines();
-  if (t.partyRowPerDocument) f.ctx.openPartyRow(f.master.fieldOr("pcode", Value::null()));
+  if (t.partyRowPerDocument) f.ctx.openPartyRow(f.master.storedOr("pcode", Value::null()));
   f.taxAccounts.zeroAmounts();
 }
 

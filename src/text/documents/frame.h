@@ -60,6 +60,9 @@
 //   items as received, empty and blank items skipped, a document listed more than once taken
 //   once (compared as the database compares the kind's numbers); numbers that find no document
 //   are named in one trace line; an empty list prints no document.
+// - The master, line and party rows are data rows (text_row.h): what they print is printable
+//   text, each control character a blank; the document number and every other key a statement
+//   binds are taken as stored.
 // - Without the company database the printer prints nothing and creates no file; the job ends
 //   with exit status 3 (HaveCompanyDatabase).
 // - The output file is the text folder, a separator and the output name (a "\" in the name is a
@@ -139,7 +142,9 @@ struct PrinterTables {
 
 // Per-document state: the frame resets all of it before every document of every copy.
 struct DocumentState {
-  Value number;              // the master row's number column, as read
+  // The master row's number column as stored, the key the document's statements bind (it is
+  // printed in text mode where it is printed, PrintPageBreak).
+  Value number;
   std::string numberText;    // the same as text
   std::string kindWord;      // the document kind word the printer hands the footer and returns
   int64_t pageLength = 0;    // the layout's pagelength, read per document

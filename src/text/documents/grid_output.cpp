@@ -470,7 +470,7 @@ void PrintFeedsAfterBlock(TextFrame& f, int64_t blockLines) {
 
 void PrintOutstandingBillsBlock(TextFrame& f) {
   if (!FlagIsTrue(f.ctx.layoutRow, "printoutstanding")) return;
-  PrintFeedsAfterBlock(f, PrintOutstandingBills(f.ctx, f.master.fieldOr("pcode", Value::null())));
+  PrintFeedsAfterBlock(f, PrintOutstandingBills(f.ctx, f.master.storedOr("pcode", Value::null())));
 }
 
 void PrintExtraLines(TextFrame& f) {

@@ -94,7 +94,8 @@ std::string TaxCaptions::caption(TextContext& ctx, const std::string& taxName,
   const std::string name = Trim(taxName);
   auto hit = known_.find(name);
   if (hit != known_.end()) return hit->second;
-  std::string caption = name;
+  // The name as stored finds the plan; without a print name it prints itself, in text mode.
+  std::string caption = ToTextMode(Value(name)).textOrEmpty();
   if (ctx.company) {
     try {
       db::Recordset rs =

@@ -103,7 +103,7 @@ Value LineKey(const NoteDocumentKind& kind, const Value& number) {
 // 10% of the amount, then 5% of the rest), each to paise; a line without that text its discount
 // amount as the scheme discount.
 void AddLineDiscounts(DocumentState& d, const db::Recordset& rs) {
-  const std::string text = Trim(ToTextMode(rs.fieldOr("batchtoprint", Value())).textOrEmpty());
+  const std::string text = Trim(rs.fieldOr("batchtoprint", Value()).textOrEmpty());
   const double amount = rs.fieldOr("amount", Value()).numberOr(0);
   if (text.empty()) {
     d.schemeDiscountTotal += rs.fieldOr("discount", Value()).numberOr(0);
@@ -137,12 +137,12 @@ double SchemeSpreadRate(double rate, std::string_view scheme) {
 
 double NotePrepassRate(const db::Recordset& rs) {
   auto num = [&](std::string_view field) { return rs.fieldOr(field, Value()).numberOr(0); };
-  const std::string status = ToTextMode(rs.fieldOr("status", Value())).textOrEmpty();
+  const std::string status = rs.fieldOr("status", Value()).textOrEmpty();
   const double rate = num("rate1");
   if (status == "P") return num("rate2") - rate;
   if (status != "F" && status != "B" && status != "E") return rate;
   if (num("OrgRate") > 0) return rate;
-  return SchemeSpreadRate(rate, ToTextMode(rs.fieldOr("scheme", Value())).textOrEmpty());
+  return SchemeSpreadRate(rate, rs.fieldOr("scheme", Value()).textOrEmpty());
 }
 
 NoteLineQuery BuildNoteLineQuery(const NoteDocumentKind& kind, std::string_view detailTable,
@@ -186,7 +186,7 @@ void NotePrinter::taxPrepass(TextFrame& f) {
                     .quantity = num("quantity"),
                     .free = num("quantityfree"),
                     .discountPer = static_cast<float>(num("discountper")),
-                    .taxName = ToTextMode(rs.fieldOr("taxtype", Value())).textOrEmpty()};
+                    .taxName = rs.fieldOr("taxtype", Value()).textOrEmpty()};
       TaxByTaxPlanAccounts(f.ctx, line, PrePassArgs{.schemeRate = num("OrgRate")},
                            f.taxAccounts);
       // The scheme and trade discount totals of the footer, over every line of the note.

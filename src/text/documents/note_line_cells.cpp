@@ -76,7 +76,8 @@ void NotePrinter::productCell(TextFrame& f, const std::string& marker) {
     return single(named);
   if (!FlagIsNotFalse(ctx.layoutRow2, "ProductMultiLine")) return single(named);
   // The print name over several lines: the first here, the others on lines of their own.
-  nameLines = SplitTextLines(printName.empty() ? pname : printName);
+  nameLines = SplitTextLines(printName.empty() ? row.linesTextOr("pname")
+                                                : row.linesTextOr("ProductPrintName"));
   nameLineIndex = 0;
   nextNameLine(f);
 }
@@ -180,7 +181,8 @@ void NotePrinter::discountCells(TextFrame& f) {
   LineCells& cells = f.cells;
   auto on = [&](std::string_view flag) { return FlagIsTrue(s, flag); };
   if (!on("discountrate")) return;
-  const std::string text = row.textOr("batchtoprint");
+  // The figures are read from the stored text, as the document's discount totals read them.
+  const std::string text = row.storedText("batchtoprint");
   if (f.ctx.parameterRow.isYes("Multidiscount") && !Trim(text).empty()) {
     // The line's batch text carries its discounts: "10+2.5" the scheme and the trade discount,
     // "7" one discount.
@@ -193,7 +195,7 @@ void NotePrinter::discountCells(TextFrame& f) {
     } else {
       AddOwnCell(cells, CellColumn(s, "discountratecol"),
                  IsNumeric(Value(text)) ? NumberField(Format(Val(text), "####0.00"), 5)
-                                        : RightSet(text, 5));
+                                        : RightSet(row.textOr("batchtoprint"), 5));
     }
     return;
   }
@@ -216,9 +218,9 @@ void NotePrinter::taxAndRateCells(TextFrame& f) {
 
   if (on("taxrate")) {
     // The plan's print name, or the tax name itself where the plan has none.
-    const std::string taxName = Trim(row.textOr("taxtype"));
+    const std::string taxName = Trim(row.storedText("taxtype"));
     std::string caption = taxCaptions.caption(ctx, taxName, kProc, 105);
-    if (Trim(caption).empty()) caption = taxName;
+    if (Trim(caption).empty()) caption = Trim(row.textOr("taxtype"));
     AddOwnCell(cells, CellColumn(s, "taxratecol"),
                SizedTextCell(caption, s.fieldOr("taxprintsize"), s.textOr("taxalign")));
   }
@@ -354,7 +356,7 @@ void NotePrinter::secondRowCells(TextFrame& f) {
                   .quantity = quantity,
                   .free = free,
                   .discountPer = static_cast<float>(row.numberOr("discountper", 0)),
-                  .taxName = row.textOr("taxtype")};
+                  .taxName = row.storedText("taxtype")};
     AddOwnCell(cells, CellColumn(second, "MrpTotalcol"),
                NumberField(Format(TaxByTaxPlan(ctx, line).value_or(0), "#####0.00"), 8));
   }

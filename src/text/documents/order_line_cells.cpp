@@ -110,7 +110,7 @@ void OrderPrinter::secondGroup(TextFrame& f) {
   DocumentState& d = f.doc;
   auto on = [&](std::string_view flag) { return FlagIsTrue(s, flag); };
 
-  const std::string caption = taxCaptions.caption(ctx, row.textOr("taxper"), kProc, 104);
+  const std::string caption = taxCaptions.caption(ctx, row.storedText("taxper"), kProc, 104);
   if (on("taxrate"))
     AddOwnCell(cells, CellColumn(s, "taxratecol"),
                SizedTextCell(caption, s.fieldOr("taxprintsize"), s.textOr("taxalign")));

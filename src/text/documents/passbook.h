@@ -14,7 +14,9 @@
 //   such a value never starts the book again and never leaves a gap.
 // - Starting the book again deletes the party's passbookLine rows and shows the message
 //   "Insert PassBook from Page No. 1"; nothing more is printed and no row is added.
-// - A print adds one passbookLine row: the line the print reached on the page.
+// - A print adds one passbookLine row: the line the print reached on the page. An entry's texts
+//   print as text-mode values (a control character is a blank), so each entry takes exactly
+//   the one line of paper the count gives it, and the row matches the book.
 // - A page ends when the lines reach the page length or pass it: "Carry Forward" and the balance
 //   on a line after the page's last, the page's opening lines and "Brought Forward" on the next
 //   page. A print whose first entry would no longer fit on the page the book stands at skips to

@@ -43,7 +43,7 @@ void PrepassLine(TextFrame& f, const db::Recordset& rs) {
                 .quantity = num("qtybilled"),
                 .free = num("qtyfree"),
                 .discountPer = static_cast<float>(num("discountper")),
-                .taxName = ToTextMode(rs.fieldOr("taxper", Value())).textOrEmpty()};
+                .taxName = rs.fieldOr("taxper", Value()).textOrEmpty()};
   TaxByTaxPlanAccounts(f.ctx, line, PrePassArgs{}, f.taxAccounts);
 }
 

@@ -34,7 +34,7 @@ void PurchasePrinter::printReturnsBlock(TextFrame& f) {
   DocumentState& d = f.doc;
   d.returnsPrinted = true;
   const ReturnsLayout returns = FindReturnsLayout(f, kProc, 21);
-  const Value pcode = f.master.fieldOr("pcode", Value::null());
+  const Value pcode = f.master.storedOr("pcode", Value::null());
   const Value date = f.master.fieldOr("sdate", Value::null());
   // The block breaks its pages itself; the page it ends on holds the lines it says.
   int64_t lines = PageLines(f);

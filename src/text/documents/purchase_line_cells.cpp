@@ -113,7 +113,8 @@ std::string PurchasePrinter::mrpMarker(TextFrame& f) {
 std::string PurchasePrinter::taxPrintName(TextFrame& f, const std::string& taxName) {
   auto hit = printNames.find(taxName);
   if (hit != printNames.end()) return hit->second;
-  std::string name = taxName;
+  // The name as stored finds the plan; without a print name it prints itself, in text mode.
+  std::string name = ToTextMode(Value(taxName)).textOrEmpty();
   try {
     // The first plan row in its own order gives the print name.
     db::Recordset rs = f.ctx.company->query(
@@ -151,7 +152,8 @@ void PurchasePrinter::productCell(TextFrame& f, const std::string& marker) {
   if (!ctx.layoutRow2.isYes("ProductMultiLine"))
     return single(hasPrintName ? printName : row.textOr("product_nm"));
   // The name over several lines: the first here, the others on lines of their own.
-  nameLines = SplitTextLines(printName.empty() ? row.textOr("product_nm") : printName);
+  nameLines = SplitTextLines(printName.empty() ? row.linesTextOr("product_nm")
+                                                : row.linesTextOr("ProductPrintName"));
   nameLineIndex = 0;
   nextNameLine(f);
 }
@@ -281,7 +283,7 @@ void PurchasePrinter::discountAndTaxCells(TextFrame& f) {
     AddOwnCell(cells, CellColumn(s, "discountratecol"),
                number ? NumberField(text, 6) : RightSet(text, 6));
   }
-  const std::string taxText = taxPrintName(f, Trim(row.textOr("taxper")));
+  const std::string taxText = taxPrintName(f, Trim(row.storedText("taxper")));
   if (on("taxrate")) {
     const int w = Width(s, "taxprintsize", kCodeLadder).width;
     const std::string field = AlignField(LeftSet(taxText, w), w, UCase(s.textOr("taxalign")));
@@ -394,7 +396,7 @@ void PurchasePrinter::secondRowCells(TextFrame& f) {
                   .quantity = billed,
                   .free = free,
                   .discountPer = static_cast<float>(row.numberOr("discountper", 0)),
-                  .taxName = row.textOr("taxper")};
+                  .taxName = row.storedText("taxper")};
     const double amount = TaxByTaxPlan(ctx, line).value_or(0);
     AddOwnCell(cells, CellColumn(second, "MrpTotalcol"), NumberField(Format(amount, "#####0.00"), 8));
   }

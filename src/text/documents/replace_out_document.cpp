@@ -78,10 +78,10 @@ void PrepassLine(TextFrame& f, const db::Recordset& rs, bool multiDiscount) {
                 .quantity = num("quantity"),
                 .free = num("freequantity"),
                 .discountPer = static_cast<float>(num("discountper")),
-                .taxName = ToTextMode(rs.fieldOr("taxper", Value())).textOrEmpty()};
+                .taxName = rs.fieldOr("taxper", Value()).textOrEmpty()};
   TaxByTaxPlanAccounts(f.ctx, line, PrePassArgs{}, f.taxAccounts);
   if (!multiDiscount) return;
-  const std::string batch = ToTextMode(rs.fieldOr("batchtoprint", Value())).textOrEmpty();
+  const std::string batch = rs.fieldOr("batchtoprint", Value()).textOrEmpty();
   if (Trim(batch).empty()) {
     f.doc.schemeDiscountTotal += num("discount");
     return;
@@ -257,9 +257,10 @@ void ReplaceOutPrinter::documentEnd(TextFrame& f) {
   // feeds when it printed; a block that runs onto the next page fills it.
   PrintOutstandingBillsBlock(f);
   if (FlagIsTrue(s, "interestdiscountbillprint"))
-    PrintFeedsAfterBlock(f, PrintInterestDiscountBill(ctx, f.master.fieldOr("pcode", Value::null()),
-                                                      f.master.fieldOr("invdate", Value::null()),
-                                                      f.master.fieldOr("gross", Value::null())));
+    PrintFeedsAfterBlock(
+        f, PrintInterestDiscountBill(ctx, f.master.storedOr("pcode", Value::null()),
+                                     f.master.fieldOr("invdate", Value::null()),
+                                     f.master.fieldOr("gross", Value::null())));
   EndPage(f);
   PrintExtraLines(f);
   EndDocumentTransaction(documentTransaction, kProc);

@@ -144,7 +144,8 @@ void ReplaceOutPrinter::discountAndTaxCells(TextFrame& f) {
   LineCells& cells = f.cells;
   auto on = [&](std::string_view flag) { return FlagIsTrue(s, flag); };
   if (on("discountrate")) {
-    const std::string batch = row.textOr("batchtoprint");
+    // The figures are read from the stored text, as the document's discount totals read them.
+    const std::string batch = row.storedText("batchtoprint");
     if (multiDiscount && !Trim(batch).empty()) {
       // Two discounts joined by "+": the first at the discount column, the second at the trade
       // discount column; without "+" the one discount.
@@ -166,7 +167,7 @@ void ReplaceOutPrinter::discountAndTaxCells(TextFrame& f) {
                                      s.textOr(flat ? "flatrateprint" : "netdiscvalue")));
     }
   }
-  const std::string caption = taxCaptions.caption(ctx, row.textOr("taxper"), kProc, 105);
+  const std::string caption = taxCaptions.caption(ctx, row.storedText("taxper"), kProc, 105);
   if (on("taxrate"))
     AddOwnCell(cells, CellColumn(s, "taxratecol"),
                SizedTextCell(caption, s.fieldOr("taxprintsize"), s.textOr("taxalign")));

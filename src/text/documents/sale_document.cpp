@@ -49,7 +49,7 @@ void PrepassLine(TextFrame& f, const db::Recordset& rs) {
                 .quantity = num("quantity"),
                 .free = num("freequantity"),
                 .discountPer = static_cast<float>(num("discountper")),
-                .taxName = ToTextMode(rs.fieldOr("taxper", Value())).textOrEmpty()};
+                .taxName = rs.fieldOr("taxper", Value()).textOrEmpty()};
   PrePassArgs args{.discountAmount = 0,
                    .extraDiscount = num("discountrs") + num("disfornet"),
                    .schemeRate = num("orgrate")};

@@ -26,7 +26,7 @@ void SalePrinter::printReturnsBlock(TextFrame& f) {
   DocumentState& d = f.doc;
   d.returnsPrinted = true;
   const ReturnsLayout returns = FindReturnsLayout(f, "PrintSaleDocumentText", 21);
-  Value pcode = f.master.fieldOr("pcode", Value::null());
+  Value pcode = f.master.storedOr("pcode", Value::null());
   Value date = f.master.fieldOr("invdate", Value::null());
   // The block breaks its pages itself; the page it ends on holds the lines it says.
   int64_t lines = PageLines(f);
@@ -98,7 +98,7 @@ void SalePrinter::documentEnd(TextFrame& f) {
   // The early-payment schedule and its line feeds; a schedule that runs onto the next page
   // fills it.
   if (FlagIsTrue(s, "interestdiscountbillprint")) {
-    int64_t lines = PrintInterestDiscountBill(ctx, f.master.fieldOr("pcode", Value::null()),
+    int64_t lines = PrintInterestDiscountBill(ctx, f.master.storedOr("pcode", Value::null()),
                                               f.master.fieldOr("invdate", Value::null()),
                                               f.master.fieldOr("gross", Value::null()));
     PrintFeedsAfterBlock(f, lines);

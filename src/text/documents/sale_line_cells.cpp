@@ -116,8 +116,8 @@ void SalePrinter::productCell(TextFrame& f, const std::string& marker) {
   const bool printName = FlagIsNotFalse(f.ctx.parameterRow, "productprintname");
   if (printName && f.ctx.layout2Counts() && f.ctx.layout2Field("ProductMultiLine").isYes()) {
     // The name over several lines: the first piece here, the others on lines of their own.
-    std::string text = row.textOr("productprintname");
-    if (!row.hasField("productprintname") || text.empty()) text = row.textOr("prdprintname");
+    std::string text = row.linesTextOr("productprintname");
+    if (!row.hasField("productprintname") || text.empty()) text = row.linesTextOr("prdprintname");
     wrapLines = SplitTextLines(text);
     wrapIndex = 0;
     nextWrappedPiece(f);
@@ -158,7 +158,8 @@ void SalePrinter::groupHeading(TextFrame& f) {
 std::string SalePrinter::taxPrintName(TextFrame& f, const std::string& taxName) {
   auto hit = printNames.find(taxName);
   if (hit != printNames.end()) return hit->second;
-  std::string name = taxName;
+  // The name as stored finds the plan; without a print name it prints itself, in text mode.
+  std::string name = ToTextMode(Value(taxName)).textOrEmpty();
   try {
     db::Recordset rs =
         f.ctx.company->query("select printname from taxplan where taxname=?", {Value(taxName)});
@@ -217,7 +218,7 @@ void SalePrinter::composeLine(TextFrame& f) {
   const bool flatRate = row.numberOr("flatrate", 0) != 0;
   // 9: the maker of the batch.
   if (on("mfg")) {
-    Value by = GetMfgBy(ctx, row.fieldOr("pno1"), row.fieldOr("batchno"));
+    Value by = GetMfgBy(ctx, row.storedOr("pno1"), row.storedOr("batchno"));
     std::string text = Trim(ToTextMode(by).textOrEmpty());
     if (!text.empty()) maker = CutAndPad(text, mfgWidth);
     AddOwnCell(cells, CellColumn(s, "mfgcol"), maker);
@@ -313,7 +314,7 @@ void SalePrinter::secondPartCells(TextFrame& f) {
   auto keyword = [&](std::string_view kw) { AddLineCell(*cellJob, rs, cells, kw, Value("")); };
 
   // 1-3: the tax name and its print name.
-  std::string taxName = Trim(row.textOr("taxper"));
+  std::string taxName = Trim(row.storedText("taxper"));
   std::string printName = taxPrintName(f, taxName);
   if (on("taxrate"))
     AddOwnCell(cells, CellColumn(s, "taxratecol"),
@@ -370,7 +371,7 @@ void SalePrinter::secondPartCells(TextFrame& f) {
                     .quantity = row.numberOr("quantity", 0),
                     .free = row.numberOr("freequantity", 0),
                     .discountPer = static_cast<float>(row.numberOr("discountper", 0)),
-                    .taxName = row.textOr("taxper")};
+                    .taxName = row.storedText("taxper")};
       std::optional<double> value = TaxByTaxPlan(ctx, line);
       if (on2("MrpTotal"))
         AddOwnCell(cells, static_cast<int16_t>(ColumnSettingOr(second, "MrpTotalcol", 0)),

@@ -215,7 +215,7 @@ void PrintSchemeCircular(Job& job, std::string& circularNumber) {
   ctx.openCompanyAndParameter();
   if (!OpenTextOutput(job, ctx, path, kProc)) return;
   TextWriter& out = ctx.out;
-  const Value number(Val(ToTextMode(Value(circularNumber)).textOrEmpty()));
+  const Value number(Val(circularNumber));
   TextRow header;
   if (ctx.company)
     header.open(*ctx.company,
@@ -231,7 +231,7 @@ void PrintSchemeCircular(Job& job, std::string& circularNumber) {
   out.lineEnd();
   out.text(std::string(1, escp::kDC2));
 
-  FreeTextBlock(out, header.textOr("header"));
+  FreeTextBlock(out, header.linesTextOr("header"));
   if (header.hasRow()) {
     out.textAt(1, "Name :" + header.textOr("pname"));
     out.textAt(52, "S.Cir. No.:" + header.textOr("sno"));
@@ -259,7 +259,7 @@ void PrintSchemeCircular(Job& job, std::string& circularNumber) {
     out.text("Remarks :" + narration);
     out.lineEnd();
   }
-  FreeTextBlock(out, header.textOr("footer"));
+  FreeTextBlock(out, header.linesTextOr("footer"));
   out.text(std::string(1, escp::kFF));
   out.lineEnd();
   if (!out.close()) {

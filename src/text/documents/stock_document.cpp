@@ -273,9 +273,10 @@ void StockPrinter::documentEnd(TextFrame& f) {
   // The party's early-payment schedule and its line feeds; a schedule that runs onto the next
   // page fills it.
   if (FlagIsTrue(s, "interestdiscountbillprint"))
-    PrintFeedsAfterBlock(f, PrintInterestDiscountBill(ctx, f.master.fieldOr("pcode", Value::null()),
-                                                      f.master.fieldOr("invdate", Value::null()),
-                                                      f.master.fieldOr("gross", Value::null())));
+    PrintFeedsAfterBlock(
+        f, PrintInterestDiscountBill(ctx, f.master.storedOr("pcode", Value::null()),
+                                     f.master.fieldOr("invdate", Value::null()),
+                                     f.master.fieldOr("gross", Value::null())));
   EndPage(f);
   PrintExtraLines(f);
 }

@@ -103,7 +103,8 @@ void StockPrinter::productCell(TextFrame& f, const std::string& marker) {
   if (FlagIsNotFalse(ctx.parameterRow, "productprintname")) {
     if (ctx.layout2Counts() && FlagIsNotFalse(ctx.layoutRow2, "ProductMultiLine")) {
       // The print name over several lines, without the mark; the product name when it has none.
-      nameLines = NameLinesOf(Trim(printName).empty() ? name : printName);
+      const std::string printLines = row.linesTextOr("ProductPrintName");
+      nameLines = NameLinesOf(Trim(printLines).empty() ? row.linesTextOr("pname") : printLines);
       nextNameLine(f);
       return;
     }
@@ -147,7 +148,7 @@ void StockPrinter::firstGroup(TextFrame& f) {
     // product's own.
     if (ctx.layoutRow2.numberOr("mfgprintstyle", 0) != 1) {
       const std::string batchMaker =
-          Trim(GetMfgBy(ctx, pno, row.fieldOr("batchno", Value::null())).textOrEmpty());
+          Trim(GetMfgBy(ctx, pno, row.storedOr("batchno", Value::null())).textOrEmpty());
       if (!batchMaker.empty()) maker = CutAndPad(batchMaker, makerWidth);
     }
     AddOwnCell(cells, CellColumn(s, "mfgcol"), maker);
@@ -224,7 +225,7 @@ void StockPrinter::thirdGroup(TextFrame& f) {
                 .quantity = quantity,
                 .free = row.numberOr("freequantity", 0),
                 .discountPer = static_cast<float>(discount),
-                .taxName = row.textOr("taxper")};
+                .taxName = row.storedText("taxper")};
   const bool secondRow = ctx.layoutRow2.hasRow();
 
   if (on("traderate")) {

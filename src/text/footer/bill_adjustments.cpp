@@ -11,7 +11,8 @@ namespace qz::text {
 
 namespace {
 struct Adjustment {
-  Value tono;
+  Value tono;         // the settled document's number as stored: the key of its row
+  Value printedTono;  // the same as printed (text mode)
   std::string totype;
   Value amount;
 };
@@ -24,8 +25,8 @@ std::vector<Adjustment> AdjustmentRows(FooterContext& fc, const Value& fromno, i
         "select adjustvalue.* from adjustvalue where fromno = ? and type = ?",
         {fromno, Value(type)});
     for (; !rs.eof(); rs.moveNext())
-      rows.push_back({ToTextMode(rs.field("tono")), ToTextMode(rs.field("totype")).textOrEmpty(),
-                      rs.field("amount")});
+      rows.push_back({rs.field("tono"), ToTextMode(rs.field("tono")),
+                      ToTextMode(rs.field("totype")).textOrEmpty(), rs.field("amount")});
   } catch (const std::exception& e) {
     TraceStepError("PrintFooterText", e, 4);
   }
@@ -71,11 +72,11 @@ void CreditNoteLines(FooterContext& fc, const Value& invno, int type) {
                            TonosOf(rows, false, "CreditNote", true));
   for (const Adjustment& a : rows) {
     if (a.totype == "CreditNote") {
-      Line(fc, "[#]C.Note No.:" + Trimmed(a.tono) + " " + "Dt.:" +
+      Line(fc, "[#]C.Note No.:" + Trimmed(a.printedTono) + " " + "Dt.:" +
                    Date(credits.first(a.tono, "creditdate")) + " Total:" +
                    Total(credits.first(a.tono, "gross")) + " " + "Adj.Amt.:" + Adjusted(a.amount));
     } else {
-      Line(fc, "[#]Op.C/N No.:" + Trimmed(a.tono) + " " + "Dt.:" +
+      Line(fc, "[#]Op.C/N No.:" + Trimmed(a.printedTono) + " " + "Dt.:" +
                    Date(openings.first(a.tono, "date")) + " Total:" +
                    Total(openings.first(a.tono, "cramount")) + " " + "Adj.Amt.:" +
                    Adjusted(a.amount));
@@ -97,15 +98,15 @@ void ReceiptLines(FooterContext& fc, const Value& invno, int type) {
       const Value date = lines.empty() ? Value::null() : receipts.field(lines[i], "mdate");
       const Value total = lines.empty() ? Value::null() : receipts.field(lines[i], "cramount");
       CondensedStart(fc);
-      fc.out.textAt(1, "[#] M.Receipt No.:" + a.tono.textOrEmpty() + "  " + "Dt.:" + Date(date) +
-                           "  " + "Total :" + Total(total) + "  " + "Adj. Amount :" +
-                           Adjusted(a.amount));
+      fc.out.textAt(1, "[#] M.Receipt No.:" + a.printedTono.textOrEmpty() + "  " + "Dt.:" +
+                           Date(date) + "  " + "Total :" + Total(total) + "  " +
+                           "Adj. Amount :" + Adjusted(a.amount));
     }
   }
 }
 
 std::string SettleOrTransfer(FooterContext& fc, int creditType, int receiptType) {
-  const Value invno = fc.document.fieldOr("invno");
+  const Value invno = fc.document.storedOr("invno");
   if (fc.document.numberOr("adjustment", 0) != 0) CreditNoteLines(fc, invno, creditType);
   if (fc.document.numberOr("padjustment", 0) != 0) ReceiptLines(fc, invno, receiptType);
   return " ";
@@ -128,7 +129,7 @@ std::string FooterSaleAdjustmentPrint(FooterContext& fc) { return SettleOrTransf
 std::string FooterToutAdjustmentPrint(FooterContext& fc) { return SettleOrTransfer(fc, 31, 32); }
 
 std::string FooterCreditAdjustmentPrint(FooterContext& fc) {
-  const std::vector<Adjustment> rows = AdjustmentRows(fc, fc.document.fieldOr("creditno"), 3);
+  const std::vector<Adjustment> rows = AdjustmentRows(fc, fc.document.storedOr("creditno"), 3);
   if (rows.empty()) return " ";
   std::vector<KeyedRows> bills;
   for (const SettledBill& b : kSettledBills)
@@ -137,7 +138,7 @@ std::string FooterCreditAdjustmentPrint(FooterContext& fc) {
     for (size_t i = 0; i < std::size(kSettledBills); ++i) {
       const SettledBill& b = kSettledBills[i];
       if (a.totype != b.totype) continue;  // a bill of any other kind prints nothing
-      Line(fc, "[#]Inv. No.:" + Trimmed(a.tono) + "  " + "Dt.:" +
+      Line(fc, "[#]Inv. No.:" + Trimmed(a.printedTono) + "  " + "Dt.:" +
                    Date(bills[i].first(a.tono, b.date)) + " Total:" +
                    Total(bills[i].first(a.tono, b.amount)) + " " + "Adj. Amt.:" +
                    Adjusted(a.amount));

@@ -14,13 +14,14 @@ namespace qz::text {
 
 namespace {
 struct Picked {
-  Value name;
+  Value name;     // as stored: the key of the product's rows
+  Value printed;  // the same in text mode
   double units = 0;
 };
 
 std::vector<Picked> StoreProducts(FooterContext& fc) {
   std::vector<Picked> products;
-  const Value invno = fc.document.fieldOr("invno");
+  const Value invno = fc.document.storedOr("invno");
   if (invno.isMissing() || !fc.text.company) return products;
   try {
     // A Null quantity or free quantity counts as 0, so a line never drops out of the sum.
@@ -32,7 +33,8 @@ std::vector<Picked> StoreProducts(FooterContext& fc) {
         "group by product.pname",
         {Value(LTrim(invno.textOrEmpty()))});
     for (; !rs.eof(); rs.moveNext())
-      products.push_back({ToTextMode(rs.field("pname")), rs.field("qt").numberOr(0)});
+      products.push_back({rs.field("pname"), ToTextMode(rs.field("pname")),
+                          rs.field("qt").numberOr(0)});
   } catch (const std::exception& e) {
     TraceStepError("FooterSalePrintGodownQty", e, 2);
   }
@@ -70,7 +72,7 @@ void FooterSalePrintGodownQty(FooterContext& fc, const FooterItem& item) {
     const std::string quantity =
         perCase == 0 ? CStr(p.units) : CStr(Fix(p.units / perCase)) + unitText;
     fc.out.moveTo(item.column);
-    fc.out.text(FormatStyledField(p.name.textOrEmpty(), item.style, nameWidth));
+    fc.out.text(FormatStyledField(p.printed.textOrEmpty(), item.style, nameWidth));
     fc.out.text(FormatStyledField(quantity, item.style, quantityWidth));
     fc.out.lineEnd();
   }

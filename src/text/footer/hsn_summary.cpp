@@ -54,7 +54,7 @@ std::vector<Pair> ReadPairs(FooterContext& fc) {
   // A document type without a kind of its own reads sale lines.
   const figures::DocTables& t = figures::Tables(fc.call.kind().value_or(DocKind::Sale));
   if (!fc.text.company) return pairs;
-  const Value key = fc.document.fieldOr(t.headerKey);
+  const Value key = fc.document.storedOr(t.headerKey);
   if (key.isMissing()) return pairs;
   const std::string d(t.lines);
   const std::string keyColumn = d + "." + std::string(t.lineKey);

@@ -31,7 +31,7 @@ std::string AccountName(const db::Recordset& rs) {
 
 std::string PrintRows(FooterContext& fc, std::string_view type) {
   if (fc.document.numberOr("otheradj", 0) == 0) return " ";
-  db::Recordset rs = QueryRows(fc, type, fc.document.fieldOr("invno"));
+  db::Recordset rs = QueryRows(fc, type, fc.document.storedOr("invno"));
   const std::string si(1, escp::kSI);
   for (; rs.isOpen() && !rs.eof(); rs.moveNext()) {
     const double debit = NumberOf(rs, "dramount");
@@ -104,7 +104,7 @@ std::string ToutValue(FooterContext& fc, const db::Recordset& rs, OtherAdjField 
 
 void OpenOtherAdjustments(FooterContext& fc) {
   const std::string& type = fc.call.documentType;
-  const Value invno = fc.document.fieldOr("invno");
+  const Value invno = fc.document.storedOr("invno");
   const Value number = invno.isMissing() ? invno : Value(Trim(invno.textOrEmpty()));
   if (type == "SALE") fc.state.saleAdjustments.rows = QueryRows(fc, "SALE", number);
   // A transfer-out's own rows: the transfer-out keywords print them.

@@ -89,7 +89,7 @@ int64_t PrintTaxDetailBlock(FooterContext& fc, const FooterItem& item, const Tax
 
 int64_t PrintGstStructureHead(FooterContext& fc, const FooterItem& item) {
   double cgstTax = 0, sgstTax = 0, igstTax = 0, cgstOn = 0, sgstOn = 0, igstOn = 0;
-  const Value invno = fc.document.fieldOr("invno");
+  const Value invno = fc.document.storedOr("invno");
   if (!invno.isMissing() && fc.text.company) {
     try {
       db::Recordset rs = fc.text.company->query(

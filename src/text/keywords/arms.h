@@ -4,6 +4,8 @@
 // Contract:
 // - RunArm runs the arm of the entry's source once, reading the document row, the run-wide rows
 //   of the context and statements of its own on the company connection, and keeps nothing.
+// - A column bound into a statement (a document number, a code) is read as stored
+//   (TextRow::stored); a value the entry prints is read in text mode (field(), Read).
 // - A row or column that cannot be read throws qz::Error; the link that called RunArm traces
 //   it and gives Empty. A statement the database refuses is traced here and gives the entry's
 //   no-row result, as does a Null or blank key (no statement is sent for it).

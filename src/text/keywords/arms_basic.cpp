@@ -100,7 +100,7 @@ Value PartyDetail(const Arm& a) {
 }
 
 Value Doctor(const Arm& a) {
-  Value key = a.doc.field(a.e.column);
+  Value key = a.doc.stored(a.e.column);
   if (NoCode(key)) return Value(" ");
   return NameOf(a, key, Value(" "));
 }
@@ -115,7 +115,7 @@ Value CopyTitle(const Arm& a) {
 }
 
 Value LineSum(const Arm& a) {
-  Value invno = a.doc.field(a.e.column);
+  Value invno = a.doc.stored(a.e.column);
   if (invno.isNull()) return Value(" ");
   std::optional<db::Recordset> rs = Query(a, a.e.sql, invno);
   if (!rs) return Value(" ");
@@ -125,7 +125,7 @@ Value LineSum(const Arm& a) {
 }
 
 Value DiscountSum(const Arm& a) {
-  Value invno = a.doc.field(a.e.column);
+  Value invno = a.doc.stored(a.e.column);
   if (invno.isNull()) return Value("0.00");
   std::optional<db::Recordset> rs = Query(a, a.e.sql, Value(LTrim(CStr(invno))));
   if (!rs) return Value("0.00");
@@ -136,7 +136,7 @@ Value DiscountSum(const Arm& a) {
 
 Value NameByCode(const Arm& a) {
   const TextRow& row = a.e.code == kKeyInParty ? a.ctx.partyRow : a.doc;
-  Value key = row.field(a.e.column);
+  Value key = row.stored(a.e.column);
   if (NoCode(key)) return Value(" ");
   return NameOf(a, key, Value(" "));
 }
@@ -191,7 +191,7 @@ Value DefaultParty(const Arm& a) {
 }
 
 Value Margin(const Arm& a) {
-  Value invno = a.doc.field(a.e.column);
+  Value invno = a.doc.stored(a.e.column);
   if (invno.isNull()) return Value("");
   Value m(0);
   std::optional<db::Recordset> rs = Query(a, a.e.sql, invno);
@@ -214,7 +214,7 @@ std::string NoteCountText(const std::string& counts) {
 }
 
 Value Cash(const Arm& a) {
-  Value invno = a.doc.field(a.e.column);
+  Value invno = a.doc.stored(a.e.column);
   if (invno.isNull()) return Value("");
   std::optional<db::Recordset> rs = Query(a, a.e.sql, invno);
   if (!rs || rs->recordCount() <= 0) return Value("");
@@ -231,7 +231,7 @@ Value Cash(const Arm& a) {
 }
 
 Value LinkedSale(const Arm& a) {
-  Value invno = a.doc.field(a.e.column);
+  Value invno = a.doc.stored(a.e.column);
   if (invno.isNull()) return Value();
   std::optional<db::Recordset> rs = Query(a, a.e.sql, Value(LTrim(CStr(invno))));
   if (!rs || rs->recordCount() <= 0) return Value();
@@ -244,7 +244,7 @@ Value LinkedSale(const Arm& a) {
 
 // "group:amount, group:amount, Net Amount:total " over the sale's lines.
 Value GroupAmounts(const Arm& a) {
-  Value invno = a.doc.field(a.e.column);
+  Value invno = a.doc.stored(a.e.column);
   if (invno.isNull()) return Value();
   std::optional<db::Recordset> rs = Query(a, a.e.sql, invno);
   if (!rs || rs->recordCount() <= 0) return Value();
@@ -265,7 +265,7 @@ Value GroupAmounts(const Arm& a) {
 Value Figures(const Arm& a) {
   if (a.e.source == S::FooterTotal)
     return a.figures.footerTotal(static_cast<FooterTotal>(a.e.code), a.doc, a.ctx);
-  Value invno = a.doc.field(a.e.column);
+  Value invno = a.doc.stored(a.e.column);
   if (invno.isNull()) return Value();
   if (a.e.source == S::CaseCount) return a.figures.caseCountText(a.e.sql, CStr(invno), a.ctx);
   return a.figures.toutMrpValue(Trim(CStr(invno)), a.ctx);

@@ -47,7 +47,7 @@ Value PaymentMode(const Arm& a) {
 // document number; a Null, blank or non-numeric code).
 std::optional<Value> KeyOf(const Arm& a, std::string_view column) {
   const bool inParty = a.e.key == LookupKey::PartyCode;
-  Value v = (inParty ? a.ctx.partyRow : a.doc).field(column);
+  Value v = (inParty ? a.ctx.partyRow : a.doc).stored(column);
   switch (a.e.key) {
     case LookupKey::DocumentText:
       if (v.isNull()) return std::nullopt;

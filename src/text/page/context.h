@@ -12,7 +12,8 @@
 //   a record name without a layout row gives an open row with no row.
 // - `LayoutRow2` (distributionpara) counts only when it has a row whose recordname, trimmed and
 //   upper-cased, equals that of `LayoutRow`; layout2Field() applies that rule.
-// - Values handed to the page routines are text-mode values (Windows-1252, see text_row.h).
+// - Values handed to the page routines are text-mode values (Windows-1252, see text_row.h):
+//   business values printable (no control character), the layout rows' own text as stored.
 // - `resolver` is never null: the default one answers every keyword with the keyword itself, as
 //   written (a keyword outside the catalogue prints as itself). The keyword catalogue replaces it.
 #pragma once
@@ -70,9 +71,10 @@ struct TextContext {
   TextWriter out;             // the job's output file
   db::ConnectionPtr company;  // the run-wide company connection
   TextRow companyRow;         // CompanyRow: "select * from company"
-  TextRow parameterRow;       // ParameterRow: "select * from parameter"
-  TextRow layoutRow;          // LayoutRow: the distributionparameter row of the record name
-  TextRow layoutRow2;         // LayoutRow2: the distributionpara row of the record name
+  // The print options and the layout rows keep their own text (templates, captions, codes).
+  TextRow parameterRow{RowText::Layout};  // ParameterRow: "select * from parameter"
+  TextRow layoutRow{RowText::Layout};     // LayoutRow: the distributionparameter row of the record
+  TextRow layoutRow2{RowText::Layout};    // LayoutRow2: the distributionpara row of the record
   TextRow partyRow;           // PartyRow: the party of the current document
   TextSettings settings;
   std::shared_ptr<KeywordResolver> resolver;

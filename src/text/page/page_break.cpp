@@ -84,7 +84,7 @@ int64_t PrintPageBreak(TextContext& ctx, const Value& invoiceNo, const Value& pa
   out.lineEnd();
   ++count;
   out.textAt(2, Caption(s, "invoicenoprint", "No.:", Trim));
-  out.value(invoiceNo);
+  out.value(ToTextMode(invoiceNo));
   out.textAt(at, Caption(s, "invoicedateprint", "Date :", Trim));
   out.value(invoiceDate);
   out.lineEnd();

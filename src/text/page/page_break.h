@@ -18,8 +18,10 @@ namespace qz::text {
 FieldText PageTotalText(double total);
 
 // Prints the frame and returns the lines it counts (4, or 6 with carried totals). The invoice
-// number, page number and date print as passed (a number as a value, with its sign blank); the
-// party is left out when partyName is empty. Callers that carry no totals pass 0.
+// number is the document's number as stored (the key its statements bind): it prints as a
+// text-mode value. Page number and date print as passed (a number as a value, with its sign
+// blank); the party name (text-mode text) is left out when it is empty. Callers that carry no
+// totals pass 0.
 int64_t PrintPageBreak(TextContext& ctx, const Value& invoiceNo, const Value& pageNo,
                        const Value& invoiceDate, double pageTotal, std::string_view partyName);
 

@@ -3,8 +3,10 @@
 //
 // Contract:
 // - The file is a byte stream. Bytes are written unchanged: control bytes, box-drawing bytes and
-//   text alike. Text from the database or the job must already be Windows-1252 (TextRow and
-//   ToTextMode do that where values enter); the writer converts nothing.
+//   text alike. Text from the database or the job must already be Windows-1252, a business
+//   value without control characters (TextRow and ToTextMode do that where values enter), so
+//   that the only control bytes in the file are the ones the printers write; the writer
+//   converts nothing.
 // - The current column is 1-based: 1 after open and after every line end; EVERY byte written adds
 //   one, control bytes included ("ESC ! 0" leaves the column at 4). Layouts were tuned against
 //   this count, so it must never be "corrected".

@@ -52,13 +52,12 @@ std::string PackingText(const TextRow& product, const std::string& unitName) {
 // The print name of the line's tax plan; its own tax name when the plan has no row or an empty
 // print name.
 std::string TaxText(TextContext& ctx, const TextRow& line, std::string_view procedure) {
-  const Value taxtype = line.fieldOr("taxtype");
+  const Value taxtype = line.storedOr("taxtype");
   if (taxtype.isMissing()) return "";
-  const std::string name = Trim(taxtype.textOrEmpty());
-  const TextRow plan = Lookup(ctx, "select printname from taxplan where taxname=?", Value(name),
-                              procedure);
+  const TextRow plan = Lookup(ctx, "select printname from taxplan where taxname=?",
+                              Value(Trim(taxtype.textOrEmpty())), procedure);
   const std::string printName = Trim(plan.textOr("printname"));
-  return printName.empty() ? name : printName;
+  return printName.empty() ? Trim(ToTextMode(taxtype).textOrEmpty()) : printName;
 }
 
 }  // namespace
@@ -82,12 +81,12 @@ ReturnLineTexts ReadReturnLine(TextContext& ctx, const TextRow& line, std::strin
   ReturnLineTexts t;
   t.status = StatusTextOf(line.fieldOr("status"));
 
-  const TextRow product = Lookup(ctx, "select * from product where pno1=?", line.fieldOr("pno1"),
+  const TextRow product = Lookup(ctx, "select * from product where pno1=?", line.storedOr("pno1"),
                                  procedure);
   if (product.hasRow()) {
     t.productName = Left(RTrim(product.textOr("pname")), 18);
     const TextRow unit = Lookup(ctx, "select * from unit where unitno=?",
-                                product.fieldOr("unit"), procedure);
+                                product.storedOr("unit"), procedure);
     t.packing = PackingText(product, unit.textOr("subhead1"));
   }
 

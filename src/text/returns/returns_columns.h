@@ -30,8 +30,8 @@ namespace qz::text {
 
 // The two rows of a returns layout, each standing on its first row (or on none).
 struct ReturnsLayoutRows {
-  TextRow first;   // distributionparameter
-  TextRow second;  // distributionpara
+  TextRow first{RowText::Layout};   // distributionparameter
+  TextRow second{RowText::Layout};  // distributionpara
 };
 
 // Opens the rows of the layout name (matched without regard to case, as the database compares

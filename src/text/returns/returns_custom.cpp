@@ -214,7 +214,7 @@ int64_t PrintCustomBlock(TextContext& ctx, const ReturnsSource& source, std::str
                          std::string_view kind) {
   TextRow lines = OpenReturnLines(ctx, source, kind, documentNumber, procedure);
   if (!lines.hasRow()) return lineCounter;
-  const std::string firstCreditNo = lines.textOr("creditno");
+  const std::string firstCreditNo = lines.storedText("creditno");
 
   CustomBlock block(ctx, OpenReturnsLayout(ctx, returnsLayoutName));
   ReturnsPage page(ctx, documentNumber, documentDate, pageNumber, lineCounter);

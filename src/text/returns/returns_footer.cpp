@@ -150,7 +150,7 @@ class ReturnsFooter {
   ReturnsFooter(TextContext& ctx, const ReturnsFooterFigures& figures,
                 const TextRow& document, const TextRow& layout)
       : ctx_(ctx), figures_(figures), document_(document), layout_(layout) {
-    const Value invno = document.fieldOr("invno");
+    const Value invno = document.storedOr("invno");
     if (!invno.isMissing() && ctx.company) {
       // The document's number as stored, bound.
       saleRows_.open(*ctx.company, "select footerdetail.* from footerdetail where mno = ? and type = 'SALE'",
@@ -326,7 +326,7 @@ class ReturnsFooter {
     switch (k.field) {
       case AdjustmentField::Account: {
         // An account without a party row prints a blank, never the keyword.
-        const std::string name = partyName(rows.fieldOr("pcode"));
+        const std::string name = partyName(rows.storedOr("pcode"));
         return name.empty() ? " " : name;
       }
       case AdjustmentField::OnAmount: {

@@ -43,6 +43,7 @@ struct ReturnsFooterFigures {
 
 // Prints the footer and returns the lines it occupies. `documentNumber` is the number the godown
 // quantities are read for (the blocks pass the creditno of their first return line).
+// `returnsLayout` is a layout row (RowText::Layout): its template keeps its line breaks.
 int64_t PrintFooterTextFor(TextContext& ctx, const ReturnsFooterFigures& figures,
                            std::string_view documentNumber, const TextRow& document,
                            const TextRow& returnsLayout);

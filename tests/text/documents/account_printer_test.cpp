@@ -69,7 +69,7 @@ TEST(AccountColumns, FlagsPositionsCaptionsAndOrder) {
     AccountDocuments db;
     db.Insert("distributionparameter",
               DocumentsDb::Merged({{"recordname", Value("COLS")}}, c.layout));
-    TextRow layout;
+    TextRow layout{RowText::Layout};
     ASSERT_TRUE(layout.open(db.Db(), "select * from distributionparameter", {}, "layout"));
     EXPECT_EQ(CollectAccountColumns(layout), c.expected);
   }

@@ -76,6 +76,25 @@ TEST_F(SalePages, APageIsClosedAtOrPastItsBreakPoint) {
   EXPECT_EQ(Count(out, "SECOND"), 12);
 }
 
+// A multi-line print name keeps its line breaks (a CR and the character after it), each piece a
+// line of its own; any other control character in it prints as a blank where it stands, so the
+// lines and the pages are those of the name's text.
+TEST_F(SalePages, AMultiLinePrintNameKeepsOnlyItsLineBreaks) {
+  Sql("update parameter set productprintname=-1");
+  Document(kSaleTables, "S-1", 101, "2027-01-10", Lines(3));
+  Layout("L", kSaleTables, {{"pagelength", Value(20)}}, {{"ProductMultiLine", Yes()}});
+  auto print = [&](const std::string& name) {
+    Db().execute("update saledetail set productprintname=? where recpos=2", {Value(name)});
+    return Print("S-1", "L", 1, kSaleTables).output;
+  };
+  const std::string stored = print("FIRST\x1B@\r\nSE\fCOND\nLINE\r");
+  EXPECT_EQ(stored, print("FIRST @\r\nSE COND LINE "));
+  EXPECT_EQ(Count(stored, "SE COND LINE"), 1) << test::Visible(stored);
+  EXPECT_EQ(LinesBefore(stored, stored.find("SE COND")),
+            LinesBefore(stored, stored.find("FIRST")) + 1);
+  EXPECT_TRUE(test::WholePages(stored, {.pageLength = 20}));
+}
+
 // Mode 0: seven products bring the count to 15, where the page is full; they are the document's
 // last: no continuation line, the totals row and the footer close the page.
 TEST_F(SalePages, TheLastProductFillingThePageLeavesTheDocumentEndOnIt) {

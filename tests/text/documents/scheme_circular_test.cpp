@@ -115,6 +115,26 @@ class Circulars : public DocumentsDb {
   }
 };
 
+// The free texts keep their line breaks (a CR and the character after it) and print every other
+// control character as a blank; the one-line narration prints its line break as blanks.
+TEST(SchemeCircular, StoredControlCharactersPrintAsBlanksBesideTheLineBreaks) {
+  auto print = [](const std::string& header, const std::string& narration) {
+    Circulars db;
+    db.Circular(7, header, "For SHREE GANESH PHARMA\r\nAuthorised\x1B" "E signatory\r\n");
+    db.Db().execute("update companyscheme set narration=?", {Value(narration)});
+    db.Scheme(7, 1, 10, 2, "2027-03-31");
+    return db.Print("7").output;
+  };
+  const std::string stored =
+      print("Dear\x1B@Customer,\r\nWe offer\fthese\tschemes\r", "Valid\r\nwhile stocks last");
+  const std::string text =
+      print("Dear @Customer,\r\nWe offer these schemes ", "Valid  while stocks last");
+  EXPECT_EQ(stored, text);
+  for (const char* line : {"\nDear @Customer,\r\n", "\nAuthorised E signatory\r\n",
+                           "\nRemarks :Valid  while stocks last\r\n"})
+    EXPECT_NE(stored.find(line), std::string::npos) << line << "\n" << test::Visible(stored);
+}
+
 TEST(SchemeCircular, WholeCircularWithFiveSchemes) {
   Circulars db;
   db.Circular(7,

@@ -19,6 +19,7 @@ class GodownBlock : public FooterFixture {
     Product(1, "PARACETAMOL 500", 12, 1);
     Product(2, "ZINC SYRUP", Value(0.0), 2);
     Product(3, "AMOXICILLIN 250", 10, 1);
+    Product(4, "ORS\x1B@SACHET", 6, 2);
   }
   void Product(int pno1, const std::string& name, Value perCase, int unit) {
     Insert("product", {{"pno1", Value(pno1)}, {"pname", Value(name)}, {"noofcase", perCase},
@@ -66,6 +67,8 @@ TEST_F(GodownBlock, Cases) {
        "AMOXICILLIN 2502 CASE\r\n"},
       {"a Null free quantity counts as 0", {{3, 30, -1, "BACK STORE"}},
        "SALEPRINTGODOWNQTY,1,VBCR,40", "AMOXICILLIN 2503 CASE\r\n"},
+      {"a name holding ESC @ prints a blank for the ESC and, as stored, finds its case size",
+       {{4, 12, 0, "MAIN STORE"}}, "SALEPRINTGODOWNQTY,1,VBCR,40", "ORS @SACHET2 BOX\r\n"},
   };
   for (const Case& c : cases) {
     Db().execute("delete from saledetail");

@@ -213,7 +213,8 @@ TEST_F(SaleLikeDocuments, SaleOrderQuantitiesSupplierAndSalesperson) {
                {"ORDERIN->QTY", Num(12.5)},
                {"ORDERIN->SUPPLIER", Value("Cipla Distributors")},
                {"ORDERIN->SALESPERSONNO", Value("Suresh")},
-               {"ORDERIN->HEADER", Value("Urgent\r\nFirst lot ")},
+               // The line break the header holds prints as two blanks, on the item's line.
+               {"ORDERIN->HEADER", Value("Urgent  First lot ")},
                {"ORDERIN->TOTAL", Value("3000.00")}});
   Record({{"sno", Value(9)}, {"salespersonno", Value(99)}});
   ExpectCases({{"ORDERIN->QTY", Value(" ")},

@@ -108,6 +108,29 @@ TEST_F(Lookups, RowsGiveWindows1252TextAndThePartyByItsCode) {
   EXPECT_TRUE(ctx.partyRow.hasRow());
 }
 
+// A business value reads as printable text, each control character a blank, and as stored for a
+// statement; the layout rows keep their own text (a template's line breaks, a printer code a
+// caption holds).
+TEST_F(Lookups, BusinessRowsPrintControlCharactersAsBlanksLayoutRowsKeepTheirText) {
+  const std::string name = "SAI\x1B@\r\nCLINIC\t";
+  const std::string tmpl = "To:,1,NL,4~\r\n\x1B" "E,1,NL,2~\r\n";
+  Insert("party", {{"pcode", Value(4)}, {"pname", Value(name)}, {"city", Value("A\r\nB")}});
+  Insert("company", {{"name", Value(name)}});
+  Insert("distributionparameter", {{"recordname", Value("INV")}, {"headline10", Value(tmpl)}});
+  Insert("distributionpara", {{"recordname", Value("INV")}, {"exptoprintname", Value(tmpl)}});
+  ctx.openPartyRow(Value(4));
+  ctx.openCompanyAndParameter();
+  ctx.openLayoutRows("INV");
+  EXPECT_EQ(ctx.partyRow.field("pname"), Value("SAI @  CLINIC "));
+  EXPECT_EQ(ctx.partyRow.textOr("pname"), "SAI @  CLINIC ");
+  EXPECT_EQ(ctx.companyRow.field("name"), Value("SAI @  CLINIC "));
+  EXPECT_EQ(ctx.partyRow.stored("pname"), Value(name));
+  EXPECT_EQ(ctx.partyRow.storedText("pname"), name);
+  EXPECT_EQ(ctx.partyRow.linesTextOr("city"), "A\r\nB");  // for a printer that cuts lines
+  EXPECT_EQ(ctx.layoutRow.textOr("headline10"), tmpl);
+  EXPECT_EQ(ctx.layoutRow2.textOr("exptoprintname"), tmpl);
+}
+
 // Layout numbers that size output are bounded where the rows are read: beyond 1000 lines or
 // columns, either way, they count as not set, each traced; at the bound or within it, and every
 // other column, they stay as stored.

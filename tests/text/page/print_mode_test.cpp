@@ -50,7 +50,7 @@ TEST_F(PrintMode, AnUnreadableSettingWritesModeOne) {
 TEST_F(PrintMode, TheRowGivenAndNotLayoutRow) {
   Layout({{"printmidstyle", Value(1)}});
   Insert("distributionparameter", {{"recordname", Value("INV_return")}, {"printmidstyle", Value(5)}});
-  TextRow returns;
+  TextRow returns{RowText::Layout};
   returns.open(Db(), "select * from distributionparameter where recordname='INV_return'", {}, "t");
   PrintMiddleStyleFor(ctx, returns);
   EXPECT_EQ(Out(), "\x1B!\x04\x1B-1"s);

@@ -30,7 +30,7 @@ class ReturnsFooterTest : public ReturnsFixture {
                        {"footerline", Value(footerline)}};
     columns.insert(columns.end(), more.begin(), more.end());
     Insert("distributionparameter", columns);
-    TextRow layout;
+    TextRow layout{RowText::Layout};
     layout.open(Db(), "select * from distributionparameter where recordname = ?",
                 {columns[0].second}, "test");
     return PrintFooterTextFor(ctx, figures, "INV001", document, layout);
@@ -96,7 +96,7 @@ TEST_F(ReturnsFooterTest, ItemPlacementCases) {
     fresh.openCompanyAndParameter();
     Insert("distributionparameter", {{"recordname", Value("P" + std::to_string(++layouts_))},
                                      {"footerline", Value(c.footerline)}});
-    TextRow layout;
+    TextRow layout{RowText::Layout};
     layout.open(Db(), "select * from distributionparameter where recordname = ?",
                 {Value("P" + std::to_string(layouts_))}, "test");
     PrintFooterTextFor(fresh, {}, "INV001", document, layout);
@@ -174,7 +174,7 @@ TEST_F(ReturnsFooterTest, TaxDetailHeads) {
            {{"recordname", Value("T" + std::to_string(++layouts_))},
             {"footerline", Value("X,1,NL,0~~\r\n"s + "\n,0,NLU,0~" + c.keyword + ",1,NL,15~~\r\n")},
             {"taxtotalcol", Value(40)}});
-    TextRow layout;
+    TextRow layout{RowText::Layout};
     layout.open(Db(), "select * from distributionparameter where recordname = ?",
                 {Value("T" + std::to_string(layouts_))}, "test");
     const int64_t lines = PrintFooterTextFor(fresh, f, "INV001", document, layout);
@@ -197,7 +197,7 @@ TEST_F(ReturnsFooterTest, TaxAmountTooWideAndNoAccounts) {
   TextContext fresh(ctx.company);
   Insert("distributionparameter", {{"recordname", Value("EMPTY")},
                                    {"footerline", Value("TAXDETAILHEAD&TOT,1,NL,3~~\r\n")}});
-  TextRow layout;
+  TextRow layout{RowText::Layout};
   layout.open(Db(), "select * from distributionparameter where recordname = 'EMPTY'", {}, "t");
   EXPECT_EQ(PrintFooterTextFor(fresh, {}, "INV001", document, layout), 0);
   EXPECT_EQ(fresh.out.contents(), "");
@@ -223,7 +223,7 @@ TEST_F(ReturnsFooterTest, ThreeDiscount) {
   TextContext fresh(ctx.company);
   Insert("distributionparameter", {{"recordname", Value("Z")},
                                    {"footerline", Value("THREEDISCOUNT,1,NL,20~~\r\n")}});
-  TextRow none;
+  TextRow none{RowText::Layout};
   none.open(Db(), "select * from distributionparameter where recordname = 'Z'", {}, "t");
   EXPECT_EQ(PrintFooterTextFor(fresh, f, "INV001", document, none), 0);
   EXPECT_EQ(fresh.out.contents(), "");
