@@ -42,6 +42,20 @@ struct PlacedItem {
   // part), so every exporter can write the block as rows: table rows, one sheet row per entry.
   int block = 0;
   int blockRow = 0;
+  // Page breaks: what pages must keep together, so that a check of the pages (fit.h) reads it here
+  // instead of guessing it back from positions. `list` (unique in the document, 0: none) is a
+  // listing with its heading and its total: the lines with their Total row, a block of rows, the
+  // rows of a subreport. `part` says what the item is of it; the items of one row share `listRow`
+  // (rows count from 0 in print order; a block's rows are its blockRow). A heading stands on a page
+  // with at least one row of its listing under it, a total with at least one row above it. A
+  // heading repeated at the top of a further page keeps its list and part.
+  enum class Part { None, Heading, Row, Total };
+  int list = 0;
+  Part part = Part::None;
+  int listRow = 0;
+  // A kept group of the layout (an object's `keep`; unique in the document, 0: none): its items
+  // stand on one page.
+  int keep = 0;
 };
 
 struct Page {

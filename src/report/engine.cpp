@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -144,6 +145,20 @@ class Flow {
       prepared_.push_back(std::move(ps));
     }
     for (const auto& g : report.groups()) groupExpr_.push_back(ev_.compileQuiet(g.field, "group " + g.field));
+    for (size_t i = 0; i < prepared_.size(); ++i) {
+      std::vector<int> groups;
+      for (const auto& o : prepared_[i].section->objects) {
+        if (o.keep.empty()) continue;
+        const int g = keepIndex(o.keep);
+        if (g == static_cast<int>(keepNames_.size())) {
+          keepNames_.push_back(o.keep);
+          keepLast_.push_back(i);
+        }
+        keepLast_[g] = i;
+        if (std::find(groups.begin(), groups.end(), g) == groups.end()) groups.push_back(g);
+      }
+      sectionKeeps_.push_back(std::move(groups));
+    }
     allRows_ = BuildRows(report, ev_);
     SortRows(report, ev_, allRows_);
     rows_ = allRows_;
@@ -188,6 +203,19 @@ class Flow {
 
   // The whole report without pages (a subreport inside its container's band).
   Block renderAll();
+
+  // What a band printed in the flow is of the page-break structure (document.h): the listing it
+  // heads, is a row of or totals, and the document's ids of the kept groups it holds. Taken once
+  // for each printing of a band, in print order; applyMarks gives them to its items.
+  struct BandMarks {
+    int list = 0;
+    PlacedItem::Part part = PlacedItem::Part::None;
+    int row = 0;
+    std::vector<int> keeps;   // per kept group of the layout: its id, 0 where the band holds none
+    bool continues = false;   // a kept group begun in an earlier band runs on through this one
+  };
+  BandMarks marksFor(const PreparedSection& ps);
+  static void applyMarks(Block& b, const BandMarks& m);
 
  private:
   Prepared prepare(const ReportObject& o) {
@@ -287,6 +315,21 @@ class Flow {
   std::shared_ptr<int> blocks_;
   std::shared_ptr<FigureFit> figures_;
   long bodyWidth_ = 0;
+  // Kept groups: each name once (letter case ignored) with the last band holding one of its
+  // objects; per band, the groups it holds.
+  int keepIndex(const std::string& name) const {
+    for (size_t g = 0; g < keepNames_.size(); ++g)
+      if (EqualsNoCase(keepNames_[g], name)) return static_cast<int>(g);
+    return static_cast<int>(keepNames_.size());
+  }
+  std::vector<std::string> keepNames_;
+  std::vector<size_t> keepLast_;
+  std::vector<std::vector<int>> sectionKeeps_;
+  // The state of marksFor: the kept groups printing now (their ids), the last band marked, the
+  // listing whose heading waits for its first row and the one whose rows print now.
+  std::vector<int> openKeeps_;
+  std::optional<size_t> lastMarked_;
+  int headingList_ = 0, rowList_ = 0, nextRow_ = 0;
 };
 
 // The height a text needs drawn in an item's box: its lines, each wrapped when the object wraps.
@@ -387,6 +430,9 @@ BlockExtent LayOutBlockRows(const std::vector<BlockPart>& parts, std::vector<Pla
       row.y = y;
       row.h = heights[k];
       row.blockRow = static_cast<int>(k);
+      row.list = row.block;
+      row.part = PlacedItem::Part::Row;
+      row.listRow = static_cast<int>(k);
       out.push_back(std::move(row));
     }
     y += heights[k];
@@ -517,14 +563,24 @@ Block Flow::render(const PreparedSection& ps) {
     // at the end of one line of an address does not reverse the next. Its control characters
     // are set as the exports hold them (PrintedText), before anything measures or paints it.
     if (it.kind == PlacedItem::Kind::Text) it.text = ClosedLines(PrintedText(UnifyLineBreaks(it.text)));
+    // Until the band's printing is marked (marksFor) a kept group is its index in the layout's
+    // list, negative; page headers and footers keep nothing (they print on every page).
+    if (!o.keep.empty() && s.kind != SectionKind::PageHeader && s.kind != SectionKind::PageFooter)
+      it.keep = -(keepIndex(o.keep) + 1);
     // A field of a block prints its lines as the block's rows, laid out once the band's every
-    // field is known; a heading prints as it is, marked as its block's.
+    // field is known; a heading or a total prints as it is, marked as its block's.
     if (!o.block.empty() && it.kind == PlacedItem::Kind::Text && special == Special::None) {
       BlockFields& block = blockNamed(o.block);
-      it.block = block.id;
-      if (o.blockHeading) {
+      if (o.blockTotal) {
+        it.list = block.id;
+        it.part = PlacedItem::Part::Total;
+      } else if (o.blockHeading) {
+        it.block = block.id;
         it.blockRow = -1;
+        it.list = block.id;
+        it.part = PlacedItem::Part::Heading;
       } else {
+        it.block = block.id;
         block.parts.push_back(BlockPart{std::move(it), o.top, o.top + o.height, o.format});
         continue;
       }
@@ -588,6 +644,68 @@ Block Flow::render(const PreparedSection& ps) {
   }
   b.height += total;
   return b;
+}
+
+Flow::BandMarks Flow::marksFor(const PreparedSection& ps) {
+  using Part = PlacedItem::Part;
+  BandMarks m;
+  const Section& s = *ps.section;
+  const size_t band = static_cast<size_t>(&ps - prepared_.data());
+  openKeeps_.resize(keepNames_.size(), 0);
+  // A walk that comes back to an earlier band (the next row, the next group, the next document)
+  // ends every group; a group ends after the last band that holds it.
+  if (lastMarked_ && band <= *lastMarked_) std::fill(openKeeps_.begin(), openKeeps_.end(), 0);
+  lastMarked_ = band;
+  m.keeps.assign(keepNames_.size(), 0);
+  for (size_t g = 0; g < openKeeps_.size(); ++g) {
+    if (openKeeps_[g] && keepLast_[g] < band) openKeeps_[g] = 0;
+    m.continues = m.continues || openKeeps_[g] != 0;
+  }
+  for (int g : sectionKeeps_[band]) {
+    if (!openKeeps_[g]) openKeeps_[g] = ++*blocks_;
+    m.keeps[g] = openKeeps_[g];
+    if (keepLast_[g] <= band) openKeeps_[g] = 0;
+  }
+
+  // Listings: a band kept with the next heads what follows (a subreport's page header is its
+  // heading); one kept with the previous totals the listing before it; the rows are the details
+  // bands of a report, every other band of a subreport, and the band a heading waits for.
+  const bool subreport = report_.isSubreport();
+  if (s.keepWithPrevious) {
+    m.list = rowList_ ? rowList_ : headingList_ ? headingList_ : ++*blocks_;
+    m.part = Part::Total;
+    rowList_ = headingList_ = 0;
+  } else if (s.keepWithNext || (subreport && s.kind == SectionKind::PageHeader)) {
+    if (!headingList_) headingList_ = ++*blocks_;
+    rowList_ = 0;
+    m.list = headingList_;
+    m.part = Part::Heading;
+  } else if (headingList_ || subreport || s.kind == SectionKind::Details) {
+    if (headingList_) {
+      rowList_ = headingList_;
+      headingList_ = 0;
+      nextRow_ = 0;
+    } else if (!rowList_) {
+      rowList_ = ++*blocks_;
+      nextRow_ = 0;
+    }
+    m.list = rowList_;
+    m.part = Part::Row;
+    m.row = nextRow_++;
+  } else {
+    rowList_ = 0;  // a band of its own ends the listing before it
+  }
+  return m;
+}
+
+void Flow::applyMarks(Block& b, const BandMarks& m) {
+  for (PlacedItem& it : b.items) {
+    if (it.keep < 0) it.keep = m.keeps[static_cast<size_t>(-it.keep - 1)];
+    if (it.list || m.part == PlacedItem::Part::None) continue;  // a block's or a subreport's own
+    it.list = m.list;
+    it.part = m.part;
+    it.listRow = m.row;
+  }
 }
 
 Block Flow::renderSubreport(const Prepared& p) {
@@ -700,6 +818,15 @@ void WalkBands(Flow& f, OnBand&& band, OnRow&& onRow) {
 Block Flow::renderAll() {
   Block all;
   all.keepTogether = false;
+  // Each printing of a subreport is listings of its own.
+  std::fill(openKeeps_.begin(), openKeeps_.end(), 0);
+  lastMarked_.reset();
+  headingList_ = rowList_ = nextRow_ = 0;
+  auto marked = [&](const PreparedSection& ps) {
+    Block b = render(ps);
+    applyMarks(b, marksFor(ps));
+    return b;
+  };
   // The page header of a subreport is its heading: printed after its report header and again at
   // the top of every further page the subreport runs onto.
   bool headed = false;
@@ -709,7 +836,7 @@ Block Flow::renderAll() {
     Block h;
     for (const auto& ps : prepared_)
       if (ps.section->kind == SectionKind::PageHeader && !ps.section->suppress && shows(ps))
-        Append(h, render(ps));
+        Append(h, marked(ps));
     if (h.items.empty()) return;
     run.top = all.height;
     run.after = all.height + h.height;
@@ -721,7 +848,7 @@ Block Flow::renderAll() {
       *this,
       [&](const PreparedSection& ps, long) {
         if (!headed && ps.section->kind != SectionKind::ReportHeader) heading();
-        Append(all, render(ps));
+        Append(all, marked(ps));
       },
       [&](size_t) { ev_.addRow([](const RunningTotal&) { return true; }); });
   if (!headed) heading();
@@ -840,11 +967,53 @@ bool SplitsAt(const PlacedItem& it, long cut, std::unique_ptr<TextLines>& lines,
   return room > 0 && from < lines->count() && TextHeight(it, lines->join(from, from + 1)) <= room;
 }
 
+// Where a page must not break inside a block, from a top to a bottom on the block: across a kept
+// group (its highest top to its lowest bottom), between a listing's heading and its first row, and
+// between its last row and its total (document.h). Only what lies in the block counts: a total whose
+// rows are other bands is kept by the pages (Paginator).
+struct KeptSpan {
+  long top, bottom;
+};
+
+std::vector<KeptSpan> KeptSpans(const std::vector<PlacedItem>& items) {
+  struct Extent {
+    long top = std::numeric_limits<long>::max(), bottom = std::numeric_limits<long>::min();
+    void add(const PlacedItem& it) {
+      top = std::min({top, it.y, it.y + it.h});
+      bottom = std::max({bottom, it.y, it.y + it.h});
+    }
+    bool any() const { return top <= bottom; }
+  };
+  struct Listing {
+    Extent heading, total;
+    std::map<int, Extent> rows;
+  };
+  std::map<int, Extent> keeps;
+  std::map<int, Listing> lists;
+  for (const PlacedItem& it : items) {
+    if (it.keep > 0) keeps[it.keep].add(it);
+    if (!it.list) continue;
+    Listing& l = lists[it.list];
+    if (it.part == PlacedItem::Part::Heading) l.heading.add(it);
+    else if (it.part == PlacedItem::Part::Row) l.rows[it.listRow].add(it);
+    else if (it.part == PlacedItem::Part::Total) l.total.add(it);
+  }
+  std::vector<KeptSpan> out;
+  for (const auto& [id, e] : keeps) out.push_back({e.top, e.bottom});
+  for (const auto& [id, l] : lists) {
+    if (l.rows.empty()) continue;
+    if (l.heading.any()) out.push_back({l.heading.top, l.rows.begin()->second.bottom});
+    if (l.total.any()) out.push_back({l.rows.rbegin()->second.top, l.total.bottom});
+  }
+  return out;
+}
+
 // A block too tall for the room left on its page, cut into one piece per page.
 //
 // Each cut lies where no item crosses it, or between two lines of a text, or across a line or a
-// box (each drawn in two parts). A subreport whose rows run on past a cut repeats its heading at
-// the top of the rest. No cut is possible when the first item does not fit at all; on an empty
+// box (each drawn in two parts), and never inside a kept span (KeptSpans) unless the span is taller
+// than an empty page. A subreport whose rows run on past a cut repeats its heading at the top of
+// the rest. No cut is possible when the first item does not fit at all; on an empty
 // page (`fresh`) an item taller than a whole page is then drawn past the body (`overflowed`), so
 // that the report always goes on.
 //
@@ -858,7 +1027,7 @@ class PageCuts {
  public:
   explicit PageCuts(Block&& b)
       : items_(std::move(b.items)), special_(items_.size(), Special::None), laid_(items_.size()),
-        byTop_(items_.size()), endFrom_(items_.size() + 1, 0), height_(b.height),
+        byTop_(items_.size()), endFrom_(items_.size() + 1, 0), spans_(KeptSpans(items_)), height_(b.height),
         keepTogether_(b.keepTogether), band_(b.band), continued_(std::move(b.continued)) {
     for (const auto& [idx, sp] : b.specials)
       if (idx < special_.size() && special_[idx] == Special::None) special_[idx] = sp;
@@ -897,28 +1066,13 @@ class PageCuts {
   // The piece for a page with `room` left, or nothing when no cut is possible there.
   std::optional<Block> cut(long room, bool fresh, bool& overflowed) {
     settle(room);
-    long cut = room;
-    for (bool lowered = true; lowered;) {
-      lowered = false;
-      for (auto& w : waiting_)
-        if (w.item.y < cut && w.item.y + w.item.h > cut && !SplitsAt(w.item, cut, w.lines, w.from)) {
-          cut = w.item.y;
-          lowered = true;
-        }
-      for (size_t k = next_; k < byTop_.size() && onPage(k, cut); ++k) {
-        const size_t i = byTop_[k];
-        const PlacedItem& it = items_[i];
-        const long y = it.y - shift_;
-        if (y < cut && y + it.h > cut && !SplitsAt(it, cut + shift_, laid_[i], 0)) {
-          cut = y;
-          lowered = true;
-        }
-      }
-    }
     // The heading repeated at the top of a piece is not progress: an empty page must take more.
     long leading = 0;
     for (const auto& c : continued_)
       if (c.top == 0 && c.after > 0) leading = std::max(leading, c.after);
+    long cut = lowest(room, true);
+    // What is kept together but is taller than an empty page breaks as anything else.
+    if (fresh && cut <= leading) cut = lowest(room, false);
     bool forced = false;
     if (cut <= (fresh ? leading : 0)) {
       if (!fresh) return std::nullopt;
@@ -927,9 +1081,14 @@ class PageCuts {
       overflowed = true;
     }
 
-    // Headings of the subreports that run on past the cut, their heading drawn whole above it.
-    std::vector<bool> headed(continued_.size());
-    for (size_t k = 0; k < continued_.size(); ++k) headed[k] = HeadingAbove(continued_[k], cut, forced);
+    // Headings of the subreports that run on past the cut, their heading drawn whole above it. A
+    // subreport of which nothing but the blank foot of a box lies below the cut has ended.
+    std::vector<bool> headed(continued_.size()), ended(continued_.size());
+    for (size_t k = 0; k < continued_.size(); ++k) {
+      headed[k] = HeadingAbove(continued_[k], cut, forced);
+      ended[k] = continued_[k].bottom <= cut || !runsOn(continued_[k], cut);
+      headed[k] = headed[k] && !ended[k];
+    }
     long repeat = 0;
     std::vector<PlacedItem> headings;
     for (size_t k = 0; k < continued_.size(); ++k)
@@ -977,6 +1136,9 @@ class PageCuts {
     }
 
     waiting_.clear();
+    const long done = shift_ + cut;  // on the block: what lies above is on its page
+    spans_.erase(std::remove_if(spans_.begin(), spans_.end(), [&](const KeptSpan& k) { return k.top < done; }),
+                 spans_.end());
     front_ -= static_cast<long>(headings.size());
     for (size_t j = 0; j < headings.size(); ++j)
       waiting_.push_back(Waiting{std::move(headings[j]), front_ + static_cast<long>(j), Special::None});
@@ -988,7 +1150,7 @@ class PageCuts {
     std::vector<Continued> still;
     for (size_t k = 0; k < continued_.size(); ++k) {
       Continued c = std::move(continued_[k]);
-      if (c.bottom <= cut) continue;
+      if (ended[k]) continue;
       if (headed[k]) {  // runs on under its repeated heading
         c.top = 0;
         c.after = repeat;
@@ -1054,6 +1216,57 @@ class PageCuts {
     // with its last piece; -1 while the text is whole.
     long blank = -1;
   };
+
+  // Whether anything of a subreport is left below a cut: an item of its height that starts below
+  // the cut, a line or a box across it, or a text across it whose lines do not all show above it.
+  // (A text whose lines all show above the cut leaves only the blank foot of its box.)
+  bool runsOn(const Continued& c, long cut) {
+    auto below = [&](const PlacedItem& it, long y, std::unique_ptr<TextLines>& lines, size_t from) {
+      if (y >= c.bottom || y + it.h <= cut) return false;
+      if (y >= cut || it.kind != PlacedItem::Kind::Text) return true;
+      if (!lines && it.text.empty()) return false;
+      if (!lines) lines = std::make_unique<TextLines>(it);
+      return from + LinesAbove(it, *lines, from, cut - y) < lines->count();
+    };
+    for (Waiting& w : waiting_)
+      if (below(w.item, w.item.y, w.lines, w.from)) return true;
+    for (size_t k = next_; k < byTop_.size(); ++k) {
+      const size_t i = byTop_[k];
+      const long y = items_[i].y - shift_;
+      if (below(items_[i], y, laid_[i], 0)) return true;
+    }
+    return false;
+  }
+
+  // The lowest cut at or above `room` that crosses no item that cannot be drawn in two parts there
+  // and, with `spans`, no kept span.
+  long lowest(long room, bool spans) {
+    long cut = room;
+    for (bool lowered = true; lowered;) {
+      lowered = false;
+      for (auto& w : waiting_)
+        if (w.item.y < cut && w.item.y + w.item.h > cut && !SplitsAt(w.item, cut, w.lines, w.from)) {
+          cut = w.item.y;
+          lowered = true;
+        }
+      for (size_t k = next_; k < byTop_.size() && onPage(k, cut); ++k) {
+        const size_t i = byTop_[k];
+        const PlacedItem& it = items_[i];
+        const long y = it.y - shift_;
+        if (y < cut && y + it.h > cut && !SplitsAt(it, cut + shift_, laid_[i], 0)) {
+          cut = y;
+          lowered = true;
+        }
+      }
+      if (!spans) continue;
+      for (const KeptSpan& s : spans_)
+        if (s.top - shift_ < cut && s.bottom - shift_ > cut) {
+          cut = s.top - shift_;
+          lowered = true;
+        }
+    }
+    return cut;
+  }
 
   // What is left of the block is as tall as what is left in it and its blank foot: the lines of a
   // text cut over pages take their own room on each page (less than the page where the next line
@@ -1136,6 +1349,7 @@ class PageCuts {
   std::vector<std::unique_ptr<TextLines>> laid_;  // per item: its lines, once a cut needed them
   std::vector<size_t> byTop_;       // the items in the order they go onto pages (HeadKey)
   std::vector<long> endFrom_;       // the lowest bottom of the items from byTop_[k] on, on the block
+  std::vector<KeptSpan> spans_;     // on the block, those not yet behind a cut
   size_t next_ = 0;                 // byTop_[next_..] are still whole and untaken
   long shift_ = 0;                  // block y - shift_ = y on the piece to come
   long front_ = 0;                  // order of the first heading repeated so far
@@ -1163,6 +1377,11 @@ class Paginator {
       if (ps.section->kind == SectionKind::PageFooter && !ps.section->suppress) footers_.push_back(&ps);
     }
     for (const auto& t : report.runningTotals()) hasPageTotals_ = hasPageTotals_ || t.resetGroup < 0;
+    // Only a report whose bands keep with others or hold kept groups places bands in chains.
+    for (const auto& s : report.sections()) {
+      keeping_ = keeping_ || s.keepWithNext || s.keepWithPrevious;
+      for (const auto& o : s.objects) keeping_ = keeping_ || !o.keep.empty();
+    }
   }
 
   std::shared_ptr<const Document> run() {
@@ -1174,11 +1393,18 @@ class Paginator {
         [&](const PreparedSection& ps, long row) {
           if (full_) return;  // the report reached its page bound: the rest is left out
           const Section& s = *ps.section;
+          const Flow::BandMarks marks = flow_.marksFor(ps);
+          if (!linked(s, marks)) chain_.clear();
           if (s.newPageBefore && open_ && !fresh()) closePage();
           // A page is opened by the first band that goes on it, so that its header shows that
           // band's row, and a break after the last band leaves no empty page.
           if (!open_) openPage();
           if (full_) return;
+          if (keeping_ && chain_.empty()) {
+            start_ = checkpoint();
+            retried_ = false;
+            keepPages_.clear();
+          }
           if (s.resetPageNumber) {
             if (fresh()) pageRuns_.back() = ++runCounter_;
             else resetPending_ = true;
@@ -1195,7 +1421,10 @@ class Paginator {
             ev.addRow(onlyPage);
             b = flow_.render(ps);
           }
-          place(std::move(b));
+          Flow::applyMarks(b, marks);
+          if (keeping_) placeInChain(ps, std::move(b));
+          else place(std::move(b));
+          if (full_) return;
           // The page is closed at once, so that its footer shows the group's last row.
           if (s.newPageAfter) closePage();
         },
@@ -1213,6 +1442,149 @@ class Paginator {
   }
 
  private:
+  static constexpr size_t kNoPage = static_cast<size_t>(-1);
+
+  struct SpecialAt {
+    size_t page;
+    size_t item;
+    Special kind;
+  };
+  // A page header of the page open now that prints only over certain bands: its items on the
+  // page and its height.
+  struct PageHeading {
+    const PreparedSection* band;
+    size_t first, last;
+    long height;
+  };
+
+  // A band of the chain of bands kept together: its block as it was before it was placed, so that
+  // the chain can be placed again, and the first and last pages its items went on.
+  struct Chained {
+    const PreparedSection* band;
+    Block block;
+    size_t first = kNoPage, last = kNoPage;
+  };
+
+  // All that placing bands changes, taken before the chain's first band so that the chain can be
+  // taken off its pages again. Pages are only ever added, items only appended to the page open
+  // (a page header left out of a page is taken off when the pages are finished).
+  struct Checkpoint {
+    size_t pages = 0, items = 0, specials = 0;
+    long y = 0, bodyTop = 0;
+    bool open = false, fresh = true, resetPending = false, overflowed = false;
+    int runCounter = 0;
+    std::set<const Section*> pageBands;
+    std::vector<PageHeading> pageHeadings;
+    std::vector<Evaluator::TotalState> totals, committed;
+  };
+
+  Checkpoint checkpoint() const {
+    Checkpoint c;
+    c.pages = pages_.size();
+    c.items = pages_.empty() ? 0 : pages_.back().items.size();
+    c.specials = specials_.size();
+    c.y = y_;
+    c.bodyTop = bodyTop_;
+    c.open = open_;
+    c.fresh = !open_ || fresh();
+    c.resetPending = resetPending_;
+    c.overflowed = overflowed_;
+    c.runCounter = runCounter_;
+    c.pageBands = pageBands_;
+    c.pageHeadings = pageHeadings_;
+    if (hasPageTotals_) {
+      c.totals = flow_.ev().saveTotals();
+      c.committed = committedPage_;
+    }
+    return c;
+  }
+
+  void rollBack(const Checkpoint& c) {
+    pages_.resize(c.pages);
+    pageRuns_.resize(c.pages);
+    dropped_.resize(c.pages);
+    bodyEnds_.resize(c.pages);
+    if (!pages_.empty()) {
+      auto& items = pages_.back().items;
+      items.erase(items.begin() + static_cast<long>(c.items), items.end());
+      dropped_.back().clear();
+    }
+    specials_.erase(specials_.begin() + static_cast<long>(c.specials), specials_.end());
+    y_ = c.y;
+    bodyTop_ = c.bodyTop;
+    open_ = c.open;
+    full_ = false;
+    resetPending_ = c.resetPending;
+    overflowed_ = c.overflowed;
+    runCounter_ = c.runCounter;
+    pageBands_ = c.pageBands;
+    pageHeadings_ = c.pageHeadings;
+    if (hasPageTotals_) {
+      flow_.ev().restoreTotals(c.totals);
+      committedPage_ = c.committed;
+    }
+  }
+
+  // Bands kept together form a chain: a band kept with the next, the band after it; a band kept
+  // with the previous, the band before it; the bands of a kept group and those between them. A
+  // forced page break ends the chain.
+  bool linked(const Section& s, const Flow::BandMarks& marks) const {
+    if (chain_.empty()) return false;
+    const Section& before = *chain_.back().band->section;
+    return !s.newPageBefore && !s.resetPageNumber && !before.newPageAfter &&
+           (before.keepWithNext || s.keepWithPrevious || marks.continues);
+  }
+
+  // Places a band as the last of the chain. Where it does not stand with the band before it as
+  // they keep, or a kept group of the chain breaks, the chain starts again on a page of its own,
+  // once.
+  void placeInChain(const PreparedSection& ps, Block&& b) {
+    chain_.push_back(Chained{&ps, b});
+    placeChained(chain_.size() - 1, std::move(b));
+    if (chain_.size() < 2 || retried_ || full_ || start_.fresh || chainHolds() ||
+        (hasPageTotals_ && chainHasDetails()))
+      return;
+    retried_ = true;
+    rollBack(start_);
+    closePage();
+    openPage();
+    if (!full_ && chain_.front().band->section->resetPageNumber) pageRuns_.back() = ++runCounter_;
+    keepPages_.clear();
+    for (size_t k = 0; k < chain_.size() && !full_; ++k) {
+      if (!open_) openPage();
+      placeChained(k, Block(chain_[k].block));
+    }
+  }
+
+  void placeChained(size_t k, Block&& b) {
+    chain_[k].first = chain_[k].last = kNoPage;
+    placing_ = k;
+    place(std::move(b));
+    placing_ = kNoPage;
+  }
+
+  // Whether the chain's last band stands with the band before it as they are kept (the first
+  // page of the one that keeps with the previous is the last page of that one, and the same for
+  // the one that keeps with the next), and each kept group placed in the chain on one page.
+  bool chainHolds() const {
+    const Chained& x = chain_[chain_.size() - 2];
+    const Chained& y = chain_.back();
+    if ((x.band->section->keepWithNext || y.band->section->keepWithPrevious) && x.last != kNoPage &&
+        y.first != kNoPage && x.last != y.first)
+      return false;
+    for (const auto& [id, pages] : keepPages_)
+      if (pages.first != pages.second) return false;
+    return true;
+  }
+
+  // Page totals count a row on the page where it lands, as it is evaluated there: a details band
+  // placed again on a later page would keep the totals of the page it left.
+  bool chainHasDetails() const {
+    for (const Chained& c : chain_)
+      if (c.band->section->kind == SectionKind::Details) return true;
+    return false;
+  }
+
   long bodyBottom() const { return height_ - report_.bottomMargin() - footerHeight_; }
   bool fresh() const { return y_ == bodyTop_; }
   bool fits(const Block& b) const { return y_ + b.height <= bodyBottom(); }
@@ -1227,6 +1599,8 @@ class Paginator {
       return;
     }
     pages_.push_back(Page{width_, height_, {}});
+    dropped_.emplace_back();
+    bodyEnds_.push_back(0);
     if (resetPending_ || pageRuns_.empty()) {
       if (resetPending_) ++runCounter_;
       resetPending_ = false;
@@ -1255,6 +1629,7 @@ class Paginator {
     if (full_) return;
     open_ = false;
     dropHeadingsWithoutTheirBands();
+    bodyEnds_.back() = pages_.back().items.size();
     y_ = bodyBottom();
     long keep = bodyTop_;
     bodyTop_ = -1;
@@ -1265,37 +1640,59 @@ class Paginator {
 
   // A page header that prints only over certain bands (the column headings over the lines) is
   // taken off a page that carries none of them, and what lies below it moves up by its height.
+  // Which are left out is known when the page closes; they are taken off when the pages are
+  // finished, so that until then a page only grows (a chain of bands is taken off again by
+  // cutting its items off).
   void dropHeadingsWithoutTheirBands() {
-    Page& page = pages_.back();
-    const size_t pageIndex = pages_.size() - 1;
-    for (size_t h = pageHeadings_.size(); h-- > 0;) {
-      const PageHeading& heading = pageHeadings_[h];
+    dropped_.back().clear();
+    for (const PageHeading& heading : pageHeadings_) {
       bool carried = false;
       for (const std::string& name : heading.band->withBands)
         for (const Section* s : pageBands_) carried = carried || EqualsNoCase(s->name, name);
-      if (carried) continue;
-      const size_t count = heading.last - heading.first;
-      page.items.erase(page.items.begin() + static_cast<long>(heading.first),
-                       page.items.begin() + static_cast<long>(heading.last));
-      for (size_t i = heading.first; i < page.items.size(); ++i) page.items[i].y -= heading.height;
-      std::vector<SpecialAt> kept;
-      for (SpecialAt sp : specials_) {
-        if (sp.page == pageIndex && sp.item >= heading.first) {
-          if (sp.item < heading.last) continue;
-          sp.item -= count;
-        }
-        kept.push_back(sp);
-      }
-      specials_ = std::move(kept);
+      if (!carried) dropped_.back().push_back(heading);
     }
     pageHeadings_.clear();
+  }
+
+  void takeOffDroppedHeadings() {
+    for (size_t p = 0; p < pages_.size(); ++p) {
+      Page& page = pages_[p];
+      size_t bodyEnd = bodyEnds_[p];
+      for (size_t h = dropped_[p].size(); h-- > 0;) {
+        const PageHeading& heading = dropped_[p][h];
+        const size_t count = heading.last - heading.first;
+        page.items.erase(page.items.begin() + static_cast<long>(heading.first),
+                         page.items.begin() + static_cast<long>(heading.last));
+        bodyEnd -= count;
+        // The page footer keeps its place at the foot of the page.
+        for (size_t i = heading.first; i < bodyEnd; ++i) page.items[i].y -= heading.height;
+        std::vector<SpecialAt> kept;
+        for (SpecialAt sp : specials_) {
+          if (sp.page == p && sp.item >= heading.first) {
+            if (sp.item < heading.last) continue;
+            sp.item -= count;
+          }
+          kept.push_back(sp);
+        }
+        specials_ = std::move(kept);
+      }
+    }
   }
 
   // Places a block at y_ on the current page.
   void put(Block&& b) {
     if (full_) return;
     Page& page = pages_.back();
+    const size_t pageIndex = pages_.size() - 1;
     if (b.band && bodyTop_ >= 0 && !b.items.empty()) pageBands_.insert(b.band);
+    if (placing_ != kNoPage && bodyTop_ >= 0 && !b.items.empty()) {
+      Chained& c = chain_[placing_];
+      if (c.first == kNoPage) c.first = pageIndex;
+      c.last = pageIndex;
+    }
+    for (const PlacedItem& it : b.items)
+      if (it.keep > 0 && bodyTop_ >= 0)
+        keepPages_.try_emplace(it.keep, pageIndex, pageIndex).first->second.second = pageIndex;
     for (auto& [idx, sp] : b.specials) specials_.push_back({pages_.size() - 1, page.items.size() + idx, sp});
     for (auto& it : b.items) {
       it.y += y_;
@@ -1336,9 +1733,11 @@ class Paginator {
         continue;
       }
       put(std::move(*piece));
+      // The rest of the band is blank: it opens no page (what follows finds this one full), so
+      // that a page never holds only its page headers.
+      if (rest.empty()) return;
       closePage();
       openPage();
-      if (rest.empty()) return;  // the rest of the band is blank
     }
   }
 
@@ -1349,6 +1748,7 @@ class Paginator {
 
   // Page numbers, page counts and the print date, once the pages are known.
   void finish() {
+    takeOffDroppedHeadings();
     std::map<int, long> runPages;
     for (int r : pageRuns_) ++runPages[r];
     std::vector<long> numbers(pages_.size());
@@ -1376,18 +1776,6 @@ class Paginator {
     }
   }
 
-  struct SpecialAt {
-    size_t page;
-    size_t item;
-    Special kind;
-  };
-  // A page header of the page open now that prints only over certain bands: its items on the
-  // page and its height.
-  struct PageHeading {
-    const PreparedSection* band;
-    size_t first, last;
-    long height;
-  };
   Report& report_;
   Flow& flow_;
   long width_ = 0, height_ = 0, footerHeight_ = 0;
@@ -1406,6 +1794,14 @@ class Paginator {
   std::vector<SpecialAt> specials_;
   std::set<const Section*> pageBands_;       // the body bands on the page open now
   std::vector<PageHeading> pageHeadings_;
+  std::vector<std::vector<PageHeading>> dropped_;  // per page: its page headers left out
+  std::vector<size_t> bodyEnds_;                   // per page: where its page footer's items begin
+  bool keeping_ = false;                           // some band keeps with another or holds a kept group
+  std::vector<Chained> chain_;                     // the bands kept together placed last
+  Checkpoint start_;                               // before the chain's first band
+  bool retried_ = false;                           // the chain was placed again once
+  size_t placing_ = kNoPage;                       // the band of the chain being placed
+  std::map<int, std::pair<size_t, size_t>> keepPages_;  // per kept group of the chain: first, last page
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <tuple>
 
 #include "base/convert.h"
 #include "base/text.h"
@@ -159,6 +160,51 @@ void BlockRowsApart(const Document& doc, std::vector<FitProblem>& out) {
     }
 }
 
+bool PrintsText(const PlacedItem& it) {
+  return it.kind == PlacedItem::Kind::Text && !it.text.empty() && it.font.size > 0;
+}
+
+// Where pages break against the document's structure: a listing's heading with no row of it under
+// it on its page, its total with no row above it on its page (each listing and page once), the
+// items of a kept group on more than one page (each group once).
+void PageBreaks(const Document& doc, std::vector<FitProblem>& out) {
+  // Per listing and page: the highest and the lowest top of its rows there.
+  std::map<std::pair<int, int>, std::pair<long, long>> rows;
+  std::set<int> listed;
+  for (int p = 0; p < doc.pageCount(); ++p)
+    for (const PlacedItem& it : doc.page(p).items) {
+      if (!it.list || it.part != PlacedItem::Part::Row) continue;
+      listed.insert(it.list);
+      auto [at, added] = rows.try_emplace({it.list, p}, it.y, it.y);
+      if (added) continue;
+      at->second.first = std::min(at->second.first, it.y);
+      at->second.second = std::max(at->second.second, it.y);
+    }
+  std::set<std::tuple<int, int, PlacedItem::Part>> reported;
+  std::map<int, std::pair<int, const PlacedItem*>> kept;
+  std::set<int> keptReported;
+  for (int p = 0; p < doc.pageCount(); ++p)
+    for (const PlacedItem& it : doc.page(p).items) {
+      if (it.keep) {
+        const auto [at, added] = kept.try_emplace(it.keep, p, &it);
+        if (!added && at->second.first != p && keptReported.insert(it.keep).second) {
+          FitProblem f = ProblemAt(at->second.first, *at->second.second, FitProblem::Kind::KeptApart);
+          f.otherName = it.name;
+          f.otherText = it.text;
+          f.otherPage = p;
+          out.push_back(std::move(f));
+        }
+      }
+      const bool heading = it.part == PlacedItem::Part::Heading, total = it.part == PlacedItem::Part::Total;
+      if (!it.list || !(heading || total) || !PrintsText(it) || !listed.count(it.list)) continue;
+      const auto at = rows.find({it.list, p});
+      const bool held = at != rows.end() && (heading ? at->second.second > it.y : at->second.first < it.y);
+      if (held || !reported.insert({it.list, p, it.part}).second) continue;
+      using Kind = FitProblem::Kind;
+      out.push_back(ProblemAt(p, it, heading ? Kind::HeadingAlone : Kind::TotalAlone));
+    }
+}
+
 std::string OneLine(std::string text) {
   std::string out;
   for (char c : text) {
@@ -220,6 +266,13 @@ std::vector<FitProblem> CheckFit(const Document& doc) {
         if (auto f = ListsApart(p, *texts[i], measured[i], *texts[j], measured[j])) out.push_back(std::move(*f));
   }
   BlockRowsApart(doc, out);
+  PageBreaks(doc, out);
+  return out;
+}
+
+std::vector<FitProblem> CheckPageBreaks(const Document& doc) {
+  std::vector<FitProblem> out;
+  PageBreaks(doc, out);
   return out;
 }
 
@@ -232,6 +285,16 @@ std::string DescribeFit(const FitProblem& f) {
     return where + what + " (box " + std::to_string(f.w) + " x " + std::to_string(f.h) + " at " +
            std::to_string(f.x) + "," + std::to_string(f.y) + "; " + font + ")";
   }
+  const std::string at = " (at " + std::to_string(f.x) + "," + std::to_string(f.y) + "; " + font + ")";
+  if (f.kind == FitProblem::Kind::HeadingAlone)
+    return "page " + std::to_string(f.page + 1) + ": the heading " + f.name + " \"" + OneLine(f.text) +
+           "\" ends its page with no row of its listing under it" + at;
+  if (f.kind == FitProblem::Kind::TotalAlone)
+    return "page " + std::to_string(f.page + 1) + ": the total " + f.name + " \"" + OneLine(f.text) +
+           "\" stands on its page with no row of its listing above it" + at;
+  if (f.kind == FitProblem::Kind::KeptApart)
+    return where + " and " + f.otherName + " \"" + OneLine(f.otherText) +
+           "\" are kept together but stand apart, the second on page " + std::to_string(f.otherPage + 1) + at;
   if (f.kind == FitProblem::Kind::RowsApart) {
     const std::string other = f.otherName + " \"" + OneLine(f.otherText) + "\"";
     const std::string place = f.otherPage != f.page ? "on page " + std::to_string(f.otherPage + 1)

@@ -333,8 +333,8 @@ class LayoutReader {
 
   void readSection(Report& report) {
     checkAttributes({"kind", "name", "group", "height", "suppress", "suppress-if", "suppress-blank",
-                     "with-bands", "keep-together", "new-page-before", "new-page-after",
-                     "reset-page-number"});
+                     "with-bands", "keep-together", "keep-with-next", "keep-with-previous",
+                     "new-page-before", "new-page-after", "reset-page-number"});
     Section s;
     s.kind = pick("kind", kSectionKinds, "details").kind;
     s.group = whole("group", 0);
@@ -349,14 +349,22 @@ class LayoutReader {
     if (!s.withBands.empty() && s.kind != SectionKind::PageHeader)
       fail("has with-bands on a band that is no page header at line " + std::to_string(r_.lineNumber()));
     s.keepTogether = flag("keep-together", true);
+    s.keepWithNext = flag("keep-with-next", false);
+    s.keepWithPrevious = flag("keep-with-previous", false);
+    // Page headers and footers print on every page: nothing else decides their page.
+    const bool everyPage = s.kind == SectionKind::PageHeader || s.kind == SectionKind::PageFooter;
+    if (everyPage && (s.keepWithNext || s.keepWithPrevious))
+      fail("has keep-with-next or keep-with-previous on a page header or footer at line " +
+           std::to_string(r_.lineNumber()));
     s.newPageBefore = flag("new-page-before", false);
     s.newPageAfter = flag("new-page-after", false);
     s.resetPageNumber = flag("reset-page-number", false);
-    while (nextChild()) s.objects.push_back(readObject());
+    while (nextChild()) s.objects.push_back(readObject(everyPage));
     report.sections_.push_back(std::move(s));
   }
 
-  ReportObject readObject() {
+  // `everyPage`: the object's band is a page header or footer.
+  ReportObject readObject(bool everyPage) {
     std::string n = elementName();
     ReportObject o;
     bool known = false;
@@ -368,7 +376,7 @@ class LayoutReader {
     if (!known) fail("has an unknown report object <" + n + "> at line " + std::to_string(r_.lineNumber()));
     checkAttributes({"name", "left", "top", "width", "height", "format", "font", "size", "bold", "italic",
                      "underline", "align", "wrap", "grow", "suppress-zero", "suppress", "suppress-if",
-                     "block", "block-heading", "line-width", "subreport"});
+                     "block", "block-heading", "block-total", "keep", "line-width", "subreport"});
     ReportObject d;
     o.name = attr("name");
     o.left = length("left", 0);
@@ -394,12 +402,24 @@ class LayoutReader {
     o.suppressIf = attr("suppress-if");
     o.block = attr("block");
     o.blockHeading = flag("block-heading", false);
+    o.blockTotal = flag("block-total", false);
+    o.keep = attr("keep");
+    if (everyPage && !o.keep.empty())
+      fail("has keep=\"" + o.keep + "\" on an object of a page header or footer at line " +
+           std::to_string(r_.lineNumber()));
+    // A subreport's rows break where its own bands say (keep-with-next, keep-with-previous).
+    if (o.kind == ObjectKind::Subreport && !o.keep.empty())
+      fail("has keep=\"" + o.keep + "\" on a <subreport> at line " + std::to_string(r_.lineNumber()));
     // Rows of a block are lines of text: a picture, a line or a subreport has none.
     if (!o.block.empty() && o.kind != ObjectKind::Text && o.kind != ObjectKind::Field)
       fail("has block=\"" + o.block + "\" on a <" + n + ">, which prints no text, at line " +
            std::to_string(r_.lineNumber()));
     if (o.blockHeading && o.block.empty())
       fail("has block-heading without the block it heads at line " + std::to_string(r_.lineNumber()));
+    if (o.blockTotal && o.block.empty())
+      fail("has block-total without the block it totals at line " + std::to_string(r_.lineNumber()));
+    if (o.blockHeading && o.blockTotal)
+      fail("has both block-heading and block-total at line " + std::to_string(r_.lineNumber()));
     o.lineWidth = length("line-width", d.lineWidth);
     o.subreport = attr("subreport");
     if (o.kind == ObjectKind::Subreport) {
@@ -535,6 +555,8 @@ class LayoutWriter {
     flag("suppress-blank", s.suppressBlank, false);
     text("with-bands", s.withBands, "");
     flag("keep-together", s.keepTogether, true);
+    flag("keep-with-next", s.keepWithNext, false);
+    flag("keep-with-previous", s.keepWithPrevious, false);
     flag("new-page-before", s.newPageBefore, false);
     flag("new-page-after", s.newPageAfter, false);
     flag("reset-page-number", s.resetPageNumber, false);
@@ -571,6 +593,8 @@ class LayoutWriter {
     text("suppress-if", o.suppressIf, "");
     text("block", o.block, "");
     flag("block-heading", o.blockHeading, false);
+    flag("block-total", o.blockTotal, false);
+    text("keep", o.keep, "");
     number("line-width", o.lineWidth, d.lineWidth);
     text("subreport", o.subreport, "");
     if (empty) return;

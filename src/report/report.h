@@ -116,6 +116,15 @@ struct ReportObject {
   // of that block instead: it prints as any object, marked as the block's heading.
   std::string block;
   bool blockHeading = false;
+  // With block: the object is the block's total instead (the "Total" line under a listing): it
+  // prints as any object, marked as the block's total, and stands on the page of the block's last
+  // row.
+  bool blockTotal = false;
+  // A kept group ("" = none): the objects of a report that name the same group stand on one page,
+  // whether in one band or in bands that follow one another (the signature with the grand total);
+  // a page breaks above or below them, never between them. A group taller than a page breaks as
+  // any objects do. Names are matched without regard to letter case.
+  std::string keep;
   long lineWidth = 20;        // Line and Box: pen width in twips
   std::string subreport;      // Subreport: the name of the subreport it shows
   std::vector<SubreportLink> links;
@@ -140,6 +149,11 @@ struct Section {
   // pages it is left out and what lies below it moves up. "" = on every page.
   std::string withBands;
   bool keepTogether = true;
+  // The band stands on the page where the band after it begins (a heading or caption over what
+  // follows), or on the page where the band before it ends (a total under the lines: with at
+  // least the last line). Not on page headers and footers.
+  bool keepWithNext = false;
+  bool keepWithPrevious = false;
   bool newPageBefore = false;
   bool newPageAfter = false;
   bool resetPageNumber = false;  // group header: page numbers count from 1 again

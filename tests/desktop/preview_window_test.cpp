@@ -252,8 +252,10 @@ TEST_F(PreviewWindowTest, DesignerMovesAnObjectAndTheSavedLayoutHasTheNewPlace) 
   EXPECT_FALSE(fs::exists(temp));
 }
 
-// A layout saved by the designer keeps its blocks of rows: the tax-per-account fields of the stock
-// purchase layout, one of them moved and widened, still print as one block under their headings.
+// A layout saved by the designer keeps its blocks of rows and what its pages keep together: the
+// tax-per-account fields of the stock purchase layout, one of them moved and widened, still print
+// as one block under their headings and over their total, the signature is still kept with the
+// bill amount, the Total row with the last line, the returns' heading with their first row.
 TEST_F(PreviewWindowTest, TheDesignerKeepsTheBlocksOfRows) {
   auto desktop = MakeDesktop();
   auto report = report::Report::open(test::SourcePath("layouts/PurchasePreview.rpt"));
@@ -275,16 +277,25 @@ TEST_F(PreviewWindowTest, TheDesignerKeepsTheBlocksOfRows) {
   const struct {
     const char* object;
     const char* block;
-    bool heading;
-  } kept[] = {{"AccName", "tax", false},      {"AccOnAmt", "tax", false},     {"AccTax", "tax", false},
-              {"HAccName", "tax", true},      {"HAccTax", "tax", true},       {"AdjBillno", "setoffs", false},
-              {"HAdjBalance", "setoffs", true}, {"AccTotal", "", false}};
+    bool heading, total;
+    const char* keep;
+  } kept[] = {{"AccName", "tax", false, false, ""},        {"AccOnAmt", "tax", false, false, ""},
+              {"AccTax", "tax", false, false, ""},         {"HAccName", "tax", true, false, ""},
+              {"HAccTax", "tax", true, false, ""},         {"TaxCaption", "tax", true, false, ""},
+              {"AdjBillno", "setoffs", false, false, ""},  {"HAdjBalance", "setoffs", true, false, ""},
+              {"AccTotal", "tax", false, true, ""},        {"Bill", "", false, false, "signature"},
+              {"Signature", "", false, false, "signature"}, {"Signatory", "", false, false, "signature"}};
   for (const auto& k : kept) {
     const report::ReportObject* o = reloaded->findObject(k.object);
     ASSERT_NE(o, nullptr) << k.object;
     EXPECT_EQ(o->block, k.block) << k.object;
     EXPECT_EQ(o->blockHeading, k.heading) << k.object;
+    EXPECT_EQ(o->blockTotal, k.total) << k.object;
+    EXPECT_EQ(o->keep, k.keep) << k.object;
   }
+  // The bands keep what they keep with.
+  EXPECT_TRUE(reloaded->section("GF2Totals").keepWithPrevious);
+  EXPECT_TRUE(reloaded->openSubreport("returns").sections().front().keepWithNext);
   form.Unload();
 }
 

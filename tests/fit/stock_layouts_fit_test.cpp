@@ -26,6 +26,7 @@
 #include "support/command_output.h"
 #include "support/executable.h"
 #include "support/fixture.h"
+#include "support/scoped_env.h"
 #include "support/text_checks.h"
 
 namespace qz::test {
@@ -114,23 +115,6 @@ std::string Joined(const std::vector<std::string>& items, const std::string& sep
   for (size_t i = 0; i < items.size(); ++i) out += (i ? separator : "") + items[i];
   return out;
 }
-
-// An environment variable set for the life of the object.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    setenv(name, value.c_str(), 1);
-  }
-  ~ScopedEnv() {
-    if (old_) setenv(name_, old_->c_str(), 1);
-    else unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 // A program folder with one of the two companies, the stock layouts in its report folder, a
 // layout record per style code, and jobs run in this process with the fit report on.

@@ -278,15 +278,16 @@ TEST(PageFlow, RowsRunningOntoTheNextPageHaveTheirHeadingAboveThem) {
     long rowsOnFirstPage;
     long nextRowY;            // the top of the first row on the second page
   };
-  // On the second page the heading starts at the body's top (720) and the rows follow under it;
-  // a heading drawn whole at the foot of the first page is drawn again there.
+  // On the second page the heading starts at the body's top (720) and the rows follow under it.
+  // A heading never ends a page without its first row: where the row does not fit under it, the
+  // heading goes on with the rows, whatever room it would find above the page's end.
   const Case cases[] = {
-      {300, false, 0, 720 + 260},       // the page ends above the heading: it goes on with the rows
-      {540, true, 0, 720 + 260 + 20},   // the heading's text shows in the room above the page's end
-      {550, true, 0, 720 + 260 + 10},   // the heading's text ends just at the page's end
-      {555, true, 0, 720 + 260 + 5},    // the page ends in the blank foot of the heading
-      {560, true, 0, 720 + 260},        // the heading's band ends at the page's end
-      {810, true, 1, 720 + 260},        // the first row ends at the page's end
+      {300, false, 0, 720 + 260},  // the page ends above the heading
+      {540, false, 0, 720 + 260},  // the heading's text would show in the room above the page's end
+      {550, false, 0, 720 + 260},  // the heading's text would end just at the page's end
+      {555, false, 0, 720 + 260},  // the page would end in the blank foot of the heading
+      {560, false, 0, 720 + 260},  // the heading's band would end at the page's end
+      {810, true, 1, 720 + 260},   // the first row ends at the page's end: the heading is over it
   };
   // One case; a failed assertion ends only its own case.
   auto check = [](const Case& c) {

@@ -36,11 +36,12 @@ TEST_F(Jobs, PurchaseWithSupplierLinesTaxesReturnsAndBillsAdjusted) {
              // line 2: 50 x 60 - 150.00 = 2850.00, 171.00 + 171.00 = 3192.00
              "Amoxicillin 250mg Cap", "30041010", "150.00", "2850.00", "171.00", "171.00",
              "3192.00", "Total", "150", "10", "4850.00", "291.00", "291.00", "5432.00",
-             "Tax per account", "Bills adjusted", "CGST Account", "4850.00", "291.00", "DBT-D-7",
+             // the goods returned under the lines, the summary and the signature after them
+             "Goods returned in this document", "Cough Syrup 100ml", "30049011", "CSY2605", "E", "5",
+             "76.00", "380.00", "CGST 6%", "Total of returns", "380.00", "Tax per account", "Bills adjusted", "CGST Account", "4850.00", "291.00", "DBT-D-7",
              "08/12/26", "560.00", "500.00", "4932.00", "SGST Account", "4850.00", "291.00",
              "VHR-V-3", "10/12/26", "4000.00", "3000.00", "1932.00", "Total", "582.00",
-             "Rupees Five Thousand Four Hundred Thirty Two Only.", "Bill amount", "5432.00", "Goods returned in this document", "Cough Syrup 100ml", "30049011",
-             "CSY2605", "E", "5", "76.00", "380.00", "CGST 6%", "Total of returns", "380.00",
+             "Rupees Five Thousand Four Hundred Thirty Two Only.", "Bill amount", "5432.00",
              "Authorised Signatory", "Page 1 of 1"}));
   // The variety row of an empty kind counts nowhere; the other document's size row is not here.
   EXPECT_EQ(p[0].find("99 / 99"), std::string::npos);
@@ -72,10 +73,10 @@ TEST_F(Jobs, TransferInWithItsReturnAndTheVoucherThatPaidIt) {
   EXPECT_TRUE(InOrder(pdf("TIN_T_201.pdf"),
                       {"TRANSFER IN", "Entry No: T-201", "06/12/2026", "Received from:",
                        "Cipla Ltd", "Cough Syrup 100ml", "24", "76.00", "1824.00", "109.44",
-                       "109.44", "2042.88", "VHR-V-3", "10/12/26", "4000.00", "1000.00", "1042.88",
-                       "Rupees Two Thousand Forty Two and Paise Eighty Eight Only.", "2042.88",
-                       "Goods returned in this document", "Paracetamol 500mg Tab", "PCM2611", "B",
-                       "10", "20.00", "200.00"}));
+                       "109.44", "2042.88", "Goods returned in this document", "Paracetamol 500mg Tab",
+                       "PCM2611", "B", "10", "20.00", "200.00", "VHR-V-3", "10/12/26", "4000.00",
+                       "1000.00", "1042.88", "Rupees Two Thousand Forty Two and Paise Eighty Eight Only.",
+                       "2042.88"}));
 }
 
 // The words of an amount stand one blank apart, as every other text's words do: on the
@@ -102,12 +103,12 @@ TEST_F(Jobs, TransferOutCountsItsPrintsAndCarriesBalanceSalesPersonAndPackInform
        "GSTIN: 27AAKPM5678L1Z2", "Paracetamol 500mg Tab", "40", "4", "25.00", "1000.00", "60.00",
        "60.00", "1120.00",
        // the variety rows of its own entry type only (25/15), not the pack's (70/70)
-       "Variety quantities 25 / 15", "CDT-C-7", "08/12/26", "224.00", "224.00", "896.00",
+       "Variety quantities 25 / 15", "Goods returned in this document", "Amoxicillin 250mg Cap", "AMX2603",
+       "F", "2", "72.00", "144.00", "CDT-C-7", "08/12/26", "224.00", "224.00", "896.00",
        "MRT-R-1", "15/12/26", "3000.00", "896.00", "0.00",
        "Rupees One Thousand One Hundred Twenty Only.", "Transfer amount", "1120.00",
        // the balance through the document's date: 5000 + 1120 - 224
-       "Party balance", "5896.00 Dr.", "Goods returned in this document",
-       "Amoxicillin 250mg Cap", "AMX2603", "F", "2", "72.00", "144.00"}));
+       "Party balance", "5896.00 Dr."}));
   EXPECT_EQ(pdf("TOUT_O_301.pdf").find("70"), std::string::npos);
   EXPECT_EQ(number("select printcopy from transferout where invno='O-301'"), 3);
   EXPECT_EQ(number("select pcode from temp3 where invno='O-301'"), 101);

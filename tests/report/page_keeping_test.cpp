@@ -1,0 +1,443 @@
+// What pages keep together: a band kept with the previous (the lines' Total row takes the last
+// line along), a band kept with the next (a caption goes with what it heads), a kept group of
+// objects in a band that breaks (a signature never cut in two) and across bands (the signature
+// on the page of the grand total), a block's headings with its first row and its total with its
+// last, a subreport's caption and heading with its first row and its total with its last. Each
+// case is laid out so that the page would break exactly where it must not; the layout without
+// the rule shows the break it prevents. Then the fit report's reading of the same structure, and
+// the layout format's attributes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/error.h"
+#include "db/recordset.h"
+#include "report/document.h"
+#include "report/fit.h"
+#include "report/report.h"
+#include "placed_items.h"
+#include "support/fixture.h"
+
+namespace qz::report {
+namespace {
+
+// A4 portrait, half-inch margins, a page footer of 300 twips and no page header: the body runs
+// from 720 to 16838 - 720 - 300 = 15818, 15098 twips. A report header of `spacer` twips, then
+// `lines` details bands of 1000 twips each, then `after` (bands of the test's own).
+std::string Layout(long spacer, const std::string& after, const std::string& subreports = "") {
+  return R"(<report format="quzprtwn-layout" version="1">
+  <page paper="9" orientation="1" top="720" bottom="720" left="720" right="720"/>
+  <table name="doc">
+    <field name="no"/>
+    <field name="a"/>
+    <field name="b"/>
+  </table>
+  <section kind="report-header" height=")" + std::to_string(spacer) + R"("/>
+  <section kind="details" height="1000">
+    <field name="Line" left="0" top="0" width="3000" height="250">{doc.a}</field>
+  </section>
+)" + after + R"(  <section kind="page-footer" height="300">
+    <field name="PageNo" left="0" top="0" width="3000" height="250" size="8">PageNofM</field>
+  </section>
+)" + subreports + "</report>";
+}
+
+// `count` lines "line1", "line2" ...; the last row's `b` is `b`.
+db::Recordset Lines(int count, const std::string& b = "") {
+  std::vector<std::vector<Value>> rows;
+  for (int i = 1; i <= count; ++i) rows.push_back({Value(1), Value("line" + std::to_string(i)), Value(i == count ? b : "")});
+  return db::Recordset({"no", "a", "b"}, rows);
+}
+
+// The page (from 0) of the first text item printing `text`; -1 where none does.
+int PageOf(const Document& doc, const std::string& text) {
+  for (int p = 0; p < doc.pageCount(); ++p)
+    for (const PlacedItem& it : doc.page(p).items)
+      if (it.kind == PlacedItem::Kind::Text && it.text == text) return p;
+  return -1;
+}
+
+// The problems of the fit report that are about page breaks.
+std::vector<std::string> BreakProblems(const Document& doc) {
+  std::vector<std::string> out;
+  for (const FitProblem& f : CheckFit(doc))
+    if (f.kind == FitProblem::Kind::HeadingAlone || f.kind == FitProblem::Kind::TotalAlone ||
+        f.kind == FitProblem::Kind::KeptApart)
+      out.push_back(DescribeFit(f));
+  return out;
+}
+
+struct Case {
+  const char* name;
+  std::string rule;  // the attributes that keep, or "" for the layout without them
+  int page;          // the page (from 0) the watched text lands on
+};
+
+// 15 lines fill the first page to 98 twips above its foot: a Total row of 400 twips does not fit.
+// Kept with the previous band, it takes the fifteenth line to the second page.
+TEST(PageKeeping, TheTotalRowTakesTheLastLineAlong) {
+  test::TempHome home;
+  for (const Case& c : {Case{"kept with the previous", R"( keep-with-previous="1")", 1}, Case{"free", "", 0}}) {
+    SCOPED_TRACE(c.name);
+    auto r = Report::fromXml(Layout(0, R"(  <section kind="report-footer" height="400")" + c.rule + R"(>
+    <text name="Total" left="0" top="60" width="3000" height="250">Total</text>
+  </section>
+)"),
+                             "total.rpt");
+    r->table(1).bind(Lines(15));
+    auto doc = r->render();
+    ASSERT_EQ(doc->pageCount(), 2);
+    EXPECT_EQ(PageOf(*doc, "Total"), 1);
+    EXPECT_EQ(PageOf(*doc, "line15"), c.page);
+    EXPECT_EQ(PageOf(*doc, "line14"), 0);
+    EXPECT_EQ(BreakProblems(*doc), std::vector<std::string>{});
+  }
+}
+
+// Page totals count each line on the page where it stands, as it was laid out there: on a report
+// that keeps them the last line is not taken back to the next page, and each page's footer sums
+// its own lines. 15 lines of 10.00 fill the first page; the Total row goes on alone.
+TEST(PageKeeping, PageTotalsKeepTheLinesWhereTheyStand) {
+  test::TempHome home;
+  std::string layout = Layout(0, R"(  <section kind="report-footer" height="400" keep-with-previous="1">
+    <text name="Total" left="0" top="60" width="3000" height="250">Total</text>
+  </section>
+)");
+  const std::string footer = R"(<field name="PageNo" left="0" top="0" width="3000" height="250" size="8">PageNofM</field>)";
+  ASSERT_NE(layout.find(footer), std::string::npos);
+  layout.replace(layout.find(footer), footer.size(),
+                 footer + R"(<field name="PageSum" left="4000" top="0" width="3000" height="250" size="8" format="0.00">{#pagesum}</field>)");
+  const std::string section = R"(  <section kind="report-header")";
+  layout.insert(layout.find(section), R"(  <total name="pagesum" field="{doc.b}" reset="-1"/>
+)");
+  auto r = Report::fromXml(layout, "pagetotals.rpt");
+  std::vector<std::vector<Value>> rows;
+  for (int i = 1; i <= 15; ++i) rows.push_back({Value(1), Value("line" + std::to_string(i)), Value(10.0)});
+  r->table(1).bind(db::Recordset({"no", "a", "b"}, rows));
+  auto doc = r->render();
+  ASSERT_EQ(doc->pageCount(), 2);
+  EXPECT_EQ(PageOf(*doc, "line15"), 0);
+  EXPECT_EQ(PageOf(*doc, "150.00"), 0);  // 15 x 10.00
+  EXPECT_EQ(PageOf(*doc, "Total"), 1);
+}
+
+// 13 lines leave 2098 twips: a caption of 500 fits, the table of 1800 under it (printing to its
+// foot) does not. Kept
+// with the next band, the caption goes over with the table.
+TEST(PageKeeping, ACaptionGoesWithWhatItHeads) {
+  test::TempHome home;
+  for (const Case& c : {Case{"kept with the next", R"( keep-with-next="1")", 1}, Case{"free", "", 0}}) {
+    SCOPED_TRACE(c.name);
+    auto r = Report::fromXml(Layout(0, R"(  <section kind="report-footer" name="Caption" height="500")" + c.rule + R"(>
+    <text name="Caption" left="0" top="100" width="3000" height="250">Tax per account</text>
+  </section>
+  <section kind="report-footer" name="Table" height="1800">
+    <text name="Table" left="0" top="0" width="3000" height="250">Accounts</text>
+    <text name="TableEnd" left="0" top="1500" width="3000" height="250">Total tax</text>
+  </section>
+)"),
+                             "caption.rpt");
+    r->table(1).bind(Lines(13));
+    auto doc = r->render();
+    EXPECT_EQ(PageOf(*doc, "Accounts"), 1);
+    EXPECT_EQ(PageOf(*doc, "Tax per account"), c.page);
+    EXPECT_EQ(PageOf(*doc, "line13"), 0);
+  }
+}
+
+// 14 lines leave 1098 twips to a closing band of 2000 that may break: a note at its top,
+// "For <company>" at 600 and "Authorised Signatory" at 1500. Kept as a group, the signature goes
+// over whole and the note stays.
+TEST(PageKeeping, AKeptGroupIsNeverCutInTwo) {
+  test::TempHome home;
+  for (const Case& c : {Case{"kept", R"( keep="signature")", 1}, Case{"free", "", 0}}) {
+    SCOPED_TRACE(c.name);
+    auto r = Report::fromXml(Layout(0, R"(  <section kind="report-footer" height="2000" keep-together="0">
+    <text name="Note" left="0" top="0" width="3000" height="250">Goods as entered</text>
+    <text name="Signature" left="6000" top="600" width="3000" height="250")" + c.rule + R"(>For SHREE TRADERS</text>
+    <text name="Signatory" left="6000" top="1500" width="3000" height="250")" + c.rule + R"(>Authorised Signatory</text>
+  </section>
+)"),
+                             "signature.rpt");
+    r->table(1).bind(Lines(14));
+    auto doc = r->render();
+    EXPECT_EQ(PageOf(*doc, "Goods as entered"), 0);
+    EXPECT_EQ(PageOf(*doc, "For SHREE TRADERS"), c.page);
+    EXPECT_EQ(PageOf(*doc, "Authorised Signatory"), 1);
+    EXPECT_EQ(BreakProblems(*doc), std::vector<std::string>{});
+  }
+}
+
+// 13 lines leave 2098 twips: the summary of 1500 with the grand total fits, the signature band of
+// 1000 under it does not. Kept as one group across the two bands, the summary goes over with the
+// signature; where the summary already starts its page, nothing moves.
+TEST(PageKeeping, TheSignatureStandsOnThePageOfTheGrandTotal) {
+  test::TempHome home;
+  const struct {
+    const char* name;
+    std::string rule;
+    long spacer;
+    int lines, summaryPage, signaturePage;
+  } cases[] = {
+      {"kept", R"( keep="signature")", 0, 13, 1, 1},
+      {"free", "", 0, 13, 0, 1},
+      // 14 lines and 398 twips leave 700: the summary goes over by itself, the signature under it.
+      {"kept, the summary over by itself", R"( keep="signature")", 398, 14, 1, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto r = Report::fromXml(Layout(c.spacer, R"(  <section kind="report-footer" name="Summary" height="1500">
+    <text name="NetCaption" left="6000" top="1100" width="2000" height="250")" + c.rule + R"(>Invoice total</text>
+  </section>
+  <section kind="report-footer" name="Sign" height="1000">
+    <text name="Signature" left="6000" top="100" width="3000" height="250")" + c.rule + R"(>For SHREE TRADERS</text>
+    <text name="Signatory" left="6000" top="700" width="3000" height="250")" + c.rule + R"(>Authorised Signatory</text>
+  </section>
+)"),
+                             "grand.rpt");
+    r->table(1).bind(Lines(c.lines));
+    auto doc = r->render();
+    EXPECT_EQ(PageOf(*doc, "Invoice total"), c.summaryPage);
+    EXPECT_EQ(PageOf(*doc, "For SHREE TRADERS"), c.signaturePage);
+    EXPECT_EQ(PageOf(*doc, "Authorised Signatory"), c.signaturePage);
+    EXPECT_EQ(PageOf(*doc, "line" + std::to_string(c.lines)), 0);
+  }
+}
+
+// 14 lines leave 1098 twips to a closing band of 2000 that may break: a block's heading at 800
+// over rows of 250 from 1050. The page would end under the heading; a block heading takes its
+// first row along (an object of no block stays).
+TEST(PageKeeping, ABlockHeadingGoesWithItsFirstRow) {
+  test::TempHome home;
+  for (const Case& c : {Case{"a block heading", R"( block="tax" block-heading="1")", 1}, Case{"a plain text", "", 0}}) {
+    SCOPED_TRACE(c.name);
+    auto r = Report::fromXml(Layout(0, R"(  <section kind="report-footer" height="2000" keep-together="0">
+    <text name="Note" left="0" top="0" width="3000" height="250">Goods as entered</text>
+    <text name="HName" left="0" top="800" width="3000" height="250")" + c.rule + R"(>Account</text>
+    <field name="Name" left="0" top="1050" width="3000" height="250" block="tax">{doc.b}</field>
+  </section>
+)"),
+                             "heading.rpt");
+    r->table(1).bind(Lines(14, "CGST\rSGST\rIGST"));
+    auto doc = r->render();
+    EXPECT_EQ(PageOf(*doc, "Account"), c.page);
+    EXPECT_EQ(PageOf(*doc, "CGST"), 1);
+    EXPECT_EQ(PageOf(*doc, "Goods as entered"), 0);
+  }
+}
+
+// 14 lines leave 1098 twips to a closing band that may break: four rows of a block from its top
+// (to 1000), its total under them at 1050. The page would begin with the total; a block total
+// takes the last row along.
+TEST(PageKeeping, ABlockTotalGoesWithItsLastRow) {
+  test::TempHome home;
+  for (const Case& c : {Case{"a block total", R"( block="tax" block-total="1")", 1}, Case{"a plain text", "", 0}}) {
+    SCOPED_TRACE(c.name);
+    auto r = Report::fromXml(Layout(0, R"(  <section kind="report-footer" height="1500" keep-together="0">
+    <field name="Name" left="0" top="0" width="3000" height="250" block="tax">{doc.b}</field>
+    <text name="TaxTotal" left="0" top="300" width="3000" height="250")" + c.rule + R"(>Total tax</text>
+  </section>
+)"),
+                             "blocktotal.rpt");
+    r->table(1).bind(Lines(14, "CGST\rSGST\rIGST\rCESS"));
+    auto doc = r->render();
+    EXPECT_EQ(PageOf(*doc, "Total tax"), 1);
+    EXPECT_EQ(PageOf(*doc, "CESS"), c.page);
+    EXPECT_EQ(PageOf(*doc, "CGST"), 0);
+    EXPECT_EQ(BreakProblems(*doc), std::vector<std::string>{});
+  }
+}
+
+// A subreport of rows 300 apart under its caption (0) and heading (300), its total under the
+// last. The report footer holding it may break.
+std::string Summary(const std::string& captionRule, const std::string& totalRule) {
+  return R"(  <subreport name="hsn">
+    <table name="item">
+      <field name="name"/>
+    </table>
+    <section kind="report-header" height="300")" + captionRule + R"(>
+      <text name="Caption" left="0" top="0" width="4000" height="250">HSN-wise tax summary</text>
+    </section>
+    <section kind="page-header" height="300">
+      <text name="Heading" left="0" top="0" width="3000" height="250">HSN</text>
+    </section>
+    <section kind="details" height="300">
+      <field name="Code" left="0" top="0" width="3000" height="250">{item.name}</field>
+    </section>
+    <section kind="report-footer" height="300")" + totalRule + R"(>
+      <text name="SumTotal" left="0" top="0" width="3000" height="250">Total of the codes</text>
+    </section>
+  </subreport>
+)";
+}
+
+const char* const kSummaryBand = R"(  <section kind="report-footer" height="500" keep-together="0">
+    <subreport name="Summary" left="0" top="0" width="6000" height="500" subreport="hsn"/>
+  </section>
+)";
+
+void BindCodes(Report& r, int count) {
+  std::vector<std::vector<Value>> rows;
+  for (int i = 1; i <= count; ++i) rows.push_back({Value("3004" + std::to_string(1000 + i))});
+  r.openSubreport("hsn").table(1).bind(db::Recordset({"name"}, rows));
+}
+
+// 13 lines and 1398 twips leave 700: the caption and heading (to 550) fit, the first row
+// (600 to 850) does not. The heading never ends a page; with its caption kept with it the
+// caption goes over too.
+TEST(PageKeeping, ASubreportsHeadingGoesWithItsFirstRow) {
+  test::TempHome home;
+  const struct {
+    const char* name;
+    std::string rule;
+    int captionPage;
+  } cases[] = {{"the caption kept with the next", R"( keep-with-next="1")", 1}, {"a free caption", "", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto r = Report::fromXml(Layout(1398, kSummaryBand, Summary(c.rule, "")), "hsnheading.rpt");
+    r->table(1).bind(Lines(13));
+    BindCodes(*r, 3);
+    auto doc = r->render();
+    EXPECT_EQ(PageOf(*doc, "HSN-wise tax summary"), c.captionPage);
+    EXPECT_EQ(PageOf(*doc, "HSN"), 1);
+    EXPECT_EQ(PageOf(*doc, "30041001"), 1);
+    EXPECT_EQ(BreakProblems(*doc), std::vector<std::string>{});
+  }
+}
+
+// 12 lines and 898 twips leave 2200: five rows end at 2100, the total (2100 to 2350) does not
+// fit. Kept with the previous band, the total takes the last row along.
+TEST(PageKeeping, ASubreportsTotalGoesWithItsLastRow) {
+  test::TempHome home;
+  for (const Case& c : {Case{"kept with the previous", R"( keep-with-previous="1")", 1}, Case{"free", "", 0}}) {
+    SCOPED_TRACE(c.name);
+    auto r = Report::fromXml(Layout(898, kSummaryBand, Summary("", c.rule)), "hsntotal.rpt");
+    r->table(1).bind(Lines(12));
+    BindCodes(*r, 5);
+    auto doc = r->render();
+    EXPECT_EQ(PageOf(*doc, "Total of the codes"), 1);
+    EXPECT_EQ(PageOf(*doc, "30041005"), c.page);
+    EXPECT_EQ(PageOf(*doc, "30041004"), 0);
+    EXPECT_EQ(BreakProblems(*doc), std::vector<std::string>{});
+  }
+}
+
+// 12 lines and 1198 twips leave 1900: three rows end at 1500 and the total's text (one line
+// from 1500) shows above the page's end, though its box of 600 runs on below it. Nothing of the
+// subreport is left for the next page: its heading is not repeated there over nothing, and no
+// page is opened for the blank rest of the band.
+TEST(PageKeeping, AHeadingIsNeverRepeatedOverTheBlankFootOfABox) {
+  test::TempHome home;
+  std::string summary = Summary("", "");
+  const std::string box = R"(<section kind="report-footer" height="300">
+      <text name="SumTotal" left="0" top="0" width="3000" height="250">)";
+  ASSERT_NE(summary.find(box), std::string::npos);
+  summary.replace(summary.find(box), box.size(), R"(<section kind="report-footer" height="700">
+      <text name="SumTotal" left="0" top="0" width="3000" height="600">)");
+  auto r = Report::fromXml(Layout(1198, kSummaryBand, summary), "foot.rpt");
+  r->table(1).bind(Lines(12));
+  BindCodes(*r, 3);
+  auto doc = r->render();
+  EXPECT_EQ(PageOf(*doc, "Total of the codes"), 0);
+  EXPECT_EQ(doc->pageCount(), 1);
+}
+
+// The fit report reads the breaks from the structure the items carry.
+TEST(PageKeeping, TheFitReportFindsWhatPagesTearApart) {
+  using placed::Text;
+  using Part = PlacedItem::Part;
+  auto marked = [](PlacedItem it, const char* name, int list, Part part, int keep = 0) {
+    it.name = name;
+    it.list = list;
+    it.part = part;
+    it.keep = keep;
+    return it;
+  };
+  const PlacedItem heading = marked(Text(0, 15000, 3000, 250, "HSN-wise tax summary"), "HsnCaption", 7, Part::Heading);
+  const PlacedItem row = marked(Text(0, 15300, 3000, 250, "30042019"), "SHsn", 7, Part::Row);
+  const PlacedItem rowAtTop = marked(Text(0, 720, 3000, 250, "30042019"), "SHsn", 7, Part::Row);
+  const PlacedItem total = marked(Text(0, 720, 3000, 250, "Total"), "STotal", 7, Part::Total);
+  const PlacedItem totalBelow = marked(Text(0, 1000, 3000, 250, "Total"), "STotal", 7, Part::Total);
+  const PlacedItem signature = marked(Text(6000, 15000, 3000, 250, "For SHREE TRADERS"), "Signature", 0, Part::None, 3);
+  const PlacedItem signatory = marked(Text(6000, 720, 3000, 250, "Authorised Signatory"), "Signatory", 0, Part::None, 3);
+  PlacedItem signatoryBelow = signatory;
+  signatoryBelow.y = 15300;
+  const struct {
+    const char* name;
+    std::vector<std::vector<PlacedItem>> pages;
+    std::vector<std::string> problems;
+  } cases[] = {
+      {"a heading ends its page", {{heading}, {rowAtTop, totalBelow}},
+       {"page 1: the heading HsnCaption \"HSN-wise tax summary\" ends its page with no row of its listing under it"}},
+      {"a heading over its row", {{heading, row}, {rowAtTop, totalBelow}}, {}},
+      {"a total begins its page", {{heading, row}, {total}},
+       {"page 2: the total STotal \"Total\" stands on its page with no row of its listing above it"}},
+      {"a listing without rows", {{heading}, {total}}, {}},
+      {"a kept group on two pages", {{signature}, {signatory}},
+       {"page 1: Signature \"For SHREE TRADERS\" and Signatory \"Authorised Signatory\" are kept together but "
+        "stand apart, the second on page 2"}},
+      {"a kept group on one page", {{signature, signatoryBelow}}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<Page> pages;
+    for (const auto& items : c.pages) pages.push_back(Page{11906, 16838, items});
+    const std::vector<std::string> found = BreakProblems(Document(std::move(pages)));
+    ASSERT_EQ(found.size(), c.problems.size());
+    for (size_t i = 0; i < found.size(); ++i) EXPECT_EQ(found[i].rfind(c.problems[i], 0), 0u) << found[i];
+  }
+}
+
+// The attributes read and written in the canonical form, and refused where they mean nothing.
+TEST(PageKeeping, TheLayoutKeepsItsKeepingAndRefusesItWhereItMeansNothing) {
+  const std::string layout = R"(<?xml version="1.0" encoding="UTF-8"?>
+<report format="quzprtwn-layout" version="1">
+  <page paper="9" orientation="1" top="1440" bottom="1440" left="1440" right="1440"/>
+  <section kind="details" height="300"/>
+  <section kind="group-footer" group="1" name="Totals" height="300" keep-with-previous="1"/>
+  <section kind="group-footer" group="1" name="Caption" height="300" keep-together="0" keep-with-next="1">
+    <text name="TaxCaption" left="0" top="0" width="100" height="100" block="tax" block-heading="1">Tax per account</text>
+    <field name="Name" left="0" top="100" width="100" height="100" block="tax">{@NAMES}</field>
+    <text name="TaxTotal" left="0" top="200" width="100" height="100" block="tax" block-total="1">Total</text>
+    <text name="Signature" left="200" top="0" width="100" height="100" keep="signature">For us</text>
+  </section>
+</report>
+)";
+  auto r = Report::fromXml(layout, "keep.rpt");
+  EXPECT_TRUE(r->section("Totals").keepWithPrevious);
+  EXPECT_FALSE(r->section("Totals").keepWithNext);
+  EXPECT_TRUE(r->section("Caption").keepWithNext);
+  EXPECT_TRUE(r->findObject("TaxTotal")->blockTotal);
+  EXPECT_FALSE(r->findObject("TaxCaption")->blockTotal);
+  EXPECT_EQ(r->findObject("Signature")->keep, "signature");
+  EXPECT_EQ(r->toXml(), layout);
+
+  const struct {
+    const char* part;
+    const char* message;
+  } refused[] = {
+      {R"(<section kind="page-header" height="300" keep-with-next="1"/>)", "on a page header or footer"},
+      {R"(<section kind="page-footer" height="300" keep-with-previous="1"/>)", "on a page header or footer"},
+      {R"(<section kind="page-footer" height="300"><text name="T" left="0" top="0" width="1" height="1" keep="k">x</text></section>)",
+       "on an object of a page header or footer"},
+      {R"(<section kind="details" height="300"><subreport name="S" left="0" top="0" width="1" height="1" subreport="s" keep="k"/></section>)",
+       "on a <subreport>"},
+      {R"(<section kind="details" height="300"><text name="T" left="0" top="0" width="1" height="1" block-total="1">x</text></section>)",
+       "block-total without the block"},
+      {R"(<section kind="details" height="300"><text name="T" left="0" top="0" width="1" height="1" block="b" block-heading="1" block-total="1">x</text></section>)",
+       "both block-heading and block-total"},
+      {R"(<section kind="details" height="300" keep-with-previous="yes"/>)", "bad flag in keep-with-previous"},
+  };
+  for (const auto& c : refused) {
+    try {
+      Report::fromXml(std::string(R"(<report format="quzprtwn-layout" version="1">)") + c.part + "</report>", "bad.rpt");
+      ADD_FAILURE() << "accepted " << c.part;
+    } catch (const Error& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qz::report
