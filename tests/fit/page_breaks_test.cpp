@@ -1,13 +1,15 @@
 // Where the pages of the stock documents break, at every line count from 1 to 70: the sale
 // invoices (both layouts and the size-wise one), the purchase, the credit and debit notes and the
-// quotation of
-// page_break_documents.h, each layout printed through its report routine in one job of all its
-// seventy documents, run in this process. No heading may end a page without a row under it (the
-// HSN summary's caption and column captions, the tax per account's, the bills adjusted's), no
-// total may stand on a page without a row of its own above it (the lines' Total row, the HSN
-// summary's, the tax per account's), and the signature stands whole on the page of the
-// document's grand total. The fit report says so from the document's structure; the objects of
-// the layout, found by name on the pages, say so again.
+// quotation of page_break_documents.h, each layout printed through its report routine in one job
+// of all its seventy documents, run in this process. No heading may end a page without a row
+// under it (the HSN summary's caption and column captions, the tax per account's, the bills
+// adjusted's), no total may stand on a page without a row of its own above it (the lines' Total
+// row, the HSN summary's, the tax per account's), the signature stands whole on the page of the
+// document's grand total, and the column captions over the lines stand on the pages that carry a
+// line and on no other. The fit report says so from the document's structure; the objects of the
+// layout, found by name on the pages, say so again. The other stock documents with lines and a
+// summary are printed on ever shorter pages until their summary runs onto a page of its own,
+// which shows no column captions either.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -103,7 +105,6 @@ struct Squeezed {
 };
 
 const std::vector<std::string> kAccountCaptions = {"HAccount", "HDr"};
-const std::vector<std::string> kStockNoteCaptions = {"HProduct", "HQty"};
 
 const Squeezed kSqueezed[] = {
     {"ChallanPreview.rpt", 2201, "CH/2026-27/000123", {"H2", "H7"}},
@@ -117,12 +118,12 @@ const Squeezed kSqueezed[] = {
     {"TransferOutPreview.rpt", 3301, "TO/2026-27/000123", kProductCaptions},
     {"RevChargePurchasePreview.rpt", 2222, "RP/2026-27/000123", kProductCaptions},
     {"RevChargeVoucherPreview.rpt", 5155, "VC/2026-27/000125", kProductCaptions},
-    {"ShortagePreview.rpt", 3601, "123456", kStockNoteCaptions},
-    {"SurplusPreview.rpt", 3701, "123456", kStockNoteCaptions},
-    {"BreakagePreview.rpt", 3801, "123456", kStockNoteCaptions},
-    {"HoldPreview.rpt", 31101, "123456", kStockNoteCaptions},
-    {"ReleasePreview.rpt", 31201, "123456", kStockNoteCaptions},
-    {"StockTransferPreview.rpt", 3901, "123456", kStockNoteCaptions},
+    {"ShortagePreview.rpt", 3601, "123456", kProductCaptions},
+    {"SurplusPreview.rpt", 3701, "123456", kProductCaptions},
+    {"BreakagePreview.rpt", 3801, "123456", kProductCaptions},
+    {"HoldPreview.rpt", 31101, "123456", kProductCaptions},
+    {"ReleasePreview.rpt", 31201, "123456", kProductCaptions},
+    {"StockTransferPreview.rpt", 3901, "123456", kProductCaptions},
     {"MoneyReceiptPreview.rpt", 1501, "RC/2026-27/000123", kAccountCaptions},
     {"VoucherPreview.rpt", 5101, "VC/2026-27/000123", kAccountCaptions},
     {"JournalPreview.rpt", 5201, "JV/2026-27/000123", kAccountCaptions},
