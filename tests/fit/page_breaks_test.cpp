@@ -1,15 +1,18 @@
 // Where the pages of the stock documents break, at every line count from 1 to 70: the sale
 // invoices (both layouts and the size-wise one), the purchase, the credit and debit notes and the
-// quotation of
-// page_break_documents.h, each layout printed through its report routine in one job of all its
-// seventy documents, run in this process. No heading may end a page without a row under it (the
-// HSN summary's caption and column captions, the tax per account's, the bills adjusted's), no
-// total may stand on a page without a row of its own above it (the lines' Total row, the HSN
-// summary's, the tax per account's), and the signature stands whole on the page of the
-// document's grand total. The fit report says so from the document's structure; the objects of
-// the layout, found by name on the pages, say so again.
+// quotation of page_break_documents.h, each layout printed through its report routine in one job
+// of all its seventy documents, run in this process. No heading may end a page without a row
+// under it (the HSN summary's caption and column captions, the tax per account's, the bills
+// adjusted's), no total may stand on a page without a row of its own above it (the lines' Total
+// row, the HSN summary's, the tax per account's), the signature stands whole on the page of the
+// document's grand total, and the column captions over the lines stand on the pages that carry a
+// line and on no other. The fit report says so from the document's structure; the objects of the
+// layout, found by name on the pages, say so again. The other stock documents with lines and a
+// summary are printed on ever shorter pages until their summary runs onto a page of its own,
+// which shows no column captions either.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -46,15 +49,17 @@ struct Kept {
 };
 
 // A stock layout, the style code of its layout record, whether it prints in the QUZR sector, the
-// prefix of its documents' numbers, the object printing the grand total, and its headings and
-// totals; whether its routine prints one document a job (the size-wise sale).
+// prefix of its documents' numbers, the object printing the grand total, its headings and totals,
+// and the column captions over its lines (by object name: those over the product and the
+// quantity); whether its routine prints one document a job (the size-wise sale).
 struct Layout {
   const char* file;
   int style;
-  bool quzr;
+  bool quzr = false;
   const char* prefix;
   const char* grandTotal;
   std::vector<Kept> headings, totals;
+  std::vector<std::string> captions;
   bool single = false;
 };
 
@@ -66,20 +71,69 @@ const std::vector<Kept> kNoteHeadings = {{"TaxCaption", "AccName"}, {"HAccName",
                                          {"AdjCaption", "AdjBillno"}, {"HAdjBillno", "AdjBillno"}};
 const std::vector<Kept> kNoteTotals = {{"TotalCaption", ""}, {"AccTotal", "AccName"}};
 
+const std::vector<std::string> kProductCaptions = {"HProduct", "HQty"};
+
 const Layout kLayouts[] = {
-    {"VY_SaleInvoicePreview.rpt", 1101, false, "SL", "NetTotal", kSaleHeadings, kSaleTotals},
-    {"VY_SaleInvoicePreview_QUZR.rpt", 1101, true, "SL", "NetTotal", kSaleHeadings, kSaleTotals},
-    {"PurchasePreview.rpt", 2101, false, "PU", "Bill", kNoteHeadings, kNoteTotals},
-    {"CreditNotePreview.rpt", 3101, false, "CN", "Bill", kNoteHeadings, kNoteTotals},
-    {"DebitNotePreview.rpt", 31301, false, "DN", "Bill", kNoteHeadings, kNoteTotals},
-    {"QuotationPreview.rpt", 31001, false, "QT", "SumValue5",
-     {{"TaxSummaryCaption", "AccName"}, {"HAccName", "AccName"}},
-     {{"TotalCaption", ""}, {"HTotalCaption", "AccName"}}},
+    {.file = "VY_SaleInvoicePreview.rpt", .style = 1101, .prefix = "SL", .grandTotal = "NetTotal",
+     .headings = kSaleHeadings, .totals = kSaleTotals, .captions = kProductCaptions},
+    {.file = "VY_SaleInvoicePreview_QUZR.rpt", .style = 1101, .quzr = true, .prefix = "SL", .grandTotal = "NetTotal",
+     .headings = kSaleHeadings, .totals = kSaleTotals, .captions = kProductCaptions},
+    {.file = "PurchasePreview.rpt", .style = 2101, .prefix = "PU", .grandTotal = "Bill", .headings = kNoteHeadings,
+     .totals = kNoteTotals, .captions = kProductCaptions},
+    {.file = "CreditNotePreview.rpt", .style = 3101, .prefix = "CN", .grandTotal = "Bill", .headings = kNoteHeadings,
+     .totals = kNoteTotals, .captions = kProductCaptions},
+    {.file = "DebitNotePreview.rpt", .style = 31301, .prefix = "DN", .grandTotal = "Bill", .headings = kNoteHeadings,
+     .totals = kNoteTotals, .captions = kProductCaptions},
+    {.file = "QuotationPreview.rpt", .style = 31001, .prefix = "QT", .grandTotal = "SumValue5",
+     .headings = {{"TaxSummaryCaption", "AccName"}, {"HAccName", "AccName"}},
+     .totals = {{"TotalCaption", ""}, {"HTotalCaption", "AccName"}}, .captions = {"H2", "H7"}},
     // The size-wise sale prints the sale invoices of the same numbers.
-    {"SizeSalePreview.rpt", 11011, false, "SL", "SumValue5", {}, {{"TotalCaption", ""}}, true},
+    {.file = "SizeSalePreview.rpt", .style = 11011, .prefix = "SL", .grandTotal = "SumValue5", .headings = {},
+     .totals = {{"TotalCaption", ""}}, .captions = {"H2", "H8"}, .single = true},
 };
 
-std::string Record(const Layout& l) { return std::string(l.file).substr(0, std::string(l.file).size() - 4); }
+// A stock layout whose summary can run onto a page of its own after the lines, but those of the
+// line-count run: the style code of its layout record, its document of fullest.sql (of two
+// lines) and the column captions over its lines. The claim's, the commission's and the bill
+// collection's summary is the band of their Total row, kept with the last line: it never stands
+// alone, and they are not here.
+struct Squeezed {
+  const char* file;
+  int style;
+  const char* document;
+  std::vector<std::string> captions;
+};
+
+const std::vector<std::string> kAccountCaptions = {"HAccount", "HDr"};
+
+const Squeezed kSqueezed[] = {
+    {"ChallanPreview.rpt", 2201, "CH/2026-27/000123", {"H2", "H7"}},
+    {"PackPreview.rpt", 1201, "PK/2026-27/000123", {"H2", "H7"}},
+    {"SamplePreview.rpt", 1401, "SM/2026-27/000123", {"H2", "H7"}},
+    {"ReplaceInPreview.rpt", 3401, "123456", {"H2", "H7"}},
+    {"ReplaceOutPreview.rpt", 3501, "123456", {"H2", "H7"}},
+    {"SaleOrderPreview.rpt", 1301, "123456", {"H2", "H6"}},
+    {"CompanyOrderPreview.rpt", 2401, "123456", {"H2", "H6"}},
+    {"TransferInPreview.rpt", 3201, "TI/2026-27/000123", kProductCaptions},
+    {"TransferOutPreview.rpt", 3301, "TO/2026-27/000123", kProductCaptions},
+    {"RevChargePurchasePreview.rpt", 2222, "RP/2026-27/000123", kProductCaptions},
+    {"RevChargeVoucherPreview.rpt", 5155, "VC/2026-27/000125", kProductCaptions},
+    {"ShortagePreview.rpt", 3601, "123456", kProductCaptions},
+    {"SurplusPreview.rpt", 3701, "123456", kProductCaptions},
+    {"BreakagePreview.rpt", 3801, "123456", kProductCaptions},
+    {"HoldPreview.rpt", 31101, "123456", kProductCaptions},
+    {"ReleasePreview.rpt", 31201, "123456", kProductCaptions},
+    {"StockTransferPreview.rpt", 3901, "123456", kProductCaptions},
+    {"MoneyReceiptPreview.rpt", 1501, "RC/2026-27/000123", kAccountCaptions},
+    {"VoucherPreview.rpt", 5101, "VC/2026-27/000123", kAccountCaptions},
+    {"JournalPreview.rpt", 5201, "JV/2026-27/000123", kAccountCaptions},
+    {"MJournalPreview.rpt", 5301, "MJ/2026-27/000123", {"HAccount", "HDebit"}},
+};
+
+std::string Record(const char* file) { return std::string(file).substr(0, std::string(file).size() - 4); }
+std::string Record(const Layout& l) { return Record(l.file); }
+
+void PrintTo(const Squeezed& s, std::ostream* os) { *os << s.file; }
 
 void PrintTo(const Layout& l, std::ostream* os) { *os << l.file; }
 
@@ -91,21 +145,29 @@ struct BreakHome {
     db.exec(pb::DocumentsSql(kMostLines));
     std::filesystem::create_directories(home.file("reports"));
     std::string records;
-    for (const Layout& l : kLayouts) {
-      std::filesystem::copy_file(SourcePath(std::string("layouts/") + l.file), home.file(std::string("reports/") + l.file));
+    auto add = [&](const char* file, int style) {
+      std::filesystem::copy_file(SourcePath(std::string("layouts/") + file), home.file(std::string("reports/") + file));
       records += "INSERT INTO distributionparameter(recordname,headline10,remarksstyle,customfooter,InWordsPosition) "
-                 "VALUES ('" + Record(l) + "','" + l.file + "'," + std::to_string(l.style) + ",0,2);\n";
-    }
+                 "VALUES ('" + Record(file) + "','" + file + "'," + std::to_string(style) + ",0,2);\n";
+    };
+    for (const Layout& l : kLayouts) add(l.file, l.style);
+    for (const Squeezed& s : kSqueezed) add(s.file, s.style);
     db.exec(records);
   }
 
-  // Previews the documents (a list of numbers) in one job; the pages the preview showed.
   std::shared_ptr<const report::Document> run(const Layout& l, const std::string& numbers) {
+    return run(l.file, l.quzr, numbers, l.single ? "-" + Replace(numbers, "/", "-") : "");
+  }
+
+  // Previews the documents (a list of numbers) of the layout's record in one job; the pages the
+  // preview showed. With QZ_KEEP_REPORTS, a PDF of them, its name ending in `kept`.
+  std::shared_ptr<const report::Document> run(const char* file, bool quzr, const std::string& numbers,
+                                              const std::string& kept) {
     app::StartedJob started;
-    started.items = {"PRINT", Record(l), numbers, "0", "", "1", "PREVIEW", "", "", "ADMIN", db.connectionString(), "", "", "0"};
+    started.items = {"PRINT", Record(file), numbers, "0", "", "1", "PREVIEW", "", "", "ADMIN", db.connectionString(), "", "", "0"};
     for (const std::string& item : started.items)
       started.commandLine += (started.commandLine.empty() ? "" : "|QUZ|") + item;
-    if (l.quzr) db.exec("update company set sectorid=5;");
+    if (quzr) db.exec("update company set sectorid=5;");
     ScopedEnv now("QUZPRTWN_NOW", "2026-12-28 10:00:00");
     InProcessJob in(home, db);
     in.job.UserName = "ADMIN";
@@ -113,13 +175,20 @@ struct BreakHome {
     in.job.CompanyConnection = db.connPtr();
     app::Steps steps("Main", "asModSaleInvoicePrint", true);
     EXPECT_EQ(app::DispatchMode(in.job, started, steps), 0);
-    if (l.quzr) db.exec("update company set sectorid=1;");
+    if (quzr) db.exec("update company set sectorid=1;");
     const report::ReportPtr report = in.desk->CurrentReport();
     if (!report) return nullptr;
     if (const char* keep = std::getenv("QZ_KEEP_REPORTS"); keep && *keep)
-      report->exportTo(report::ExportFormat::Pdf,
-                       std::string(keep) + "/breaks-" + Record(l) + (l.single ? "-" + Replace(numbers, "/", "-") : "") + ".pdf");
+      report->exportTo(report::ExportFormat::Pdf, std::string(keep) + "/breaks-" + Record(file) + kept + ".pdf");
     return report->render();
+  }
+
+  // Puts the stock layout `file` into the report folder with a bottom margin `more` twips wider
+  // than its own, so that its pages' body is that much shorter.
+  void squeeze(const char* file, long more) {
+    const report::ReportPtr layout = report::Report::open(SourcePath(std::string("layouts/") + file));
+    layout->setBottomMargin(layout->bottomMargin() + more);
+    layout->save(home.file(std::string("reports/") + file));
   }
 
   TempHome home;
@@ -128,7 +197,9 @@ struct BreakHome {
 
 BreakHome* breakHome = nullptr;
 
-class PageBreaks : public ::testing::TestWithParam<Layout> {
+// A suite of tests over the home, made for the suite.
+template <class Param>
+class OnTheBreakHome : public ::testing::TestWithParam<Param> {
  public:
   static void SetUpTestSuite() { breakHome = new BreakHome; }
   static void TearDownTestSuite() {
@@ -136,6 +207,8 @@ class PageBreaks : public ::testing::TestWithParam<Layout> {
     breakHome = nullptr;
   }
 };
+using PageBreaks = OnTheBreakHome<Layout>;
+using SummaryAlone = OnTheBreakHome<Squeezed>;
 
 // The items of a page printing text, by their object's name.
 std::multimap<std::string, const report::PlacedItem*> Named(const report::Page& page) {
@@ -152,6 +225,27 @@ bool RowBeside(const report::Page& page, const std::string& row, long y, bool ab
     if (isRow && !it.text.empty() && (above ? it.y < y : it.y > y)) return true;
   }
   return false;
+}
+
+// Whether a page carries a line (a text of the details band).
+bool CarriesALine(const report::Page& page) {
+  for (const report::PlacedItem& it : page.items)
+    if (it.band == static_cast<int>(report::SectionKind::Details) && !it.text.empty()) return true;
+  return false;
+}
+
+// The column captions over the lines stand on the pages that carry a line, and on no other: a
+// page of the summary alone shows none over it. What a page shows against that; "" when nothing.
+std::string CaptionsOf(const report::Page& page, const std::vector<std::string>& captions) {
+  std::string shown;
+  for (const report::PlacedItem& it : page.items)
+    if (it.band == static_cast<int>(report::SectionKind::PageHeader) && !it.text.empty() &&
+        std::find(captions.begin(), captions.end(), it.name) != captions.end())
+      shown += (shown.empty() ? "" : ", ") + it.name + " \"" + it.text + "\"";
+  const bool line = CarriesALine(page);
+  if (!line && !shown.empty()) return "column captions " + shown + " over no line";
+  if (line && shown.empty()) return "lines without their column captions";
+  return "";
 }
 
 // What the pages of documents `first` to `last` show against the layout's breaks, one line each;
@@ -177,6 +271,7 @@ std::string BreaksOnThePages(const Layout& l, const report::Document& doc, int f
         if (!RowBeside(page, t.row, at->second->y, true))
           fault(std::string(t.object) + " \"" + at->second->text + "\" stands without a row of " +
                 (*t.row ? t.row : "the lines") + " above it");
+    if (const std::string captions = CaptionsOf(page, l.captions); !captions.empty()) fault(captions);
     for (const char* object : {"Signature", "Signatory", l.grandTotal})
       if (named.count(object)) signed_[document][object].insert(p + 1);
   }
@@ -219,6 +314,35 @@ TEST_P(PageBreaks, NoSummaryOfTheStockDocumentsBreaksWhereItMustNot) {
 
 INSTANTIATE_TEST_SUITE_P(EveryLineCount, PageBreaks, ::testing::ValuesIn(kLayouts),
                          [](const ::testing::TestParamInfo<Layout>& info) { return Record(info.param); });
+
+// The most the test shortens a page's body: nine inches, which leaves an A4 sheet standing up
+// less room than a heading, two lines and a summary take.
+constexpr long kMostSqueeze = 9 * 1440;
+
+// A document of two lines on pages made shorter a quarter inch at a time, until its summary runs
+// onto a page of its own: at every length the column captions stand over the lines and over
+// nothing else.
+TEST_P(SummaryAlone, ShowsNoColumnCaptions) {
+  const Squeezed& s = GetParam();
+  bool alone = false;
+  for (long more = 0; more <= kMostSqueeze && !alone; more += 360) {
+    SCOPED_TRACE("bottom margin " + std::to_string(more) + " twips wider");
+    breakHome->squeeze(s.file, more);
+    const auto doc = breakHome->run(s.file, false, s.document, "-" + std::to_string(more));
+    ASSERT_NE(doc, nullptr) << "no preview";
+    std::string faults;
+    for (int p = 0; p < doc->pageCount(); ++p) {
+      if (const std::string f = CaptionsOf(doc->page(p), s.captions); !f.empty())
+        faults += "page " + std::to_string(p + 1) + ": " + f + "\n";
+      alone = alone || !CarriesALine(doc->page(p));
+    }
+    EXPECT_EQ(faults, "");
+  }
+  EXPECT_TRUE(alone) << "the summary never ran onto a page of its own";
+}
+
+INSTANTIATE_TEST_SUITE_P(ShorterPages, SummaryAlone, ::testing::ValuesIn(kSqueezed),
+                         [](const ::testing::TestParamInfo<Squeezed>& info) { return Record(info.param.file); });
 
 }  // namespace
 }  // namespace qz::test
