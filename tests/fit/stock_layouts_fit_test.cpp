@@ -640,6 +640,155 @@ TEST(StockLayoutsFit, NeighbouringColumnsReadApart) {
   }
 }
 
+// The widest product name of 27 capitals the tests set: the nine widest capitals of the tables'
+// font (W, M, O, Q, G, D, H, N and U in DejaVu Sans, 0.73 to 0.99 of an em), each three times, 0.8
+// of an em a capital where a name of the alphabet's capitals averages 0.67. Twenty-seven W alone
+// is no name: at the size-wise invoice's 6 points it would take a fifth of its 22 columns.
+constexpr const char* kWidestName = "MWQOGDHNUMWQOGDHNUMWQOGDHNU";
+// A name of 27 characters in words ("... 9W B22 COOL DAY"), of the same widest capitals: a column
+// too narrow for it breaks it between its words, on lines of their own.
+constexpr const char* kWidestWords = "MWQOGDHNU MWQOGDHNU MWQOGDH";
+
+// The product column of every stock layout with lines of goods, and of the lists of goods in
+// their subreports (the returns under a purchase, a transfer or a pack); the van loading sheets
+// list a product on each line of their group header.
+struct ProductColumn {
+  const char* layout;
+  const char* subreport;  // "" for the main report
+  const char* object;
+};
+const ProductColumn kProductColumns[] = {
+    {"VY_SaleInvoicePreview.rpt", "", "LProduct"},
+    {"VY_SaleInvoicePreview_QUZR.rpt", "", "LProduct"},
+    {"SizeSalePreview.rpt", "", "L2"},
+    {"PurchasePreview.rpt", "", "LProduct"},
+    {"PurchasePreview.rpt", "returns", "RProduct"},
+    {"TransferInPreview.rpt", "", "LProduct"},
+    {"TransferInPreview.rpt", "returns", "RProduct"},
+    {"TransferOutPreview.rpt", "", "LProduct"},
+    {"TransferOutPreview.rpt", "returns", "RProduct"},
+    {"TransferOutPreview_QUZR.rpt", "", "LProduct"},
+    {"CreditNotePreview.rpt", "", "LProduct"},
+    {"DebitNotePreview.rpt", "", "LProduct"},
+    {"QuotationPreview.rpt", "", "L2"},
+    {"SaleOrderPreview.rpt", "", "L2"},
+    {"CompanyOrderPreview.rpt", "", "L2"},
+    {"ChallanPreview.rpt", "", "L2"},
+    {"PackPreview.rpt", "", "L2"},
+    {"PackPreview.rpt", "packreturns", "RProduct"},
+    {"SamplePreview.rpt", "", "L2"},
+    {"ReplaceInPreview.rpt", "", "L2"},
+    {"ReplaceOutPreview.rpt", "", "L2"},
+    {"ClaimPreview.rpt", "", "LProduct"},
+    {"RevChargePurchasePreview.rpt", "", "LProduct"},
+    {"RevChargeVoucherPreview.rpt", "", "LProduct"},
+    {"ShortagePreview.rpt", "", "LProduct"},
+    {"SurplusPreview.rpt", "", "LProduct"},
+    {"BreakagePreview.rpt", "", "LProduct"},
+    {"HoldPreview.rpt", "", "LProduct"},
+    {"ReleasePreview.rpt", "", "LProduct"},
+    {"StockTransferPreview.rpt", "", "LProduct"},
+    {"VanLoadPreview.rpt", "", "GProduct"},
+    {"VanLoadQtyPreview.rpt", "", "GProduct"},
+};
+
+// Whether a field prints a product's name: the product table's, the loading list's, or a formula
+// that starts with it (the name and its composition, the name and its description).
+bool PrintsAProductName(const report::ReportObject& o) {
+  return o.kind == report::ObjectKind::Field &&
+         (o.source == "{product.pname}" || o.source == "{loading.pname}" || o.source.rfind("{@PRODUCT", 0) == 0);
+}
+
+// Every product column of the stock layouts holds the widest name of 27 capitals on one line, set
+// in the column's own font by the engine's metrics; and every field of the layouts that prints a
+// product's name is one of those columns.
+TEST(StockLayoutsFit, EveryProductColumnHoldsANameOfTwentySevenCapitals) {
+  std::set<std::string> listed;
+  for (const ProductColumn& c : kProductColumns) {
+    SCOPED_TRACE(std::string(c.layout) + " " + c.subreport + " " + c.object);
+    listed.insert(std::string(c.layout) + "|" + c.subreport + "|" + c.object);
+    const report::ReportPtr layout = report::Report::open(SourcePath(std::string("layouts/") + c.layout));
+    report::Report& r = *c.subreport ? layout->openSubreport(c.subreport) : *layout;
+    const report::ReportObject* column = r.findObject(c.object);
+    ASSERT_NE(column, nullptr);
+    ASSERT_TRUE(PrintsAProductName(*column)) << column->source;
+    // A text wraps where it is wider than its box.
+    EXPECT_LT(report::TextWidth(column->font, kWidestName), column->width)
+        << "a box of " << column->width << " twips at " << column->font.size << " points";
+  }
+  for (const auto& e : std::filesystem::directory_iterator(SourcePath("layouts"))) {
+    if (e.path().extension() != ".rpt") continue;
+    const report::ReportPtr layout = report::Report::open(e.path().string());
+    std::vector<std::pair<std::string, report::Report*>> reports = {{"", layout.get()}};
+    for (const std::string& name : layout->subreportNames()) reports.emplace_back(name, &layout->openSubreport(name));
+    for (const auto& [sub, r] : reports)
+      for (const report::Section& s : r->sections())
+        for (const report::ReportObject& o : s.objects)
+          if (PrintsAProductName(o)) {
+            EXPECT_TRUE(listed.count(e.path().filename().string() + "|" + sub + "|" + o.name))
+                << e.path().filename() << " " << sub << " " << o.name << " prints a product's name: list its column";
+          }
+  }
+}
+
+// A line of goods whose product is named in 27 widest capitals prints the name whole on one line of
+// the page (pdftotext), in every stock document of the emptiest company, and nothing runs together
+// or is cut (the fit report).
+TEST(StockLayoutsFit, AProductNameOfTwentySevenCapitalsPrintsOnOneLine) {
+  FitHome h("emptiest.sql");
+  h.db.exec(std::string("UPDATE product SET pname='") + kWidestWords + "';");
+  std::set<std::string> printed;
+  for (const ProductColumn& column : kProductColumns) {
+    const FitCase& c = CaseOf(column.layout);
+    if (*column.subreport || (c.mode != Mode::Windows && c.mode != Mode::Quzr) || !printed.insert(c.layout).second)
+      continue;
+    SCOPED_TRACE(c.layout);
+    const std::vector<std::string> shown = h.run(c, c.emptiest);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(Joined(h.traceLines("Report fit: "), "\n"), "");
+    const std::string page = CommandOutput("pdftotext -layout '" + shown[0] + "' - 2>/dev/null");
+    bool whole = false;
+    for (const std::string& line : Split(page, "\n"))
+      whole = whole || (" " + Joined(Words(line), " ") + " ").find(std::string(" ") + kWidestWords + " ") != std::string::npos;
+    EXPECT_TRUE(whole) << page;
+  }
+  EXPECT_EQ(printed.size(), 26u);
+}
+
+// A size-wise invoice of one line under GST 28 % and a cess of 12 %, on the emptiest company:
+// 10 x 100.00 = 1000.00 less 5 % (50.00) is 950.00 taxable; CGST and SGST 14 % of it are 133.00
+// each, the cess 12 % of it 114.00; the line 950.00 + 133.00 + 133.00 + 114.00 = 1330.00.
+constexpr const char* kSizeWiseCess = R"SQL(
+INSERT INTO party(pcode,pname,accounttype,dropening,cropening)
+VALUES (201,'CGST PAYABLE',2,0,0),(202,'SGST PAYABLE',2,0,0),(204,'CESS PAYABLE',2,0,0);
+INSERT INTO taxplanstructure(AccountNo,GSTTYPE,StructureName) VALUES (201,2,'CGST'),(202,0,'SGST'),(204,4,'CESS');
+INSERT INTO taxplan(taxname,orderby,percent,account,taxplanaccount,taxonrate,taxonfree,calculateon,taxsur,afterbefore,printname)
+VALUES ('GST 28% CESS 12%',1,14,201,201,1,0,2,0,1,'CGST 14%'),('GST 28% CESS 12%',2,14,202,202,1,0,2,0,1,'SGST 14%'),
+       ('GST 28% CESS 12%',3,12,204,204,1,0,2,0,1,'CESS 12%');
+INSERT INTO sale(invno,pcode,invdate,type,printcopy,total,prodwisediscount,prodwisetax,taxes,roundedoff,gross)
+VALUES ('4',101,'2026-12-28','SALE',0,1000.00,50.00,380.00,380.00,0,1330.00);
+INSERT INTO saledetail(invno,recpos,productPos,pno1,batchno,quantity,freequantity,rate,amount,discountper,discount,taxper,tax,netamount)
+VALUES ('4',1,1,1,'',10,0,100.00,1000.00,5,50.00,'GST 28% CESS 12%',380.00,1330.00);
+)SQL";
+
+// The size-wise invoice shows a line's discount percent between its rate and its taxable value, so
+// that quantity x rate less the discount is the taxable value on its face; the cess's rate stands
+// beside its amount as each GST's does, and the line's total is captioned "Total".
+TEST(StockLayoutsFit, TheSizeWiseInvoiceShowsTheDiscountAndTheCessRate) {
+  FitHome h("emptiest.sql");
+  h.db.exec(kSizeWiseCess);
+  const std::vector<std::string> shown = h.run(CaseOf("SizeSalePreview.rpt"), "4");
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(Joined(h.traceLines("Report fit: "), "\n"), "");
+  const std::string page = CommandOutput("pdftotext -layout '" + shown[0] + "' - 2>/dev/null");
+  for (const std::vector<std::string>& words : std::vector<std::vector<std::string>>{
+           {"Disc.", "CGST", "SGST", "IGST", "Cess"},
+           {"Qty", "Free", "Rate", "%", "Taxable", "%", "Amount", "%", "Amount", "%", "Amount", "%", "Amount", "Total"},
+           {"SOAP", "10", "100.00", "5.00", "950.00", "14.00", "133.00", "14.00", "133.00", "12.00", "114.00", "1330.00"},
+           {"Total", "10", "950.00", "133.00", "133.00", "114.00", "1330.00"}})
+    EXPECT_TRUE(SomeLineEndsWith(page, words)) << Joined(words, " ") << "\n" << page;
+}
+
 TEST(StockLayoutsFit, EveryLayoutOfTheFolderHasACase) {
   std::set<std::string> known;
   for (const FitCase& c : Cases()) known.insert(c.layout);
