@@ -137,7 +137,8 @@ QPointF ReportViewer::viewCentreOnPage() const {
 void ReportViewer::centreOnPage(QPointF point) {
   if (page_ < 1) return;
   const QSize size = canvas_->size(), view = scroll_->viewport()->size();
-  // A widget not shown yet learns its new size only when shown; the scroll bars follow it then.
+  // The scroll bars follow the page's new size at once only in a viewer on screen; one not shown
+  // yet starts at the page's top when it shows.
   scroll_->horizontalScrollBar()->setValue(qRound(point.x() * size.width() - view.width() / 2.0));
   scroll_->verticalScrollBar()->setValue(qRound(point.y() * size.height() - view.height() / 2.0));
 }
