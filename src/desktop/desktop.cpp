@@ -122,6 +122,12 @@ bool CopyBackDesignerLayout(Desktop& desktop, const std::string& reportFile) {
   return true;
 }
 
+bool MayReplace(Desktop& desktop, const std::string& path, std::string_view title) {
+  return !FileExists(path) ||
+         desktop.MsgBox(path + " already exists.\r\nDo you want to replace it?", Buttons::YesNo,
+                        Icon::Exclamation, title) == Answer::Yes;
+}
+
 bool UnattendedFromEnvironment() { return !report::AttendedRun(); }
 
 std::unique_ptr<Desktop> MakeDesktop(RunSettings settings) {

@@ -215,6 +215,16 @@ void WaitUntilClosed(Desktop& desktop);
 // True when the layout was copied back.
 bool CopyBackDesignerLayout(Desktop& desktop, const std::string& reportFile);
 
+// The message box of a run without a person: traced with title, text and buttons, answered OK,
+// or No where Yes/No is offered, or Discard where Save/Discard is.
+Answer UnattendedAnswer(std::string_view text, Buttons buttons, std::string_view title);
+
+// Before a file chosen in a save dialog is written: when `path` exists, asks whether to replace it
+// (Yes/No, naming that file). True when it does not exist or the answer is Yes. The save dialogs
+// whose names get an extension added ask this instead of the dialog's own question, which would
+// name the file typed.
+bool MayReplace(Desktop& desktop, const std::string& path, std::string_view title);
+
 // "Vy_TempReport.rpt" in the report folder.
 std::string TempReportPath(const RunSettings& settings);
 

@@ -2,7 +2,9 @@
 
 #include <exception>
 #include <functional>
+#include <vector>
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
@@ -11,6 +13,8 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+
+#include <xcb/xcb.h>
 
 #include "base/error.h"
 #include "base/paths.h"
@@ -63,6 +67,54 @@ QFrame* Frame(QWidget* parent) {
   f->setFrameShape(QFrame::NoFrame);
   f->setAutoFillBackground(true);
   return f;
+}
+
+// The preview windows not yet unloaded.
+std::vector<PreviewWindow*> OpenPreviews() {
+  std::vector<PreviewWindow*> open;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* p = qobject_cast<PreviewWindow*>(w); p && !p->unloaded()) open.push_back(p);
+  return open;
+}
+
+// A preview window whose native window another program destroyed (`xdotool windowclose`, a
+// window manager that gives up on it) would otherwise stay "open" with nothing on screen, and a
+// modal show would never return. The X server says so to the window itself (DestroyNotify); the
+// window then closes as its close box closes it, after the current event.
+class LostWindowFilter : public QAbstractNativeEventFilter {
+ public:
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (type != "xcb_generic_event_t") return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_DESTROY_NOTIFY) return false;
+    const auto* destroyed = static_cast<const xcb_destroy_notify_event_t*>(message);
+    for (PreviewWindow* p : OpenPreviews())
+      if (p->internalWinId() == destroyed->window)
+        QMetaObject::invokeMethod(
+            p, [p] { p->WindowLost("its window was destroyed by another program"); },
+            Qt::QueuedConnection);
+    return false;
+  }
+};
+
+// Qt ends the process itself when the connection to the X server breaks (its message, then
+// exit(1)); the message is the last moment to close the open previews as the close box would, so
+// that the end is traced and unsaved designer edits are answered as on an unattended run.
+QtMessageHandler previousMessageHandler = nullptr;
+
+void MessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (text.startsWith("The X11 connection broke"))
+    for (PreviewWindow* p : OpenPreviews()) p->WindowLost("the display connection was lost");
+  if (previousMessageHandler) previousMessageHandler(type, context, text);
+}
+
+void WatchForLostWindows() {
+  static bool installed = false;
+  if (installed || !QCoreApplication::instance()) return;
+  installed = true;
+  static LostWindowFilter filter;
+  QCoreApplication::instance()->installNativeEventFilter(&filter);
+  previousMessageHandler = qInstallMessageHandler(MessageHandler);
 }
 
 }  // namespace
@@ -141,6 +193,8 @@ PreviewWindow::PreviewWindow(Desktop& desktop) : desktop_(desktop) {
     SetTopMost(false);
   });
 
+  WatchForLostWindows();
+
   // Load
   const RunSettings& s = desktop_.settings();
   Step("Form_Load", 1, [this] { MakeTopMostWorkArea(); });
@@ -200,10 +254,24 @@ void PreviewWindow::CloseWindow() {
   FinishUnload();
 }
 
-bool PreviewWindow::MayClose() {
+void PreviewWindow::WindowLost(std::string_view how) {
+  if (unloaded_ || lost_) return;  // closing it may bring more news of the same loss
+  lost_ = true;
+  Trace("Preview \"" + Caption() + "\": " + std::string(how) + "; the preview is closed");
+  MayClose(false);
+  frame2_->hide();
+  CloseWindow();
+}
+
+bool PreviewWindow::MayClose(bool windowShown) {
   if (!designer_->hasUnsavedEdits()) return true;
-  switch (desktop_.MsgBox("Save report changes before closing?", Buttons::SaveDiscardCancel,
-                          Icon::Question, kDesignerTitle)) {
+  constexpr std::string_view question = "Save report changes before closing?";
+  // With the window gone there is nobody to ask: answered as on an unattended run.
+  const Answer answer =
+      windowShown ? desktop_.MsgBox(question, Buttons::SaveDiscardCancel, Icon::Question,
+                                    kDesignerTitle)
+                  : UnattendedAnswer(question, Buttons::SaveDiscardCancel, kDesignerTitle);
+  switch (answer) {
     case Answer::Save:
       // A save that failed has said so; the edits stay, and so does the window.
       return SaveDesignerTo(TempReportPath(desktop_.settings()));
@@ -258,9 +326,13 @@ void PreviewWindow::MakeTopMostWorkArea() {
     QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
     if (screen) {
-      QRect area = screen->availableGeometry();
-      setFixedSize(area.size());
-      move(area.topLeft());
+      // The frame, title bar included, fills the work area: the inner size is the area less the
+      // frame's margins. The window manager frames the window only once it is shown (no margins
+      // before), so the first activation places it again.
+      const QRect area = screen->availableGeometry();
+      const QSize margins = frameGeometry().size() - geometry().size();
+      setFixedSize(area.size() - margins);
+      move(area.topLeft());  // a window's position is its frame's
     }
     SetTopMost(true);
   } catch (const std::exception&) {
@@ -355,13 +427,15 @@ void PreviewWindow::SaveAsClick() {
   d.filter = "Report layouts (*.rpt)|*.rpt|All Files (*.*)|*.*";
   d.defaultExtension = "rpt";
   d.fileName = JoinPath(desktop_.settings().reportFolder, "ReportCopy.rpt");
-  d.overwritePrompt = true;
+  // The replace question names the file written, which may have ".rpt" added: asked below.
+  d.overwritePrompt = false;
   d.pathMustExist = true;
   std::optional<SavedFile> chosen = desktop_.SaveFileDialog(d);
   if (!chosen) return;  // cancelled: nothing shown, nothing saved
   std::string name = Trim(chosen->path);
   if (name.empty()) return;
   if (LCase(Right(name, 4)) != ".rpt") name += ".rpt";
+  if (!MayReplace(desktop_, name, kDesignerTitle)) return;
   if (SaveDesignerTo(name))
     desktop_.MsgBox("Report saved as:\r\n" + name, Buttons::Ok, Icon::Information, kDesignerTitle);
 }

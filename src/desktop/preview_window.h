@@ -61,6 +61,10 @@ class PreviewWindow : public QDialog, public VY_FrmReport {
   void Show() override;
   // The routine's unload: the window closes without a question.
   void Unload() override;
+  // The window is gone from the screen (destroyed by another program, or the display lost):
+  // traced with `how`, then closed as the close box closes it, unsaved designer edits answered
+  // as on an unattended run (Discard).
+  void WindowLost(std::string_view how);
 
   // The buttons, as the user presses them.
   void DesignerClick();  // Command1 "&DESIGNER"
@@ -108,7 +112,8 @@ class PreviewWindow : public QDialog, public VY_FrmReport {
   bool SaveDesignerTo(const std::string& path);
   // With unsaved designer edits, asks whether to save them: Save (saved and recorded as the Save
   // button does; a failed save keeps the window), Discard, Cancel. True when the window may close.
-  bool MayClose();
+  // A window no longer shown asks nobody: the question is traced and answered Discard.
+  bool MayClose(bool windowShown = true);
   // Hides the window and unloads it.
   void CloseWindow();
   void FinishUnload();
@@ -124,6 +129,7 @@ class PreviewWindow : public QDialog, public VY_FrmReport {
   bool activated_ = false;
   bool topMost_ = false;
   bool unloaded_ = false;
+  bool lost_ = false;
 };
 
 }  // namespace qz::desktop

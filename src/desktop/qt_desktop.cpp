@@ -17,12 +17,15 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPageRanges>
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QThread>
 #include <QUrl>
@@ -250,12 +253,70 @@ bool QtDesktop::PrinterSetup(PrinterChoice& c) {
   return true;
 }
 
+namespace {
+
+// The pages of `ranges` that the report has, ascending.
+std::vector<int> PagesIn(const QPageRanges& ranges, int pageCount) {
+  std::vector<int> pages;
+  for (const QPageRanges::Range& r : ranges.toRangeList())
+    for (int p = std::max(1, r.from); p <= std::min(r.to, pageCount); ++p) pages.push_back(p);
+  return pages;
+}
+
+// The print dialog with a list of pages typed under "Pages" ("4", "1,4", "2-3,5"). The dialog of
+// Qt 6.4 refuses every such list ("Invalid Pages Definition": it checks the printer's page ranges
+// before it has set them), so the list is read here: the dialog is let through with the from/to
+// range the list spans and the list is kept for the print. A list that names no page of the
+// report keeps the dialog open with a message. Where the dialog has none of these fields, it is
+// the plain dialog.
+class PageListPrintDialog : public QPrintDialog {
+ public:
+  PageListPrintDialog(QPrinter* printer, QWidget* parent, int pageCount)
+      : QPrintDialog(printer, parent), pageCount_(pageCount) {}
+  // The list typed, when the person chose "Pages" (empty otherwise).
+  const std::vector<int>& pages() const { return pages_; }
+
+  void accept() override {
+    pages_.clear();
+    auto* listButton = findChild<QRadioButton*>("pagesRadioButton");
+    auto* listEdit = findChild<QLineEdit*>("pagesLineEdit");
+    auto* rangeButton = findChild<QRadioButton*>("printRange");
+    auto* from = findChild<QSpinBox*>("from");
+    auto* to = findChild<QSpinBox*>("to");
+    if (!listButton || !listEdit || !rangeButton || !from || !to || !listButton->isEnabled() ||
+        !listButton->isChecked())
+      return QPrintDialog::accept();
+    const QString typed = listEdit->text().trimmed();
+    std::vector<int> pages = PagesIn(QPageRanges::fromString(typed), pageCount_);
+    if (pages.empty()) {
+      QMessageBox::critical(this, QStringLiteral("Invalid Pages Definition"),
+                            QStringLiteral("%1 names no page of the report. Type the pages as 4, "
+                                           "1,4 or 2-3,5, from 1 to %2.")
+                                .arg(typed)
+                                .arg(pageCount_));
+      return;
+    }
+    rangeButton->setChecked(true);
+    from->setValue(pages.front());
+    to->setValue(pages.back());
+    pages_ = std::move(pages);
+    QPrintDialog::accept();
+  }
+
+ private:
+  int pageCount_;
+  std::vector<int> pages_;
+};
+
+}  // namespace
+
 bool QtDesktop::PrintDialog(report::PrintSettings& print) {
   QPrinter printer;
   if (!print.printer.empty()) printer.setPrinterName(Q(print.printer));
   printer.setCopyCount(print.copies);
-  QPrintDialog dialog(&printer, DialogParent());
-  dialog.setMinMax(1, std::max(1, print.pageCount));
+  const int pageCount = std::max(1, print.pageCount);
+  PageListPrintDialog dialog(&printer, DialogParent(), pageCount);
+  dialog.setMinMax(1, pageCount);
   dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
   if (dialog.exec() != QDialog::Accepted) return false;
   // The print itself goes to the print system through the report (its answer is known there);
@@ -266,9 +327,15 @@ bool QtDesktop::PrintDialog(report::PrintSettings& print) {
     print.printer = printer.printerName().toStdString();
   }
   print.copies = std::max(1, printer.copyCount());
-  if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
-    print.firstPage = printer.fromPage();
-    print.lastPage = std::max(printer.fromPage(), printer.toPage());
+  // The list typed, else the printer's page ranges (a dialog that sets them), else from/to.
+  std::vector<int> pages = dialog.pages();
+  if (pages.empty() && printer.printRange() == QPrinter::PageRange)
+    pages = PagesIn(printer.pageRanges(), pageCount);
+  if (!pages.empty()) {
+    print.firstPage = pages.front();
+    print.lastPage = pages.back();
+    // A range prints as a range; only a list with gaps needs the pages picked.
+    if (pages.back() - pages.front() + 1 != static_cast<int>(pages.size())) print.pages = pages;
   }
   return true;
 }

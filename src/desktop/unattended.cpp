@@ -88,6 +88,18 @@ const char* ButtonsName(Buttons b) {
   return "";
 }
 
+}  // namespace
+
+Answer UnattendedAnswer(std::string_view text, Buttons buttons, std::string_view title) {
+  bool yesNo = buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel;
+  bool discard = buttons == Buttons::SaveDiscardCancel;
+  Trace("MsgBox \"" + std::string(title) + "\": " + std::string(text) + " [" +
+        ButtonsName(buttons) + "] -> " + (yesNo ? "No" : discard ? "Discard" : "OK"));
+  return yesNo ? Answer::No : discard ? Answer::Discard : Answer::Ok;
+}
+
+namespace {
+
 class UnattendedDesktop : public Desktop {
  public:
   explicit UnattendedDesktop(RunSettings s) : Desktop(std::move(s)) {}
@@ -95,11 +107,7 @@ class UnattendedDesktop : public Desktop {
   bool attended() const override { return false; }
 
   Answer MsgBox(std::string_view text, Buttons buttons, Icon, std::string_view title) override {
-    bool yesNo = buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel;
-    bool discard = buttons == Buttons::SaveDiscardCancel;
-    Trace("MsgBox \"" + std::string(title) + "\": " + std::string(text) + " [" +
-          ButtonsName(buttons) + "] -> " + (yesNo ? "No" : discard ? "Discard" : "OK"));
-    return yesNo ? Answer::No : discard ? Answer::Discard : Answer::Ok;
+    return UnattendedAnswer(text, buttons, title);
   }
   std::string InputBox(std::string_view prompt, std::string_view title,
                        std::string_view defaultText) override {

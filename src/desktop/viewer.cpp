@@ -119,7 +119,28 @@ void ReportViewer::setZoom(int level) {
     i = zoomBox_->count() - 1;
   }
   zoomBox_->setCurrentIndex(i);
+  // The place read before the zoom stays in view: the point of the page at the centre of the view
+  // is at the centre again after it.
+  const QPointF centre = viewCentreOnPage();
   paintCurrent();
+  centreOnPage(centre);
+}
+
+QPointF ReportViewer::viewCentreOnPage() const {
+  const QSize size = canvas_->size();
+  if (page_ < 1 || size.isEmpty()) return {0.5, 0.0};
+  const QPoint c = canvas_->mapFrom(scroll_->viewport(), scroll_->viewport()->rect().center());
+  return {qBound(0.0, (c.x() + 0.5) / size.width(), 1.0),
+          qBound(0.0, (c.y() + 0.5) / size.height(), 1.0)};
+}
+
+void ReportViewer::centreOnPage(QPointF point) {
+  if (page_ < 1) return;
+  const QSize size = canvas_->size(), view = scroll_->viewport()->size();
+  // The scroll bars follow the page's new size at once only in a viewer on screen; one not shown
+  // yet starts at the page's top when it shows.
+  scroll_->horizontalScrollBar()->setValue(qRound(point.x() * size.width() - view.width() / 2.0));
+  scroll_->verticalScrollBar()->setValue(qRound(point.y() * size.height() - view.height() / 2.0));
 }
 
 void ReportViewer::showPage(int page) {
@@ -197,16 +218,13 @@ void ReportViewer::exportWithDialog() {
   d.filter = ExportDialogFilter();
   d.defaultExtension = ExportTypeExtension(0);
   d.fileName = exportPath_.empty() ? std::string("Report.pdf") : exportPath_;
+  // The dialog itself asks nothing: the name typed may get an extension added, and the question
+  // must name the file that is written, not the one typed.
+  d.overwritePrompt = false;
   std::optional<SavedFile> chosen = desktop_.SaveFileDialog(d);
   if (!chosen || Trim(chosen->path).empty()) return;
-  const std::string name = Trim(chosen->path);
-  const ExportTarget target = ExportTargetOf(name, chosen->type);
-  // The dialog asked about replacing the name it was given; a file under the name with the
-  // extension added is another file, and is replaced only when the person says so.
-  if (target.path != name && FileExists(target.path) &&
-      desktop_.MsgBox(target.path + " already exists.\r\nDo you want to replace it?",
-                      Buttons::YesNo, Icon::Exclamation, "Export") != Answer::Yes)
-    return;
+  const ExportTarget target = ExportTargetOf(Trim(chosen->path), chosen->type);
+  if (!MayReplace(desktop_, target.path, "Export")) return;
   try {
     report_->exportTo(target.format, target.path);
   } catch (const std::exception& e) {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include <QPointF>
 #include <QWidget>
 
 #include "desktop/desktop.h"
@@ -28,6 +29,7 @@ class ReportViewer : public QWidget {
   // viewer empty with the reason in place of the page.
   void viewReport();
   // 1: the page's width fills the viewer; 2: the whole page; 25 to 400: percent of actual size.
+  // The point of the page at the centre of the view stays there.
   void setZoom(int level);
   int zoom() const { return zoom_; }
   // Lays the report out again (the designer changed it) and keeps the page shown when it exists.
@@ -63,6 +65,11 @@ class ReportViewer : public QWidget {
  private:
   void paintCurrent();
   void updateNavigation();
+  // The point of the page at the centre of the view, as fractions of the page's width and height
+  // (none shown: the middle of the top).
+  QPointF viewCentreOnPage() const;
+  // Scrolls so that the point of the page (fractions as above) is at the centre of the view.
+  void centreOnPage(QPointF point);
 
   Desktop& desktop_;
   ReportPtr report_;

@@ -336,15 +336,25 @@ void Report::printOut(bool promptUser, int copies, const PrintDialogHook& dialog
   settings.lastPage = pages;
   settings.pageCount = pages;
   if (promptUser && dialog && !dialog(settings)) return;  // cancelled: nothing printed
-  const int first = std::clamp(settings.firstPage, 1, pages);
-  const int last = std::clamp(settings.lastPage, first, pages);
   const std::string name = title_.empty() ? "Report" : title_;
+  // A list of pages prints a document of those pages alone; a range prints the pages as laid out.
+  std::vector<Page> listed;
+  for (int p : settings.pages)
+    if (p >= 1 && p <= pages) listed.push_back(doc->page(p - 1));
+  if (!settings.pages.empty() && listed.empty())
+    throw EngineError("None of the pages chosen is a page of the report (it has " +
+                      std::to_string(pages) + ")");
+  const Document pickedPages(std::move(listed));
+  const Document& printed = settings.pages.empty() ? *doc : pickedPages;
+  const int first = settings.pages.empty() ? std::clamp(settings.firstPage, 1, pages) : 1;
+  const int last = settings.pages.empty() ? std::clamp(settings.lastPage, first, pages)
+                                          : printed.pageCount();
   if (!settings.file.empty()) {
-    WriteWholeFile(settings.file, PdfBytes(*doc, first - 1, last - 1, "PDF file \"" + settings.file + "\""),
+    WriteWholeFile(settings.file, PdfBytes(printed, first - 1, last - 1, "PDF file \"" + settings.file + "\""),
                    "PDF file");
     return;
   }
-  const std::string pdf = PdfBytes(*doc, first - 1, last - 1, "The print of \"" + name + "\"");
+  const std::string pdf = PdfBytes(printed, first - 1, last - 1, "The print of \"" + name + "\"");
   RequirePrintServices("Printing").Spool(SpoolJob{.printer = settings.printer,
                                                   .title = name,
                                                   .copies = std::max(1, settings.copies),

@@ -1,0 +1,297 @@
+// The preview window as a person uses it, with the real dialogs of the Qt desktop (offscreen):
+// a zoom keeps the place read, Export's replace question names the file written, and the print
+// dialog's page list prints exactly the pages typed (checked by the pages the print system of
+// the test receives).
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "desktop/preview_window.h"
+#include "desktop/viewer.h"
+#include "desktop_fixture.h"
+#include "report/report.h"
+#include "support/fixture.h"
+#include "support/print_system.h"
+
+namespace qz::desktop {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs `step` on the visible top-level windows every 10 ms until stopped (destroyed), so that a
+// test answers each dialog as it comes up, nested ones included.
+class Answerer {
+ public:
+  explicit Answerer(std::function<void(QWidget*)> step) : step_(std::move(step)) {
+    timer_.setInterval(10);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) step_(w);
+    });
+    timer_.start();
+  }
+
+ private:
+  std::function<void(QWidget*)> step_;
+  QTimer timer_;
+};
+
+class PreviewInUseTest : public ::testing::Test {
+ protected:
+  test::TempHome home;
+  test::EnvVar attended{"QUZPRTWN_UNATTENDED", std::string("0")};
+
+  static PreviewWindow& Prepare(Desktop& desktop, const ReportPtr& report) {
+    auto& form = dynamic_cast<PreviewWindow&>(desktop.PreviewForm());
+    form.SetCaption("Print Preview");
+    desktop.SetCurrentReport(report);
+    form.SetDesignerReport(report);
+    form.SetReportSource(report);
+    form.ViewReport();
+    form.SetZoom(1);
+    return form;
+  }
+};
+
+// The point of the page at the centre of the viewer's visible area, in page pixels at 100 %.
+QPointF PagePointAtCentre(ReportViewer& viewer, int zoom) {
+  auto* scroll = viewer.findChild<QScrollArea*>();
+  QWidget* page = scroll->widget();
+  const QPoint c = page->mapFrom(scroll->viewport(), scroll->viewport()->rect().center());
+  return QPointF(c) * 100.0 / zoom;
+}
+
+// A zoom chosen from the list keeps the point of the page at the centre of the view there: on
+// page 2 scrolled to its bottom (or its middle, or its right edge), the same words are read after
+// the zoom. A page turn then shows the new page's top.
+TEST_F(PreviewInUseTest, AZoomKeepsThePlaceOnThePage) {
+  struct Case {
+    int from, to;
+    double down, right;  // where the view was scrolled: fractions of the scroll bars' range
+  } cases[] = {
+      {150, 200, 1.0, 0.0}, {150, 200, 0.5, 1.0}, {200, 150, 0.5, 0.5}, {100, 150, 0.7, 0.0},
+  };
+  QtDesktop desktop(RunSettings{"x", "", home.path(), ""});
+  PreviewWindow& form = Prepare(desktop, test::SampleReport(120));
+  form.Show();
+  QApplication::processEvents();
+  ReportViewer& viewer = *form.viewer();
+  auto* scroll = viewer.findChild<QScrollArea*>();
+  auto* zooms = viewer.findChild<QComboBox*>();
+  ASSERT_NE(scroll, nullptr);
+  ASSERT_NE(zooms, nullptr);
+  auto choose = [&](int zoom) {
+    const int i = zooms->findData(zoom);
+    ASSERT_GE(i, 0) << zoom;
+    zooms->setCurrentIndex(i);
+    emit zooms->activated(i);
+    QApplication::processEvents();
+    ASSERT_EQ(viewer.zoom(), zoom);
+  };
+  for (const auto& c : cases) {
+    viewer.showPage(2);
+    choose(c.from);
+    QScrollBar* v = scroll->verticalScrollBar();
+    QScrollBar* h = scroll->horizontalScrollBar();
+    ASSERT_GT(v->maximum(), 0) << "the page is taller than the view at " << c.from << "%";
+    v->setValue(qRound(v->maximum() * c.down));
+    h->setValue(qRound(h->maximum() * c.right));
+    QApplication::processEvents();
+    const QPointF before = PagePointAtCentre(viewer, c.from);
+    choose(c.to);
+    const QPointF after = PagePointAtCentre(viewer, c.to);
+    // Within two pixels of the page at 100 % (a scroll bar stops at whole pixels of either zoom).
+    EXPECT_NEAR(after.x(), before.x(), 2.0) << c.from << "% -> " << c.to << "%";
+    EXPECT_NEAR(after.y(), before.y(), 2.0) << c.from << "% -> " << c.to << "%";
+    EXPECT_EQ(viewer.currentPage(), 2);
+  }
+  viewer.nextPage();
+  EXPECT_EQ(scroll->verticalScrollBar()->value(), 0);
+  form.Unload();
+}
+
+// Export through the real save dialog: the replace question names the file that is written (the
+// name typed with the type's extension added, or the name typed), and only when that file exists.
+TEST_F(PreviewInUseTest, TheReplaceQuestionNamesTheFileWritten) {
+  struct Case {
+    const char* typed;
+    std::vector<const char*> existing;
+    QMessageBox::StandardButton answer;
+    const char* written;
+    bool asked;     // the question was asked, about `written`
+    bool replaced;  // `written` holds the export afterwards
+  } cases[] = {
+      {"bill2.csv", {"bill2.csv"}, QMessageBox::Yes, "bill2.csv.pdf", false, true},
+      {"bill3.csv", {"bill3.csv", "bill3.csv.pdf"}, QMessageBox::No, "bill3.csv.pdf", true, false},
+      {"bill4.csv", {"bill4.csv", "bill4.csv.pdf"}, QMessageBox::Yes, "bill4.csv.pdf", true, true},
+      {"bill5.pdf", {"bill5.pdf"}, QMessageBox::Yes, "bill5.pdf", true, true},
+      {"bill6.pdf", {"bill6.pdf"}, QMessageBox::No, "bill6.pdf", true, false},
+  };
+  QtDesktop desktop(RunSettings{"x", "", home.path(), ""});
+  PreviewWindow& form = Prepare(desktop, test::SampleReport(3));
+  for (const auto& c : cases) {
+    const std::string folder = home.file(std::string("replace-") + c.typed);
+    fs::create_directories(folder);
+    for (const char* f : c.existing) test::WriteFile(folder + "/" + f, "an earlier file");
+    std::vector<std::string> questions;
+    bool typed = false;
+    Answerer answerer([&](QWidget* w) {
+      if (auto* box = qobject_cast<QMessageBox*>(w)) {
+        questions.push_back(box->text().toStdString());
+        box->button(c.answer)->click();
+      } else if (auto* dialog = qobject_cast<QFileDialog*>(w); dialog && !typed) {
+        typed = true;
+        dialog->selectNameFilter("PDF (*.pdf)");
+        dialog->selectFile(QString::fromStdString(folder + "/" + c.typed));
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+      }
+    });
+    form.viewer()->exportWithDialog();
+    const std::string written = folder + "/" + c.written;
+    const std::vector<std::string> expected =
+        c.asked ? std::vector<std::string>{written + " already exists.\r\nDo you want to replace it?"}
+                : std::vector<std::string>{};
+    EXPECT_EQ(questions, expected) << c.typed;
+    EXPECT_EQ(test::ReadFile(written).starts_with("%PDF-"), c.replaced) << c.written;
+    for (const char* f : c.existing) {
+      if (std::string(f) != c.written) {
+        EXPECT_EQ(test::ReadFile(folder + "/" + f), "an earlier file") << f;
+      }
+    }
+  }
+  form.Unload();
+}
+
+// The designer's Save As adds ".rpt" to a name without it; the replace question names that file.
+TEST_F(PreviewInUseTest, SaveAsAsksAboutTheLayoutFileItWrites) {
+  struct Case {
+    const char* chosen;
+    const char* existing;  // "" none
+    Answer answer;
+    const char* saved;
+    bool asked, written;
+  } cases[] = {
+      {"Copy1.txt", "Copy1.txt", Answer::Yes, "Copy1.txt.rpt", false, true},
+      {"Copy2", "Copy2.rpt", Answer::No, "Copy2.rpt", true, false},
+      {"Copy3.rpt", "Copy3.rpt", Answer::Yes, "Copy3.rpt", true, true},
+  };
+  for (const auto& c : cases) {
+    test::ScriptedDesktop desktop(RunSettings{"PROGRAMMER", "", home.path(), ""});
+    PreviewWindow& form = Prepare(desktop, test::SampleReport(1));
+    if (*c.existing) test::WriteFile(home.file(c.existing), "an earlier file");
+    desktop.saveNames = {SavedFile{home.file(c.chosen)}};
+    desktop.answers = {c.answer};
+    form.SaveAsClick();
+    ASSERT_EQ(desktop.saveDialogs.size(), 1u);
+    // The dialog asks nothing itself: it would name the file chosen, not the one written.
+    EXPECT_FALSE(desktop.saveDialogs[0].overwritePrompt);
+    const std::string saved = home.file(c.saved);
+    std::vector<std::string> texts;
+    for (const auto& b : desktop.boxes) texts.push_back(b.text);
+    std::vector<std::string> expected;
+    if (c.asked) expected.push_back(saved + " already exists.\r\nDo you want to replace it?");
+    if (c.written) expected.push_back("Report saved as:\r\n" + saved);
+    EXPECT_EQ(texts, expected) << c.chosen;
+    EXPECT_EQ(test::ReadFile(saved) != "an earlier file", c.written) << c.chosen;
+    if (*c.existing && std::string(c.existing) != c.saved) {
+      EXPECT_EQ(test::ReadFile(home.file(c.existing)), "an earlier file") << c.chosen;
+    }
+    form.Unload();
+  }
+}
+
+// The number of the first "Item number N" line of a page's text; 0 when there is none.
+int FirstItemOn(const std::string& text) {
+  const std::string mark = "Item number ";
+  const size_t at = text.find(mark);
+  return at == std::string::npos ? 0 : std::atoi(text.c_str() + at + mark.size());
+}
+
+// The print dialog, as a person fills it: "Pages" chosen and the list typed, then Print. The
+// sample of 200 rows has 48 rows to a page (A4 less 720 twips above and below is 15398 twips; the
+// header takes 700, a row 300): five pages, whose first rows are 1, 49, 97, 145 and 193. The print
+// system receives exactly the pages typed that the report has; a list that names none of them is
+// refused with a message, the dialog stays open, and nothing prints.
+TEST_F(PreviewInUseTest, ThePrintDialogPrintsThePagesTyped) {
+  QZ_PRINT_SYSTEM(cups);
+  struct Case {
+    const char* typed;
+    std::vector<int> firstRows;  // of the pages the print system receives, in order; none: refused
+  } cases[] = {
+      {"4", {145}},      {"1,4", {1, 145}}, {"2-3,5", {49, 97, 193}}, {"2-3", {49, 97}},
+      {"4-9", {145, 193}}, {"1, 5", {1, 193}}, {"7-9", {}},
+  };
+  QtDesktop desktop(RunSettings{"x", "", home.path(), ""});
+  auto report = test::SampleReport(200);
+  ASSERT_EQ(report->pageCount(), 5);
+  for (const auto& c : cases) {
+    std::vector<std::string> refusals;
+    bool typed = false;
+    Answerer answerer([&](QWidget* w) {
+      if (auto* box = qobject_cast<QMessageBox*>(w)) {
+        refusals.push_back(box->windowTitle().toStdString());
+        box->button(QMessageBox::Ok)->click();
+      } else if (auto* dialog = qobject_cast<QPrintDialog*>(w)) {
+        if (typed) {  // refused: nothing more to try
+          if (!refusals.empty()) dialog->reject();
+          return;
+        }
+        typed = true;
+        auto* pages = dialog->findChild<QRadioButton*>("pagesRadioButton");
+        auto* list = dialog->findChild<QLineEdit*>("pagesLineEdit");
+        if (!pages || !list || !pages->isEnabled()) {
+          refusals.push_back("the dialog offers no list of pages");
+          dialog->reject();
+          return;
+        }
+        pages->setChecked(true);
+        list->setText(c.typed);
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);  // Print
+      }
+    });
+    const int before = cups->lastJob();
+    report->printOut(true, 1, [&](report::PrintSettings& s) { return desktop.PrintDialog(s); });
+    const auto jobs = cups->jobsAfter(before);
+    if (c.firstRows.empty()) {
+      EXPECT_EQ(refusals, std::vector<std::string>{"Invalid Pages Definition"}) << c.typed;
+      EXPECT_TRUE(jobs.empty()) << c.typed;
+      continue;
+    }
+    EXPECT_EQ(refusals, std::vector<std::string>{}) << c.typed;
+    ASSERT_EQ(jobs.size(), 1u) << c.typed;
+    EXPECT_EQ(jobs[0].queue, test::PrintSystem::kKeep);
+    std::string info;
+    ASSERT_EQ(RunProgram("pdfinfo", {jobs[0].document}, 20000, &info), 0) << c.typed;
+    const size_t count = info.find("Pages:");
+    ASSERT_NE(count, std::string::npos) << info;
+    std::vector<int> received;
+    for (int page = 1, n = std::atoi(info.c_str() + count + 6); page <= n; ++page) {
+      std::string text;
+      ASSERT_EQ(RunProgram("pdftotext", {"-f", std::to_string(page), "-l", std::to_string(page),
+                                         jobs[0].document, "-"},
+                           20000, &text),
+                0);
+      received.push_back(FirstItemOn(text));
+    }
+    EXPECT_EQ(received, c.firstRows) << c.typed;
+  }
+}
+
+}  // namespace
+}  // namespace qz::desktop

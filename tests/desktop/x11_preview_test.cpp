@@ -1,0 +1,272 @@
+// The preview window on a real X server (Xvfb, 1600x1000) with a window manager (openbox), as a
+// person meets it: its frame, title bar included, fills the work area and stays inside it; a
+// window destroyed by another program, or a display connection lost, ends the preview as its
+// close box does, traced, with unsaved designer edits answered Discard, and the process goes on
+// to its end instead of living on with no window.
+//
+// The window runs in a child process of this test program (a test of its own, run only when the
+// parent asks for it: it is named DISABLED_), on the X platform; the parent starts the server and
+// the window manager, finds the window with xdotool and acts on it.
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <optional>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <QApplication>
+#include <QScreen>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "desktop/designer.h"
+#include "desktop/preview_window.h"
+#include "desktop_fixture.h"
+#include "support/fixture.h"
+#include "support/skip.h"
+
+extern char** environ;
+
+namespace qz::desktop {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kChildMark = "QZ_X11_PREVIEW_CHILD";
+
+// Starts `argv` with `env` added to this process's environment, output to `log`.
+pid_t Start(std::vector<std::string> argv, const std::vector<std::string>& env,
+            const std::string& log) {
+  std::vector<std::string> envStore;
+  for (char** e = environ; *e; ++e) {
+    const std::string entry = *e;
+    bool replaced = false;
+    for (const auto& mine : env)
+      replaced = replaced || entry.starts_with(mine.substr(0, mine.find('=') + 1));
+    if (!replaced) envStore.push_back(entry);
+  }
+  envStore.insert(envStore.end(), env.begin(), env.end());
+  std::vector<char*> args, envp;
+  for (auto& a : argv) args.push_back(a.data());
+  args.push_back(nullptr);
+  for (auto& e : envStore) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+  posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  pid_t pid = -1;
+  const int rc = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  return rc == 0 ? pid : -1;
+}
+
+// The exit status of `pid` once it ended within `seconds` (minus the signal that ended it);
+// nullopt when it still runs.
+std::optional<int> WaitFor(pid_t pid, double seconds) {
+  const auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
+  for (;;) {
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) == pid)
+      return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+    if (Clock::now() > deadline) return std::nullopt;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
+void Stop(pid_t pid) {
+  if (pid <= 0) return;
+  kill(pid, SIGTERM);
+  if (!WaitFor(pid, 5)) {
+    kill(pid, SIGKILL);
+    WaitFor(pid, 5);
+  }
+}
+
+// An X server of the test's own (Xvfb on a free display, 1600x1000) with openbox managing it.
+class XDisplay {
+ public:
+  // Empty when the server and the window manager run; else why not.
+  std::string start(const std::string& folder) {
+    for (const char* program : {"Xvfb", "openbox", "xdotool"})
+      if (!ProgramOnPath(program)) return std::string(program) + " is not installed";
+    int pipeFd[2];
+    if (pipe(pipeFd) != 0) return "no pipe";
+    server_ = Start({"Xvfb", "-displayfd", std::to_string(pipeFd[1]), "-screen", "0",
+                     "1600x1000x24", "-nolisten", "tcp"},
+                    {}, folder + "/xvfb.log");
+    close(pipeFd[1]);
+    std::string number;
+    char ch;
+    while (read(pipeFd[0], &ch, 1) == 1 && ch != '\n') number += ch;
+    close(pipeFd[0]);
+    if (server_ < 0 || number.empty()) return "Xvfb did not start: " + test::ReadFile(folder + "/xvfb.log");
+    display_ = ":" + number;
+    const std::string ready = folder + "/openbox-ready";
+    manager_ = Start({"openbox", "--sm-disable", "--startup", "touch " + ready}, {env()},
+                     folder + "/openbox.log");
+    const auto deadline = Clock::now() + std::chrono::seconds(20);
+    while (!fs::exists(ready)) {
+      if (Clock::now() > deadline || WaitFor(manager_, 0))
+        return "openbox did not start: " + test::ReadFile(folder + "/openbox.log");
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return "";
+  }
+  ~XDisplay() {
+    Stop(manager_);
+    Stop(server_);
+  }
+  std::string env() const { return "DISPLAY=" + display_; }
+  // xdotool on this display; its output, or nullopt when it failed.
+  std::optional<std::string> xdotool(const std::vector<std::string>& args) const {
+    test::EnvVar display("DISPLAY", display_);
+    std::string out;
+    if (RunProgram("xdotool", args, 20000, &out) != 0) return std::nullopt;
+    return out;
+  }
+
+ private:
+  pid_t server_ = -1, manager_ = -1;
+  std::string display_;
+};
+
+// The child: `test` of this program on the display, with the home of the parent's test.
+pid_t StartChild(const XDisplay& x, const std::string& test, const std::string& log) {
+  return Start({fs::read_symlink("/proc/self/exe").string(),
+                "--gtest_filter=X11PreviewChild.DISABLED_" + test,
+                "--gtest_also_run_disabled_tests"},
+               {x.env(), "QT_QPA_PLATFORM=xcb", "QUZPRTWN_UNATTENDED=0",
+                std::string(kChildMark) + "=1"},
+               log);
+}
+
+class X11PreviewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string why = x.start(home.path());
+    if (!why.empty()) QZ_SKIP_UNLESS_CI("Test on an X server skipped: " + why);
+  }
+  // The id of the preview window once it is on screen (waits at most 20 s).
+  std::string WindowId() {
+    std::optional<std::string> found =
+        x.xdotool({"search", "--sync", "--onlyvisible", "--name", "^Print Preview$"});
+    return found ? found->substr(0, found->find('\n')) : "";
+  }
+  std::string Log() const { return test::ReadFile(home.file("child.log")); }
+
+  test::TempHome home;
+  XDisplay x;
+};
+
+// A preview with a designer edit not saved, shown modally until something closes it.
+void PreviewWithUnsavedEdit(Desktop& desktop) {
+  auto& form = dynamic_cast<PreviewWindow&>(desktop.PreviewForm());
+  bool edited = false;
+  QTimer::singleShot(0, [&] {
+    form.DesignerClick();
+    edited = form.designer()->selectObject("Heading");
+    form.designer()->moveSelected(1440, 0);
+  });
+  PreviewReport(desktop, test::SampleReport(120));
+  EXPECT_TRUE(edited);
+}
+
+const char* const kDiscarded =
+    "MsgBox \"Report Designer\": Save report changes before closing? [Save/Discard/Cancel] -> "
+    "Discard";
+
+TEST(X11PreviewChild, DISABLED_FrameFillsTheWorkArea) {
+  ASSERT_TRUE(std::getenv(kChildMark)) << "run by X11PreviewTest only";
+  QtDesktop desktop(RunSettings{"x", "", std::getenv("QUZPRTWN_HOME"), ""});
+  auto& form = dynamic_cast<PreviewWindow&>(desktop.PreviewForm());
+  form.SetCaption("Print Preview");
+  form.Show();
+  const QRect area = form.screen()->availableGeometry();
+  // Framed, activated and placed by the window manager: at most 10 s.
+  const auto deadline = Clock::now() + std::chrono::seconds(10);
+  while (Clock::now() < deadline &&
+         !(form.isActiveWindow() && form.frameGeometry() != form.geometry() &&
+           form.frameGeometry() == area))
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+  EXPECT_TRUE(form.isActiveWindow());
+  EXPECT_NE(form.frameGeometry(), form.geometry()) << "no frame: the window manager did not frame it";
+  EXPECT_EQ(form.frameGeometry(), area);
+  EXPECT_TRUE(area.contains(form.frameGeometry()));
+  // Of fixed size, with no minimise or maximise box.
+  EXPECT_EQ(form.minimumSize(), form.maximumSize());
+  EXPECT_FALSE(form.windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
+  form.Unload();
+}
+
+TEST(X11PreviewChild, DISABLED_PreviewUntilClosed) {
+  ASSERT_TRUE(std::getenv(kChildMark)) << "run by X11PreviewTest only";
+  test::ScriptedDesktop desktop(RunSettings{"PROGRAMMER", "", std::getenv("QUZPRTWN_HOME"), ""});
+  PreviewWithUnsavedEdit(desktop);
+  EXPECT_TRUE(desktop.PreviewClosed());
+  EXPECT_TRUE(desktop.boxes.empty()) << desktop.boxes.front().text;  // nobody was asked
+  EXPECT_FALSE(fs::exists(TempReportPath(desktop.settings())));
+}
+
+TEST_F(X11PreviewTest, TheFrameFillsTheWorkArea) {
+  const pid_t child = StartChild(x, "FrameFillsTheWorkArea", home.file("child.log"));
+  ASSERT_GT(child, 0);
+  const std::optional<int> status = WaitFor(child, 60);
+  if (!status) Stop(child);
+  EXPECT_EQ(status, 0) << Log();
+}
+
+// `xdotool windowclose` destroys the window: the preview closes as by its close box and the
+// process ends normally.
+TEST_F(X11PreviewTest, AWindowDestroyedOutsideEndsThePreview) {
+  const pid_t child = StartChild(x, "PreviewUntilClosed", home.file("child.log"));
+  ASSERT_GT(child, 0);
+  const std::string id = WindowId();
+  if (id.empty()) Stop(child);
+  ASSERT_FALSE(id.empty()) << "the preview window did not show: " << Log();
+  ASSERT_TRUE(x.xdotool({"windowclose", id}));
+  const std::optional<int> status = WaitFor(child, 30);
+  if (!status) Stop(child);
+  ASSERT_TRUE(status.has_value()) << "the process lives on with no window";
+  EXPECT_EQ(status, 0) << Log();
+  const std::string trace = test::TraceText();
+  EXPECT_NE(trace.find("Preview \"Print Preview\": its window was destroyed by another program; "
+                       "the preview is closed"),
+            std::string::npos)
+      << trace;
+  EXPECT_NE(trace.find(kDiscarded), std::string::npos) << trace;
+}
+
+// `xdotool windowkill` cuts the process's connection to the display: the end is traced, the
+// unsaved edits answered Discard, and the process ends.
+TEST_F(X11PreviewTest, ALostDisplayEndsThePreview) {
+  const pid_t child = StartChild(x, "PreviewUntilClosed", home.file("child.log"));
+  ASSERT_GT(child, 0);
+  const std::string id = WindowId();
+  if (id.empty()) Stop(child);
+  ASSERT_FALSE(id.empty()) << "the preview window did not show: " << Log();
+  ASSERT_TRUE(x.xdotool({"windowkill", id}));
+  const std::optional<int> status = WaitFor(child, 30);
+  if (!status) Stop(child);
+  ASSERT_TRUE(status.has_value()) << "the process lives on with no display";
+  const std::string trace = test::TraceText();
+  EXPECT_NE(trace.find("Preview \"Print Preview\": the display connection was lost; the preview "
+                       "is closed"),
+            std::string::npos)
+      << trace << Log();
+  EXPECT_NE(trace.find(kDiscarded), std::string::npos) << trace;
+  EXPECT_FALSE(fs::exists(home.file("Vy_TempReport.rpt")));
+}
+
+}  // namespace
+}  // namespace qz::desktop
