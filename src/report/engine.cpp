@@ -1709,12 +1709,16 @@ class Paginator {
             first = k;
             top = it.y;
           }
-      if (!first || *first + 1 >= chain_.size()) continue;
+      // A band kept with the one before it (a Total row under the lines) is not parted from it.
+      if (!first || *first + 1 >= chain_.size() || chain_[*first].band->section->keepWithPrevious) continue;
+      // Below the first band: the bands after it up to the last that holds the group, that one
+      // with all it prints (what it keeps beside the group, a listing of a few rows that moves
+      // whole, goes with it).
       long below = 0, run = 0;
       for (size_t k = *first + 1; k < chain_.size(); ++k) {
         const Block& b = chain_[k].block;
         for (const PlacedItem& it : b.items)
-          if (it.keep == id) below = std::max(below, run + it.y + it.h);
+          if (it.keep == id) below = std::max(below, run + ContentBottom(b));
         run += b.height;
       }
       Block& head = chain_[*first].block;
