@@ -1710,15 +1710,17 @@ class Paginator {
             top = it.y;
           }
       // A band kept with the one before it (a Total row under the lines) is not parted from it.
-      if (!first || *first + 1 >= chain_.size() || chain_[*first].band->section->keepWithPrevious) continue;
+      // Nothing to break above a group at its band's top (that band moves or breaks as it is).
+      if (!first || *first + 1 >= chain_.size() || top <= 0 || chain_[*first].band->section->keepWithPrevious)
+        continue;
       // Below the first band: the bands after it up to the last that holds the group, that one
       // with all it prints (what it keeps beside the group, a listing of a few rows that moves
       // whole, goes with it).
       long below = 0, run = 0;
       for (size_t k = *first + 1; k < chain_.size(); ++k) {
         const Block& b = chain_[k].block;
-        for (const PlacedItem& it : b.items)
-          if (it.keep == id) below = std::max(below, run + ContentBottom(b));
+        if (std::any_of(b.items.begin(), b.items.end(), [&](const PlacedItem& it) { return it.keep == id; }))
+          below = run + ContentBottom(b);
         run += b.height;
       }
       Block& head = chain_[*first].block;
