@@ -335,6 +335,38 @@ TEST(PageBreaking, TheSignatureNeverStandsAlone) {
   EXPECT_EQ(BodiesPrinting(*doc), std::vector<bool>(static_cast<size_t>(doc->pageCount()), true));
 }
 
+// The grand total, at the foot of a summary that begins above the page's middle with a listing of
+// four rows (which may not move: it can begin there), and the signature in the band after it,
+// beside a subreport of three rows (which moves whole): the summary breaks above the grand total,
+// which goes on with the signature and all that stands beside it. 7 lines leave 8098 twips; the
+// summary takes about 6700, the signature's band 1600 more (the signature itself 600).
+TEST(PageBreaking, TheGrandTotalGoesOnWithTheSignatureAndWhatStandsBesideIt) {
+  test::TempHome home;
+  auto r = Report::fromXml(Layout(0, R"(  <section kind="report-footer" name="Summary" height="6000">
+    <text name="HName" left="0" top="0" width="3000" height="250" block="tax" block-heading="1">Account</text>
+    <field name="Name" left="0" top="250" width="3000" height="250" block="tax">{doc.b}</field>
+    <text name="Grand" left="6000" top="5500" width="3000" height="250" keep="signature">Credit amount</text>
+  </section>
+  <section kind="report-footer" name="Sign" height="1700" keep-together="0">
+    <subreport name="Summary" left="0" top="100" width="5000" height="300" subreport="codes"/>
+    <text name="Signature" left="6000" top="100" width="3000" height="250" keep="signature">For SHREE TRADERS</text>
+    <text name="Signatory" left="6000" top="350" width="3000" height="250" keep="signature">Authorised Signatory</text>
+  </section>
+)",
+                                  kCodes),
+                           "grand.rpt");
+  r->table(1).bind(Lines(7, "acct1\racct2\racct3\racct4"));
+  BindCodes(*r, 3);
+  auto doc = r->render();
+  ASSERT_EQ(doc->pageCount(), 2);
+  EXPECT_EQ(PageOf(*doc, "Account"), 0);
+  EXPECT_EQ(PageOf(*doc, "acct4"), 0);
+  EXPECT_EQ(PageOf(*doc, "Credit amount"), 1);
+  EXPECT_EQ(PageOf(*doc, "For SHREE TRADERS"), 1);
+  EXPECT_EQ(PageOf(*doc, "Authorised Signatory"), 1);
+  EXPECT_EQ(CountPerPage(*doc, "3004"), (std::vector<int>{0, 3}));
+}
+
 // A keep-together band holding a listing that could begin on the page (its heading and two rows
 // fit) is not moved when that leaves the page ended above its middle: 5 lines (a third of the
 // page), then a band of a caption and 40 rows of a subreport (12600 twips).
