@@ -1552,7 +1552,7 @@ class Paginator {
   // taken off its pages again. Pages are only ever added, items only appended to the page open
   // (a page header left out of a page is taken off when the pages are finished).
   struct Checkpoint {
-    size_t pages = 0, items = 0, specials = 0;
+    size_t pages = 0, items = 0, specials = 0, bodyFirst = 0;
     long y = 0, bodyTop = 0;
     bool open = false, fresh = true, resetPending = false, overflowed = false;
     int runCounter = 0;
@@ -1579,6 +1579,7 @@ class Paginator {
     c.specials = specials_.size();
     c.y = y_;
     c.bodyTop = bodyTop_;
+    c.bodyFirst = bodyFirst_;
     c.open = open_;
     c.fresh = !open_ || fresh() || blank();
     c.resetPending = resetPending_;
@@ -1606,6 +1607,7 @@ class Paginator {
     specials_.erase(specials_.begin() + static_cast<long>(c.specials), specials_.end());
     y_ = c.y;
     bodyTop_ = c.bodyTop;
+    bodyFirst_ = c.bodyFirst;
     open_ = c.open;
     full_ = false;
     resetPending_ = c.resetPending;
@@ -1660,12 +1662,13 @@ class Paginator {
     moveChain();
   }
 
-  // The chain placed again from its first band on a page of its own, once, when it fits there
-  // whole and leaves no page ended above its middle while a listing of it could have begun there.
+  // The chain placed again from its first band on a page of its own, once, when it began on a page
+  // that held something else, fits a page whole and leaves no page ended above its middle while a
+  // listing of it could have begun there.
   // A chain that stays where it is still keeps a kept group of its bands together: the group's
   // first band breaks above the group, which goes on with the bands after it.
   void moveChain() {
-    if (retried_ || full_ || start_.fresh || (hasPageTotals_ && chainHasDetails())) return;
+    if (retried_ || full_ || (hasPageTotals_ && chainHasDetails())) return;
     retried_ = true;
     long height = 0, room = bodyBottom() - start_.y;
     bool listing = false;
@@ -1675,7 +1678,7 @@ class Paginator {
       height += k + 1 < chain_.size() ? b.height : ContentBottom(b);
     }
     const bool aboveMiddle = start_.y - start_.bodyTop < (bodyBottom() - start_.bodyTop) / 2;
-    if (height > bodyBottom() - start_.bodyTop || (listing && aboveMiddle)) return holdKeptGroups();
+    if (start_.fresh || height > bodyBottom() - start_.bodyTop || (listing && aboveMiddle)) return holdKeptGroups();
     rollBack(start_);
     closePage();
     openPage();

@@ -309,7 +309,8 @@ TEST(PageBreaking, NoPageIsLeftBlank) {
 // A summary taller than a page (texts 1000 twips apart, the grand total at its foot) and the
 // signature band, the grand total and the signature one kept group: too tall to move, the chain
 // breaks, and the grand total goes on with the signature, so that the signature never stands
-// alone. 14 lines leave the summary 1098 twips on the first page.
+// alone: after 14 lines, which leave the summary 1098 twips on the first page, and at the top of
+// the first page (no lines).
 TEST(PageBreaking, TheSignatureNeverStandsAlone) {
   test::TempHome home;
   std::string summary = R"(  <section kind="report-footer" name="Summary" height="30500" keep-together="0">
@@ -324,15 +325,18 @@ TEST(PageBreaking, TheSignatureNeverStandsAlone) {
     <text name="Signatory" left="6000" top="700" width="3000" height="250" keep="signature">Authorised Signatory</text>
   </section>
 )";
-  auto r = Report::fromXml(Layout(0, summary), "sign.rpt");
-  r->table(1).bind(Lines(14));
-  auto doc = r->render();
-  const int signed_ = PageOf(*doc, "Authorised Signatory");
-  EXPECT_EQ(signed_, doc->pageCount() - 1);
-  EXPECT_EQ(PageOf(*doc, "Credit amount"), signed_);
-  EXPECT_EQ(PageOf(*doc, "For SHREE TRADERS"), signed_);
-  EXPECT_EQ(PageOf(*doc, "summary0"), 0);
-  EXPECT_EQ(BodiesPrinting(*doc), std::vector<bool>(static_cast<size_t>(doc->pageCount()), true));
+  for (int lines : {14, 0}) {
+    SCOPED_TRACE(std::to_string(lines) + " lines");
+    auto r = Report::fromXml(Layout(0, summary), "sign.rpt");
+    r->table(1).bind(Lines(lines));
+    auto doc = r->render();
+    const int signed_ = PageOf(*doc, "Authorised Signatory");
+    EXPECT_EQ(signed_, doc->pageCount() - 1);
+    EXPECT_EQ(PageOf(*doc, "Credit amount"), signed_);
+    EXPECT_EQ(PageOf(*doc, "For SHREE TRADERS"), signed_);
+    EXPECT_EQ(PageOf(*doc, "summary0"), 0);
+    EXPECT_EQ(BodiesPrinting(*doc), std::vector<bool>(static_cast<size_t>(doc->pageCount()), true));
+  }
 }
 
 // The grand total, at the foot of a summary that begins above the page's middle with a listing of
