@@ -5,6 +5,11 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+
 #include "base/trace.h"
 #include "db/recordset.h"
 #include "report/report.h"
@@ -33,6 +38,15 @@ desktop::ReportPtr SampleReport(int rows) {
   for (int i = 1; i <= rows; ++i) data.push_back({Value("Item number " + std::to_string(i))});
   report->table(1).bind(db::Recordset({"name"}, data));
   return report;
+}
+
+void FillSaveDialog(QFileDialog& dialog, const QString& type, const QString& name) {
+  dialog.selectNameFilter(type);
+  if (auto* types = dialog.findChild<QComboBox*>("fileTypeCombo")) emit types->textActivated(type);
+  const QFileInfo typed(name);
+  if (typed.isAbsolute()) dialog.setDirectory(typed.absolutePath());
+  if (auto* box = dialog.findChild<QLineEdit*>("fileNameEdit"))
+    box->setText(typed.isAbsolute() ? typed.fileName() : name);
 }
 
 desktop::ReportPtr UnrenderableReport() {

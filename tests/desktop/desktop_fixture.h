@@ -7,8 +7,12 @@
 #include <string>
 #include <vector>
 
+#include <QString>
+
 #include "desktop/desktop.h"
 #include "desktop/qt_desktop.h"
+
+class QFileDialog;
 
 namespace qz::test {
 
@@ -59,6 +63,12 @@ class ScriptedDesktop : public desktop::QtDesktop {
   std::vector<desktop::SaveDialog> saveDialogs;
   std::vector<int> sleeps;
 };
+
+// Fills the real save dialog shown as a person does: `type` picked from the "Files of type" list,
+// then `name` typed in the file name box (a full path: its folder opened first). Not selectFile():
+// once the dialog is active with the box focused, that leaves the box's text alone (it will not
+// overwrite what a person is typing), and the dialog would give the name it proposed instead.
+void FillSaveDialog(QFileDialog& dialog, const QString& type, const QString& name);
 
 // A folder of fake programs put first on PATH: xdg-open and xdotool write their arguments, one
 // call per line, into <folder>/<program>.log. FAKE_WHATSAPP_EXIT is the exit status of

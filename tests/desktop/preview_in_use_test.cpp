@@ -151,18 +151,21 @@ TEST_F(PreviewInUseTest, TheReplaceQuestionNamesTheFileWritten) {
     for (const char* f : c.existing) test::WriteFile(folder + "/" + f, "an earlier file");
     std::vector<std::string> questions;
     bool typed = false;
+    std::string chosen;  // what the dialog gives back, once filled
     Answerer answerer([&](QWidget* w) {
       if (auto* box = qobject_cast<QMessageBox*>(w)) {
         questions.push_back(box->text().toStdString());
         box->button(c.answer)->click();
       } else if (auto* dialog = qobject_cast<QFileDialog*>(w); dialog && !typed) {
         typed = true;
-        dialog->selectNameFilter("PDF (*.pdf)");
-        dialog->selectFile(QString::fromStdString(folder + "/" + c.typed));
+        test::FillSaveDialog(*dialog, "PDF (*.pdf)",
+                             QString::fromStdString(folder + "/" + c.typed));
+        chosen = dialog->selectedFiles().join("|").toStdString();
         QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
       }
     });
     form.viewer()->exportWithDialog();
+    EXPECT_EQ(chosen, folder + "/" + c.typed) << "the dialog filled gives another name";
     const std::string written = folder + "/" + c.written;
     const std::vector<std::string> expected =
         c.asked ? std::vector<std::string>{written + " already exists.\r\nDo you want to replace it?"}

@@ -7,7 +7,6 @@
 #include <filesystem>
 
 #include <QApplication>
-#include <QComboBox>
 #include <QFileDialog>
 #include <QImage>
 #include <QKeyEvent>
@@ -67,10 +66,7 @@ class PreviewWindowTest : public ::testing::Test {
     QTimer::singleShot(delay, [=] {
       for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* dialog = qobject_cast<QFileDialog*>(w); dialog && dialog->isVisible()) {
-          dialog->selectNameFilter(type);
-          if (auto* types = dialog->findChild<QComboBox*>("fileTypeCombo"))
-            emit types->textActivated(type);
-          dialog->selectFile(name);
+          test::FillSaveDialog(*dialog, type, name);
           QMetaObject::invokeMethod(dialog, "accept");
           return;
         }
