@@ -271,8 +271,7 @@ TEST(GstInvoicesQuzr, EveryPrintedTotalIsTheSumOfThePrintedFigures) {
                              "Total 5 1766.93 152.50 152.50 2071.93\n",
                              "Rupees Two Thousand Seventy One and Paise Ninety Three Only.",
                              "CGST Output 1766.93 152.50", "SGST Output 1766.93 152.50",
-                             "Invoice total 2071.93",
-                             "Total 1766.93 152.50 152.50 0.00 305.00"}));
+                             "Total 1766.93 152.50 152.50 0.00 305.00", "Invoice total 2071.93"}));
   // The QUZR routine computes no balance: the layout asks for none.
   EXPECT_EQ(page.find("Party balance"), std::string::npos);
 }
