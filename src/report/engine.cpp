@@ -81,6 +81,7 @@ struct Continued {
   long bottom = 0;  // the bottom of its last item: a break below it repeats nothing
   long headingHeight = 0;
   std::vector<PlacedItem> heading;  // y relative to the heading's top, x on the page
+  int list = 0;  // a block of rows: only its own rows run on (a block beside it has others)
 };
 
 // A laid-out piece of flow: items relative to the block's top, x from the page's left edge.
@@ -91,6 +92,9 @@ struct Block {
   std::vector<PlacedItem> items;
   std::vector<std::pair<size_t, Special>> specials;  // items whose text waits for page numbers
   std::vector<Continued> continued;
+  // A kept group that begins in this block and ends in the bands after it: from `holdFrom` (y on
+  // the block; -1: none) the block stands on one page with the `holdBelow` twips that follow it.
+  long holdFrom = -1, holdBelow = 0;
 };
 
 // One report object prepared for evaluation.
@@ -643,6 +647,29 @@ Block Flow::render(const PreparedSection& ps) {
     }
   }
   b.height += total;
+  // A block's headings are printed again over its rows on every further page they run onto.
+  for (const BlockFields& block : blocks) {
+    Continued c;
+    c.list = block.id;
+    long top = std::numeric_limits<long>::max(), after = 0, bottom = 0;
+    for (const PlacedItem& it : b.items) {
+      if (it.list != block.id) continue;
+      if (it.part == PlacedItem::Part::Heading) {
+        top = std::min(top, it.y);
+        after = std::max(after, it.y + it.h);
+        c.heading.push_back(it);
+      } else if (it.part == PlacedItem::Part::Row) {
+        bottom = std::max(bottom, it.y + it.h);
+      }
+    }
+    if (c.heading.empty() || bottom <= after) continue;
+    for (PlacedItem& h : c.heading) h.y -= top;
+    c.top = top;
+    c.after = after;
+    c.bottom = bottom;
+    c.headingHeight = after - top;
+    b.continued.push_back(std::move(c));
+  }
   return b;
 }
 
@@ -987,6 +1014,7 @@ std::vector<KeptSpan> KeptSpans(const std::vector<PlacedItem>& items) {
   struct Listing {
     Extent heading, total;
     std::map<int, Extent> rows;
+    std::vector<const PlacedItem*> last;  // the items of its total, or else of its last row
   };
   std::map<int, Extent> keeps;
   std::map<int, Listing> lists;
@@ -998,14 +1026,57 @@ std::vector<KeptSpan> KeptSpans(const std::vector<PlacedItem>& items) {
     else if (it.part == PlacedItem::Part::Row) l.rows[it.listRow].add(it);
     else if (it.part == PlacedItem::Part::Total) l.total.add(it);
   }
+  for (const PlacedItem& it : items)
+    if (it.list && (it.part == PlacedItem::Part::Total ||
+                    (it.part == PlacedItem::Part::Row && !lists[it.list].total.any() &&
+                     it.listRow == lists[it.list].rows.rbegin()->first)))
+      lists[it.list].last.push_back(&it);
+  // Where the listing's ink ends: a text of a box taller than its lines ends with them (a cut
+  // through the blank foot of the box parts nothing).
+  auto inkBottom = [](const std::vector<const PlacedItem*>& last, long bottom) {
+    long ink = std::numeric_limits<long>::min();
+    for (const PlacedItem* it : last) {
+      if (it->kind != PlacedItem::Kind::Text) ink = std::max(ink, it->y + it->h);
+      else if (!it->text.empty()) ink = std::max(ink, it->y + std::min(it->h, TextHeight(*it)));
+    }
+    return ink == std::numeric_limits<long>::min() ? bottom : std::min(bottom, ink);
+  };
   std::vector<KeptSpan> out;
   for (const auto& [id, e] : keeps) out.push_back({e.top, e.bottom});
   for (const auto& [id, l] : lists) {
     if (l.rows.empty()) continue;
-    if (l.heading.any()) out.push_back({l.heading.top, l.rows.begin()->second.bottom});
-    if (l.total.any()) out.push_back({l.rows.rbegin()->second.top, l.total.bottom});
+    std::vector<Extent> rows;
+    for (const auto& [row, e] : l.rows) rows.push_back(e);
+    const size_t n = rows.size();
+    const long top = l.heading.any() ? l.heading.top : rows.front().top;
+    const long bottom = inkBottom(l.last, l.total.any() ? l.total.bottom : rows.back().bottom);
+    // A break leaves at least two rows on each side: a listing of three rows or fewer is never
+    // broken, a longer one not above its second row nor below its last but one. (A band that is
+    // a row of its own, a line, holds one row and no heading or total: its listing is the bands.)
+    if (n == 1 && !l.heading.any() && !l.total.any()) continue;
+    if (n <= 3) {
+      out.push_back({top, bottom});
+      continue;
+    }
+    out.push_back({top, rows[1].bottom});
+    out.push_back({rows[n - 2].top, bottom});
   }
   return out;
+}
+
+// Whether a block holds a listing that may break (four rows or more) and whose heading and first
+// two rows lie within `room` from the block's top, `offset` being the block's top: such a listing
+// can begin on the page.
+bool ListingBeginsWithin(const std::vector<PlacedItem>& items, long offset, long room) {
+  std::map<int, std::map<int, long>> rows;  // per listing, per row: its lowest bottom
+  for (const PlacedItem& it : items)
+    if (it.list && it.part == PlacedItem::Part::Row) {
+      long& bottom = rows[it.list].try_emplace(it.listRow, std::numeric_limits<long>::min()).first->second;
+      bottom = std::max(bottom, offset + it.y + std::max(0L, it.h));
+    }
+  for (const auto& [list, r] : rows)
+    if (r.size() >= 4 && std::next(r.begin())->second <= room) return true;
+  return false;
 }
 
 // A block too tall for the room left on its page, cut into one piece per page.
@@ -1029,6 +1100,11 @@ class PageCuts {
       : items_(std::move(b.items)), special_(items_.size(), Special::None), laid_(items_.size()),
         byTop_(items_.size()), endFrom_(items_.size() + 1, 0), spans_(KeptSpans(items_)), height_(b.height),
         keepTogether_(b.keepTogether), band_(b.band), continued_(std::move(b.continued)) {
+    if (b.holdFrom > 0) {
+      spans_.push_back({b.holdFrom, b.height + b.holdBelow});
+      holdTop_ = b.holdFrom;
+      holdBelow_ = b.holdBelow;
+    }
     for (const auto& [idx, sp] : b.specials)
       if (idx < special_.size() && special_[idx] == Special::None) special_[idx] = sp;
     for (size_t i = 0; i < byTop_.size(); ++i) byTop_[i] = i;
@@ -1042,6 +1118,9 @@ class PageCuts {
   }
 
   long height() const { return height_; }
+  // Whether the kept group the block holds from `holdFrom` on is still to be broken from what lies
+  // above it: with the room below it that it needs, what is left does not fit in `room`.
+  bool holding(long room) const { return holdTop_ > 0 && height_ + holdBelow_ > room; }
   bool empty() const { return waiting_.empty() && next_ == byTop_.size(); }
 
   // The lowest bottom of what is left (0 when nothing is): below it the rest is blank.
@@ -1064,7 +1143,8 @@ class PageCuts {
   }
 
   // The piece for a page with `room` left, or nothing when no cut is possible there.
-  std::optional<Block> cut(long room, bool fresh, bool& overflowed) {
+  std::optional<Block> cut(long room, long page, bool fresh, bool& overflowed) {
+    page_ = page;
     settle(room);
     // The heading repeated at the top of a piece is not progress: an empty page must take more.
     long leading = 0;
@@ -1137,6 +1217,7 @@ class PageCuts {
 
     waiting_.clear();
     const long done = shift_ + cut;  // on the block: what lies above is on its page
+    if (done >= holdTop_) holdTop_ = 0;  // the kept group begins what is left
     spans_.erase(std::remove_if(spans_.begin(), spans_.end(), [&](const KeptSpan& k) { return k.top < done; }),
                  spans_.end());
     front_ -= static_cast<long>(headings.size());
@@ -1229,11 +1310,11 @@ class PageCuts {
       return from + LinesAbove(it, *lines, from, cut - y) < lines->count();
     };
     for (Waiting& w : waiting_)
-      if (below(w.item, w.item.y, w.lines, w.from)) return true;
+      if ((!c.list || w.item.list == c.list) && below(w.item, w.item.y, w.lines, w.from)) return true;
     for (size_t k = next_; k < byTop_.size(); ++k) {
       const size_t i = byTop_[k];
       const long y = items_[i].y - shift_;
-      if (below(items_[i], y, laid_[i], 0)) return true;
+      if ((!c.list || items_[i].list == c.list) && below(items_[i], y, laid_[i], 0)) return true;
     }
     return false;
   }
@@ -1260,7 +1341,7 @@ class PageCuts {
       }
       if (!spans) continue;
       for (const KeptSpan& s : spans_)
-        if (s.top - shift_ < cut && s.bottom - shift_ > cut) {
+        if (s.bottom - s.top <= page_ && s.top - shift_ < cut && s.bottom - shift_ > cut) {
           cut = s.top - shift_;
           lowered = true;
         }
@@ -1355,6 +1436,8 @@ class PageCuts {
   long front_ = 0;                  // order of the first heading repeated so far
   std::vector<Waiting> waiting_;    // repeated headings and the rests of items cut in two
   long height_ = 0;
+  long page_ = std::numeric_limits<long>::max();  // the body of an empty page: a taller span breaks
+  long holdTop_ = 0, holdBelow_ = 0;  // a kept group running on past the block (Block::holdFrom)
   long foot_ = 0;                   // the blank below the block's lowest item
   bool keepTogether_ = true;
   const Section* band_ = nullptr;
@@ -1377,9 +1460,10 @@ class Paginator {
       if (ps.section->kind == SectionKind::PageFooter && !ps.section->suppress) footers_.push_back(&ps);
     }
     for (const auto& t : report.runningTotals()) hasPageTotals_ = hasPageTotals_ || t.resetGroup < 0;
-    // Only a report whose bands keep with others or hold kept groups places bands in chains.
+    // Only a report whose bands keep with others, hold kept groups or are rows of their own (the
+    // details) places bands in chains.
     for (const auto& s : report.sections()) {
-      keeping_ = keeping_ || s.keepWithNext || s.keepWithPrevious;
+      keeping_ = keeping_ || s.keepWithNext || s.keepWithPrevious || s.kind == SectionKind::Details;
       for (const auto& o : s.objects) keeping_ = keeping_ || !o.keep.empty();
     }
   }
@@ -1394,14 +1478,20 @@ class Paginator {
           if (full_) return;  // the report reached its page bound: the rest is left out
           const Section& s = *ps.section;
           const Flow::BandMarks marks = flow_.marksFor(ps);
-          if (!linked(s, marks)) chain_.clear();
+          if (!linked(s, marks)) {
+            if (keeping_) endChain();
+            chain_.clear();
+            if (full_) return;
+          }
           if (s.newPageBefore && open_ && !fresh()) closePage();
           // A page is opened by the first band that goes on it, so that its header shows that
           // band's row, and a break after the last band leaves no empty page.
           if (!open_) openPage();
           if (full_) return;
+          Checkpoint before;
+          if (keeping_) before = checkpoint();
           if (keeping_ && chain_.empty()) {
-            start_ = checkpoint();
+            start_ = before;
             retried_ = false;
             keepPages_.clear();
           }
@@ -1422,11 +1512,11 @@ class Paginator {
             b = flow_.render(ps);
           }
           Flow::applyMarks(b, marks);
-          if (keeping_) placeInChain(ps, std::move(b));
+          if (keeping_) placeInChain(ps, marks, std::move(before), std::move(b));
           else place(std::move(b));
           if (full_) return;
           // The page is closed at once, so that its footer shows the group's last row.
-          if (s.newPageAfter) closePage();
+          if (s.newPageAfter && open_) closePage();
         },
         [&](size_t) {
           ev.addRow(notPage);
@@ -1435,6 +1525,7 @@ class Paginator {
             ev.addRow(onlyPage);
           }
         });
+    if (keeping_ && !full_) endChain();
     if (pages_.empty()) openPage();
     if (open_) closePage();
     finish();
@@ -1457,25 +1548,28 @@ class Paginator {
     long height;
   };
 
-  // A band of the chain of bands kept together: its block as it was before it was placed, so that
-  // the chain can be placed again, and the first and last pages its items went on.
-  struct Chained {
-    const PreparedSection* band;
-    Block block;
-    size_t first = kNoPage, last = kNoPage;
-  };
-
   // All that placing bands changes, taken before the chain's first band so that the chain can be
   // taken off its pages again. Pages are only ever added, items only appended to the page open
   // (a page header left out of a page is taken off when the pages are finished).
   struct Checkpoint {
-    size_t pages = 0, items = 0, specials = 0;
+    size_t pages = 0, items = 0, specials = 0, bodyFirst = 0;
     long y = 0, bodyTop = 0;
     bool open = false, fresh = true, resetPending = false, overflowed = false;
     int runCounter = 0;
     std::set<const Section*> pageBands;
     std::vector<PageHeading> pageHeadings;
     std::vector<Evaluator::TotalState> totals, committed;
+  };
+
+  // A band of the chain of bands kept together: its block as it was before it was placed, so that
+  // the chain can be placed again, what it is of the listings, all that placing it changed (so
+  // that the chain can begin at it), and the first and last pages its items went on.
+  struct Chained {
+    const PreparedSection* band;
+    Block block;
+    Flow::BandMarks marks;
+    Checkpoint before;
+    size_t first = kNoPage, last = kNoPage;
   };
 
   Checkpoint checkpoint() const {
@@ -1485,8 +1579,9 @@ class Paginator {
     c.specials = specials_.size();
     c.y = y_;
     c.bodyTop = bodyTop_;
+    c.bodyFirst = bodyFirst_;
     c.open = open_;
-    c.fresh = !open_ || fresh();
+    c.fresh = !open_ || fresh() || blank();
     c.resetPending = resetPending_;
     c.overflowed = overflowed_;
     c.runCounter = runCounter_;
@@ -1512,6 +1607,7 @@ class Paginator {
     specials_.erase(specials_.begin() + static_cast<long>(c.specials), specials_.end());
     y_ = c.y;
     bodyTop_ = c.bodyTop;
+    bodyFirst_ = c.bodyFirst;
     open_ = c.open;
     full_ = false;
     resetPending_ = c.resetPending;
@@ -1526,34 +1622,118 @@ class Paginator {
   }
 
   // Bands kept together form a chain: a band kept with the next, the band after it; a band kept
-  // with the previous, the band before it; the bands of a kept group and those between them. A
+  // with the previous, the band before it; the bands of a kept group and those between them; the
+  // rows of a listing that are bands of their own (the lines), each with the row before it. A
   // forced page break ends the chain.
   bool linked(const Section& s, const Flow::BandMarks& marks) const {
     if (chain_.empty()) return false;
     const Section& before = *chain_.back().band->section;
     return !s.newPageBefore && !s.resetPageNumber && !before.newPageAfter &&
-           (before.keepWithNext || s.keepWithPrevious || marks.continues);
+           (before.keepWithNext || s.keepWithPrevious || marks.continues || NextRow(chain_.back().marks, marks));
+  }
+
+  static bool NextRow(const Flow::BandMarks& a, const Flow::BandMarks& b) {
+    using Part = PlacedItem::Part;
+    return a.part == Part::Row && b.part == Part::Row && a.list == b.list && b.row == a.row + 1;
   }
 
   // Places a band as the last of the chain. Where it does not stand with the band before it as
   // they keep, or a kept group of the chain breaks, the chain starts again on a page of its own,
-  // once.
-  void placeInChain(const PreparedSection& ps, Block&& b) {
-    chain_.push_back(Chained{&ps, b});
+  // once, when it fits there (moveChain). A chain of rows keeps only the rows that may not yet
+  // part: from the fourth row of a listing on, the row before it.
+  void placeInChain(const PreparedSection& ps, const Flow::BandMarks& marks, Checkpoint&& before, Block&& b) {
+    chain_.push_back(Chained{&ps, b, marks, std::move(before)});
+    if (marks.part == PlacedItem::Part::Row && marks.row >= 3 && !marks.continues && chain_.size() > 2 &&
+        NextRow(chain_[chain_.size() - 2].marks, marks)) {
+      chain_.erase(chain_.begin(), chain_.end() - 2);
+      start_ = chain_.front().before;
+      retried_ = false;
+      keepPages_.clear();
+    }
     placeChained(chain_.size() - 1, std::move(b));
-    if (chain_.size() < 2 || retried_ || full_ || start_.fresh || chainHolds() ||
-        (hasPageTotals_ && chainHasDetails()))
-      return;
+    if (chain_.size() < 2 || chainHolds(false)) return;
+    moveChain();
+  }
+
+  // A chain ends (the band after it is not kept with it): its listing of rows has ended too, so
+  // its last two rows stand together, and a listing of three rows or fewer whole.
+  void endChain() {
+    if (chain_.size() < 2 || chainHolds(true)) return;
+    moveChain();
+  }
+
+  // The chain placed again from its first band on a page of its own, once, when it began on a page
+  // that held something else, fits a page whole and leaves no page ended above its middle while a
+  // listing of it could have begun there.
+  // A chain that stays where it is still keeps a kept group of its bands together: the group's
+  // first band breaks above the group, which goes on with the bands after it.
+  void moveChain() {
+    if (retried_ || full_ || (hasPageTotals_ && chainHasDetails())) return;
     retried_ = true;
+    long height = 0, room = bodyBottom() - start_.y;
+    bool listing = false;
+    for (size_t k = 0; k < chain_.size(); ++k) {
+      const Block& b = chain_[k].block;
+      listing = listing || ListingBeginsWithin(b.items, height, room);
+      height += k + 1 < chain_.size() ? b.height : ContentBottom(b);
+    }
+    const bool aboveMiddle = start_.y - start_.bodyTop < (bodyBottom() - start_.bodyTop) / 2;
+    if (start_.fresh || height > bodyBottom() - start_.bodyTop || (listing && aboveMiddle)) return holdKeptGroups();
     rollBack(start_);
     closePage();
     openPage();
     if (!full_ && chain_.front().band->section->resetPageNumber) pageRuns_.back() = ++runCounter_;
+    placeChainAgain();
+  }
+
+  void placeChainAgain() {
     keepPages_.clear();
     for (size_t k = 0; k < chain_.size() && !full_; ++k) {
       if (!open_) openPage();
       placeChained(k, Block(chain_[k].block));
     }
+    // Only the last band of a chain breaks the page after it.
+    if (!full_ && open_ && chain_.back().band->section->newPageAfter) closePage();
+  }
+
+  // A kept group of the chain placed on two pages goes on whole with the bands after its first:
+  // that band breaks above the group where the group and what follows it to the group's end do
+  // not fit below it. The chain is placed again where it began.
+  void holdKeptGroups() {
+    bool any = false;
+    for (const auto& [id, pages] : keepPages_) {
+      if (pages.first == pages.second) continue;
+      // The band where the group begins, and the group's bottom below that band's foot.
+      std::optional<size_t> first;
+      long top = 0;
+      for (size_t k = 0; k < chain_.size() && !first; ++k)
+        for (const PlacedItem& it : chain_[k].block.items)
+          if (it.keep == id && (!first || it.y < top)) {
+            first = k;
+            top = it.y;
+          }
+      // A band kept with the one before it (a Total row under the lines) is not parted from it.
+      // Nothing to break above a group at its band's top (that band moves or breaks as it is).
+      if (!first || *first + 1 >= chain_.size() || top <= 0 || chain_[*first].band->section->keepWithPrevious)
+        continue;
+      // Below the first band: the bands after it up to the last that holds the group, that one
+      // with all it prints (what it keeps beside the group, a listing of a few rows that moves
+      // whole, goes with it).
+      long below = 0, run = 0;
+      for (size_t k = *first + 1; k < chain_.size(); ++k) {
+        const Block& b = chain_[k].block;
+        if (std::any_of(b.items.begin(), b.items.end(), [&](const PlacedItem& it) { return it.keep == id; }))
+          below = run + ContentBottom(b);
+        run += b.height;
+      }
+      Block& head = chain_[*first].block;
+      head.holdFrom = head.holdFrom < 0 ? top : std::min(head.holdFrom, top);
+      head.holdBelow = std::max(head.holdBelow, below);
+      any = true;
+    }
+    if (!any) return;
+    rollBack(start_);
+    placeChainAgain();
   }
 
   void placeChained(size_t k, Block&& b) {
@@ -1565,8 +1745,11 @@ class Paginator {
 
   // Whether the chain's last band stands with the band before it as they are kept (the first
   // page of the one that keeps with the previous is the last page of that one, and the same for
-  // the one that keeps with the next), and each kept group placed in the chain on one page.
-  bool chainHolds() const {
+  // the one that keeps with the next), each kept group placed in the chain on one page, and no
+  // two rows of a listing parted where two rows would stand alone: never after its first row, and
+  // once the listing has ended (`ended`, or its total placed) never before its last row, nor
+  // anywhere in a listing of three rows or fewer.
+  bool chainHolds(bool ended) const {
     const Chained& x = chain_[chain_.size() - 2];
     const Chained& y = chain_.back();
     if ((x.band->section->keepWithNext || y.band->section->keepWithPrevious) && x.last != kNoPage &&
@@ -1574,6 +1757,19 @@ class Paginator {
       return false;
     for (const auto& [id, pages] : keepPages_)
       if (pages.first != pages.second) return false;
+    for (size_t k = 1; k < chain_.size(); ++k) {
+      const Chained& a = chain_[k - 1];
+      const Chained& b = chain_[k];
+      if (!NextRow(a.marks, b.marks) || a.last == kNoPage || b.first == kNoPage || a.last == b.first) continue;
+      if (b.marks.row == 1) return false;
+      bool done = ended, last = true;
+      for (size_t j = k + 1; j < chain_.size(); ++j) {
+        if (chain_[j].marks.list != b.marks.list) continue;
+        done = done || chain_[j].marks.part == PlacedItem::Part::Total;
+        last = last && chain_[j].marks.part != PlacedItem::Part::Row;
+      }
+      if (done && last) return false;  // the last row, or a row of a listing of three or fewer
+    }
     return true;
   }
 
@@ -1587,6 +1783,22 @@ class Paginator {
 
   long bodyBottom() const { return height_ - report_.bottomMargin() - footerHeight_; }
   bool fresh() const { return y_ == bodyTop_; }
+  // Whether the body of the page open now prints nothing yet (blank bands, lines and boxes only):
+  // nothing moves off such a page, which would be left blank.
+  bool blank() const {
+    const auto& items = pages_.back().items;
+    for (size_t i = bodyFirst_; i < items.size(); ++i)
+      if (items[i].kind != PlacedItem::Kind::Line && items[i].kind != PlacedItem::Kind::Box && !items[i].text.empty())
+        return false;
+    return true;
+  }
+  // The body of an empty page.
+  long pageRoom() const { return bodyBottom() - bodyTop_; }
+  // Whether moving a block to the next page would leave this one ended above its middle while a
+  // listing of the block could begin on it.
+  bool leavesAListing(const Block& b) const {
+    return y_ - bodyTop_ < pageRoom() / 2 && ListingBeginsWithin(b.items, 0, bodyBottom() - y_);
+  }
   bool fits(const Block& b) const { return y_ + b.height <= bodyBottom(); }
 
   void openPage() {
@@ -1623,6 +1835,7 @@ class Paginator {
       if (!ps->withBands.empty()) pageHeadings_.push_back({ps, first, pages_.back().items.size(), y_ - top});
     }
     bodyTop_ = y_;
+    bodyFirst_ = pages_.back().items.size();
   }
 
   void closePage() {
@@ -1702,13 +1915,18 @@ class Paginator {
   }
 
   // Places a block, continuing it on further pages where it does not fit: a keep-together band
-  // moves whole to the next page when it fits there; anything else is cut between its items or
-  // between the lines of its texts, and every piece lies inside the body of its page. Blank
-  // room at the foot of a band never takes a page of its own.
+  // moves whole to the next page when it fits there, unless that leaves this page blank, or ended
+  // above its middle while a listing of the band could begin on it; anything else is cut between
+  // its items or between the lines of its texts, and every piece lies inside the body of its page.
+  // Blank room at the foot of a band never takes a page of its own.
   void place(Block&& b) {
-    if (fits(b)) return put(std::move(b));
-    if (y_ + ContentBottom(b) <= bodyBottom()) return putClipped(std::move(b));
-    if (!fresh() && b.keepTogether) {  // on a page of its own; cut there only when taller
+    if (b.holdFrom > 0 && b.height - b.holdFrom + b.holdBelow > pageRoom()) b.holdFrom = -1;  // breaks anyway
+    const bool held = b.holdFrom > 0 && y_ + b.height + b.holdBelow > bodyBottom();
+    if (!held) {
+      if (fits(b)) return put(std::move(b));
+      if (y_ + ContentBottom(b) <= bodyBottom()) return putClipped(std::move(b));
+    }
+    if (!fresh() && !blank() && b.keepTogether && !held && ContentBottom(b) <= pageRoom() && !leavesAListing(b)) {
       closePage();
       openPage();
       if (full_) return;
@@ -1716,10 +1934,11 @@ class Paginator {
     PageCuts rest(std::move(b));
     while (!full_) {
       rest.settle(bodyBottom() - y_);
-      if (y_ + rest.contentBottom() <= bodyBottom()) return putClipped(rest.rest());
+      if (!rest.holding(bodyBottom() - y_) && y_ + rest.contentBottom() <= bodyBottom())
+        return putClipped(rest.rest());
       const long room = bodyBottom() - y_;
       std::optional<Block> piece;
-      if (room > 0) piece = rest.cut(room, fresh(), overflowed_);
+      if (room > 0) piece = rest.cut(room, pageRoom(), fresh() || blank(), overflowed_);
       if (!piece) {
         if (fresh()) {  // the page headers and footers leave no room at all
           if (!noRoomTraced_)
@@ -1789,6 +2008,7 @@ class Paginator {
   bool overflowed_ = false;  // a piece taller than a page was drawn past the body
   bool noRoomTraced_ = false;  // the page header and footer leave no room (traced once a job)
   long y_ = 0, bodyTop_ = 0;
+  size_t bodyFirst_ = 0;  // the first item of the body of the page open now
   bool hasPageTotals_ = false;
   std::vector<Evaluator::TotalState> committedPage_;
   std::vector<SpecialAt> specials_;

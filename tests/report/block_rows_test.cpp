@@ -266,7 +266,8 @@ TEST(BlockRows, EveryPrintingOfABlockHasItsOwnId) {
 }
 
 // A block longer than a page: the band may break, and it breaks between rows. No row is cut, none
-// is lost or printed twice, and the rows go on in order on the next page.
+// is lost or printed twice, and the rows go on in order on the next page, under the block's
+// headings (250 twips) printed again at the top of its body.
 TEST(BlockRows, APageBreaksBetweenRowsAndKeepsEachRowWhole) {
   test::TempHome home;
   std::string names, on, tax;
@@ -298,16 +299,16 @@ TEST(BlockRows, APageBreaksBetweenRowsAndKeepsEachRowWhole) {
       EXPECT_EQ(rows[k].y, rows[k - 1].y + rows[k - 1].h) << "row " << k;
     } else {
       EXPECT_EQ(rows[k].page, rows[k - 1].page + 1);
-      EXPECT_EQ(rows[k].y, 720) << "row " << k << " starts the next page's body";
+      EXPECT_EQ(rows[k].y, 720 + 250) << "row " << k << " starts the next page's body under the headings";
       ++pagesUsed;
     }
   }
   EXPECT_GE(pagesUsed, 1);
-  // Every item of the document is one of the block's, a heading or the total: nothing was cut
-  // into a second part on the next page.
+  // Every item of the document is one of the block's, its three headings (on every page) or the
+  // total: nothing was cut into a second part on the next page.
   size_t items = 0;
   for (const Page& p : doc->pages()) items += p.items.size();
-  EXPECT_EQ(items, 3 * rows.size() + 3 + 1);
+  EXPECT_EQ(items, 3 * rows.size() + 3 * (pagesUsed + 1) + 1);
 }
 
 // A block inside a subreport lays out its rows there; each of the subreport's rows is a printing

@@ -145,7 +145,9 @@ TEST(Engine, DetailsBandIsKeptTogether) {
   auto doc = r->render();
   ASSERT_EQ(doc->pageCount(), 3);
   EXPECT_EQ(doc->pageText(0), "1\nend of 1\n2\nend of 2\n");
-  EXPECT_EQ(doc->pageText(2), "5\nend of 5\n");
+  // The last row never stands alone on a page: the one before it goes on with it.
+  EXPECT_EQ(doc->pageText(1), "3\nend of 3\n");
+  EXPECT_EQ(doc->pageText(2), "4\nend of 4\n5\nend of 5\n");
   // Without keep-together the third band starts on the first page and its rest moves on.
   r->section("D").keepTogether = false;
   r->discardSavedData();

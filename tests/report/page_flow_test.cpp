@@ -287,7 +287,7 @@ TEST(PageFlow, RowsRunningOntoTheNextPageHaveTheirHeadingAboveThem) {
       {550, false, 0, 720 + 260},  // the heading's text would end just at the page's end
       {555, false, 0, 720 + 260},  // the page would end in the blank foot of the heading
       {560, false, 0, 720 + 260},  // the heading's band would end at the page's end
-      {810, true, 1, 720 + 260},   // the first row ends at the page's end: the heading is over it
+      {810, false, 0, 720 + 260},  // the first row would end at the page's end: three rows move whole
   };
   // One case; a failed assertion ends only its own case.
   auto check = [](const Case& c) {

@@ -75,8 +75,9 @@ struct Case {
 };
 
 // 15 lines fill the first page to 98 twips above its foot: a Total row of 400 twips does not fit.
-// Kept with the previous band, it takes the fifteenth line to the second page.
-TEST(PageKeeping, TheTotalRowTakesTheLastLineAlong) {
+// Kept with the previous band, it takes the last two lines to the second page (two lines or more
+// stand on each side of a break).
+TEST(PageKeeping, TheTotalRowTakesTheLastTwoLinesAlong) {
   test::TempHome home;
   for (const Case& c : {Case{"kept with the previous", R"( keep-with-previous="1")", 1}, Case{"free", "", 0}}) {
     SCOPED_TRACE(c.name);
@@ -90,7 +91,8 @@ TEST(PageKeeping, TheTotalRowTakesTheLastLineAlong) {
     ASSERT_EQ(doc->pageCount(), 2);
     EXPECT_EQ(PageOf(*doc, "Total"), 1);
     EXPECT_EQ(PageOf(*doc, "line15"), c.page);
-    EXPECT_EQ(PageOf(*doc, "line14"), 0);
+    EXPECT_EQ(PageOf(*doc, "line14"), c.page);
+    EXPECT_EQ(PageOf(*doc, "line13"), 0);
     EXPECT_EQ(BreakProblems(*doc), std::vector<std::string>{});
   }
 }
@@ -307,18 +309,24 @@ TEST(PageKeeping, ASubreportsHeadingGoesWithItsFirstRow) {
 }
 
 // 12 lines and 898 twips leave 2200: five rows end at 2100, the total (2100 to 2350) does not
-// fit. Kept with the previous band, the total takes the last row along.
+// fit. Kept with the previous band, the total takes the last two rows along; not kept, it is a
+// row of the subreport's own, the last, and the row before it goes on with it all the same.
 TEST(PageKeeping, ASubreportsTotalGoesWithItsLastRow) {
   test::TempHome home;
-  for (const Case& c : {Case{"kept with the previous", R"( keep-with-previous="1")", 1}, Case{"free", "", 0}}) {
+  const struct {
+    const char* name;
+    std::string rule;
+    int lastOnPage;  // the last row that stands on the first page
+  } cases[] = {{"kept with the previous", R"( keep-with-previous="1")", 3}, {"free", "", 4}};
+  for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     auto r = Report::fromXml(Layout(898, kSummaryBand, Summary("", c.rule)), "hsntotal.rpt");
     r->table(1).bind(Lines(12));
     BindCodes(*r, 5);
     auto doc = r->render();
     EXPECT_EQ(PageOf(*doc, "Total of the codes"), 1);
-    EXPECT_EQ(PageOf(*doc, "30041005"), c.page);
-    EXPECT_EQ(PageOf(*doc, "30041004"), 0);
+    for (int k = 1; k <= 5; ++k)
+      EXPECT_EQ(PageOf(*doc, "3004100" + std::to_string(k)), k <= c.lastOnPage ? 0 : 1) << k;
     EXPECT_EQ(BreakProblems(*doc), std::vector<std::string>{});
   }
 }
