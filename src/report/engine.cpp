@@ -1078,6 +1078,9 @@ class PageCuts {
 
   long height() const { return height_; }
   bool empty() const { return waiting_.empty() && next_ == byTop_.size(); }
+  // The height of an empty page's body: a row of a block taller than it breaks between its lines
+  // wherever a page ends, since no page holds it whole.
+  void setPageBody(long height) { pageBody_ = height; }
 
   // The lowest bottom of what is left (0 when nothing is): below it the rest is blank.
   long contentBottom() const {
@@ -1372,12 +1375,13 @@ class PageCuts {
   // The lowest cut at or above `room` that crosses nothing `keep` keeps whole and no item that
   // cannot be drawn in two parts there.
   long lowest(long room, Keep keep) {
-    const bool rows = keep == Keep::Lines;
+    // A row taller than an empty page breaks where the page ends: it would break on any page.
+    auto rows = [&](const PlacedItem& it) { return keep == Keep::Lines || it.h > pageBody_; };
     long cut = room;
     for (bool lowered = true; lowered;) {
       lowered = false;
       for (auto& w : waiting_)
-        if (w.item.y < cut && w.item.y + w.item.h > cut && !SplitsAt(w.item, cut, w.lines, w.from, rows)) {
+        if (w.item.y < cut && w.item.y + w.item.h > cut && !SplitsAt(w.item, cut, w.lines, w.from, rows(w.item))) {
           cut = w.item.y;
           lowered = true;
         }
@@ -1385,7 +1389,7 @@ class PageCuts {
         const size_t i = byTop_[k];
         const PlacedItem& it = items_[i];
         const long y = it.y - shift_;
-        if (y < cut && y + it.h > cut && !SplitsAt(it, cut + shift_, laid_[i], 0, rows)) {
+        if (y < cut && y + it.h > cut && !SplitsAt(it, cut + shift_, laid_[i], 0, rows(it))) {
           cut = y;
           lowered = true;
         }
@@ -1486,6 +1490,7 @@ class PageCuts {
   long shift_ = 0;                  // block y - shift_ = y on the piece to come
   long front_ = 0;                  // order of the first heading repeated so far
   long repeatTop_ = 0;              // the height of the headings repeated at the top of the piece to come
+  long pageBody_ = std::numeric_limits<long>::max();  // the height of an empty page's body
   std::vector<Waiting> waiting_;    // repeated headings and the rests of items cut in two
   long height_ = 0;
   long foot_ = 0;                   // the blank below the block's lowest item
@@ -1851,6 +1856,7 @@ class Paginator {
       if (full_) return;
     }
     PageCuts rest(std::move(b));
+    rest.setPageBody(bodyBottom() - bodyTop_);
     while (!full_) {
       rest.settle(bodyBottom() - y_);
       if (y_ + rest.contentBottom() <= bodyBottom()) return putClipped(rest.rest());

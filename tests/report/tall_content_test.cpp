@@ -265,6 +265,11 @@ TEST(TallContent, ABlockRowTallerThanAPageBreaksBetweenItsLines) {
           tallTop = it->y;
         }
     ASSERT_GE(tallPage, 0);
+    // It begins where the page holding the row before it ends: no page would hold it whole. (The
+    // last row is kept with the total, a kept piece of its own.)
+    if (c.tallRow + 1 < static_cast<int>(c.bills.size())) {
+      EXPECT_EQ(tallPage, 0);
+    }
     for (const char* part : {"Date", "Amt"}) {
       bool beside = false;
       for (const PlacedItem* it : Named(*doc, tallPage, part)) beside = beside || (it->blockRow == c.tallRow && it->y == tallTop);
