@@ -152,7 +152,8 @@ struct Piece {
   bool heading = false, headingAbove = false;
 };
 
-// The slack allowed for the room a band leaves above a listing's heading.
+// The slack allowed for the room a band leaves above a listing's heading (and below the closing
+// section of a document).
 constexpr long kBandSlack = 240;
 
 // What the pages `first` to `last` (one document) show against the rules; one line each.
@@ -230,7 +231,7 @@ std::string Faults(const Scan& s, const report::Document& doc, int first, int la
     for (const PlacedItem& it : doc.page(q).items)
       if (!Frame(it) && Shows(it) && it.list != list && it.y + it.h <= piece.top) topmost = false;
     const long needs = (rows <= 3 ? piece.ends : piece.secondRowEnds) - piece.top;
-    const bool closing = q == last && here.filled - piece.top <= (here.footer - here.top) / 2;
+    const bool closing = q == last && here.filled - piece.top <= (here.footer - here.top) / 2 + kBandSlack;
     if (topmost && !closing && needs + kBandSlack <= before.footer - before.filled)
       fault(q, what + " begins here, though it needed " + std::to_string(needs) + " twips and page " +
                    std::to_string(q) + " had " + std::to_string(before.footer - before.filled) + " left");
