@@ -18,7 +18,10 @@
 //   discount there, under the rate kRates[(i - 1) % r]; so its tax per account lists two
 //   accounts (CGST, SGST) per rate used and its HSN summary a row per HSN and rate;
 // - the sale invoices "SH/PB/00nn" of nn lines, line i of product 100 + i, whose HSN is its own
-//   (3004 90 followed by i on two digits), under the rate kRates[(i - 1) % 4].
+//   (3004 90 followed by i on two digits), under the rate kRates[(i - 1) % 4];
+// - the purchase "PT/PB/0001" of the same two lines, against which one debit note is set off by
+//   20.00, a note whose number is kTallWords words of two digits ("01 02 ... 99 00 01 ..."), 2,700
+//   characters: its row of the bills adjusted is taller than a page.
 //
 // A line's taxable value is its amount less its discount, CGST and SGST each half the rate of it
 // to the paisa; a document's goods total is the sum of its amounts, its tax the sum of its taxes,
@@ -39,6 +42,14 @@ inline constexpr int kMostBills = 100;        // receipts and payments
 inline constexpr int kMostNoteBills = 60;     // credit and debit notes, purchases' set-offs
 inline constexpr int kMostRates = 8;
 inline constexpr int kMostRateLines = 40;     // sale invoices of several rates, of an HSN per line
+inline constexpr int kTallWords = 900;        // the words of the debit note's number set off against "PT/PB/0001"
+
+// That number: word k (from 1) is k modulo 100 on two digits.
+inline std::string TallNumber() {
+  std::string n;
+  for (int k = 1; k <= kTallWords; ++k) n += (k > 1 ? " " : "") + std::string(k % 100 < 10 ? "0" : "") + std::to_string(k % 100);
+  return n;
+}
 
 // A GST rate: its plan, CGST and SGST each `half` percent, on the tax accounts `cgst` and `sgst`.
 struct Rate {
@@ -137,6 +148,17 @@ inline std::string SaleSql(const std::string& number, const std::vector<SaleLine
          ",'2027-01-27','Shree Mahalaxmi Roadlines Transport Co.','Maharashtra','27');\n" + details;
 }
 
+// Line i (1 or 2) of a generated purchase, of the line's own AutoInc `id`.
+inline std::string PurchaseLineSql(const std::string& purchase, int i, long id) {
+  const pb::Line l = pb::LineOf(i);
+  const pb::Product& p = *l.product;
+  return "INSERT INTO purchasedetail(sno,AutoInc,productPos,pno1,batchno,qtybilled,qtyfree,purchaserate,MRP,total,"
+         "discountamount,discountper,taxper) VALUES (" + purchase + "," + std::to_string(id) + "," + std::to_string(i) +
+         "," + std::to_string(p.pno1) + "," + pb::Quoted(p.batch) + "," + pb::Money(l.quantity) + ",0," +
+         pb::Money(p.rate) + "," + pb::Money(p.mrp) + "," + pb::Money(l.amount) + "," + pb::Money(l.discount) + "," +
+         pb::Money(l.discountPer) + "," + pb::Quoted(p.plan) + ");\n";
+}
+
 // The rows of every document above.
 inline std::string DocumentsSql() {
   std::string sql = CompanyAdditionsSql();
@@ -198,16 +220,23 @@ inline std::string DocumentsSql() {
                "discount,discountper,taxtype,status) VALUES (" + note + "," + head + "," + pb::Quoted(p.expiry) + "," +
                qty + ",0," + pb::Money(p.mrp) + "," + pb::Money(l.amount) + "," + pb::Money(l.discount) + "," +
                pb::Money(l.discountPer) + "," + pb::Quoted(p.plan) + ",'B');\n";
-      sql += "INSERT INTO purchasedetail(sno,AutoInc,productPos,pno1,batchno,qtybilled,qtyfree,purchaserate,MRP,total,"
-             "discountamount,discountper,taxper) VALUES (" + purchase + "," + head + "," + qty + "," +
-             pb::Money(p.mrp) + "," + pb::Money(l.amount) + "," + pb::Money(l.discount) + "," +
-             pb::Money(l.discountPer) + "," + pb::Quoted(p.plan) + ");\n";
+      sql += PurchaseLineSql(purchase, i, autoInc);
     }
     for (int k = 1; k <= n; ++k)
       sql += "INSERT INTO adjustvalue(fromno,tono,type,totype,amount) VALUES (" + pb::Quoted(pb::Number("BS", k)) + "," +
              credit + ",1,'CreditNote',20.00),(" + pb::Quoted(pb::Number("BP", k)) + "," + debit +
              ",6,'DebitNote',20.00),(" + purchase + "," + pb::Quoted(pb::Number("BD", k)) + ",6,'DebitNote',20.00);\n";
   }
+  // The purchase set off against a debit note of a number taller than a page.
+  sql += "INSERT INTO debit(Creditno,pcode,creditdate,Gross,amount,postinginaccount,REMARKS) VALUES (" +
+         pb::Quoted(TallNumber()) + ",301,'2026-12-20',118.00,100.00,-1,'Rate difference');\n";
+  sql += "INSERT INTO purchase(sno,pcode,sdate,invno,Invdate,Gross,invamt,total,proddis,PRODTAX,ROUNDEDOFF,REMARKS) VALUES (" +
+         pb::Quoted(pb::Number("PT", 1)) + ",301,'2026-12-28','CIP/PB/TALL','2026-12-26'," + pb::Money(s.party) + "," +
+         pb::Money(s.party) + "," + pb::Money(s.goods) + "," + pb::Money(s.discount) + "," + pb::Money(s.tax) + "," +
+         pb::Money(s.rounding) + ",'Supply of December');\n";
+  for (int i = 1; i <= 2; ++i) sql += PurchaseLineSql(pb::Quoted(pb::Number("PT", 1)), i, ++autoInc);
+  sql += "INSERT INTO adjustvalue(fromno,tono,type,totype,amount) VALUES (" + pb::Quoted(pb::Number("PT", 1)) + "," +
+         pb::Quoted(TallNumber()) + ",6,'DebitNote',20.00);\n";
   // Sale invoices of several rates, and of an HSN per line.
   for (int r = 1; r <= kMostRates; ++r)
     for (int n = 1; n <= kMostRateLines; ++n) {

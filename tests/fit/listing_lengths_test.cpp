@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "base/text.h"
 #include "fit/listing_documents.h"
 #include "fit/preview_home.h"
 #include "report/document.h"
@@ -43,7 +44,8 @@ using Part = PlacedItem::Part;
 // One run of the scan: the documents `prefix`/PB/0001 to `most` of a stock layout (in the QUZR
 // sector when `quzr`), the object printing the grand total that stands with the signature
 // (nullptr: none, the receipts and payments, whose total stays with their entries), the column
-// captions over the lines (by object name) and the objects that stand on the first page.
+// captions over the lines (by object name), the objects that stand on the first page, and the
+// words of the bill numbers when a row is taller than a page (every one printed, once).
 struct Scan {
   const char* name;
   StockLayout layout;
@@ -53,6 +55,7 @@ struct Scan {
   const char* grandTotal;
   std::vector<std::string> captions;
   std::vector<std::string> firstPage;
+  int words = 0;  // the words the bills adjusted's numbers show on the pages (0: not counted)
 };
 
 void PrintTo(const Scan& s, std::ostream* os) { *os << s.name; }
@@ -71,6 +74,8 @@ std::vector<Scan> Scans() {
       {"CreditNote", {"CreditNotePreview.rpt", 3101}, false, "CN", ld::kMostNoteBills, "Bill", kLineCaptions, {}},
       {"DebitNote", {"DebitNotePreview.rpt", 31301}, false, "DN", ld::kMostNoteBills, "Bill", kLineCaptions, {}},
       {"Purchase", {"PurchasePreview.rpt", 2101}, false, "PU", ld::kMostNoteBills, "Bill", kLineCaptions, {}},
+      {"PurchaseRowTallerThanAPage", {"PurchasePreview.rpt", 2101}, false, "PT", 1, "Bill", kLineCaptions, {},
+       ld::kTallWords},
   };
   static const char* const kRatePrefixes[ld::kMostRates] = {"S1", "S2", "S3", "S4", "S5", "S6", "S7", "S8"};
   static const char* const kRateNames[2][ld::kMostRates] = {
@@ -213,11 +218,17 @@ std::string Faults(const Scan& s, const report::Document& doc, int first, int la
     const size_t rows = allRows[list].size();
     if (rows == 0) continue;
     int rowPages = 0;
-    for (const auto& [p, piece] : pages) rowPages += piece.rows.empty() ? 0 : 1;
-    const std::string what = "listing " + std::to_string(list) + " (" + std::to_string(rows) + " rows)";
-    if (rows <= 3 && rowPages > 1) fault(pages.begin()->first, what + " of three rows or fewer breaks across pages");
+    std::map<int, int> pagesOfRow;
     for (const auto& [p, piece] : pages) {
-      if (rowPages > 1 && !piece.rows.empty() && piece.rows.size() < 2)
+      rowPages += piece.rows.empty() ? 0 : 1;
+      for (int row : piece.rows) ++pagesOfRow[row];
+    }
+    // A row taller than a page breaks between its lines: its listing keeps no count of rows.
+    const bool tallRow = std::any_of(pagesOfRow.begin(), pagesOfRow.end(), [](const auto& r) { return r.second > 1; });
+    const std::string what = "listing " + std::to_string(list) + " (" + std::to_string(rows) + " rows)";
+    if (rows <= 3 && rowPages > 1 && !tallRow) fault(pages.begin()->first, what + " of three rows or fewer breaks across pages");
+    for (const auto& [p, piece] : pages) {
+      if (rowPages > 1 && !tallRow && !piece.rows.empty() && piece.rows.size() < 2)
         fault(p, what + " keeps " + std::to_string(piece.rows.size()) + " row on this side of a break");
       if (headed && !piece.rows.empty() && !piece.headingAbove)
         fault(p, what + " runs on without its heading over its rows");
@@ -313,6 +324,14 @@ TEST_P(ListingLengths, BreakAsATypesetterWould) {
       faults += starts[d].first + " (" + std::to_string(last - starts[d].second + 1) + " pages):\n" + f;
   }
   EXPECT_EQ(Abridged(faults), "");
+  if (s.words) {
+    size_t words = 0;
+    for (const report::Page& page : doc->pages())
+      for (const PlacedItem& it : page.items)
+        if (it.name == "AdjBillno")
+          for (const std::string& word : Split(Replace(it.text, "\n", " "), " ")) words += word.empty() ? 0 : 1;
+    EXPECT_EQ(words, static_cast<size_t>(s.words)) << "words of the bill numbers printed";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLength, ListingLengths, ::testing::ValuesIn(Scans()),
