@@ -274,7 +274,8 @@ TEST(TallContent, ABlockRowTallerThanAPageBreaksBetweenItsLines) {
     }
     for (const char* part : {"Date", "Amt"}) {
       bool beside = false;
-      for (const PlacedItem* it : Named(*doc, tallPage, part)) beside = beside || (it->blockRow == c.tallRow && it->y == tallTop);
+      for (const PlacedItem* it : Named(*doc, tallPage, part))
+        beside = beside || (it->blockRow == c.tallRow && it->y == tallTop);
       EXPECT_TRUE(beside) << part;
     }
     // The row runs on over the pages after it, each piece of it one row there: its parts on one
