@@ -1118,10 +1118,12 @@ void EvenRows(std::vector<PlacedItem>& items) {
 //
 // Each cut lies where no item crosses it, or between two lines of a text, or across a line or a
 // box (each drawn in two parts), and never inside a kept span (KeptSpans) unless the span is taller
-// than an empty page. A subreport whose rows run on past a cut repeats its heading at the top of
-// the rest. No cut is possible when the first item does not fit at all; on an empty
-// page (`fresh`) an item taller than a whole page is then drawn past the body (`overflowed`), so
-// that the report always goes on.
+// than an empty page, nor inside a block's row unless the row is (its parts then break between
+// their lines). A subreport whose rows run on past a cut repeats its heading at the top of the
+// rest, unless an empty page has no room for a row under it: such a heading prints once. No cut
+// is possible when the first item does not fit at all; on an empty page (`fresh`) an item taller
+// than a whole page that has no line to break at (a picture, a bar code, one line) is then drawn
+// past the body (`overflowed`, traced), so that the report always goes on.
 //
 // A cut costs what lies on its page, not what is left of the block: the items wait in the order
 // of their tops (HeadKey) and are taken from the front, and only the pieces of items cut in two and the
@@ -1250,10 +1252,11 @@ class PageCuts {
     auto take = [&](Waiting&& w) {
       PlacedItem& it = w.item;
       const bool unbroken = it.y + it.h > cut && forced && it.y < cut && !SplitsAt(it, cut, w.lines, w.from, true);
-      if (unbroken && !overflowed)
+      const bool shows = it.kind != PlacedItem::Kind::Text || !it.text.empty();  // an empty box shows nothing
+      if (unbroken && shows && !overflowed)
         Trace("Report pages: object " + it.name + " is taller than a page and has no line to break at; it is "
               "drawn past the page's body.");
-      overflowed = overflowed || unbroken;
+      overflowed = overflowed || (unbroken && shows);
       if (it.y + it.h <= cut || unbroken) {
         materialize(w);
         head.push_back(std::move(w));

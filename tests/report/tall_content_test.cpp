@@ -2,7 +2,7 @@
 // block's last row whatever the listing beside it holds; a row of a block taller than a page
 // breaks between the lines of its fields, each field going on on the next page, inside the body;
 // a subreport heading under which a page has no room for a row prints once and the rows follow
-// without it; a report that would pass the page bound is not made.
+// without it; what has no line to break at is traced by name.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,11 +13,13 @@
 
 #include "base/error.h"
 #include "base/text.h"
+#include "base/trace.h"
 #include "db/recordset.h"
 #include "report/document.h"
 #include "report/fit.h"
 #include "report/report.h"
 #include "support/fixture.h"
+#include "support/text_checks.h"
 
 namespace qz::report {
 namespace {
@@ -272,7 +274,8 @@ TEST(TallContent, ABlockRowTallerThanAPageBreaksBetweenItsLines) {
     }
     for (const char* part : {"Date", "Amt"}) {
       bool beside = false;
-      for (const PlacedItem* it : Named(*doc, tallPage, part)) beside = beside || (it->blockRow == c.tallRow && it->y == tallTop);
+      for (const PlacedItem* it : Named(*doc, tallPage, part))
+        beside = beside || (it->blockRow == c.tallRow && it->y == tallTop);
       EXPECT_TRUE(beside) << part;
     }
     // The row runs on over the pages after it, each piece of it one row there: its parts on one
@@ -392,5 +395,36 @@ TEST(TallContent, ASubreportHeadingWithNoRoomForARowPrintsOnceAndTheRowsFollow) 
   }
 }
 
+// ---------------------------------------------------------------------------------------------
+// What no page holds and no line break cuts.
+
+// A bar code taller than a page has no line to break at: it is drawn from the top of a page of
+// its own, and the trace says so once, naming it.
+TEST(TallContent, WhatHasNoLineToBreakAtIsTracedByName) {
+  test::TempHome home;
+  auto r = Report::fromXml(Page(R"(  <table name="doc">
+    <field name="code"/>
+  </table>
+)",
+                                R"(  <section kind="details" height="600">
+    <text name="Before" left="0" top="0" width="3000" height="250">Before</text>
+  </section>
+  <section kind="report-footer" height="20500">
+    <barcode name="Huge" left="0" top="0" width="9000" height="20500">{doc.code}</barcode>
+    <barcode name="Huge2" left="0" top="0" width="9000" height="20500">{doc.code}</barcode>
+  </section>
+)"),
+                           "huge.rpt");
+  r->table(1).bind(db::Recordset({"code"}, {{Value("8901234567890")}}));
+  auto doc = r->render();
+  ASSERT_EQ(doc->pageCount(), 2);
+  EXPECT_EQ(Named(*doc, 1, "Huge").size(), 1u);
+  const std::string trace = test::ReadFile(TraceFilePath());
+  EXPECT_EQ(test::Count(trace, "Report pages: object Huge is taller than a page and has no line to break at; it is "
+                               "drawn past the page's body."),
+            1u)
+      << trace;
+  EXPECT_EQ(test::Count(trace, "taller than a page"), 1u) << trace;
+}
 }  // namespace
 }  // namespace qz::report

@@ -75,7 +75,8 @@ TEST_F(PageBoundJobs, EveryOutputOfAReportPastThePageBoundFailsAndMakesNothing) 
       {"PREVIEW", "1", "VY_SaleInvoicePreview: the mail PDF was not written"},
       {"PRINTER", "0", "the report was not printed: "},
   };
-  const std::string stopped = "Report pages: the report reaches 20000 pages, the most a report may have; it is not made.";
+  const std::string stopped =
+      "Report pages: the report reaches 20000 pages, the most a report may have; it is not made.";
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.device) + (*c.forMail == '1' ? ", mailed" : ""));
     if (std::string(c.device) == "PRINTER" && !cups) {
