@@ -1197,10 +1197,11 @@ class PageCuts {
       return at;
     };
     long cut = choose();
-    // A subreport's heading under which an empty page has no room for anything of its rows is
-    // printed once: repeated, it is left out and the rows take its place; where it first
-    // prints, it stands alone on its page and the rows go on on the next pages without it.
-    if (fresh && leading > 0 && cut <= leading) {
+    // A subreport's heading under which an empty page has no room for anything of its rows (or
+    // only for blank room above them) is printed once: repeated, it is left out and the rows
+    // take its place; where it first prints, it stands alone on its page and the rows go on on
+    // the next pages without it.
+    if (fresh && leading > 0 && cut <= std::max(leading, topBelow(leading))) {
       if (dropRepeatedHeadings()) {
         leading = leadingHeading();
         cut = choose();
@@ -1420,6 +1421,22 @@ class PageCuts {
     for (const auto& c : continued_)
       if (c.top == 0 && c.after > 0) leading = std::max(leading, c.after);
     return leading;
+  }
+
+  // The top of the highest item that starts at or below `y` on the piece to come (the items
+  // still whole wait in the order of their tops).
+  long topBelow(long y) const {
+    long top = std::numeric_limits<long>::max();
+    for (const Waiting& w : waiting_)
+      if (w.item.y >= y) top = std::min(top, w.item.y);
+    for (size_t k = next_; k < byTop_.size(); ++k) {
+      const long at = items_[byTop_[k]].y - shift_;
+      if (at >= y) {
+        top = std::min(top, at);
+        break;
+      }
+    }
+    return top;
   }
 
   // A subreport that goes on without its heading from here on.
