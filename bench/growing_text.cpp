@@ -1,7 +1,8 @@
 // One purchase line whose product name is a long growing text, laid out into pages: the cost per
 // page of cutting a text that runs over hundreds of pages. Each shape is near the 65,536
 // characters an object keeps: 30,000 short lines, lines of a product list, words that wrap at the
-// object's width, words at a wrap of one twip (a word per line), a justified text. The time per
+// object's width, words at a wrap of one twip (a word per line), a justified text, and words as
+// one row of a block of rows, at the object's width and at one twip. The time per
 // page stays level whatever the text's length when a cut costs what lies on its page.
 #include <benchmark/benchmark.h>
 
@@ -57,6 +58,10 @@ const std::vector<Shape>& Shapes() {
       {"100 KB of words", Repeated("Paracetamol tablets ", 5000), "2474", ""},
       {"words at a 1-twip wrap", Repeated("Paracetamol tablets ", 5000), "1", ""},
       {"justified words", Repeated("Paracetamol tablets ", 5000), "2474", R"( align="justify")"},
+      // The name as the row of a block (a bill number of the bills adjusted), breaking between
+      // its lines where no page holds it whole.
+      {"a block row of words", Repeated("Paracetamol tablets ", 5000), "2474", R"( block="bills")"},
+      {"a block row at a 1-twip wrap", Repeated("Paracetamol tablets ", 5000), "1", R"( block="bills")"},
   };
   return shapes;
 }
@@ -79,7 +84,7 @@ void BM_GrowingText(benchmark::State& state) {
   state.counters["per_page"] = benchmark::Counter(
       static_cast<double>(pages), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_GrowingText)->DenseRange(0, 4)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GrowingText)->DenseRange(0, 6)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -13,10 +13,12 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <tuple>
 
 #include "base/convert.h"
 #include "base/dates.h"
 #include "base/encoding.h"
+#include "base/error.h"
 #include "base/text.h"
 #include "base/trace.h"
 #include "report/binding.h"
@@ -82,6 +84,7 @@ struct Continued {
   long headingHeight = 0;
   std::vector<PlacedItem> heading;  // y relative to the heading's top, x on the page
   int list = 0;  // a block of rows: only its own rows run on (a block beside it has others)
+  bool repeated = false;  // its heading stands repeated at the top of the piece to come
 };
 
 // A laid-out piece of flow: items relative to the block's top, x from the page's left edge.
@@ -455,11 +458,13 @@ Block Flow::render(const PreparedSection& ps) {
   // Each object with the items it placed and how much it grew. An object moves down by the
   // largest "move + growth" of the objects that end at or above its top: stacked growths add
   // up, objects side by side take the largest, and a subreport moves with its section while its
-  // own rows stay where it laid them out.
+  // own rows stay where it laid them out. A block's total is the exception: it stays under its
+  // own block's last row, whatever the listing beside the block holds.
   struct Placed {
     long top, bottom, growth = 0;
     size_t first, last;          // its items in b.items
     std::optional<size_t> sub;   // its subreport's block in subBlocks
+    std::optional<size_t> totalOf;  // a block's total: the block's place in `blocks`
   };
   std::vector<Placed> placed;
   std::vector<Block> subBlocks;
@@ -557,7 +562,7 @@ Block Flow::render(const PreparedSection& ps) {
           c.bottom += o.top;
         }
         placed.push_back({o.top, o.top + o.height, std::max<long>(0, sb.height - o.height), 0, 0,
-                          subBlocks.size()});
+                          subBlocks.size(), {}});
         subBlocks.push_back(std::move(sb));
         continue;
       }
@@ -600,16 +605,22 @@ Block Flow::render(const PreparedSection& ps) {
       }
     }
     if (special != Special::None) b.specials.emplace_back(b.items.size(), special);
-    placed.push_back({o.top, o.top + o.height, growth, b.items.size(), b.items.size() + 1, {}});
+    std::optional<size_t> totalOf;
+    if (it.part == PlacedItem::Part::Total && it.list && !o.block.empty())
+      totalOf = static_cast<size_t>(&blockNamed(o.block) - blocks.data());
+    placed.push_back({o.top, o.top + o.height, growth, b.items.size(), b.items.size() + 1, {}, totalOf});
     b.items.push_back(std::move(it));
   }
   // The rows of the blocks, each block moving what lies below it by its growth as one object.
-  for (const BlockFields& block : blocks) {
+  std::vector<std::optional<size_t>> blockPlaced(blocks.size());
+  for (size_t k = 0; k < blocks.size(); ++k) {
+    const BlockFields& block = blocks[k];
     if (block.parts.empty()) continue;
     const size_t first = b.items.size();
     const BlockExtent e = LayOutBlockRows(block.parts, b.items);
     for (size_t i = first; i < b.items.size(); ++i) (*figures_)(b.items[i]);
-    placed.push_back({e.top, e.bottom, e.growth, first, b.items.size(), {}});
+    blockPlaced[k] = placed.size();
+    placed.push_back({e.top, e.bottom, e.growth, first, b.items.size(), {}, {}});
   }
   // The subreports' items after the band's own.
   for (Placed& pl : placed) {
@@ -628,10 +639,17 @@ Block Flow::render(const PreparedSection& ps) {
   long total = 0;
   for (size_t k = 0; k < order.size(); ++k) {
     const Placed& o = placed[order[k]];
+    // A total under its block leaves out what stands beside the block: the block's own move and
+    // growth, and what is stacked between the block and the total, move it.
+    const size_t none = placed.size();
+    const size_t own = o.totalOf && blockPlaced[*o.totalOf] ? *blockPlaced[*o.totalOf] : none;
+    const bool under = own != none && placed[own].bottom <= o.top;
     long by = 0;
     for (size_t j = 0; j < k; ++j) {
       const Placed& above = placed[order[j]];
-      if (above.bottom <= o.top) by = std::max(by, moved[order[j]] + above.growth);
+      if (above.bottom > o.top) continue;
+      if (under && order[j] != own && above.top < placed[own].bottom) continue;
+      by = std::max(by, moved[order[j]] + above.growth);
     }
     moved[order[k]] = by;
     total = std::max(total, by + o.growth);
@@ -984,11 +1002,13 @@ size_t LinesAbove(const PlacedItem& it, const TextLines& lines, size_t from, lon
 // Whether an item that starts above `cut` and ends below it can be drawn in two parts there:
 // lines and boxes always, a text when at least its first line (line `from` of its laid-out lines,
 // laid out here on first need) fits above the cut. A row of a block is kept whole: its parts stand
-// side by side, so pages break between rows.
-bool SplitsAt(const PlacedItem& it, long cut, std::unique_ptr<TextLines>& lines, size_t from) {
+// side by side, so pages break between rows. Only a row taller than a page (`rows`) breaks
+// between the lines of its parts, each part as a text of its own (an empty part as a box).
+bool SplitsAt(const PlacedItem& it, long cut, std::unique_ptr<TextLines>& lines, size_t from, bool rows) {
   if (it.kind == PlacedItem::Kind::Line || it.kind == PlacedItem::Kind::Box) return true;
-  if (it.kind != PlacedItem::Kind::Text || (!lines && it.text.empty()) || (it.block && it.blockRow >= 0))
-    return false;
+  const bool row = it.block && it.blockRow >= 0;
+  if (it.kind != PlacedItem::Kind::Text || (row && !rows)) return false;
+  if (!lines && it.text.empty()) return row;
   if (!lines) lines = std::make_unique<TextLines>(it);
   const long room = cut - it.y;
   return room > 0 && from < lines->count() && TextHeight(it, lines->join(from, from + 1)) <= room;
@@ -1079,14 +1099,31 @@ bool ListingBeginsWithin(const std::vector<PlacedItem>& items, long offset, long
   return false;
 }
 
+// The parts of a block's row stand on one row, as tall as its tallest: so they are laid out, and
+// so are the pieces of a row taller than a page that a cut breaks between its lines, each part
+// with the lines it has on that page.
+void EvenRows(std::vector<PlacedItem>& items) {
+  std::map<std::tuple<int, int, long>, long> tallest;
+  for (const PlacedItem& it : items)
+    if (it.block && it.blockRow >= 0) {
+      long& h = tallest[{it.block, it.blockRow, it.y}];
+      h = std::max(h, it.h);
+    }
+  if (tallest.empty()) return;
+  for (PlacedItem& it : items)
+    if (it.block && it.blockRow >= 0) it.h = tallest[{it.block, it.blockRow, it.y}];
+}
+
 // A block too tall for the room left on its page, cut into one piece per page.
 //
 // Each cut lies where no item crosses it, or between two lines of a text, or across a line or a
 // box (each drawn in two parts), and never inside a kept span (KeptSpans) unless the span is taller
-// than an empty page. A subreport whose rows run on past a cut repeats its heading at the top of
-// the rest. No cut is possible when the first item does not fit at all; on an empty
-// page (`fresh`) an item taller than a whole page is then drawn past the body (`overflowed`), so
-// that the report always goes on.
+// than an empty page, nor inside a block's row unless the row is (its parts then break between
+// their lines). A subreport whose rows run on past a cut repeats its heading at the top of the
+// rest, unless an empty page has no room for a row under it: such a heading prints once. No cut
+// is possible when the first item does not fit at all; on an empty page (`fresh`) an item taller
+// than a whole page that has no line to break at (a picture, a bar code, one line) is then drawn
+// past the body (`overflowed`, traced), so that the report always goes on.
 //
 // A cut costs what lies on its page, not what is left of the block: the items wait in the order
 // of their tops (HeadKey) and are taken from the front, and only the pieces of items cut in two and the
@@ -1122,6 +1159,9 @@ class PageCuts {
   // above it: with the room below it that it needs, what is left does not fit in `room`.
   bool holding(long room) const { return holdTop_ > 0 && height_ + holdBelow_ > room; }
   bool empty() const { return waiting_.empty() && next_ == byTop_.size(); }
+  // The height of an empty page's body: a row of a block taller than it breaks between its lines
+  // wherever a page ends, since no page holds it whole.
+  void setPageBody(long height) { pageBody_ = height; }
 
   // The lowest bottom of what is left (0 when nothing is): below it the rest is blank.
   long contentBottom() const {
@@ -1147,18 +1187,36 @@ class PageCuts {
     page_ = page;
     settle(room);
     // The heading repeated at the top of a piece is not progress: an empty page must take more.
-    long leading = 0;
-    for (const auto& c : continued_)
-      if (c.top == 0 && c.after > 0) leading = std::max(leading, c.after);
-    long cut = lowest(room, true);
-    // What is kept together but is taller than an empty page breaks as anything else.
-    if (fresh && cut <= leading) cut = lowest(room, false);
+    long leading = leadingHeading();
+    // What is kept together but is taller than an empty page breaks as anything else: between
+    // the rows of a listing, and a row taller than the page between its lines.
+    auto choose = [&] {
+      long at = lowest(room, Keep::Spans);
+      if (fresh && at <= leading) at = lowest(room, Keep::Rows);
+      if (fresh && at <= leading) at = lowest(room, Keep::Lines);
+      return at;
+    };
+    long cut = choose();
+    // A subreport's heading under which an empty page has no room for anything of its rows (or
+    // only for blank room above them) is printed once: repeated, it is left out and the rows
+    // take its place; where it first prints, it stands alone on its page and the rows go on on
+    // the next pages without it.
+    if (fresh && leading > 0 && cut <= std::max(leading, topBelow(leading))) {
+      if (dropRepeatedHeadings()) {
+        leading = leadingHeading();
+        cut = choose();
+      } else {
+        for (Continued& c : continued_)
+          if (c.top == 0 && c.after > 0) StopRepeating(c);
+        cut = lowest(std::min(leading, room), Keep::Lines);
+        leading = 0;
+      }
+    }
     bool forced = false;
     if (cut <= (fresh ? leading : 0)) {
       if (!fresh) return std::nullopt;
       cut = room;
       forced = true;
-      overflowed = true;
     }
 
     // Headings of the subreports that run on past the cut, their heading drawn whole above it. A
@@ -1170,19 +1228,37 @@ class PageCuts {
       headed[k] = headed[k] && !ended[k];
     }
     long repeat = 0;
+    for (size_t k = 0; k < continued_.size(); ++k)
+      if (headed[k] && cut < continued_[k].bottom) repeat = std::max(repeat, continued_[k].headingHeight);
+    // A heading as tall as the page's piece would leave the rest no shorter: it is not repeated
+    // (each piece takes the block on, so the pages come to an end).
+    if (fresh && repeat >= cut) {
+      for (size_t k = 0; k < continued_.size(); ++k)
+        if (headed[k]) StopRepeating(continued_[k]);
+      repeat = 0;
+    }
     std::vector<PlacedItem> headings;
     for (size_t k = 0; k < continued_.size(); ++k)
-      if (const Continued& c = continued_[k]; headed[k] && cut < c.bottom) {
-        repeat = std::max(repeat, c.headingHeight);
+      if (const Continued& c = continued_[k]; headed[k] && cut < c.bottom)
         headings.insert(headings.end(), c.heading.begin(), c.heading.end());
-      }
 
     std::vector<Waiting> head, left;
+    std::vector<bool> whole;  // per item of `left`: it waits whole (it starts below the cut)
+    // How much further down than the row was the rest of a block's row cut in two ends: the
+    // room the page left blank below its last line goes on with it, and what follows the row
+    // moves down as much.
+    long push = 0;
     // An item starting above the cut goes on this page, cut in two when it crosses the cut;
     // anything else waits for the next, under the repeated headings.
     auto take = [&](Waiting&& w) {
       PlacedItem& it = w.item;
-      if (it.y + it.h <= cut || (forced && it.y < cut && !SplitsAt(it, cut, w.lines, w.from))) {
+      const bool unbroken = it.y + it.h > cut && forced && it.y < cut && !SplitsAt(it, cut, w.lines, w.from, true);
+      const bool shows = it.kind != PlacedItem::Kind::Text || !it.text.empty();  // an empty box shows nothing
+      if (unbroken && shows && !overflowed)
+        Trace("Report pages: object " + it.name + " is taller than a page and has no line to break at; it is "
+              "drawn past the page's body.");
+      overflowed = overflowed || (unbroken && shows);
+      if (it.y + it.h <= cut || unbroken) {
         materialize(w);
         head.push_back(std::move(w));
         return;
@@ -1190,9 +1266,17 @@ class PageCuts {
       if (it.y >= cut) {
         it.y = it.y - cut + repeat;
         left.push_back(std::move(w));
+        whole.resize(left.size(), true);
         return;
       }
-      if (it.kind == PlacedItem::Kind::Text) return takeText(std::move(w), cut, repeat, head, left);
+      if (it.kind == PlacedItem::Kind::Text && (w.lines || !it.text.empty())) {
+        const bool row = it.block && it.blockRow >= 0;
+        const long bottom = it.y + it.h - cut + repeat;
+        takeText(std::move(w), cut, repeat, head, left);
+        if (row && left.size() > whole.size()) push = std::max(push, left.back().item.y + left.back().item.h - bottom);
+        whole.resize(left.size(), false);
+        return;
+      }
       PlacedItem top = it, rest = it;
       top.h = cut - it.y;
       rest.h = it.y + it.h - cut;
@@ -1205,6 +1289,7 @@ class PageCuts {
       }
       head.push_back(Waiting{std::move(top), w.order, Special::None});
       left.push_back(Waiting{std::move(rest), w.order, Special::None});
+      whole.resize(left.size(), false);
     };
     for (auto& w : waiting_) take(std::move(w));
     for (; next_ < byTop_.size() && onPage(next_, cut); ++next_) {
@@ -1223,23 +1308,28 @@ class PageCuts {
     front_ -= static_cast<long>(headings.size());
     for (size_t j = 0; j < headings.size(); ++j)
       waiting_.push_back(Waiting{std::move(headings[j]), front_ + static_cast<long>(j), Special::None});
-    for (auto& w : left) waiting_.push_back(std::move(w));
-    shift_ += cut - repeat;
-    height_ = std::max(0L, height_ - cut) + repeat;
+    for (size_t j = 0; j < left.size(); ++j) {
+      if (whole[j]) left[j].item.y += push;
+      waiting_.push_back(std::move(left[j]));
+    }
+    shift_ += cut - repeat - push;
+    height_ = std::max(0L, height_ - cut) + repeat + push;
+    repeatTop_ = repeat;
     keepTogether_ = false;
     holdContent();
     std::vector<Continued> still;
     for (size_t k = 0; k < continued_.size(); ++k) {
       Continued c = std::move(continued_[k]);
       if (ended[k]) continue;
+      c.repeated = headed[k] && !c.heading.empty();
       if (headed[k]) {  // runs on under its repeated heading
         c.top = 0;
         c.after = repeat;
       } else {
-        c.top = std::max(0L, c.top - cut + repeat);
-        c.after = c.after - cut + repeat;
+        c.top = c.top >= cut ? c.top - cut + repeat + push : std::max(0L, c.top - cut + repeat);
+        c.after = c.after - cut + repeat + push;
       }
-      c.bottom = c.bottom - cut + repeat;
+      c.bottom = c.bottom - cut + repeat + push;
       still.push_back(std::move(c));
     }
     continued_ = std::move(still);
@@ -1254,6 +1344,7 @@ class PageCuts {
       if (w.special != Special::None) piece.specials.emplace_back(piece.items.size(), w.special);
       piece.items.push_back(std::move(w.item));
     }
+    EvenRows(piece.items);
     return piece;
   }
 
@@ -1278,6 +1369,7 @@ class PageCuts {
       if (w.special != Special::None) b.specials.emplace_back(b.items.size(), w.special);
       b.items.push_back(std::move(w.item));
     }
+    EvenRows(b.items);
     b.continued = std::move(continued_);
     return b;
   }
@@ -1319,14 +1411,78 @@ class PageCuts {
     return false;
   }
 
-  // The lowest cut at or above `room` that crosses no item that cannot be drawn in two parts there
-  // and, with `spans`, no kept span.
-  long lowest(long room, bool spans) {
+  // What a cut keeps whole: the kept spans and the rows of the blocks (Spans), the rows alone
+  // (Rows), or neither, a row breaking between the lines of its parts (Lines).
+  enum class Keep { Spans, Rows, Lines };
+
+  // The height of the headings at the top of the piece to come, 0 when none stands there.
+  long leadingHeading() const {
+    long leading = 0;
+    for (const auto& c : continued_)
+      if (c.top == 0 && c.after > 0) leading = std::max(leading, c.after);
+    return leading;
+  }
+
+  // The top of the highest item that starts at or below `y` on the piece to come (the items
+  // still whole wait in the order of their tops).
+  long topBelow(long y) const {
+    long top = std::numeric_limits<long>::max();
+    for (const Waiting& w : waiting_)
+      if (w.item.y >= y) top = std::min(top, w.item.y);
+    for (size_t k = next_; k < byTop_.size(); ++k) {
+      const long at = items_[byTop_[k]].y - shift_;
+      if (at >= y) {
+        top = std::min(top, at);
+        break;
+      }
+    }
+    return top;
+  }
+
+  // A subreport that goes on without its heading from here on.
+  static void StopRepeating(Continued& c) {
+    c.heading.clear();
+    c.headingHeight = 0;
+    c.repeated = false;
+  }
+
+  // Takes the headings repeated at the top of the piece to come off it, what follows them moving
+  // up in their place, and repeats them no more; false when none stands there.
+  bool dropRepeatedHeadings() {
+    bool any = false;
+    for (const Continued& c : continued_) any = any || (c.top == 0 && c.repeated);
+    if (!any || repeatTop_ <= 0) return false;
+    const long by = repeatTop_;
+    waiting_.erase(std::remove_if(waiting_.begin(), waiting_.end(),
+                                  [&](const Waiting& w) { return w.order < 0 && w.item.y < by; }),
+                   waiting_.end());
+    for (Waiting& w : waiting_) w.item.y -= by;
+    shift_ += by;
+    height_ = std::max(0L, height_ - by);
+    repeatTop_ = 0;
+    for (Continued& c : continued_) {
+      if (c.top == 0 && c.repeated) {
+        StopRepeating(c);
+        c.after = 0;
+      } else {
+        c.top = std::max(0L, c.top - by);
+        c.after -= by;
+      }
+      c.bottom -= by;
+    }
+    return true;
+  }
+
+  // The lowest cut at or above `room` that crosses nothing `keep` keeps whole and no item that
+  // cannot be drawn in two parts there.
+  long lowest(long room, Keep keep) {
+    // A row taller than an empty page breaks where the page ends: it would break on any page.
+    auto rows = [&](const PlacedItem& it) { return keep == Keep::Lines || it.h > pageBody_; };
     long cut = room;
     for (bool lowered = true; lowered;) {
       lowered = false;
       for (auto& w : waiting_)
-        if (w.item.y < cut && w.item.y + w.item.h > cut && !SplitsAt(w.item, cut, w.lines, w.from)) {
+        if (w.item.y < cut && w.item.y + w.item.h > cut && !SplitsAt(w.item, cut, w.lines, w.from, rows(w.item))) {
           cut = w.item.y;
           lowered = true;
         }
@@ -1334,12 +1490,12 @@ class PageCuts {
         const size_t i = byTop_[k];
         const PlacedItem& it = items_[i];
         const long y = it.y - shift_;
-        if (y < cut && y + it.h > cut && !SplitsAt(it, cut + shift_, laid_[i], 0)) {
+        if (y < cut && y + it.h > cut && !SplitsAt(it, cut + shift_, laid_[i], 0, rows(it))) {
           cut = y;
           lowered = true;
         }
       }
-      if (!spans) continue;
+      if (keep != Keep::Spans) continue;
       for (const KeptSpan& s : spans_)
         if (s.bottom - s.top <= page_ && s.top - shift_ < cut && s.bottom - shift_ > cut) {
           cut = s.top - shift_;
@@ -1434,6 +1590,8 @@ class PageCuts {
   size_t next_ = 0;                 // byTop_[next_..] are still whole and untaken
   long shift_ = 0;                  // block y - shift_ = y on the piece to come
   long front_ = 0;                  // order of the first heading repeated so far
+  long repeatTop_ = 0;              // the height of the headings repeated at the top of the piece to come
+  long pageBody_ = std::numeric_limits<long>::max();  // the height of an empty page's body
   std::vector<Waiting> waiting_;    // repeated headings and the rests of items cut in two
   long height_ = 0;
   long page_ = std::numeric_limits<long>::max();  // the body of an empty page: a taller span breaks
@@ -1526,6 +1684,10 @@ class Paginator {
           }
         });
     if (keeping_ && !full_) endChain();
+    // A report cut short at the page bound would leave rows out: it is not made at all.
+    if (full_)
+      throw Error(ErrorKind::ReportEngine, "The report reaches " + std::to_string(kMaxPages) +
+                                               " pages, the most a report may have; it is not made");
     if (pages_.empty()) openPage();
     if (open_) closePage();
     finish();
@@ -1805,7 +1967,7 @@ class Paginator {
     if (pages_.size() >= kMaxPages) {
       if (!full_)
         Trace("Report pages: the report reaches " + std::to_string(kMaxPages) +
-              " pages; what follows is left out.");
+              " pages, the most a report may have; it is not made.");
       full_ = true;
       open_ = false;
       return;
@@ -1932,6 +2094,7 @@ class Paginator {
       if (full_) return;
     }
     PageCuts rest(std::move(b));
+    rest.setPageBody(bodyBottom() - bodyTop_);
     while (!full_) {
       rest.settle(bodyBottom() - y_);
       if (!rest.holding(bodyBottom() - y_) && y_ + rest.contentBottom() <= bodyBottom())

@@ -138,18 +138,28 @@ std::optional<FitProblem> ListsApart(int page, const PlacedItem& a, const Measur
 }
 
 // The rows of the blocks: every item of a row on the row's page, top and height (those of the
-// row's first item), each row reported once.
+// row's first item), each row reported once. A row taller than a page goes on over the pages
+// after it: there each of its fields that goes on stands on the row's top and height on that
+// page, and only a field that began on the row's first page goes on.
 void BlockRowsApart(const Document& doc, std::vector<FitProblem>& out) {
   std::map<std::pair<int, int>, std::pair<int, const PlacedItem*>> first;
+  std::map<std::pair<int, int>, const PlacedItem*> onPage;  // per row: its first item on the page
+  std::map<std::pair<int, int>, std::set<std::string>> begun;  // per row: the fields of its first page
   std::set<std::pair<int, int>> reported;
-  for (int p = 0; p < doc.pageCount(); ++p)
+  for (int p = 0; p < doc.pageCount(); ++p) {
+    onPage.clear();
     for (const PlacedItem& it : doc.page(p).items) {
       if (it.kind != PlacedItem::Kind::Text || !it.block || it.blockRow < 0) continue;
       const std::pair<int, int> key(it.block, it.blockRow);
       const auto [at, added] = first.emplace(key, std::make_pair(p, &it));
+      const int firstPage = at->second.first;
+      if (firstPage == p) begun[key].insert(it.name);
+      const PlacedItem* row = onPage.emplace(key, &it).first->second;
       if (added) continue;
-      const auto [page, row] = at->second;
-      if ((page == p && row->y == it.y && row->h == it.h) || !reported.insert(key).second) continue;
+      const bool goesOn = firstPage == p || begun[key].count(it.name);
+      if ((goesOn && row->y == it.y && row->h == it.h) || !reported.insert(key).second) continue;
+      const int page = goesOn ? p : firstPage;
+      if (!goesOn) row = at->second.second;
       FitProblem f = ProblemAt(page, *row, FitProblem::Kind::RowsApart);
       f.otherName = it.name;
       f.otherText = it.text;
@@ -158,6 +168,7 @@ void BlockRowsApart(const Document& doc, std::vector<FitProblem>& out) {
       f.gap = page == p ? it.y - row->y : 0;
       out.push_back(std::move(f));
     }
+  }
 }
 
 bool PrintsText(const PlacedItem& it) {

@@ -607,6 +607,15 @@ std::string RunReportRoutine(app::Job& job, const RoutineSpec& spec, const Routi
       stage(Stage::Exported);
     } else {
       stage(Stage::Preview);
+      // A report that cannot be laid out (one past the page bound) is not shown: the preview
+      // would show nothing of it, and the job has not made what it asked for.
+      try {
+        report->render();
+      } catch (const std::exception& e) {
+        Trace(std::string(spec.name) + ": the report could not be laid out; nothing is shown. Desc=" + e.what());
+        job.FailOutput(std::string(spec.name) + ": the report could not be laid out: " + e.what());
+        return "";
+      }
       desktop::PreviewOptions preview = spec.preview;
       preview.exportPath = PreviewExportPath(spec, call);
       desktop::PreviewReport(job.Desktop(), report, preview);

@@ -30,8 +30,9 @@
 //   lacks prints empty (the engine traces it). A missing document number is traced by name. Any
 //   other failure ends the routine with "<name> error. Err=...; Desc=...; Erl=0" in the trace;
 //   RunReportRoutine never throws to the dispatcher. Output the job asked for and did not get (a
-//   print, an export or a mail PDF not made, the routine ended before it) fails the job's output
-//   (app::Job::FailOutput, exit status 3); a preview never does.
+//   print, an export or a mail PDF not made, the routine ended before it, a preview of a report
+//   that cannot be laid out: one past the engine's page bound) fails the job's output
+//   (app::Job::FailOutput, exit status 3); a preview that was shown never does.
 // - Layout: the file the layout row names, in the report folder; a file that is not a layout of
 //   ours is replaced by the routine's stock layout "<name>.rpt" of the same folder (traced). A
 //   name with a ".." component is refused (traced): a routine reads and replaces only files it

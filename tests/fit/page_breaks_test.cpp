@@ -13,26 +13,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <ostream>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "app/job.h"
-#include "app/mode_dispatch.h"
-#include "app/steps.h"
 #include "base/text.h"
-#include "desktop/desktop.h"
 #include "fit/page_break_documents.h"
+#include "fit/preview_home.h"
 #include "report/document.h"
 #include "report/fit.h"
 #include "report/report.h"
-#include "reports/in_process_job.h"
-#include "support/fixture.h"
-#include "support/scoped_env.h"
 
 namespace qz::test {
 namespace {
@@ -130,7 +122,7 @@ const Squeezed kSqueezed[] = {
     {"MJournalPreview.rpt", 5301, "MJ/2026-27/000123", {"HAccount", "HDebit"}},
 };
 
-std::string Record(const char* file) { return std::string(file).substr(0, std::string(file).size() - 4); }
+using test::Record;
 std::string Record(const Layout& l) { return Record(l.file); }
 
 void PrintTo(const Squeezed& s, std::ostream* os) { *os << s.file; }
@@ -139,60 +131,20 @@ void PrintTo(const Layout& l, std::ostream* os) { *os << l.file; }
 
 // The company of fullest.sql with the documents of 1 to 70 lines and the stock layouts in its
 // report folder, a layout record per layout; made once for the tests.
-struct BreakHome {
-  BreakHome() : db(home.path()) {
-    db.exec(ReadFile(SourcePath("tests/fit/fullest.sql")));
-    db.exec(pb::DocumentsSql(kMostLines));
-    std::filesystem::create_directories(home.file("reports"));
-    std::string records;
-    auto add = [&](const char* file, int style) {
-      std::filesystem::copy_file(SourcePath(std::string("layouts/") + file), home.file(std::string("reports/") + file));
-      records += "INSERT INTO distributionparameter(recordname,headline10,remarksstyle,customfooter,InWordsPosition) "
-                 "VALUES ('" + Record(file) + "','" + file + "'," + std::to_string(style) + ",0,2);\n";
-    };
-    for (const Layout& l : kLayouts) add(l.file, l.style);
-    for (const Squeezed& s : kSqueezed) add(s.file, s.style);
-    db.exec(records);
+struct BreakHome : PreviewHome {
+  BreakHome() : PreviewHome(pb::DocumentsSql(kMostLines), Layouts()) {}
+
+  static std::vector<StockLayout> Layouts() {
+    std::vector<StockLayout> out;
+    for (const Layout& l : kLayouts) out.push_back({l.file, l.style});
+    for (const Squeezed& s : kSqueezed) out.push_back({s.file, s.style});
+    return out;
   }
 
+  using PreviewHome::run;
   std::shared_ptr<const report::Document> run(const Layout& l, const std::string& numbers) {
     return run(l.file, l.quzr, numbers, l.single ? "-" + Replace(numbers, "/", "-") : "");
   }
-
-  // Previews the documents (a list of numbers) of the layout's record in one job; the pages the
-  // preview showed. With QZ_KEEP_REPORTS, a PDF of them, its name ending in `kept`.
-  std::shared_ptr<const report::Document> run(const char* file, bool quzr, const std::string& numbers,
-                                              const std::string& kept) {
-    app::StartedJob started;
-    started.items = {"PRINT", Record(file), numbers, "0", "", "1", "PREVIEW", "", "", "ADMIN", db.connectionString(), "", "", "0"};
-    for (const std::string& item : started.items)
-      started.commandLine += (started.commandLine.empty() ? "" : "|QUZ|") + item;
-    if (quzr) db.exec("update company set sectorid=5;");
-    ScopedEnv now("QUZPRTWN_NOW", "2026-12-28 10:00:00");
-    InProcessJob in(home, db);
-    in.job.UserName = "ADMIN";
-    in.job.OutputFolder = in.job.ReportFolder;
-    in.job.CompanyConnection = db.connPtr();
-    app::Steps steps("Main", "asModSaleInvoicePrint", true);
-    EXPECT_EQ(app::DispatchMode(in.job, started, steps), 0);
-    if (quzr) db.exec("update company set sectorid=1;");
-    const report::ReportPtr report = in.desk->CurrentReport();
-    if (!report) return nullptr;
-    if (const char* keep = std::getenv("QZ_KEEP_REPORTS"); keep && *keep)
-      report->exportTo(report::ExportFormat::Pdf, std::string(keep) + "/breaks-" + Record(file) + kept + ".pdf");
-    return report->render();
-  }
-
-  // Puts the stock layout `file` into the report folder with a bottom margin `more` twips wider
-  // than its own, so that its pages' body is that much shorter.
-  void squeeze(const char* file, long more) {
-    const report::ReportPtr layout = report::Report::open(SourcePath(std::string("layouts/") + file));
-    layout->setBottomMargin(layout->bottomMargin() + more);
-    layout->save(home.file(std::string("reports/") + file));
-  }
-
-  TempHome home;
-  CompanyDb db;
 };
 
 BreakHome* breakHome = nullptr;

@@ -204,7 +204,8 @@ TEST(HostileLayouts, FormulaArgumentsOutOfRangeAreClamped) {
   }
 }
 
-// Runaway layouts: bounded, the cut traced, the job done in time.
+// Runaway layouts: bounded, the cut traced (a report past the page bound not made), the job done
+// in time.
 TEST(HostileLayouts, WhatGrowsIsBoundedAndTraced) {
   struct Case {
     const char* name;
@@ -237,8 +238,17 @@ TEST(HostileLayouts, WhatGrowsIsBoundedAndTraced) {
               "    <text name=\"Bottom\" left=\"0\" top=\"999999000\" width=\"2000\" height=\"300\">bottom</text>\n",
               "", "height=\"1000000000\""),
        [](Report&) {},
-       [](Report& r) { EXPECT_EQ(r.pageCount(), 20000); },
-       "Report pages: the report reaches 20000 pages; what follows is left out."},
+       // Cut short it would leave its bottom out: it is not made at all.
+       [](Report& r) {
+         try {
+           r.pageCount();
+           ADD_FAILURE() << "laid out";
+         } catch (const Error& e) {
+           EXPECT_EQ(e.kind(), ErrorKind::ReportEngine);
+           EXPECT_STREQ(e.what(), "The report reaches 20000 pages, the most a report may have; it is not made");
+         }
+       },
+       "Report pages: the report reaches 20000 pages, the most a report may have; it is not made."},
       {"eight nested Replace calls",
        Layout("    <field name=\"R\" left=\"0\" top=\"0\" width=\"4000\" height=\"300\">{@R}</field>\n",
               "  <formula name=\"R\">" + nestedReplace() + "</formula>\n"),

@@ -187,10 +187,11 @@ TEST_F(GstInvoices, LongInvoiceRepeatsItsHeadingOnEveryPageAndLosesNoLine) {
   // The body of a page (landscape A4, margins of 567 twips, a heading of 3,440 and a footer of
   // 300) is 7,032 twips: 27 lines of 260. Lines 1-27 and 28-54, then 55-60 with the totals, the
   // words, the tax per account and the first 8 rows of the HSN summary; 27 rows of 250 under the
-  // summary's repeated heading on page 4, the last 25 and the summary's total on page 5. Pages 4
-  // and 5 carry only the summary: their heading leaves out the line columns' headings, and the
-  // summary stands that much higher.
-  ASSERT_EQ(pages.size(), 5u);
+  // summary's repeated heading on page 4, then 25 more on page 5; its last rows, its total, the
+  // invoice total and the signature, which close the invoice after the summary and do not fit
+  // under it there, on page 6. Pages 4 to 6 carry only the summary: their heading leaves out the
+  // line columns' headings, and the summary stands that much higher.
+  ASSERT_EQ(pages.size(), 6u);
   int next = 1;
   const std::regex lineRow(R"(^(\d+) Tablet Item (\d+) (\d{8}) L(\d+) )");
   for (size_t p = 0; p < pages.size(); ++p) {
@@ -271,8 +272,7 @@ TEST(GstInvoicesQuzr, EveryPrintedTotalIsTheSumOfThePrintedFigures) {
                              "Total 5 1766.93 152.50 152.50 2071.93\n",
                              "Rupees Two Thousand Seventy One and Paise Ninety Three Only.",
                              "CGST Output 1766.93 152.50", "SGST Output 1766.93 152.50",
-                             "Invoice total 2071.93",
-                             "Total 1766.93 152.50 152.50 0.00 305.00"}));
+                             "Total 1766.93 152.50 152.50 0.00 305.00", "Invoice total 2071.93"}));
   // The QUZR routine computes no balance: the layout asks for none.
   EXPECT_EQ(page.find("Party balance"), std::string::npos);
 }

@@ -262,9 +262,11 @@ TEST_F(InvoiceJobs, InvoiceToPdfHoldsTheTaxInvoice) {
                                  "30049099 1820.00 6.00 109.20 6.00 109.20 0.00 0.00 218.40",
                                  "30041020 684.00 6.00 41.04 6.00 41.04 0.00 0.00 82.08",
                                  "Total 2504.00 150.24 150.24 0.00 0.00 300.48"}));
+  // The invoice total closes the invoice with the signature, after the HSN summary.
   EXPECT_TRUE(InOrder(pages[0], {"Goods total 2560.00", "Less discount 56.00", "GST 300.48",
-                                 "Rounding 0.00", "Invoice total 2804.48",
-                                 "Party balance: 4054.98 Dr.", "Authorised Signatory"}));
+                                 "Rounding 0.00", "Party balance: 4054.98 Dr.",
+                                 "Total 2504.00 150.24 150.24 0.00 0.00 300.48", "Invoice total 2804.48",
+                                 "Authorised Signatory"}));
   EXPECT_TRUE(InOrder(pages[1], {"Invoice No: S-0002", "Place of Supply: Karnataka (29)",
                                  "Kaveri Chemists",
                                  "1 Hand Sanitizer 500ml 38089400 HSN2609 10 180.00 1800.00 18.00 "
