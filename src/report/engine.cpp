@@ -1099,6 +1099,38 @@ bool ListingBeginsWithin(const std::vector<PlacedItem>& items, long offset, long
   return false;
 }
 
+// Where the rows a band kept with this block's band takes along begin (y on the block), or -1: of
+// the listing that ends lowest in the block, its last two rows (never leaving fewer than two
+// behind), or the whole listing with its heading when it has three rows or fewer, so that what
+// closes the listing never stands on a page without rows of it. A band that is one row of its own
+// (a line) has no such listing: the lines are kept as a chain of bands.
+long ListingTail(const std::vector<PlacedItem>& items) {
+  struct Listing {
+    long top = std::numeric_limits<long>::max(), bottom = std::numeric_limits<long>::min();
+    bool headed = false;
+    std::map<int, long> rows;  // per row: its highest top
+  };
+  std::map<int, Listing> lists;
+  for (const PlacedItem& it : items) {
+    if (!it.list || it.part == PlacedItem::Part::None) continue;
+    Listing& l = lists[it.list];
+    const long top = std::min(it.y, it.y + it.h);
+    l.top = std::min(l.top, top);
+    l.bottom = std::max(l.bottom, std::max(it.y, it.y + it.h));
+    l.headed = l.headed || it.part == PlacedItem::Part::Heading;
+    if (it.part == PlacedItem::Part::Row) {
+      long& row = l.rows.try_emplace(it.listRow, top).first->second;
+      row = std::min(row, top);
+    }
+  }
+  const Listing* lowest = nullptr;
+  for (const auto& [id, l] : lists)
+    if (!l.rows.empty() && (l.rows.size() > 1 || l.headed) && (!lowest || l.bottom > lowest->bottom)) lowest = &l;
+  if (!lowest) return -1;
+  if (lowest->rows.size() <= 3) return lowest->top;
+  return std::prev(lowest->rows.end(), 2)->second;
+}
+
 // The parts of a block's row stand on one row, as tall as its tallest: so they are laid out, and
 // so are the pieces of a row taller than a page that a cut breaks between its lines, each part
 // with the lines it has on that page.
@@ -1476,13 +1508,15 @@ class PageCuts {
   // The lowest cut at or above `room` that crosses nothing `keep` keeps whole and no item that
   // cannot be drawn in two parts there.
   long lowest(long room, Keep keep) {
-    // A row taller than an empty page breaks where the page ends: it would break on any page.
-    auto rows = [&](const PlacedItem& it) { return keep == Keep::Lines || it.h > pageBody_; };
+    // A row taller than an empty page breaks where the page ends: it would break on any page. So
+    // does what is left of it (its lines from the first not yet placed), which a kept span below
+    // (the bands kept with its last lines) may part again.
+    auto rows = [&](const PlacedItem& it, size_t from = 0) { return keep == Keep::Lines || it.h > pageBody_ || from > 0; };
     long cut = room;
     for (bool lowered = true; lowered;) {
       lowered = false;
       for (auto& w : waiting_)
-        if (w.item.y < cut && w.item.y + w.item.h > cut && !SplitsAt(w.item, cut, w.lines, w.from, rows(w.item))) {
+        if (w.item.y < cut && w.item.y + w.item.h > cut && !SplitsAt(w.item, cut, w.lines, w.from, rows(w.item, w.from))) {
           cut = w.item.y;
           lowered = true;
         }
@@ -1860,7 +1894,9 @@ class Paginator {
 
   // A kept group of the chain placed on two pages goes on whole with the bands after its first:
   // that band breaks above the group where the group and what follows it to the group's end do
-  // not fit below it. The chain is placed again where it began.
+  // not fit below it. So does a band kept with another that went to the next page without it: the
+  // band before breaks above the last rows of its listing (ListingTail). The chain is placed again
+  // where it began.
   void holdKeptGroups() {
     bool any = false;
     for (const auto& [id, pages] : keepPages_) {
@@ -1889,6 +1925,29 @@ class Paginator {
         run += b.height;
       }
       Block& head = chain_[*first].block;
+      head.holdFrom = head.holdFrom < 0 ? top : std::min(head.holdFrom, top);
+      head.holdBelow = std::max(head.holdBelow, below);
+      any = true;
+    }
+    // A band kept with the one before it that went to a later page takes along the last rows of
+    // the listing that band ends with, so that it never stands on a page of its own (the grand
+    // total and the signature with the last bills): the band before breaks above those rows.
+    for (size_t k = 1; k < chain_.size(); ++k) {
+      const Chained& x = chain_[k - 1];
+      const Chained& y = chain_[k];
+      if (!(x.band->section->keepWithNext || y.band->section->keepWithPrevious) || x.last == kNoPage ||
+          y.first == kNoPage || x.last == y.first)
+        continue;
+      long top = ListingTail(x.block.items);
+      long below = 0;
+      for (size_t j = k; j < chain_.size(); ++j)
+        below += j + 1 < chain_.size() ? chain_[j].block.height : ContentBottom(chain_[j].block);
+      // Rows too tall to go on with the band (a row taller than a page) break between their
+      // lines: the lines of up to half the room the band leaves on a page go on with it.
+      const long height = x.block.height;
+      if (top > 0 && height - top + below > pageRoom()) top = height - std::max((pageRoom() - below) / 2, 0L);
+      if (top <= 0 || top >= height) continue;
+      Block& head = chain_[k - 1].block;
       head.holdFrom = head.holdFrom < 0 ? top : std::min(head.holdFrom, top);
       head.holdBelow = std::max(head.holdBelow, below);
       any = true;

@@ -13,7 +13,8 @@
 //   on every page they run onto; the column captions of the lines stand over them on every page
 //   that carries a line;
 // - "For <company>", "Authorised Signatory" and the grand total stand on the document's last page,
-//   below or beside the last row of every listing (the HSN summary's included);
+//   below or beside the last row of every listing (the HSN summary's included), and never on a
+//   page without a row of a listing or a line;
 // - on receipts and payments the Dr and Cr lines, their total, the amount in words and the
 //   narration stand on the first page, the bills settled under them;
 // and the fit report finds no heading without its row, total without its row or kept group apart.
@@ -292,6 +293,17 @@ std::string Faults(const Scan& s, const report::Document& doc, int first, int la
     for (const PlacedItem& it : doc.page(last).items)
       if (it.part == Part::Row && Shows(it) && it.y >= edge)
         fault(last, object + " \"" + c.text + "\" stands above " + it.name + " \"" + it.text.substr(0, 20) + "\"");
+  }
+  // No page holds the closing block without rows: the signature goes on with the last rows of the
+  // listing before it (a line, a bill, an HSN row).
+  for (int p = first; p <= last; ++p) {
+    bool signs = false, rows = false;
+    for (const PlacedItem& it : doc.page(p).items) {
+      if (!Shows(it) || Frame(it)) continue;
+      signs = signs || it.name == "Signature" || it.name == "Signatory";
+      rows = rows || it.part == Part::Row || it.band == static_cast<int>(report::SectionKind::Details);
+    }
+    if (signs && !rows) fault(p, "holds the closing block without a row of any listing or a line");
   }
   for (const std::string& object : s.firstPage) {
     const auto& on = named[object];

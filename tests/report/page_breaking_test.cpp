@@ -339,6 +339,46 @@ TEST(PageBreaking, TheSignatureNeverStandsAlone) {
   }
 }
 
+// A listing (the subreport of codes, 300 twips a row under its 300-twip heading, its total kept with
+// its last row) and after it a closing band kept with it (the signature, 950 twips of ink): where
+// the closing band does not fit under the last rows and the two cannot move whole (too tall for a
+// page, or the page left would end above its middle while the listing begins on it), the closing
+// band takes the listing's last two rows along, so that no page holds the signature alone.
+TEST(PageBreaking, AClosingBandTakesTheListingsLastRowsAlong) {
+  test::TempHome home;
+  const std::string sign = std::string(kCodesBand) + R"(  <section kind="report-footer" name="Sign" height="1000" keep-with-previous="1">
+    <text name="Signature" left="6000" top="100" width="3000" height="250">For SHREE TRADERS</text>
+    <text name="Signatory" left="6000" top="700" width="3000" height="250">Authorised Signatory</text>
+  </section>
+)";
+  const struct {
+    const char* name;
+    int rows;
+    long room;  // left for the listing and the closing band under the one line
+    std::vector<int> perPage;
+  } cases[] = {
+      // Heading, 44 rows and total take 13800 of 14098: 298 left, the signature needs 950.
+      {"the listing fills the page: two rows go on with the signature", 44, kBody - 1000, {42, 2}},
+      {"the listing and the signature fit", 40, kBody - 1000, {40}},
+      // 12 rows under the heading on the first page (3900 of 4100); the next page holds the
+      // heading, the 48 rows left and the total (15000 of 15098), not the signature.
+      {"a listing over three pages: two rows go on to the third", 60, 4100, {12, 46, 2}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto r = Report::fromXml(Layout(kBody - 1000 - c.room, sign, kCodes), "sign.rpt");
+    r->table(1).bind(Lines(1));
+    BindCodes(*r, c.rows);
+    auto doc = r->render();
+    EXPECT_EQ(CountPerPage(*doc, "3004"), c.perPage);
+    const int last = doc->pageCount() - 1;
+    EXPECT_EQ(PageOf(*doc, "Total of the codes"), last);
+    EXPECT_EQ(PageOf(*doc, "For SHREE TRADERS"), last);
+    EXPECT_EQ(PageOf(*doc, "Authorised Signatory"), last);
+    EXPECT_EQ(CountPerPage(*doc, "HSN").back(), 1) << "the heading over the rows of the last page";
+  }
+}
+
 // The grand total, at the foot of a summary that begins above the page's middle with a listing of
 // four rows (which may not move: it can begin there), and the signature in the band after it,
 // beside a subreport of three rows (which moves whole): the summary breaks above the grand total,
