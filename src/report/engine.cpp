@@ -1873,13 +1873,36 @@ class Paginator {
       listing = listing || ListingBeginsWithin(b.items, height, room);
       height += k + 1 < chain_.size() ? b.height : ContentBottom(b);
     }
-    const bool aboveMiddle = start_.y - start_.bodyTop < (bodyBottom() - start_.bodyTop) / 2;
+    const bool aboveMiddle = endsAboveItsMiddle(start_);
     if (start_.fresh || height > bodyBottom() - start_.bodyTop || (listing && aboveMiddle)) return holdKeptGroups();
     rollBack(start_);
     closePage();
     openPage();
     if (!full_ && chain_.front().band->section->resetPageNumber) pageRuns_.back() = ++runCounter_;
     placeChainAgain();
+  }
+
+  // Whether the page open at a checkpoint ends above its middle when nothing more goes on it: what
+  // it prints ends there (the blank foot of its last band takes no room a listing could not use),
+  // and the page headers that print only over bands it does not carry are left out, the body
+  // beginning that much higher. Only while the page holds what it held then (before a roll-back).
+  bool endsAboveItsMiddle(const Checkpoint& c) const {
+    if (!c.open || c.pages == 0) return true;
+    const auto& items = pages_[c.pages - 1].items;
+    long filled = c.bodyTop;
+    for (size_t i = c.bodyFirst; i < c.items && i < items.size(); ++i)
+      if (items[i].kind != PlacedItem::Kind::Text || !items[i].text.empty())
+        filled = std::max({filled, items[i].y, items[i].y + items[i].h});
+    long dropped = 0;
+    for (const PageHeading& heading : c.pageHeadings) {
+      bool carried = false;
+      for (const std::string& name : heading.band->withBands) {
+        for (const Section* s : c.pageBands) carried = carried || EqualsNoCase(s->name, name);
+        for (const Chained& k : chain_) carried = carried || EqualsNoCase(k.band->section->name, name);
+      }
+      if (!carried) dropped += heading.height;
+    }
+    return filled - c.bodyTop < (bodyBottom() - c.bodyTop + dropped) / 2;
   }
 
   void placeChainAgain() {
@@ -2283,3 +2306,4 @@ std::shared_ptr<const Document> Engine::Layout(Report& report) {
 }
 
 }  // namespace qz::report
+

@@ -74,12 +74,6 @@ const std::vector<std::string> kEntries = {"LAccount", "TDr", "TCr", "Words", "N
 constexpr StockLayout kSale = {"VY_SaleInvoicePreview.rpt", 1101};
 constexpr StockLayout kSaleQuzr = {"VY_SaleInvoicePreview_QUZR.rpt", 1101};
 
-// The invoices of seven rates are left out: at eight and nine lines their HSN summary, with the
-// invoice total and the signature kept after it, goes whole to the next page and leaves the page
-// of the tax per account's last rows ended above its middle, though the summary's heading and two
-// rows fit there. The page flow does not yet begin such a chain where it stands.
-constexpr int kRatesNotYetPaged = 7;
-
 std::vector<Scan> Scans() {
   std::vector<Scan> out = {
       {"Receipt", {"MoneyReceiptPreview.rpt", 1501}, false, "RC", ld::kMostBills, nullptr, kEntryCaptions, kEntries},
@@ -98,9 +92,8 @@ std::vector<Scan> Scans() {
   for (int quzr = 0; quzr < 2; ++quzr) {
     const StockLayout& layout = quzr ? kSaleQuzr : kSale;
     for (int r = 0; r < ld::kMostRates; ++r)
-      if (r + 1 != kRatesNotYetPaged)
-        out.push_back({kRateNames[quzr][r], layout, quzr == 1, kRatePrefixes[r], ld::kMostRateLines, "NetTotal",
-                       kLineCaptions, {}, 0, false});
+      out.push_back({kRateNames[quzr][r], layout, quzr == 1, kRatePrefixes[r], ld::kMostRateLines, "NetTotal",
+                     kLineCaptions, {}, 0, false});
     out.push_back({quzr ? "SaleQuzrHsnPerLine" : "SaleHsnPerLine", layout, quzr == 1, "SH", ld::kMostRateLines,
                    "NetTotal", kLineCaptions, {}, 0, false});
   }
