@@ -187,9 +187,9 @@ TEST_F(GstInvoices, LongInvoiceRepeatsItsHeadingOnEveryPageAndLosesNoLine) {
   // The body of a page (landscape A4, margins of 567 twips, a heading of 3,440 and a footer of
   // 300) is 7,032 twips: 27 lines of 260. Lines 1-27 and 28-54, then 55-60 with the totals, the
   // words, the tax per account and the first 8 rows of the HSN summary; 27 rows of 250 under the
-  // summary's repeated heading on page 4, then 25 more on page 5; its last rows, its total, the
-  // invoice total and the signature, which close the invoice after the summary and do not fit
-  // under it there, on page 6. Pages 4 to 6 carry only the summary: their heading leaves out the
+  // summary's repeated heading on page 4, then more on page 5; the invoice total and the signature,
+  // which close the invoice after the summary, do not fit under its last rows and its total there:
+  // they take the summary's last two rows and its total along to page 6, under its heading. Pages 4 to 6 carry only the summary: their heading leaves out the
   // line columns' headings, and the summary stands that much higher.
   ASSERT_EQ(pages.size(), 6u);
   int next = 1;
@@ -240,6 +240,11 @@ TEST_F(GstInvoices, LongInvoiceRepeatsItsHeadingOnEveryPageAndLosesNoLine) {
   // The summary's column heading comes again on the pages it runs onto.
   for (size_t p = 3; p < pages.size(); ++p)
     EXPECT_NE(Squeezed(pages[p]).find("HSN Taxable CGST % CGST SGST % SGST"), std::string::npos);
+  // The last page: the summary's last two rows, its total, the invoice total and the signature.
+  const std::string last = Squeezed(pages.back());
+  EXPECT_TRUE(InOrder(last, {"\n30049059 ", "\n30049060 ", "Total 7463.55", "Invoice total 8359.15",
+                             "Authorised Signatory"}));
+  EXPECT_EQ(last.find("\n30049058 "), std::string::npos);
 }
 
 // The QUZR form: tax slots with four decimals (decimalupto 4), a rate of 18 % on three lines and
