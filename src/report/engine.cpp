@@ -2306,4 +2306,3 @@ std::shared_ptr<const Document> Engine::Layout(Report& report) {
 }
 
 }  // namespace qz::report
-
