@@ -11,6 +11,7 @@
 #include <QLineEdit>
 
 #include "base/trace.h"
+#include "desktop/preview_window.h"
 #include "db/recordset.h"
 #include "report/report.h"
 #include "support/fixture.h"
@@ -30,6 +31,17 @@ std::string SampleLayoutXml() {
   </section>
 </report>
 )";
+}
+
+desktop::PreviewWindow& PrepareReportPreview(desktop::Desktop& desktop, const desktop::ReportPtr& report) {
+  auto& form = dynamic_cast<desktop::PreviewWindow&>(desktop.PreviewForm());
+  form.SetCaption("Print Preview");
+  desktop.SetCurrentReport(report);
+  form.SetDesignerReport(report);
+  form.SetReportSource(report);
+  form.ViewReport();
+  form.SetZoom(1);
+  return form;
 }
 
 desktop::ReportPtr SampleReport(int rows) {

@@ -14,6 +14,10 @@
 
 class QFileDialog;
 
+namespace qz::desktop {
+class PreviewWindow;
+}
+
 namespace qz::test {
 
 // A layout with a page header "SAMPLE HEADING" over a flat line "Rule" and a details band of {item.name} that fills
@@ -22,6 +26,10 @@ std::string SampleLayoutXml();
 desktop::ReportPtr SampleReport(int rows = 120);
 // A report that the engine refuses to lay out (a subreport taken on its own).
 desktop::ReportPtr UnrenderableReport();
+
+// The report routines' set-up of the preview window, without the show: caption "Print Preview",
+// `report` current, in the designer and as the source, viewed at zoom 1.
+desktop::PreviewWindow& PrepareReportPreview(desktop::Desktop& desktop, const desktop::ReportPtr& report);
 
 // Sets (or unsets, with nullopt) an environment variable for the life of the object.
 class EnvVar {

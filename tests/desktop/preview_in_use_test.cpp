@@ -58,14 +58,7 @@ class PreviewInUseTest : public ::testing::Test {
   test::EnvVar attended{"QUZPRTWN_UNATTENDED", std::string("0")};
 
   static PreviewWindow& Prepare(Desktop& desktop, const ReportPtr& report) {
-    auto& form = dynamic_cast<PreviewWindow&>(desktop.PreviewForm());
-    form.SetCaption("Print Preview");
-    desktop.SetCurrentReport(report);
-    form.SetDesignerReport(report);
-    form.SetReportSource(report);
-    form.ViewReport();
-    form.SetZoom(1);
-    return form;
+    return test::PrepareReportPreview(desktop, report);
   }
 };
 

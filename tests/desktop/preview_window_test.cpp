@@ -49,14 +49,7 @@ class PreviewWindowTest : public ::testing::Test {
   }
   // The report routines' set-up of the window, without the show.
   static PreviewWindow& Prepare(Desktop& desktop, const ReportPtr& report) {
-    auto& form = dynamic_cast<PreviewWindow&>(desktop.PreviewForm());
-    form.SetCaption("Print Preview");
-    desktop.SetCurrentReport(report);
-    form.SetDesignerReport(report);
-    form.SetReportSource(report);
-    form.ViewReport();
-    form.SetZoom(1);
-    return form;
+    return test::PrepareReportPreview(desktop, report);
   }
   // Answers the save dialog of the Qt desktop once it shows, as a person does: the type picked
   // from the "Files of type" list, the name typed, Save. A dialog not shown yet (a slow start

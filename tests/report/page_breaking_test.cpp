@@ -16,48 +16,21 @@
 #include "db/recordset.h"
 #include "report/document.h"
 #include "report/report.h"
+#include "paged_layouts.h"
 #include "support/fixture.h"
 
 namespace qz::report {
 namespace {
 
-constexpr long kBody = 15098;
+using paged::BindCodes;
+using paged::kBody;
+using paged::Lines;
+using paged::PageOf;
 
-// A report header of `spacer` twips (printing "Document" at its top when it is that tall), the
-// lines (details bands of 1000 twips printing {doc.a}), then `after`; `subreports` inside the
-// report.
+// The report header prints "Document" when it is tall enough, so that the first page's body
+// prints something before the lines.
 std::string Layout(long spacer, const std::string& after, const std::string& subreports = "") {
-  const std::string head = spacer >= 250 ? R"(<text name="Head" left="0" top="0" width="3000" height="250">Document</text>)" : "";
-  return R"(<report format="quzprtwn-layout" version="1">
-  <page paper="9" orientation="1" top="720" bottom="720" left="720" right="720"/>
-  <table name="doc">
-    <field name="no"/>
-    <field name="a"/>
-    <field name="b"/>
-  </table>
-  <section kind="report-header" height=")" + std::to_string(spacer) + R"(">)" + head + R"(</section>
-  <section kind="details" height="1000">
-    <field name="Line" left="0" top="0" width="3000" height="250">{doc.a}</field>
-  </section>
-)" + after + R"(  <section kind="page-footer" height="300">
-    <field name="PageNo" left="0" top="0" width="3000" height="250" size="8">PageNofM</field>
-  </section>
-)" + subreports + "</report>";
-}
-
-// `count` lines "line1", "line2" ...; the last row's `b` is `b`.
-db::Recordset Lines(int count, const std::string& b = "") {
-  std::vector<std::vector<Value>> rows;
-  for (int i = 1; i <= count; ++i) rows.push_back({Value(1), Value("line" + std::to_string(i)), Value(i == count ? b : "")});
-  return db::Recordset({"no", "a", "b"}, rows);
-}
-
-// The page (from 0) of the first text item printing `text`; -1 where none does.
-int PageOf(const Document& doc, const std::string& text) {
-  for (int p = 0; p < doc.pageCount(); ++p)
-    for (const PlacedItem& it : doc.page(p).items)
-      if (it.kind == PlacedItem::Kind::Text && it.text == text) return p;
-  return -1;
+  return paged::Layout(spacer, after, subreports, /*head=*/true);
 }
 
 // Per page: how many text items print a text that begins with `prefix`.
@@ -87,32 +60,12 @@ std::vector<bool> BodiesPrinting(const Document& doc) {
 
 // A subreport of rows 300 twips tall under its heading (its page header, 300) and over its total
 // (kept with the last row, 300), in a report footer that may break.
-const char* const kCodes = R"(  <subreport name="codes">
-    <table name="item">
-      <field name="name"/>
-    </table>
-    <section kind="page-header" height="300">
-      <text name="Heading" left="0" top="0" width="3000" height="250">HSN</text>
-    </section>
-    <section kind="details" height="300">
-      <field name="Code" left="0" top="0" width="3000" height="250">{item.name}</field>
-    </section>
-    <section kind="report-footer" height="300" keep-with-previous="1">
-      <text name="SumTotal" left="0" top="0" width="3000" height="250">Total of the codes</text>
-    </section>
-  </subreport>
-)";
+const std::string kCodes = paged::CodesSubreport("codes", R"( keep-with-previous="1")");
 
 const char* const kCodesBand = R"(  <section kind="report-footer" height="300" keep-together="0">
     <subreport name="Summary" left="0" top="0" width="6000" height="300" subreport="codes"/>
   </section>
 )";
-
-void BindCodes(Report& r, int count) {
-  std::vector<std::vector<Value>> rows;
-  for (int i = 1; i <= count; ++i) rows.push_back({Value("3004" + std::to_string(1000 + i))});
-  r.openSubreport("codes").table(1).bind(db::Recordset({"name"}, rows));
-}
 
 // One line, then a subreport listing of `rows` rows with `room` twips left for it on the first
 // page: the rows on each page, the heading over each page of rows, the total with at least the
@@ -138,7 +91,7 @@ TEST(PageBreaking, ASubreportsRowsBreakWithTwoRowsOnEachSide) {
     SCOPED_TRACE(c.name);
     auto r = Report::fromXml(Layout(kBody - 1000 - c.room, kCodesBand, kCodes), "codes.rpt");
     r->table(1).bind(Lines(1));
-    BindCodes(*r, c.rows);
+    BindCodes(*r, "codes", c.rows);
     auto doc = r->render();
     EXPECT_EQ(CountPerPage(*doc, "3004"), c.perPage);
     EXPECT_EQ(PageOf(*doc, "line1"), 0);
@@ -368,7 +321,7 @@ TEST(PageBreaking, AClosingBandTakesTheListingsLastRowsAlong) {
     SCOPED_TRACE(c.name);
     auto r = Report::fromXml(Layout(kBody - 1000 - c.room, sign, kCodes), "sign.rpt");
     r->table(1).bind(Lines(1));
-    BindCodes(*r, c.rows);
+    BindCodes(*r, "codes", c.rows);
     auto doc = r->render();
     EXPECT_EQ(CountPerPage(*doc, "3004"), c.perPage);
     const int last = doc->pageCount() - 1;
@@ -400,7 +353,7 @@ TEST(PageBreaking, TheGrandTotalGoesOnWithTheSignatureAndWhatStandsBesideIt) {
                                   kCodes),
                            "grand.rpt");
   r->table(1).bind(Lines(7, "acct1\racct2\racct3\racct4"));
-  BindCodes(*r, 3);
+  BindCodes(*r, "codes", 3);
   auto doc = r->render();
   ASSERT_EQ(doc->pageCount(), 2);
   EXPECT_EQ(PageOf(*doc, "Account"), 0);
@@ -434,7 +387,7 @@ TEST(PageBreaking, NoPageEndsAboveItsMiddleForAListingThatCouldBeginOnIt) {
                                     kCodes),
                              "middle.rpt");
     r->table(1).bind(Lines(c.lines));
-    BindCodes(*r, c.rows);
+    BindCodes(*r, "codes", c.rows);
     auto doc = r->render();
     EXPECT_EQ(PageOf(*doc, "Bills adjusted"), c.captionPage);
     EXPECT_EQ(PageOf(*doc, "30041001"), c.captionPage);

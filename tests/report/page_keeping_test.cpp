@@ -16,47 +16,16 @@
 #include "report/document.h"
 #include "report/fit.h"
 #include "report/report.h"
+#include "paged_layouts.h"
 #include "placed_items.h"
 #include "support/fixture.h"
 
 namespace qz::report {
 namespace {
 
-// A4 portrait, half-inch margins, a page footer of 300 twips and no page header: the body runs
-// from 720 to 16838 - 720 - 300 = 15818, 15098 twips. A report header of `spacer` twips, then
-// `lines` details bands of 1000 twips each, then `after` (bands of the test's own).
-std::string Layout(long spacer, const std::string& after, const std::string& subreports = "") {
-  return R"(<report format="quzprtwn-layout" version="1">
-  <page paper="9" orientation="1" top="720" bottom="720" left="720" right="720"/>
-  <table name="doc">
-    <field name="no"/>
-    <field name="a"/>
-    <field name="b"/>
-  </table>
-  <section kind="report-header" height=")" + std::to_string(spacer) + R"("/>
-  <section kind="details" height="1000">
-    <field name="Line" left="0" top="0" width="3000" height="250">{doc.a}</field>
-  </section>
-)" + after + R"(  <section kind="page-footer" height="300">
-    <field name="PageNo" left="0" top="0" width="3000" height="250" size="8">PageNofM</field>
-  </section>
-)" + subreports + "</report>";
-}
-
-// `count` lines "line1", "line2" ...; the last row's `b` is `b`.
-db::Recordset Lines(int count, const std::string& b = "") {
-  std::vector<std::vector<Value>> rows;
-  for (int i = 1; i <= count; ++i) rows.push_back({Value(1), Value("line" + std::to_string(i)), Value(i == count ? b : "")});
-  return db::Recordset({"no", "a", "b"}, rows);
-}
-
-// The page (from 0) of the first text item printing `text`; -1 where none does.
-int PageOf(const Document& doc, const std::string& text) {
-  for (int p = 0; p < doc.pageCount(); ++p)
-    for (const PlacedItem& it : doc.page(p).items)
-      if (it.kind == PlacedItem::Kind::Text && it.text == text) return p;
-  return -1;
-}
+using paged::Layout;
+using paged::Lines;
+using paged::PageOf;
 
 // The problems of the fit report that are about page breaks.
 std::vector<std::string> BreakProblems(const Document& doc) {
@@ -254,36 +223,13 @@ TEST(PageKeeping, ABlockTotalGoesWithItsLastRow) {
 // A subreport of rows 300 apart under its caption (0) and heading (300), its total under the
 // last. The report footer holding it may break.
 std::string Summary(const std::string& captionRule, const std::string& totalRule) {
-  return R"(  <subreport name="hsn">
-    <table name="item">
-      <field name="name"/>
-    </table>
-    <section kind="report-header" height="300")" + captionRule + R"(>
-      <text name="Caption" left="0" top="0" width="4000" height="250">HSN-wise tax summary</text>
-    </section>
-    <section kind="page-header" height="300">
-      <text name="Heading" left="0" top="0" width="3000" height="250">HSN</text>
-    </section>
-    <section kind="details" height="300">
-      <field name="Code" left="0" top="0" width="3000" height="250">{item.name}</field>
-    </section>
-    <section kind="report-footer" height="300")" + totalRule + R"(>
-      <text name="SumTotal" left="0" top="0" width="3000" height="250">Total of the codes</text>
-    </section>
-  </subreport>
-)";
+  return paged::CodesSubreport("hsn", totalRule, captionRule);
 }
 
 const char* const kSummaryBand = R"(  <section kind="report-footer" height="500" keep-together="0">
     <subreport name="Summary" left="0" top="0" width="6000" height="500" subreport="hsn"/>
   </section>
 )";
-
-void BindCodes(Report& r, int count) {
-  std::vector<std::vector<Value>> rows;
-  for (int i = 1; i <= count; ++i) rows.push_back({Value("3004" + std::to_string(1000 + i))});
-  r.openSubreport("hsn").table(1).bind(db::Recordset({"name"}, rows));
-}
 
 // 13 lines and 1398 twips leave 700: the caption and heading (to 550) fit, the first row
 // (600 to 850) does not. The heading never ends a page; with its caption kept with it the
@@ -299,7 +245,7 @@ TEST(PageKeeping, ASubreportsHeadingGoesWithItsFirstRow) {
     SCOPED_TRACE(c.name);
     auto r = Report::fromXml(Layout(1398, kSummaryBand, Summary(c.rule, "")), "hsnheading.rpt");
     r->table(1).bind(Lines(13));
-    BindCodes(*r, 3);
+    paged::BindCodes(*r, "hsn", 3);
     auto doc = r->render();
     EXPECT_EQ(PageOf(*doc, "HSN-wise tax summary"), c.captionPage);
     EXPECT_EQ(PageOf(*doc, "HSN"), 1);
@@ -322,7 +268,7 @@ TEST(PageKeeping, ASubreportsTotalGoesWithItsLastRow) {
     SCOPED_TRACE(c.name);
     auto r = Report::fromXml(Layout(898, kSummaryBand, Summary("", c.rule)), "hsntotal.rpt");
     r->table(1).bind(Lines(12));
-    BindCodes(*r, 5);
+    paged::BindCodes(*r, "hsn", 5);
     auto doc = r->render();
     EXPECT_EQ(PageOf(*doc, "Total of the codes"), 1);
     for (int k = 1; k <= 5; ++k)
@@ -345,7 +291,7 @@ TEST(PageKeeping, AHeadingIsNeverRepeatedOverTheBlankFootOfABox) {
       <text name="SumTotal" left="0" top="0" width="3000" height="600">)");
   auto r = Report::fromXml(Layout(1198, kSummaryBand, summary), "foot.rpt");
   r->table(1).bind(Lines(12));
-  BindCodes(*r, 3);
+  paged::BindCodes(*r, "hsn", 3);
   auto doc = r->render();
   EXPECT_EQ(PageOf(*doc, "Total of the codes"), 0);
   EXPECT_EQ(doc->pageCount(), 1);

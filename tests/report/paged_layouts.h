@@ -1,0 +1,94 @@
+// Small layouts for the tests of where pages break: A4 portrait, half-inch margins, a page footer
+// of 300 twips and no page header, so that the body runs from 720 to 16838 - 720 - 300 = 15818,
+// 15098 twips. A report header of `spacer` twips, then the lines (details bands of 1000 twips
+// printing {doc.a}), then bands of the test's own.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "db/recordset.h"
+#include "report/document.h"
+#include "report/report.h"
+
+namespace qz::report::paged {
+
+inline constexpr long kBody = 15098;
+
+// The layout: `after` are the bands after the lines, `subreports` the subreports of the report;
+// with `head`, the report header prints "Document" at its top (when it is at least that tall).
+inline std::string Layout(long spacer, const std::string& after, const std::string& subreports = "",
+                          bool head = false) {
+  const std::string headText =
+      head && spacer >= 250 ? R"(<text name="Head" left="0" top="0" width="3000" height="250">Document</text>)" : "";
+  return R"(<report format="quzprtwn-layout" version="1">
+  <page paper="9" orientation="1" top="720" bottom="720" left="720" right="720"/>
+  <table name="doc">
+    <field name="no"/>
+    <field name="a"/>
+    <field name="b"/>
+  </table>
+  <section kind="report-header" height=")" + std::to_string(spacer) + R"(">)" + headText + R"(</section>
+  <section kind="details" height="1000">
+    <field name="Line" left="0" top="0" width="3000" height="250">{doc.a}</field>
+  </section>
+)" + after + R"(  <section kind="page-footer" height="300">
+    <field name="PageNo" left="0" top="0" width="3000" height="250" size="8">PageNofM</field>
+  </section>
+)" + subreports + "</report>";
+}
+
+// `count` lines "line1", "line2" ...; the last row's `b` is `b`.
+inline db::Recordset Lines(int count, const std::string& b = "") {
+  std::vector<std::vector<Value>> rows;
+  for (int i = 1; i <= count; ++i)
+    rows.push_back({Value(1), Value("line" + std::to_string(i)), Value(i == count ? b : "")});
+  return db::Recordset({"no", "a", "b"}, rows);
+}
+
+// The page (from 0) of the first text item printing `text`; -1 where none does.
+inline int PageOf(const Document& doc, const std::string& text) {
+  for (int p = 0; p < doc.pageCount(); ++p)
+    for (const PlacedItem& it : doc.page(p).items)
+      if (it.kind == PlacedItem::Kind::Text && it.text == text) return p;
+  return -1;
+}
+
+// A subreport `name` listing HSN codes (table "item", field "name") in rows of 300 twips under its
+// heading (its page header "HSN", 300) and over its total ("Total of the codes", 300, a report
+// footer with the attributes `totalRule`); with `captionRule`, a caption "HSN-wise tax summary"
+// (its report header, 300, with those attributes) above them.
+inline std::string CodesSubreport(const std::string& name, const std::string& totalRule,
+                                  const std::optional<std::string>& captionRule = std::nullopt) {
+  const std::string caption =
+      captionRule ? R"(    <section kind="report-header" height="300")" + *captionRule + R"(>
+      <text name="Caption" left="0" top="0" width="4000" height="250">HSN-wise tax summary</text>
+    </section>
+)"
+                  : "";
+  return R"(  <subreport name=")" + name + R"(">
+    <table name="item">
+      <field name="name"/>
+    </table>
+)" + caption + R"(    <section kind="page-header" height="300">
+      <text name="Heading" left="0" top="0" width="3000" height="250">HSN</text>
+    </section>
+    <section kind="details" height="300">
+      <field name="Code" left="0" top="0" width="3000" height="250">{item.name}</field>
+    </section>
+    <section kind="report-footer" height="300")" + totalRule + R"(>
+      <text name="SumTotal" left="0" top="0" width="3000" height="250">Total of the codes</text>
+    </section>
+  </subreport>
+)";
+}
+
+// Binds `count` HSN codes "30041001", "30041002" ... to the one table of subreport `name`.
+inline void BindCodes(Report& r, const std::string& name, int count) {
+  std::vector<std::vector<Value>> rows;
+  for (int i = 1; i <= count; ++i) rows.push_back({Value("3004" + std::to_string(1000 + i))});
+  r.openSubreport(name).table(1).bind(db::Recordset({"name"}, rows));
+}
+
+}  // namespace qz::report::paged
