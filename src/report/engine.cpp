@@ -1191,10 +1191,6 @@ class PageCuts {
   // above it: with the room below it that it needs, what is left does not fit in `room`.
   bool holding(long room) const { return holdTop_ > 0 && height_ + holdBelow_ > room; }
   bool empty() const { return waiting_.empty() && next_ == byTop_.size(); }
-  // The height of an empty page's body: a row of a block taller than it breaks between its lines
-  // wherever a page ends, since no page holds it whole.
-  void setPageBody(long height) { pageBody_ = height; }
-
   // The lowest bottom of what is left (0 when nothing is): below it the rest is blank.
   long contentBottom() const {
     long bottom = 0;
@@ -1511,7 +1507,7 @@ class PageCuts {
     // A row taller than an empty page breaks where the page ends: it would break on any page. So
     // does what is left of it (its lines from the first not yet placed), which a kept span below
     // (the bands kept with its last lines) may part again.
-    auto rows = [&](const PlacedItem& it, size_t from = 0) { return keep == Keep::Lines || it.h > pageBody_ || from > 0; };
+    auto rows = [&](const PlacedItem& it, size_t from = 0) { return keep == Keep::Lines || it.h > page_ || from > 0; };
     long cut = room;
     for (bool lowered = true; lowered;) {
       lowered = false;
@@ -1625,10 +1621,11 @@ class PageCuts {
   long shift_ = 0;                  // block y - shift_ = y on the piece to come
   long front_ = 0;                  // order of the first heading repeated so far
   long repeatTop_ = 0;              // the height of the headings repeated at the top of the piece to come
-  long pageBody_ = std::numeric_limits<long>::max();  // the height of an empty page's body
   std::vector<Waiting> waiting_;    // repeated headings and the rests of items cut in two
   long height_ = 0;
-  long page_ = std::numeric_limits<long>::max();  // the body of an empty page: a taller span breaks
+  // The body of an empty page: a kept span taller than it breaks, and a row of a block taller than
+  // it breaks between its lines wherever a page ends, since no page holds it whole.
+  long page_ = std::numeric_limits<long>::max();
   long holdTop_ = 0, holdBelow_ = 0;  // a kept group running on past the block (Block::holdFrom)
   long foot_ = 0;                   // the blank below the block's lowest item
   bool keepTogether_ = true;
@@ -2176,7 +2173,6 @@ class Paginator {
       if (full_) return;
     }
     PageCuts rest(std::move(b));
-    rest.setPageBody(bodyBottom() - bodyTop_);
     while (!full_) {
       rest.settle(bodyBottom() - y_);
       if (!rest.holding(bodyBottom() - y_) && y_ + rest.contentBottom() <= bodyBottom())
