@@ -1,30 +1,26 @@
-// Laying a report out into pages: the bands evaluated row by row on the bound rows (binding.h),
+// Laying a report's bands out: the bands evaluated row by row on the bound rows (binding.h),
 // groups and running totals in print order, objects that grow, blocks of rows (fields whose lines
-// stand side by side as rows), subreports inside their bands, pagination with the page header and
-// footer on every page, keep-together, page numbers.
+// stand side by side as rows), subreports inside their bands. The page flow (page_flow.cpp) puts
+// the blocks onto pages.
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
-#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <map>
 #include <optional>
-#include <set>
-#include <tuple>
 
 #include "base/convert.h"
 #include "base/dates.h"
 #include "base/encoding.h"
-#include "base/error.h"
 #include "base/text.h"
 #include "base/trace.h"
 #include "report/binding.h"
 #include "report/fit.h"
 #include "report/fonts.h"
 #include "report/formula.h"
+#include "report/flow.h"
 #include "report/internal.h"
 #include "report/isolation.h"
 
@@ -32,16 +28,12 @@ namespace qz::report {
 
 namespace {
 
-// Pages of one report: a batch of a thousand invoices in three copies of three pages is 9,000.
-constexpr size_t kMaxPages = 20000;
 // The narrowest bar a label printer of 203 dots per inch prints so that a scanner reads it back:
 // two dots, in twips.
 constexpr double kNarrowestBar = 2.0 * 1440 / 203;
 // Bytes of the text of one object (a field, a text): far beyond what a page can show.
 constexpr size_t kMaxItemText = 65536;
 
-enum class Special { None, PageNumber, TotalPageCount, PageNofM, PrintDate, PrintTime, RecordNumber,
-                     GroupNumber, ReportTitle };
 struct SpecialName {
   const char* name;
   Special kind;
@@ -65,6 +57,8 @@ std::string Display(const Value& v, const std::string& mask) {
   return mask.empty() ? CStr(v) : Format(v, mask);
 }
 
+}  // namespace
+
 QFont MakeFont(const FontSpec& f) {
   QFont q(QString::fromStdString(f.family));
   q.setPixelSize(std::max(1, static_cast<int>(std::lround(f.size * 20))));  // points to twips
@@ -73,52 +67,6 @@ QFont MakeFont(const FontSpec& f) {
   q.setUnderline(f.underline);
   return q;
 }
-
-// Where a subreport lies in a block, with its heading (the subreport's page header), which is
-// printed again at the top of every further page the subreport runs onto.
-struct Continued {
-  long top = 0;     // the top of its first heading
-  long after = 0;   // the bottom of its first heading's band: a break above it repeats nothing
-                    // unless the heading's items are drawn whole above the break
-  long bottom = 0;  // the bottom of its last item: a break below it repeats nothing
-  long headingHeight = 0;
-  std::vector<PlacedItem> heading;  // y relative to the heading's top, x on the page
-  int list = 0;  // a block of rows: only its own rows run on (a block beside it has others)
-  bool repeated = false;  // its heading stands repeated at the top of the piece to come
-};
-
-// A laid-out piece of flow: items relative to the block's top, x from the page's left edge.
-struct Block {
-  long height = 0;
-  bool keepTogether = true;
-  const Section* band = nullptr;  // the band it was laid out from (main report bodies)
-  std::vector<PlacedItem> items;
-  std::vector<std::pair<size_t, Special>> specials;  // items whose text waits for page numbers
-  std::vector<Continued> continued;
-  // A kept group that begins in this block and ends in the bands after it: from `holdFrom` (y on
-  // the block; -1: none) the block stands on one page with the `holdBelow` twips that follow it.
-  long holdFrom = -1, holdBelow = 0;
-};
-
-// One report object prepared for evaluation.
-struct Prepared {
-  const ReportObject* obj = nullptr;
-  Special special = Special::None;
-  std::unique_ptr<Formula> suppressIf;
-  std::unique_ptr<Formula> formula;  // Field, Barcode
-  // Text: literal pieces and references, alternating (refs compiled as formulas)
-  std::vector<std::string> literals;
-  std::vector<std::unique_ptr<Formula>> refs;
-  std::string picture;
-  std::vector<std::pair<int, std::unique_ptr<Formula>>> linkValues;  // subreport links
-};
-
-struct PreparedSection {
-  const Section* section = nullptr;
-  std::unique_ptr<Formula> suppressIf;
-  std::vector<std::string> withBands;  // page header: the bands whose pages it prints on
-  std::vector<Prepared> objects;
-};
 
 // Whether a laid-out band prints anything: a text, a bar code or a picture (lines and boxes are
 // its frame, not its content).
@@ -129,217 +77,122 @@ bool PrintsSomething(const Block& b) {
   return false;
 }
 
-// Lays out one report (the main report or a subreport) as blocks of flow.
-class Flow {
- public:
-  // `title`: the title of the main report, which its subreports show too. `bodyWidth`: the width
-  // its bands span (the page inside its margins, or the subreport object's width). `blocks`: the
-  // last block id given in the document, shared with the subreports' flows (none: a new count).
-  // `figures`: the figure fitting of the layout run, shared the same way.
-  Flow(Report& report, std::string folder, std::string title, long bodyWidth,
-       std::shared_ptr<int> blocks = nullptr, std::shared_ptr<FigureFit> figures = nullptr)
-      : report_(report), ev_(report), folder_(std::move(folder)), title_(std::move(title)),
-        blocks_(blocks ? std::move(blocks) : std::make_shared<int>(0)),
-        figures_(figures ? std::move(figures) : std::make_shared<FigureFit>()), bodyWidth_(bodyWidth) {
-    for (const auto& s : report.sections()) {
-      PreparedSection ps;
-      ps.section = &s;
-      if (!Trim(s.suppressIf).empty())
-        ps.suppressIf = ev_.compileQuiet(s.suppressIf, "band " + s.name + " suppress-if");
-      for (const std::string& name : Split(s.withBands, " "))
-        if (!Trim(name).empty()) ps.withBands.push_back(Trim(name));
-      for (const auto& o : s.objects) ps.objects.push_back(prepare(o));
-      prepared_.push_back(std::move(ps));
+Flow::Flow(Report& report, std::string folder, std::string title, long bodyWidth,
+           std::shared_ptr<int> blocks, std::shared_ptr<FigureFit> figures)
+    : report_(report), ev_(report), folder_(std::move(folder)), title_(std::move(title)),
+      blocks_(blocks ? std::move(blocks) : std::make_shared<int>(0)),
+      figures_(figures ? std::move(figures) : std::make_shared<FigureFit>()), bodyWidth_(bodyWidth) {
+  for (const auto& s : report.sections()) {
+    PreparedSection ps;
+    ps.section = &s;
+    if (!Trim(s.suppressIf).empty())
+      ps.suppressIf = ev_.compileQuiet(s.suppressIf, "band " + s.name + " suppress-if");
+    for (const std::string& name : Split(s.withBands, " "))
+      if (!Trim(name).empty()) ps.withBands.push_back(Trim(name));
+    for (const auto& o : s.objects) ps.objects.push_back(prepare(o));
+    prepared_.push_back(std::move(ps));
+  }
+  for (const auto& g : report.groups()) groupExpr_.push_back(ev_.compileQuiet(g.field, "group " + g.field));
+  for (size_t i = 0; i < prepared_.size(); ++i) {
+    std::vector<int> groups;
+    for (const auto& o : prepared_[i].section->objects) {
+      if (o.keep.empty()) continue;
+      const int g = keepIndex(o.keep);
+      if (g == static_cast<int>(keepNames_.size())) {
+        keepNames_.push_back(o.keep);
+        keepLast_.push_back(i);
+      }
+      keepLast_[g] = i;
+      if (std::find(groups.begin(), groups.end(), g) == groups.end()) groups.push_back(g);
     }
-    for (const auto& g : report.groups()) groupExpr_.push_back(ev_.compileQuiet(g.field, "group " + g.field));
-    for (size_t i = 0; i < prepared_.size(); ++i) {
-      std::vector<int> groups;
-      for (const auto& o : prepared_[i].section->objects) {
-        if (o.keep.empty()) continue;
-        const int g = keepIndex(o.keep);
-        if (g == static_cast<int>(keepNames_.size())) {
-          keepNames_.push_back(o.keep);
-          keepLast_.push_back(i);
+    sectionKeeps_.push_back(std::move(groups));
+  }
+  allRows_ = BuildRows(report, ev_);
+  SortRows(report, ev_, allRows_);
+  rows_ = allRows_;
+}
+
+bool Flow::shows(const PreparedSection& ps) {
+  if (ps.suppressIf && ps.suppressIf->eval(ev_).truthy()) return false;
+  return !ps.section->suppressBlank || PrintsSomething(render(ps));
+}
+
+Prepared Flow::prepare(const ReportObject& o) {
+  Prepared p;
+  p.obj = &o;
+  if (!Trim(o.suppressIf).empty())
+    p.suppressIf = ev_.compileQuiet(o.suppressIf, "object " + o.name + " suppress-if");
+  switch (o.kind) {
+    case ObjectKind::Field:
+    case ObjectKind::Barcode:
+      p.special = SpecialOf(o.source);
+      if (p.special == Special::None) p.formula = ev_.compileQuiet(o.source, "object " + o.name + " " + o.source);
+      break;
+    case ObjectKind::Text: {
+      // literal pieces and {references}; a brace that starts no reference stays literal
+      std::string lit;
+      size_t i = 0;
+      const std::string& s = o.source;
+      while (i < s.size()) {
+        size_t end = s[i] == '{' ? s.find('}', i) : std::string::npos;
+        FormulaRef ref;
+        if (end != std::string::npos && ParseRef(std::string_view(s).substr(i, end - i + 1), ref)) {
+          p.literals.push_back(lit);
+          lit.clear();
+          p.refs.push_back(ev_.compileQuiet(s.substr(i, end - i + 1), "object " + o.name));
+          i = end + 1;
+        } else {
+          lit += s[i++];
         }
-        keepLast_[g] = i;
-        if (std::find(groups.begin(), groups.end(), g) == groups.end()) groups.push_back(g);
       }
-      sectionKeeps_.push_back(std::move(groups));
+      p.literals.push_back(lit);
+      break;
     }
-    allRows_ = BuildRows(report, ev_);
-    SortRows(report, ev_, allRows_);
-    rows_ = allRows_;
-  }
-
-  Evaluator& ev() { return ev_; }
-  std::vector<Row>& rows() { return rows_; }
-  const std::vector<PreparedSection>& sections() const { return prepared_; }
-  int groupCount() const { return static_cast<int>(groupExpr_.size()); }
-  Value groupValue(int level1) { return groupExpr_[level1 - 1] ? groupExpr_[level1 - 1]->eval(ev_) : Value::null(); }
-
-  // Keeps only the rows whose link fields equal the container's values.
-  void filterRows(const std::vector<std::pair<int, Value>>& links) {
-    if (links.empty()) return;
-    std::vector<Row> kept;
-    for (auto& r : allRows_) {
-      bool ok = true;
-      ev_.setRow(&r);
-      for (size_t i = 0; i < links.size() && ok; ++i) {
-        auto a = linkFormulas_[i] ? KeyOf(linkFormulas_[i]->eval(ev_)) : std::nullopt;
-        auto b = KeyOf(links[i].second);
-        ok = a && b && *a == *b;
+    case ObjectKind::Picture: {
+      QFileInfo fi(QString::fromStdString(o.source));
+      if (fi.isRelative() && !folder_.empty())
+        fi = QFileInfo(QString::fromStdString(folder_) + "/" + QString::fromStdString(o.source));
+      p.picture = fi.filePath().toStdString();
+      // Only a regular file of a sane size is ever read (a FIFO would block the job), and only
+      // a picture that can be read whole is drawn: any other is left out here, traced once.
+      if (std::string problem = PictureProblem(p.picture); !problem.empty()) {
+        Trace("Report picture " + o.name + " \"" + p.picture + "\": " + problem +
+              "; it is left out.");
+        p.picture.clear();
       }
-      if (ok) kept.push_back(r);
+      break;
     }
-    rows_ = std::move(kept);
+    case ObjectKind::Subreport:
+      for (const auto& l : o.links) p.linkValues.emplace_back(0, ev_.compileQuiet(l.value, "subreport link " + l.value));
+      break;
+    default:
+      break;
   }
-  void setLinkFields(const std::vector<SubreportLink>& links) {
-    linkFormulas_.clear();
-    for (const auto& l : links) linkFormulas_.push_back(ev_.compileQuiet(l.field, "subreport link " + l.field));
-  }
+  return p;
+}
 
-  // A band evaluated on the current row.
-  Block render(const PreparedSection& ps);
+void Flow::widenBarcode(PlacedItem& it, const ReportObject& o) {
+  if (it.text.empty()) return;
+  long modules = 0;
+  for (int m : Code128Widths(it.text)) modules += m;
+  if (modules <= 0 || it.w >= kNarrowestBar * modules) return;
+  const long label = bodyWidth_ - 2 * std::max(0L, o.left);
+  if (label > it.w) it.w = label;
+  if (it.w >= kNarrowestBar * modules || !narrowTraced_.insert(&o).second) return;
+  Trace("Report bar code " + o.name + ": \"" + it.text + "\" needs " +
+        std::to_string(static_cast<long>(std::ceil(kNarrowestBar * modules))) +
+        " twips for bars two dots wide at 203 dots per inch; its label gives " +
+        std::to_string(it.w) + ", so a label printer may print it unreadable.");
+}
 
-  // Whether a band prints on the current row: its suppress-if formula is not met, and a band
-  // left out when blank prints something.
-  bool shows(const PreparedSection& ps) {
-    if (ps.suppressIf && ps.suppressIf->eval(ev_).truthy()) return false;
-    return !ps.section->suppressBlank || PrintsSomething(render(ps));
-  }
+void Flow::cutText(PlacedItem& it, const ReportObject& o) {
+  const size_t cut = Utf8Cut(it.text, kMaxItemText);
+  if (cutTraced_.insert(&o).second)
+    Trace("Report object " + o.name + ": a text of " + std::to_string(it.text.size()) +
+          " characters is cut to " + std::to_string(cut) + ".");
+  it.text.resize(cut);
+}
 
-  // The whole report without pages (a subreport inside its container's band).
-  Block renderAll();
-
-  // What a band printed in the flow is of the page-break structure (document.h): the listing it
-  // heads, is a row of or totals, and the document's ids of the kept groups it holds. Taken once
-  // for each printing of a band, in print order; applyMarks gives them to its items.
-  struct BandMarks {
-    int list = 0;
-    PlacedItem::Part part = PlacedItem::Part::None;
-    int row = 0;
-    std::vector<int> keeps;   // per kept group of the layout: its id, 0 where the band holds none
-    bool continues = false;   // a kept group begun in an earlier band runs on through this one
-  };
-  BandMarks marksFor(const PreparedSection& ps);
-  static void applyMarks(Block& b, const BandMarks& m);
-
- private:
-  Prepared prepare(const ReportObject& o) {
-    Prepared p;
-    p.obj = &o;
-    if (!Trim(o.suppressIf).empty())
-      p.suppressIf = ev_.compileQuiet(o.suppressIf, "object " + o.name + " suppress-if");
-    switch (o.kind) {
-      case ObjectKind::Field:
-      case ObjectKind::Barcode:
-        p.special = SpecialOf(o.source);
-        if (p.special == Special::None) p.formula = ev_.compileQuiet(o.source, "object " + o.name + " " + o.source);
-        break;
-      case ObjectKind::Text: {
-        // literal pieces and {references}; a brace that starts no reference stays literal
-        std::string lit;
-        size_t i = 0;
-        const std::string& s = o.source;
-        while (i < s.size()) {
-          size_t end = s[i] == '{' ? s.find('}', i) : std::string::npos;
-          FormulaRef ref;
-          if (end != std::string::npos && ParseRef(std::string_view(s).substr(i, end - i + 1), ref)) {
-            p.literals.push_back(lit);
-            lit.clear();
-            p.refs.push_back(ev_.compileQuiet(s.substr(i, end - i + 1), "object " + o.name));
-            i = end + 1;
-          } else {
-            lit += s[i++];
-          }
-        }
-        p.literals.push_back(lit);
-        break;
-      }
-      case ObjectKind::Picture: {
-        QFileInfo fi(QString::fromStdString(o.source));
-        if (fi.isRelative() && !folder_.empty())
-          fi = QFileInfo(QString::fromStdString(folder_) + "/" + QString::fromStdString(o.source));
-        p.picture = fi.filePath().toStdString();
-        // Only a regular file of a sane size is ever read (a FIFO would block the job), and only
-        // a picture that can be read whole is drawn: any other is left out here, traced once.
-        if (std::string problem = PictureProblem(p.picture); !problem.empty()) {
-          Trace("Report picture " + o.name + " \"" + p.picture + "\": " + problem +
-                "; it is left out.");
-          p.picture.clear();
-        }
-        break;
-      }
-      case ObjectKind::Subreport:
-        for (const auto& l : o.links) p.linkValues.emplace_back(0, ev_.compileQuiet(l.value, "subreport link " + l.value));
-        break;
-      default:
-        break;
-    }
-    return p;
-  }
-
-  Block renderSubreport(const Prepared& p);
-
-  // A bar code whose narrowest bar would be thinner than a label printer prints readably takes the
-  // width of its label (the band, the same room kept on its right as on its left); when even that
-  // is too narrow it stays so, traced once per object.
-  void widenBarcode(PlacedItem& it, const ReportObject& o) {
-    if (it.text.empty()) return;
-    long modules = 0;
-    for (int m : Code128Widths(it.text)) modules += m;
-    if (modules <= 0 || it.w >= kNarrowestBar * modules) return;
-    const long label = bodyWidth_ - 2 * std::max(0L, o.left);
-    if (label > it.w) it.w = label;
-    if (it.w >= kNarrowestBar * modules || !narrowTraced_.insert(&o).second) return;
-    Trace("Report bar code " + o.name + ": \"" + it.text + "\" needs " +
-          std::to_string(static_cast<long>(std::ceil(kNarrowestBar * modules))) +
-          " twips for bars two dots wide at 203 dots per inch; its label gives " +
-          std::to_string(it.w) + ", so a label printer may print it unreadable.");
-  }
-
-  // A text beyond the bound is cut there (never through a character), traced once per object.
-  void cutText(PlacedItem& it, const ReportObject& o) {
-    const size_t cut = Utf8Cut(it.text, kMaxItemText);
-    if (cutTraced_.insert(&o).second)
-      Trace("Report object " + o.name + ": a text of " + std::to_string(it.text.size()) +
-            " characters is cut to " + std::to_string(cut) + ".");
-    it.text.resize(cut);
-  }
-
-  Report& report_;
-  Evaluator ev_;
-  std::string folder_;
-  std::string title_;
-  std::vector<PreparedSection> prepared_;
-  std::vector<std::unique_ptr<Formula>> groupExpr_;
-  std::vector<std::unique_ptr<Formula>> linkFormulas_;
-  std::vector<Row> allRows_, rows_;
-  std::map<const ReportObject*, std::unique_ptr<Flow>> subs_;
-  std::set<const ReportObject*> missingSubs_;
-  std::set<const ReportObject*> cutTraced_;
-  std::set<const ReportObject*> narrowTraced_;
-  std::shared_ptr<int> blocks_;
-  std::shared_ptr<FigureFit> figures_;
-  long bodyWidth_ = 0;
-  // Kept groups: each name once (letter case ignored) with the last band holding one of its
-  // objects; per band, the groups it holds.
-  int keepIndex(const std::string& name) const {
-    for (size_t g = 0; g < keepNames_.size(); ++g)
-      if (EqualsNoCase(keepNames_[g], name)) return static_cast<int>(g);
-    return static_cast<int>(keepNames_.size());
-  }
-  std::vector<std::string> keepNames_;
-  std::vector<size_t> keepLast_;
-  std::vector<std::vector<int>> sectionKeeps_;
-  // The state of marksFor: the kept groups printing now (their ids), the last band marked, the
-  // listing whose heading waits for its first row and the one whose rows print now.
-  std::vector<int> openKeeps_;
-  std::optional<size_t> lastMarked_;
-  int headingList_ = 0, rowList_ = 0, nextRow_ = 0;
-};
-
-// The height a text needs drawn in an item's box: its lines, each wrapped when the object wraps.
 long TextHeight(const PlacedItem& it, const std::string& text) {
   QFontMetricsF fm(MakeFont(it.font));
   QRectF r = fm.boundingRect(QRectF(0, 0, std::max<long>(it.w, 1), 1e7),
@@ -348,6 +201,8 @@ long TextHeight(const PlacedItem& it, const std::string& text) {
 }
 
 long TextHeight(const PlacedItem& it) { return TextHeight(it, it.text); }
+
+namespace {
 
 // A field of a block of rows, evaluated on the band's row: its item (text, font, box) and the
 // top and bottom of its object in the band.
@@ -447,6 +302,7 @@ BlockExtent LayOutBlockRows(const std::vector<BlockPart>& parts, std::vector<Pla
   e.growth = std::max(0L, y - e.top - room);
   return e;
 }
+}  // namespace
 
 Block Flow::render(const PreparedSection& ps) {
   Block b;
@@ -799,67 +655,6 @@ long ContentBottom(const Block& b) {
   return bottom;
 }
 
-// Walks rows and groups; `band` receives each band's block in print order.
-template <class OnBand, class OnRow>
-void WalkBands(Flow& f, OnBand&& band, OnRow&& onRow) {
-  // The bands of a kind that print on the current row.
-  auto bandsOf = [&](SectionKind kind, int group) {
-    std::vector<const PreparedSection*> out;
-    for (const auto& ps : f.sections())
-      if (ps.section->kind == kind && (group == 0 || ps.section->group == group) &&
-          !ps.section->suppress && f.shows(ps))
-        out.push_back(&ps);
-    return out;
-  };
-  Evaluator& ev = f.ev();
-  auto& rows = f.rows();
-  int groups = f.groupCount();
-  ev.setRow(rows.empty() ? nullptr : &rows.front());
-  ev.resetTotals([](const RunningTotal&) { return true; });
-  ev.recordNumber = 0;
-  ev.groupNumber = 0;
-  for (auto* ps : bandsOf(SectionKind::ReportHeader, 0)) band(*ps, -1);
-  std::vector<std::optional<std::string>> prev(groups);
-  for (size_t i = 0; i < rows.size(); ++i) {
-    ev.setRow(&rows[i]);
-    std::vector<std::optional<std::string>> gv(groups);
-    for (int g = 1; g <= groups; ++g) {
-      Value v = f.groupValue(g);
-      gv[g - 1] = v.isMissing() ? std::optional<std::string>("\x1fnull") : KeyOf(v);
-    }
-    int changed = groups + 1;
-    if (i == 0) changed = 1;
-    else
-      for (int g = 1; g <= groups; ++g)
-        if (gv[g - 1] != prev[g - 1]) {
-          changed = g;
-          break;
-        }
-    if (i > 0 && changed <= groups) {
-      ev.setRow(&rows[i - 1]);
-      for (int g = groups; g >= changed; --g)
-        for (auto* ps : bandsOf(SectionKind::GroupFooter, g)) band(*ps, -1);
-      ev.setRow(&rows[i]);
-    }
-    if (changed <= groups) {
-      ev.resetTotals([&](const RunningTotal& t) { return t.resetGroup >= changed; });
-      if (changed == 1) ++ev.groupNumber;
-      for (int g = changed; g <= groups; ++g)
-        for (auto* ps : bandsOf(SectionKind::GroupHeader, g)) band(*ps, -1);
-    }
-    prev = gv;
-    ev.recordNumber = static_cast<long>(i) + 1;
-    onRow(i);
-    for (auto* ps : bandsOf(SectionKind::Details, 0)) band(*ps, static_cast<long>(i));
-  }
-  if (!rows.empty()) {
-    ev.setRow(&rows.back());
-    for (int g = groups; g >= 1; --g)
-      for (auto* ps : bandsOf(SectionKind::GroupFooter, g)) band(*ps, -1);
-  }
-  for (auto* ps : bandsOf(SectionKind::ReportFooter, 0)) band(*ps, -1);
-}
-
 Block Flow::renderAll() {
   Block all;
   all.keepTogether = false;
@@ -904,1369 +699,6 @@ Block Flow::renderAll() {
   return all;
 }
 
-// A text item's lines laid out once, as painting lays them out: a '\n' ends a line, a wrapping
-// item also breaks its lines at its width, and each line is placed the font's leading below the
-// one before, on a whole twip. Each line keeps its characters and its top and bottom below the
-// text's top.
-//
-// A page cut takes these lines instead of laying the rest of the text out again, so that a text
-// over hundreds of pages costs what it holds, not that times its pages. Lines a to b drawn alone
-// take bottom[b - 1] - top[a]: exactly so where one font draws every character, and nearly so
-// where the characters around a line change the font of some of its own (a figure after a word
-// of another script takes that script's font). So these heights say where a cut lies, and what
-// goes onto a page is measured again as it is drawn, alone, before it goes (LinesAbove, and
-// PageCuts::settle for the last piece of a text).
-class TextLines {
- public:
-  explicit TextLines(const PlacedItem& it) : text_(QString::fromStdString(it.text)) {
-    // Painting draws a tab as a blank and breaks a line at every '\n'.
-    QString laid = text_;
-    for (QChar& c : laid) {
-      if (c == u'\n') c = QChar::LineSeparator;
-      else if (c == u'\t' || c == u'\r') c = u' ';
-    }
-    const QFont font = MakeFont(it.font);
-    const qreal leading = QFontMetricsF(font).leading();
-    // A text that does not wrap breaks only at its '\n' (or past any width a page has, as
-    // painting does).
-    const qreal width = it.wrap ? static_cast<qreal>(std::max<long>(it.w, 1)) : 16777216.0;
-    QTextLayout layout(laid, font);
-    layout.beginLayout();
-    qreal y = -leading;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-      line.setLineWidth(width);
-      y = std::ceil(y + leading);
-      const qreal top = y;
-      y += line.ascent() + line.descent();
-      qsizetype length = line.textLength();
-      if (length > 0 && laid[line.textStart() + length - 1] == QChar::LineSeparator) --length;
-      lines_.push_back(Line{line.textStart(), length, top, y});
-    }
-    layout.endLayout();
-  }
-
-  size_t count() const { return lines_.size(); }
-
-  // Lines [from, to) as a text of their own, joined by '\n'.
-  std::string join(size_t from, size_t to) const {
-    QString out;
-    for (size_t i = from; i < to; ++i) {
-      if (i > from) out += u'\n';
-      out += QStringView(text_).mid(lines_[i].start, lines_[i].length);
-    }
-    return out.toStdString();
-  }
-
-  // The height of lines [from, to), from < to, as laid out.
-  long height(size_t from, size_t to) const {
-    return static_cast<long>(std::ceil(lines_[to - 1].bottom - lines_[from].top));
-  }
-
-  // The most lines from `from` on whose height as laid out stays within `room`.
-  size_t fitting(size_t from, long room) const {
-    if (from >= lines_.size()) return 0;
-    const double limit = lines_[from].top + static_cast<double>(room);
-    auto end = std::upper_bound(lines_.begin() + static_cast<long>(from), lines_.end(), limit,
-                                [](double y, const Line& l) { return y < l.bottom; });
-    return static_cast<size_t>(end - lines_.begin()) - from;
-  }
-
- private:
-  struct Line {
-    qsizetype start, length;  // its characters in text_, without the '\n' that ends it
-    double top, bottom;
-  };
-  QString text_;
-  std::vector<Line> lines_;
-};
-
-// How many of a text item's lines, from line `from` of its laid-out lines on, fit in `room` when
-// drawn alone as one text (0 when not even the first does): as many as their laid-out heights
-// allow, fewer when the piece measured as drawn is taller. What this measures is the piece that
-// goes onto the page, never the rest of the text.
-size_t LinesAbove(const PlacedItem& it, const TextLines& lines, size_t from, long room) {
-  if (room <= 0 || from >= lines.count()) return 0;
-  auto fits = [&](size_t n) { return TextHeight(it, lines.join(from, from + n)) <= room; };
-  size_t k = lines.fitting(from, room);
-  if (k == 0) return fits(1) ? 1 : 0;
-  if (fits(k)) return k;
-  size_t lo = 0, hi = k - 1;  // the most that fit as drawn, by halving
-  while (lo < hi) {
-    const size_t mid = (lo + hi + 1) / 2;
-    if (fits(mid)) lo = mid;
-    else hi = mid - 1;
-  }
-  return lo;
-}
-
-// Whether an item that starts above `cut` and ends below it can be drawn in two parts there:
-// lines and boxes always, a text when at least its first line (line `from` of its laid-out lines,
-// laid out here on first need) fits above the cut. A row of a block is kept whole: its parts stand
-// side by side, so pages break between rows. Only a row taller than a page (`rows`) breaks
-// between the lines of its parts, each part as a text of its own (an empty part as a box).
-bool SplitsAt(const PlacedItem& it, long cut, std::unique_ptr<TextLines>& lines, size_t from, bool rows) {
-  if (it.kind == PlacedItem::Kind::Line || it.kind == PlacedItem::Kind::Box) return true;
-  const bool row = it.block && it.blockRow >= 0;
-  if (it.kind != PlacedItem::Kind::Text || (row && !rows)) return false;
-  if (!lines && it.text.empty()) return row;
-  if (!lines) lines = std::make_unique<TextLines>(it);
-  const long room = cut - it.y;
-  return room > 0 && from < lines->count() && TextHeight(it, lines->join(from, from + 1)) <= room;
-}
-
-// Where a page must not break inside a block, from a top to a bottom on the block: across a kept
-// group (its highest top to its lowest bottom), between a listing's heading and its first row, and
-// between its last row and its total (document.h). Only what lies in the block counts: a total whose
-// rows are other bands is kept by the pages (Paginator).
-struct KeptSpan {
-  long top, bottom;
-};
-
-std::vector<KeptSpan> KeptSpans(const std::vector<PlacedItem>& items) {
-  struct Extent {
-    long top = std::numeric_limits<long>::max(), bottom = std::numeric_limits<long>::min();
-    void add(const PlacedItem& it) {
-      top = std::min({top, it.y, it.y + it.h});
-      bottom = std::max({bottom, it.y, it.y + it.h});
-    }
-    bool any() const { return top <= bottom; }
-  };
-  struct Listing {
-    Extent heading, total;
-    std::map<int, Extent> rows;
-    std::vector<const PlacedItem*> last;  // the items of its total, or else of its last row
-  };
-  std::map<int, Extent> keeps;
-  std::map<int, Listing> lists;
-  for (const PlacedItem& it : items) {
-    if (it.keep > 0) keeps[it.keep].add(it);
-    if (!it.list) continue;
-    Listing& l = lists[it.list];
-    if (it.part == PlacedItem::Part::Heading) l.heading.add(it);
-    else if (it.part == PlacedItem::Part::Row) l.rows[it.listRow].add(it);
-    else if (it.part == PlacedItem::Part::Total) l.total.add(it);
-  }
-  for (const PlacedItem& it : items)
-    if (it.list && (it.part == PlacedItem::Part::Total ||
-                    (it.part == PlacedItem::Part::Row && !lists[it.list].total.any() &&
-                     it.listRow == lists[it.list].rows.rbegin()->first)))
-      lists[it.list].last.push_back(&it);
-  // Where the listing's ink ends: a text of a box taller than its lines ends with them (a cut
-  // through the blank foot of the box parts nothing).
-  auto inkBottom = [](const std::vector<const PlacedItem*>& last, long bottom) {
-    long ink = std::numeric_limits<long>::min();
-    for (const PlacedItem* it : last) {
-      if (it->kind != PlacedItem::Kind::Text) ink = std::max(ink, it->y + it->h);
-      else if (!it->text.empty()) ink = std::max(ink, it->y + std::min(it->h, TextHeight(*it)));
-    }
-    return ink == std::numeric_limits<long>::min() ? bottom : std::min(bottom, ink);
-  };
-  std::vector<KeptSpan> out;
-  for (const auto& [id, e] : keeps) out.push_back({e.top, e.bottom});
-  for (const auto& [id, l] : lists) {
-    if (l.rows.empty()) continue;
-    std::vector<Extent> rows;
-    for (const auto& [row, e] : l.rows) rows.push_back(e);
-    const size_t n = rows.size();
-    const long top = l.heading.any() ? l.heading.top : rows.front().top;
-    const long bottom = inkBottom(l.last, l.total.any() ? l.total.bottom : rows.back().bottom);
-    // A break leaves at least two rows on each side: a listing of three rows or fewer is never
-    // broken, a longer one not above its second row nor below its last but one. (A band that is
-    // a row of its own, a line, holds one row and no heading or total: its listing is the bands.)
-    if (n == 1 && !l.heading.any() && !l.total.any()) continue;
-    if (n <= 3) {
-      out.push_back({top, bottom});
-      continue;
-    }
-    out.push_back({top, rows[1].bottom});
-    out.push_back({rows[n - 2].top, bottom});
-  }
-  return out;
-}
-
-// Whether a block holds a listing that may break (four rows or more) and whose heading and first
-// two rows lie within `room` from the block's top, `offset` being the block's top: such a listing
-// can begin on the page.
-bool ListingBeginsWithin(const std::vector<PlacedItem>& items, long offset, long room) {
-  std::map<int, std::map<int, long>> rows;  // per listing, per row: its lowest bottom
-  for (const PlacedItem& it : items)
-    if (it.list && it.part == PlacedItem::Part::Row) {
-      long& bottom = rows[it.list].try_emplace(it.listRow, std::numeric_limits<long>::min()).first->second;
-      bottom = std::max(bottom, offset + it.y + std::max(0L, it.h));
-    }
-  for (const auto& [list, r] : rows)
-    if (r.size() >= 4 && std::next(r.begin())->second <= room) return true;
-  return false;
-}
-
-// Where the rows a band kept with this block's band takes along begin (y on the block), or -1: of
-// the listing that ends lowest in the block, its last two rows (never leaving fewer than two
-// behind), or the whole listing with its heading when it has three rows or fewer, so that what
-// closes the listing never stands on a page without rows of it. A band that is one row of its own
-// (a line) has no such listing: the lines are kept as a chain of bands.
-long ListingTail(const std::vector<PlacedItem>& items) {
-  struct Listing {
-    long top = std::numeric_limits<long>::max(), bottom = std::numeric_limits<long>::min();
-    bool headed = false;
-    std::map<int, long> rows;  // per row: its highest top
-  };
-  std::map<int, Listing> lists;
-  for (const PlacedItem& it : items) {
-    if (!it.list || it.part == PlacedItem::Part::None) continue;
-    Listing& l = lists[it.list];
-    const long top = std::min(it.y, it.y + it.h);
-    l.top = std::min(l.top, top);
-    l.bottom = std::max(l.bottom, std::max(it.y, it.y + it.h));
-    l.headed = l.headed || it.part == PlacedItem::Part::Heading;
-    if (it.part == PlacedItem::Part::Row) {
-      long& row = l.rows.try_emplace(it.listRow, top).first->second;
-      row = std::min(row, top);
-    }
-  }
-  const Listing* lowest = nullptr;
-  for (const auto& [id, l] : lists)
-    if (!l.rows.empty() && (l.rows.size() > 1 || l.headed) && (!lowest || l.bottom > lowest->bottom)) lowest = &l;
-  if (!lowest) return -1;
-  if (lowest->rows.size() <= 3) return lowest->top;
-  return std::prev(lowest->rows.end(), 2)->second;
-}
-
-// The parts of a block's row stand on one row, as tall as its tallest: so they are laid out, and
-// so are the pieces of a row taller than a page that a cut breaks between its lines, each part
-// with the lines it has on that page.
-void EvenRows(std::vector<PlacedItem>& items) {
-  std::map<std::tuple<int, int, long>, long> tallest;
-  for (const PlacedItem& it : items)
-    if (it.block && it.blockRow >= 0) {
-      long& h = tallest[{it.block, it.blockRow, it.y}];
-      h = std::max(h, it.h);
-    }
-  if (tallest.empty()) return;
-  for (PlacedItem& it : items)
-    if (it.block && it.blockRow >= 0) it.h = tallest[{it.block, it.blockRow, it.y}];
-}
-
-// A block too tall for the room left on its page, cut into one piece per page.
-//
-// Each cut lies where no item crosses it, or between two lines of a text, or across a line or a
-// box (each drawn in two parts), and never inside a kept span (KeptSpans) unless the span is taller
-// than an empty page, nor inside a block's row unless the row is (its parts then break between
-// their lines). A subreport whose rows run on past a cut repeats its heading at the top of the
-// rest, unless an empty page has no room for a row under it: such a heading prints once. No cut
-// is possible when the first item does not fit at all; on an empty page (`fresh`) an item taller
-// than a whole page that has no line to break at (a picture, a bar code, one line) is then drawn
-// past the body (`overflowed`, traced), so that the report always goes on.
-//
-// A cut costs what lies on its page, not what is left of the block: the items wait in the order
-// of their tops (HeadKey) and are taken from the front, and only the pieces of items cut in two and the
-// repeated headings wait beside them. A text cut in two is laid out once (TextLines): the rest of
-// it waits as its lines from the first not yet placed, with the height they take as laid out,
-// and becomes a text again only when it goes onto a page. Every item keeps its place in the
-// block's order on the page it lands on (the repeated headings first).
-class PageCuts {
- public:
-  explicit PageCuts(Block&& b)
-      : items_(std::move(b.items)), special_(items_.size(), Special::None), laid_(items_.size()),
-        byTop_(items_.size()), endFrom_(items_.size() + 1, 0), spans_(KeptSpans(items_)), height_(b.height),
-        keepTogether_(b.keepTogether), band_(b.band), continued_(std::move(b.continued)) {
-    if (b.holdFrom > 0) {
-      spans_.push_back({b.holdFrom, b.height + b.holdBelow});
-      holdTop_ = b.holdFrom;
-      holdBelow_ = b.holdBelow;
-    }
-    for (const auto& [idx, sp] : b.specials)
-      if (idx < special_.size() && special_[idx] == Special::None) special_[idx] = sp;
-    for (size_t i = 0; i < byTop_.size(); ++i) byTop_[i] = i;
-    std::stable_sort(byTop_.begin(), byTop_.end(),
-                     [&](size_t a, size_t c) { return HeadKey(items_[a]) < HeadKey(items_[c]); });
-    for (size_t k = byTop_.size(); k-- > 0;) {
-      const PlacedItem& it = items_[byTop_[k]];
-      endFrom_[k] = k + 1 < byTop_.size() ? std::max(endFrom_[k + 1], it.y + it.h) : it.y + it.h;
-    }
-    foot_ = std::max(0L, height_ - contentBottom());
-  }
-
-  long height() const { return height_; }
-  // Whether the kept group the block holds from `holdFrom` on is still to be broken from what lies
-  // above it: with the room below it that it needs, what is left does not fit in `room`.
-  bool holding(long room) const { return holdTop_ > 0 && height_ + holdBelow_ > room; }
-  bool empty() const { return waiting_.empty() && next_ == byTop_.size(); }
-  // The lowest bottom of what is left (0 when nothing is): below it the rest is blank.
-  long contentBottom() const {
-    long bottom = 0;
-    for (const auto& w : waiting_) bottom = std::max(bottom, w.item.y + w.item.h);
-    if (next_ < byTop_.size()) bottom = std::max(bottom, endFrom_[next_] - shift_);
-    return bottom;
-  }
-
-  // Measures as drawn each waiting rest of a text whose laid-out height ends at or above `line`
-  // (y on the piece to come), so that a rest decided to fit above it does: only the last piece
-  // of a text is ever measured whole.
-  void settle(long line) {
-    for (Waiting& w : waiting_)
-      if (w.restOfText && w.item.y + w.item.h <= line) {
-        materialize(w);
-        w.item.h = TextHeight(w.item) + w.blank;
-      }
-  }
-
-  // The piece for a page with `room` left, or nothing when no cut is possible there.
-  std::optional<Block> cut(long room, long page, bool fresh, bool& overflowed) {
-    page_ = page;
-    settle(room);
-    // The heading repeated at the top of a piece is not progress: an empty page must take more.
-    long leading = leadingHeading();
-    // What is kept together but is taller than an empty page breaks as anything else: between
-    // the rows of a listing, and a row taller than the page between its lines.
-    auto choose = [&] {
-      long at = lowest(room, Keep::Spans);
-      if (fresh && at <= leading) at = lowest(room, Keep::Rows);
-      if (fresh && at <= leading) at = lowest(room, Keep::Lines);
-      return at;
-    };
-    long cut = choose();
-    // A subreport's heading under which an empty page has no room for anything of its rows (or
-    // only for blank room above them) is printed once: repeated, it is left out and the rows
-    // take its place; where it first prints, it stands alone on its page and the rows go on on
-    // the next pages without it.
-    if (fresh && leading > 0 && cut <= std::max(leading, topBelow(leading))) {
-      if (dropRepeatedHeadings()) {
-        leading = leadingHeading();
-        cut = choose();
-      } else {
-        for (Continued& c : continued_)
-          if (c.top == 0 && c.after > 0) StopRepeating(c);
-        cut = lowest(std::min(leading, room), Keep::Lines);
-        leading = 0;
-      }
-    }
-    bool forced = false;
-    if (cut <= (fresh ? leading : 0)) {
-      if (!fresh) return std::nullopt;
-      cut = room;
-      forced = true;
-    }
-
-    // Headings of the subreports that run on past the cut, their heading drawn whole above it. A
-    // subreport of which nothing but the blank foot of a box lies below the cut has ended.
-    std::vector<bool> headed(continued_.size()), ended(continued_.size());
-    for (size_t k = 0; k < continued_.size(); ++k) {
-      headed[k] = HeadingAbove(continued_[k], cut, forced);
-      ended[k] = continued_[k].bottom <= cut || !runsOn(continued_[k], cut);
-      headed[k] = headed[k] && !ended[k];
-    }
-    long repeat = 0;
-    for (size_t k = 0; k < continued_.size(); ++k)
-      if (headed[k] && cut < continued_[k].bottom) repeat = std::max(repeat, continued_[k].headingHeight);
-    // A heading as tall as the page's piece would leave the rest no shorter: it is not repeated
-    // (each piece takes the block on, so the pages come to an end).
-    if (fresh && repeat >= cut) {
-      for (size_t k = 0; k < continued_.size(); ++k)
-        if (headed[k]) StopRepeating(continued_[k]);
-      repeat = 0;
-    }
-    std::vector<PlacedItem> headings;
-    for (size_t k = 0; k < continued_.size(); ++k)
-      if (const Continued& c = continued_[k]; headed[k] && cut < c.bottom)
-        headings.insert(headings.end(), c.heading.begin(), c.heading.end());
-
-    std::vector<Waiting> head, left;
-    std::vector<bool> whole;  // per item of `left`: it waits whole (it starts below the cut)
-    // How much further down than the row was the rest of a block's row cut in two ends: the
-    // room the page left blank below its last line goes on with it, and what follows the row
-    // moves down as much.
-    long push = 0;
-    // An item starting above the cut goes on this page, cut in two when it crosses the cut;
-    // anything else waits for the next, under the repeated headings.
-    auto take = [&](Waiting&& w) {
-      PlacedItem& it = w.item;
-      const bool unbroken = it.y + it.h > cut && forced && it.y < cut && !SplitsAt(it, cut, w.lines, w.from, true);
-      const bool shows = it.kind != PlacedItem::Kind::Text || !it.text.empty();  // an empty box shows nothing
-      if (unbroken && shows && !overflowed)
-        Trace("Report pages: object " + it.name + " is taller than a page and has no line to break at; it is "
-              "drawn past the page's body.");
-      overflowed = overflowed || (unbroken && shows);
-      if (it.y + it.h <= cut || unbroken) {
-        materialize(w);
-        head.push_back(std::move(w));
-        return;
-      }
-      if (it.y >= cut) {
-        it.y = it.y - cut + repeat;
-        left.push_back(std::move(w));
-        whole.resize(left.size(), true);
-        return;
-      }
-      if (it.kind == PlacedItem::Kind::Text && (w.lines || !it.text.empty())) {
-        const bool row = it.block && it.blockRow >= 0;
-        const long bottom = it.y + it.h - cut + repeat;
-        takeText(std::move(w), cut, repeat, head, left);
-        if (row && left.size() > whole.size()) push = std::max(push, left.back().item.y + left.back().item.h - bottom);
-        whole.resize(left.size(), false);
-        return;
-      }
-      PlacedItem top = it, rest = it;
-      top.h = cut - it.y;
-      rest.h = it.y + it.h - cut;
-      rest.y = repeat;
-      if (it.kind == PlacedItem::Kind::Line) {
-        const double share = static_cast<double>(top.h) / it.h;
-        top.w = std::lround(it.w * share);
-        rest.x = it.x + top.w;
-        rest.w = it.w - top.w;
-      }
-      head.push_back(Waiting{std::move(top), w.order, Special::None});
-      left.push_back(Waiting{std::move(rest), w.order, Special::None});
-      whole.resize(left.size(), false);
-    };
-    for (auto& w : waiting_) take(std::move(w));
-    for (; next_ < byTop_.size() && onPage(next_, cut); ++next_) {
-      const size_t i = byTop_[next_];
-      items_[i].y -= shift_;
-      Waiting w{std::move(items_[i]), static_cast<long>(i), special_[i]};
-      w.lines = std::move(laid_[i]);
-      take(std::move(w));
-    }
-
-    waiting_.clear();
-    const long done = shift_ + cut;  // on the block: what lies above is on its page
-    if (done >= holdTop_) holdTop_ = 0;  // the kept group begins what is left
-    spans_.erase(std::remove_if(spans_.begin(), spans_.end(), [&](const KeptSpan& k) { return k.top < done; }),
-                 spans_.end());
-    front_ -= static_cast<long>(headings.size());
-    for (size_t j = 0; j < headings.size(); ++j)
-      waiting_.push_back(Waiting{std::move(headings[j]), front_ + static_cast<long>(j), Special::None});
-    for (size_t j = 0; j < left.size(); ++j) {
-      if (whole[j]) left[j].item.y += push;
-      waiting_.push_back(std::move(left[j]));
-    }
-    shift_ += cut - repeat - push;
-    height_ = std::max(0L, height_ - cut) + repeat + push;
-    repeatTop_ = repeat;
-    keepTogether_ = false;
-    holdContent();
-    std::vector<Continued> still;
-    for (size_t k = 0; k < continued_.size(); ++k) {
-      Continued c = std::move(continued_[k]);
-      if (ended[k]) continue;
-      c.repeated = headed[k] && !c.heading.empty();
-      if (headed[k]) {  // runs on under its repeated heading
-        c.top = 0;
-        c.after = repeat;
-      } else {
-        c.top = c.top >= cut ? c.top - cut + repeat + push : std::max(0L, c.top - cut + repeat);
-        c.after = c.after - cut + repeat + push;
-      }
-      c.bottom = c.bottom - cut + repeat + push;
-      still.push_back(std::move(c));
-    }
-    continued_ = std::move(still);
-
-    Block piece;
-    piece.height = cut;
-    piece.keepTogether = false;
-    piece.band = band_;
-    piece.items.reserve(head.size());
-    std::sort(head.begin(), head.end(), [](const Waiting& a, const Waiting& c) { return a.order < c.order; });
-    for (auto& w : head) {
-      if (w.special != Special::None) piece.specials.emplace_back(piece.items.size(), w.special);
-      piece.items.push_back(std::move(w.item));
-    }
-    EvenRows(piece.items);
-    return piece;
-  }
-
-  // What is left, as one block.
-  Block rest() {
-    holdContent();
-    std::vector<Waiting> all = std::move(waiting_);
-    waiting_.clear();
-    for (Waiting& w : all) materialize(w);
-    for (; next_ < byTop_.size(); ++next_) {
-      const size_t i = byTop_[next_];
-      items_[i].y -= shift_;
-      all.push_back(Waiting{std::move(items_[i]), static_cast<long>(i), special_[i]});
-    }
-    std::sort(all.begin(), all.end(), [](const Waiting& a, const Waiting& c) { return a.order < c.order; });
-    Block b;
-    b.height = height_;
-    b.keepTogether = keepTogether_;
-    b.band = band_;
-    b.items.reserve(all.size());
-    for (auto& w : all) {
-      if (w.special != Special::None) b.specials.emplace_back(b.items.size(), w.special);
-      b.items.push_back(std::move(w.item));
-    }
-    EvenRows(b.items);
-    b.continued = std::move(continued_);
-    return b;
-  }
-
- private:
-  struct Waiting {
-    PlacedItem item;  // y on the piece to come
-    long order;       // its place in the block's order: headings repeated later come first
-    Special special;
-    // The laid-out lines of its text (laid out on first need), from line `from` on. The rest of a
-    // text cut in two (`restOfText`) is only these lines until it goes onto a page: its text is
-    // then empty, its height that of its lines as laid out and the `blank` below them.
-    std::unique_ptr<TextLines> lines = nullptr;
-    size_t from = 0;
-    bool restOfText = false;
-    // The room the object's box keeps below its text (a box taller than its lines), which goes
-    // with its last piece; -1 while the text is whole.
-    long blank = -1;
-  };
-
-  // Whether anything of a subreport is left below a cut: an item of its height that starts below
-  // the cut, a line or a box across it, or a text across it whose lines do not all show above it.
-  // (A text whose lines all show above the cut leaves only the blank foot of its box.)
-  bool runsOn(const Continued& c, long cut) {
-    auto below = [&](const PlacedItem& it, long y, std::unique_ptr<TextLines>& lines, size_t from) {
-      if (y >= c.bottom || y + it.h <= cut) return false;
-      if (y >= cut || it.kind != PlacedItem::Kind::Text) return true;
-      if (!lines && it.text.empty()) return false;
-      if (!lines) lines = std::make_unique<TextLines>(it);
-      return from + LinesAbove(it, *lines, from, cut - y) < lines->count();
-    };
-    for (Waiting& w : waiting_)
-      if ((!c.list || w.item.list == c.list) && below(w.item, w.item.y, w.lines, w.from)) return true;
-    for (size_t k = next_; k < byTop_.size(); ++k) {
-      const size_t i = byTop_[k];
-      const long y = items_[i].y - shift_;
-      if ((!c.list || items_[i].list == c.list) && below(items_[i], y, laid_[i], 0)) return true;
-    }
-    return false;
-  }
-
-  // What a cut keeps whole: the kept spans and the rows of the blocks (Spans), the rows alone
-  // (Rows), or neither, a row breaking between the lines of its parts (Lines).
-  enum class Keep { Spans, Rows, Lines };
-
-  // The height of the headings at the top of the piece to come, 0 when none stands there.
-  long leadingHeading() const {
-    long leading = 0;
-    for (const auto& c : continued_)
-      if (c.top == 0 && c.after > 0) leading = std::max(leading, c.after);
-    return leading;
-  }
-
-  // The top of the highest item that starts at or below `y` on the piece to come (the items
-  // still whole wait in the order of their tops).
-  long topBelow(long y) const {
-    long top = std::numeric_limits<long>::max();
-    for (const Waiting& w : waiting_)
-      if (w.item.y >= y) top = std::min(top, w.item.y);
-    for (size_t k = next_; k < byTop_.size(); ++k) {
-      const long at = items_[byTop_[k]].y - shift_;
-      if (at >= y) {
-        top = std::min(top, at);
-        break;
-      }
-    }
-    return top;
-  }
-
-  // A subreport that goes on without its heading from here on.
-  static void StopRepeating(Continued& c) {
-    c.heading.clear();
-    c.headingHeight = 0;
-    c.repeated = false;
-  }
-
-  // Takes the headings repeated at the top of the piece to come off it, what follows them moving
-  // up in their place, and repeats them no more; false when none stands there.
-  bool dropRepeatedHeadings() {
-    bool any = false;
-    for (const Continued& c : continued_) any = any || (c.top == 0 && c.repeated);
-    if (!any || repeatTop_ <= 0) return false;
-    const long by = repeatTop_;
-    waiting_.erase(std::remove_if(waiting_.begin(), waiting_.end(),
-                                  [&](const Waiting& w) { return w.order < 0 && w.item.y < by; }),
-                   waiting_.end());
-    for (Waiting& w : waiting_) w.item.y -= by;
-    shift_ += by;
-    height_ = std::max(0L, height_ - by);
-    repeatTop_ = 0;
-    for (Continued& c : continued_) {
-      if (c.top == 0 && c.repeated) {
-        StopRepeating(c);
-        c.after = 0;
-      } else {
-        c.top = std::max(0L, c.top - by);
-        c.after -= by;
-      }
-      c.bottom -= by;
-    }
-    return true;
-  }
-
-  // The lowest cut at or above `room` that crosses nothing `keep` keeps whole and no item that
-  // cannot be drawn in two parts there.
-  long lowest(long room, Keep keep) {
-    // A row taller than an empty page breaks where the page ends: it would break on any page. So
-    // does what is left of it (its lines from the first not yet placed), which a kept span below
-    // (the bands kept with its last lines) may part again.
-    auto rows = [&](const PlacedItem& it, size_t from = 0) { return keep == Keep::Lines || it.h > page_ || from > 0; };
-    long cut = room;
-    for (bool lowered = true; lowered;) {
-      lowered = false;
-      for (auto& w : waiting_)
-        if (w.item.y < cut && w.item.y + w.item.h > cut && !SplitsAt(w.item, cut, w.lines, w.from, rows(w.item, w.from))) {
-          cut = w.item.y;
-          lowered = true;
-        }
-      for (size_t k = next_; k < byTop_.size() && onPage(k, cut); ++k) {
-        const size_t i = byTop_[k];
-        const PlacedItem& it = items_[i];
-        const long y = it.y - shift_;
-        if (y < cut && y + it.h > cut && !SplitsAt(it, cut + shift_, laid_[i], 0, rows(it))) {
-          cut = y;
-          lowered = true;
-        }
-      }
-      if (keep != Keep::Spans) continue;
-      for (const KeptSpan& s : spans_)
-        if (s.bottom - s.top <= page_ && s.top - shift_ < cut && s.bottom - shift_ > cut) {
-          cut = s.top - shift_;
-          lowered = true;
-        }
-    }
-    return cut;
-  }
-
-  // What is left of the block is as tall as what is left in it and its blank foot: the lines of a
-  // text cut over pages take their own room on each page (less than the page where the next line
-  // did not fit, a little more or less where a piece's lines start on a whole twip), so the
-  // height the band had before the cuts says nothing of them. The bands after the block start
-  // right below its last line, never over it nor pages of drift below it.
-  void holdContent() {
-    if (!empty()) height_ = contentBottom() + foot_;
-  }
-
-  // The text of a rest of a text, made when it goes onto a page.
-  static void materialize(Waiting& w) {
-    if (!w.restOfText) return;
-    w.item.text = w.lines->join(w.from, w.lines->count());
-    w.restOfText = false;
-  }
-
-  // A text that starts above the cut and ends below it: the lines that fit above the cut go on
-  // this page, measured as drawn; the rest waits as lines.
-  static void takeText(Waiting&& w, long cut, long repeat, std::vector<Waiting>& head,
-                       std::vector<Waiting>& left) {
-    PlacedItem& it = w.item;
-    if (!w.lines) w.lines = std::make_unique<TextLines>(it);
-    const size_t count = w.lines->count();
-    if (w.blank < 0) w.blank = w.from < count ? std::max(0L, it.h - w.lines->height(w.from, count)) : 0;
-    it.text.clear();  // the lines hold it
-    const size_t k = LinesAbove(it, *w.lines, w.from, cut - it.y);
-    PlacedItem top = it;
-    top.h = cut - it.y;
-    top.text = w.lines->join(w.from, w.from + k);
-    head.push_back(Waiting{std::move(top), w.order, Special::None});
-    if (w.from + k >= count) return;  // every line fits: only the box ran on
-    Waiting rest{std::move(it), w.order, Special::None};
-    rest.item.y = repeat;
-    rest.from = w.from + k;
-    rest.blank = w.blank;
-    rest.item.h = w.lines->height(rest.from, count) + rest.blank;
-    rest.lines = std::move(w.lines);
-    rest.restOfText = true;
-    left.push_back(std::move(rest));
-  }
-
-  // Whether a subreport's heading lies whole on the page a cut at `cut` ends: it starts above the
-  // cut and each of its items ends at or above it, or is drawn whole there all the same (a text
-  // whose lines all show above the cut, an item a forced cut leaves whole). Only the blank foot of
-  // the heading's band may lie below the cut; the rows after it then go on under the heading
-  // repeated.
-  static bool HeadingAbove(const Continued& c, long cut, bool forced) {
-    if (c.top >= cut) return false;
-    if (c.after <= cut) return true;
-    for (PlacedItem h : c.heading) {
-      h.y += c.top;
-      if (h.y + h.h <= cut) continue;
-      if (h.y >= cut) return false;
-      if (h.kind == PlacedItem::Kind::Line || h.kind == PlacedItem::Kind::Box) return false;
-      size_t k = 0;
-      std::optional<TextLines> lines;
-      if (h.kind == PlacedItem::Kind::Text && !h.text.empty() && !(h.block && h.blockRow >= 0)) {
-        lines.emplace(h);
-        k = LinesAbove(h, *lines, 0, cut - h.y);
-      }
-      if (k == 0) {
-        if (forced) continue;
-        return false;
-      }
-      if (k < lines->count()) return false;
-    }
-    return true;
-  }
-
-  // The order in which items go onto pages, doubled: an item goes on the page a cut ends when it
-  // starts above the cut or ends at or above it (an item of no height on the cut, a negative
-  // height), that is when its key is below twice the cut.
-  static long HeadKey(const PlacedItem& it) { return it.h > 0 ? 2 * it.y : 2 * (it.y + it.h) - 1; }
-  // Whether the k-th item in that order goes on the page a cut at `cut` ends.
-  bool onPage(size_t k, long cut) const { return HeadKey(items_[byTop_[k]]) - 2 * shift_ < 2 * cut; }
-
-  std::vector<PlacedItem> items_;   // the block's items, y on the block; taken from the front of byTop_
-  std::vector<Special> special_;    // per item: the text waiting for page numbers
-  std::vector<std::unique_ptr<TextLines>> laid_;  // per item: its lines, once a cut needed them
-  std::vector<size_t> byTop_;       // the items in the order they go onto pages (HeadKey)
-  std::vector<long> endFrom_;       // the lowest bottom of the items from byTop_[k] on, on the block
-  std::vector<KeptSpan> spans_;     // on the block, those not yet behind a cut
-  size_t next_ = 0;                 // byTop_[next_..] are still whole and untaken
-  long shift_ = 0;                  // block y - shift_ = y on the piece to come
-  long front_ = 0;                  // order of the first heading repeated so far
-  long repeatTop_ = 0;              // the height of the headings repeated at the top of the piece to come
-  std::vector<Waiting> waiting_;    // repeated headings and the rests of items cut in two
-  long height_ = 0;
-  // The body of an empty page: a kept span taller than it breaks, and a row of a block taller than
-  // it breaks between its lines wherever a page ends, since no page holds it whole.
-  long page_ = std::numeric_limits<long>::max();
-  long holdTop_ = 0, holdBelow_ = 0;  // a kept group running on past the block (Block::holdFrom)
-  long foot_ = 0;                   // the blank below the block's lowest item
-  bool keepTogether_ = true;
-  const Section* band_ = nullptr;
-  std::vector<Continued> continued_;
-};
-
-// Pages of the main report.
-class Paginator {
- public:
-  Paginator(Report& report, Flow& flow) : report_(report), flow_(flow) {
-    long w = 0, l = 0;
-    w = report.paperWidth();
-    l = report.paperLength();
-    if (report.orientation() == 2) std::swap(w, l);
-    width_ = w;
-    height_ = l;
-    for (const auto& ps : flow.sections()) {
-      if (ps.section->kind == SectionKind::PageFooter && !ps.section->suppress) footerHeight_ += ps.section->height;
-      if (ps.section->kind == SectionKind::PageHeader && !ps.section->suppress) headers_.push_back(&ps);
-      if (ps.section->kind == SectionKind::PageFooter && !ps.section->suppress) footers_.push_back(&ps);
-    }
-    for (const auto& t : report.runningTotals()) hasPageTotals_ = hasPageTotals_ || t.resetGroup < 0;
-    // Only a report whose bands keep with others, hold kept groups or are rows of their own (the
-    // details) places bands in chains.
-    for (const auto& s : report.sections()) {
-      keeping_ = keeping_ || s.keepWithNext || s.keepWithPrevious || s.kind == SectionKind::Details;
-      for (const auto& o : s.objects) keeping_ = keeping_ || !o.keep.empty();
-    }
-  }
-
-  std::shared_ptr<const Document> run() {
-    Evaluator& ev = flow_.ev();
-    auto notPage = [](const RunningTotal& t) { return t.resetGroup >= 0; };
-    auto onlyPage = [](const RunningTotal& t) { return t.resetGroup < 0; };
-    WalkBands(
-        flow_,
-        [&](const PreparedSection& ps, long row) {
-          if (full_) return;  // the report reached its page bound: the rest is left out
-          const Section& s = *ps.section;
-          const Flow::BandMarks marks = flow_.marksFor(ps);
-          if (!linked(s, marks)) {
-            if (keeping_) endChain();
-            chain_.clear();
-            if (full_) return;
-          }
-          if (s.newPageBefore && open_ && !fresh()) closePage();
-          // A page is opened by the first band that goes on it, so that its header shows that
-          // band's row, and a break after the last band leaves no empty page.
-          if (!open_) openPage();
-          if (full_) return;
-          Checkpoint before;
-          if (keeping_) before = checkpoint();
-          if (keeping_ && chain_.empty()) {
-            start_ = before;
-            retried_ = false;
-            keepPages_.clear();
-          }
-          if (s.resetPageNumber) {
-            if (fresh()) pageRuns_.back() = ++runCounter_;
-            else resetPending_ = true;
-          }
-          bool details = row >= 0;
-          Block b = flow_.render(ps);
-          if (details && hasPageTotals_ && !fits(b) && !fresh() && b.keepTogether) {
-            // Page totals count a row only on the page where it lands: the footer of the page
-            // left is drawn without it, and the band is evaluated again on the new page.
-            ev.restoreTotals(committedPage_);
-            closePage();
-            openPage();
-            if (full_) return;
-            ev.addRow(onlyPage);
-            b = flow_.render(ps);
-          }
-          Flow::applyMarks(b, marks);
-          if (keeping_) placeInChain(ps, marks, std::move(before), std::move(b));
-          else place(std::move(b));
-          if (full_) return;
-          // The page is closed at once, so that its footer shows the group's last row.
-          if (s.newPageAfter && open_) closePage();
-        },
-        [&](size_t) {
-          ev.addRow(notPage);
-          if (hasPageTotals_) {
-            committedPage_ = ev.saveTotals();
-            ev.addRow(onlyPage);
-          }
-        });
-    if (keeping_ && !full_) endChain();
-    // A report cut short at the page bound would leave rows out: it is not made at all.
-    if (full_)
-      throw Error(ErrorKind::ReportEngine, "The report reaches " + std::to_string(kMaxPages) +
-                                               " pages, the most a report may have; it is not made");
-    if (pages_.empty()) openPage();
-    if (open_) closePage();
-    finish();
-    return std::make_shared<Document>(std::move(pages_));
-  }
-
- private:
-  static constexpr size_t kNoPage = static_cast<size_t>(-1);
-
-  struct SpecialAt {
-    size_t page;
-    size_t item;
-    Special kind;
-  };
-  // A page header of the page open now that prints only over certain bands: its items on the
-  // page and its height.
-  struct PageHeading {
-    const PreparedSection* band;
-    size_t first, last;
-    long height;
-  };
-
-  // All that placing bands changes, taken before the chain's first band so that the chain can be
-  // taken off its pages again. Pages are only ever added, items only appended to the page open
-  // (a page header left out of a page is taken off when the pages are finished).
-  struct Checkpoint {
-    size_t pages = 0, items = 0, specials = 0, bodyFirst = 0;
-    long y = 0, bodyTop = 0;
-    bool open = false, fresh = true, resetPending = false, overflowed = false;
-    int runCounter = 0;
-    std::set<const Section*> pageBands;
-    std::vector<PageHeading> pageHeadings;
-    std::vector<Evaluator::TotalState> totals, committed;
-  };
-
-  // A band of the chain of bands kept together: its block as it was before it was placed, so that
-  // the chain can be placed again, what it is of the listings, all that placing it changed (so
-  // that the chain can begin at it), and the first and last pages its items went on.
-  struct Chained {
-    const PreparedSection* band;
-    Block block;
-    Flow::BandMarks marks;
-    Checkpoint before;
-    size_t first = kNoPage, last = kNoPage;
-  };
-
-  Checkpoint checkpoint() const {
-    Checkpoint c;
-    c.pages = pages_.size();
-    c.items = pages_.empty() ? 0 : pages_.back().items.size();
-    c.specials = specials_.size();
-    c.y = y_;
-    c.bodyTop = bodyTop_;
-    c.bodyFirst = bodyFirst_;
-    c.open = open_;
-    c.fresh = !open_ || fresh() || blank();
-    c.resetPending = resetPending_;
-    c.overflowed = overflowed_;
-    c.runCounter = runCounter_;
-    c.pageBands = pageBands_;
-    c.pageHeadings = pageHeadings_;
-    if (hasPageTotals_) {
-      c.totals = flow_.ev().saveTotals();
-      c.committed = committedPage_;
-    }
-    return c;
-  }
-
-  void rollBack(const Checkpoint& c) {
-    pages_.resize(c.pages);
-    pageRuns_.resize(c.pages);
-    dropped_.resize(c.pages);
-    bodyEnds_.resize(c.pages);
-    if (!pages_.empty()) {
-      auto& items = pages_.back().items;
-      items.erase(items.begin() + static_cast<long>(c.items), items.end());
-      dropped_.back().clear();
-    }
-    specials_.erase(specials_.begin() + static_cast<long>(c.specials), specials_.end());
-    y_ = c.y;
-    bodyTop_ = c.bodyTop;
-    bodyFirst_ = c.bodyFirst;
-    open_ = c.open;
-    full_ = false;
-    resetPending_ = c.resetPending;
-    overflowed_ = c.overflowed;
-    runCounter_ = c.runCounter;
-    pageBands_ = c.pageBands;
-    pageHeadings_ = c.pageHeadings;
-    if (hasPageTotals_) {
-      flow_.ev().restoreTotals(c.totals);
-      committedPage_ = c.committed;
-    }
-  }
-
-  // Bands kept together form a chain: a band kept with the next, the band after it; a band kept
-  // with the previous, the band before it; the bands of a kept group and those between them; the
-  // rows of a listing that are bands of their own (the lines), each with the row before it. A
-  // forced page break ends the chain.
-  bool linked(const Section& s, const Flow::BandMarks& marks) const {
-    if (chain_.empty()) return false;
-    const Section& before = *chain_.back().band->section;
-    return !s.newPageBefore && !s.resetPageNumber && !before.newPageAfter &&
-           (before.keepWithNext || s.keepWithPrevious || marks.continues || NextRow(chain_.back().marks, marks));
-  }
-
-  static bool NextRow(const Flow::BandMarks& a, const Flow::BandMarks& b) {
-    using Part = PlacedItem::Part;
-    return a.part == Part::Row && b.part == Part::Row && a.list == b.list && b.row == a.row + 1;
-  }
-
-  // Places a band as the last of the chain. Where it does not stand with the band before it as
-  // they keep, or a kept group of the chain breaks, the chain starts again on a page of its own,
-  // once, when it fits there (moveChain). A chain of rows keeps only the rows that may not yet
-  // part: from the fourth row of a listing on, the row before it.
-  void placeInChain(const PreparedSection& ps, const Flow::BandMarks& marks, Checkpoint&& before, Block&& b) {
-    chain_.push_back(Chained{&ps, b, marks, std::move(before)});
-    if (marks.part == PlacedItem::Part::Row && marks.row >= 3 && !marks.continues && chain_.size() > 2 &&
-        NextRow(chain_[chain_.size() - 2].marks, marks)) {
-      chain_.erase(chain_.begin(), chain_.end() - 2);
-      start_ = chain_.front().before;
-      retried_ = false;
-      keepPages_.clear();
-    }
-    placeChained(chain_.size() - 1, std::move(b));
-    if (chain_.size() < 2 || chainHolds(false)) return;
-    moveChain();
-  }
-
-  // A chain ends (the band after it is not kept with it): its listing of rows has ended too, so
-  // its last two rows stand together, and a listing of three rows or fewer whole.
-  void endChain() {
-    if (chain_.size() < 2 || chainHolds(true)) return;
-    moveChain();
-  }
-
-  // The chain placed again from its first band on a page of its own, once, when it began on a page
-  // that held something else, fits a page whole and leaves no page ended above its middle while a
-  // listing of it could have begun there.
-  // A chain that stays where it is still keeps a kept group of its bands together: the group's
-  // first band breaks above the group, which goes on with the bands after it.
-  void moveChain() {
-    if (retried_ || full_ || (hasPageTotals_ && chainHasDetails())) return;
-    retried_ = true;
-    long height = 0, room = bodyBottom() - start_.y;
-    bool listing = false;
-    for (size_t k = 0; k < chain_.size(); ++k) {
-      const Block& b = chain_[k].block;
-      listing = listing || ListingBeginsWithin(b.items, height, room);
-      height += k + 1 < chain_.size() ? b.height : ContentBottom(b);
-    }
-    const bool aboveMiddle = endsAboveItsMiddle(start_);
-    if (start_.fresh || height > bodyBottom() - start_.bodyTop || (listing && aboveMiddle)) return holdKeptGroups();
-    rollBack(start_);
-    closePage();
-    openPage();
-    if (!full_ && chain_.front().band->section->resetPageNumber) pageRuns_.back() = ++runCounter_;
-    placeChainAgain();
-  }
-
-  // Whether the page open at a checkpoint ends above its middle when nothing more goes on it: what
-  // it prints ends there (the blank foot of its last band takes no room a listing could not use),
-  // and the page headers that print only over bands it does not carry are left out, the body
-  // beginning that much higher. Only while the page holds what it held then (before a roll-back).
-  bool endsAboveItsMiddle(const Checkpoint& c) const {
-    if (!c.open || c.pages == 0) return true;
-    const auto& items = pages_[c.pages - 1].items;
-    long filled = c.bodyTop;
-    for (size_t i = c.bodyFirst; i < c.items && i < items.size(); ++i)
-      if (items[i].kind != PlacedItem::Kind::Text || !items[i].text.empty())
-        filled = std::max({filled, items[i].y, items[i].y + items[i].h});
-    long dropped = 0;
-    for (const PageHeading& heading : c.pageHeadings) {
-      bool carried = false;
-      for (const std::string& name : heading.band->withBands) {
-        for (const Section* s : c.pageBands) carried = carried || EqualsNoCase(s->name, name);
-        for (const Chained& k : chain_) carried = carried || EqualsNoCase(k.band->section->name, name);
-      }
-      if (!carried) dropped += heading.height;
-    }
-    return filled - c.bodyTop < (bodyBottom() - c.bodyTop + dropped) / 2;
-  }
-
-  void placeChainAgain() {
-    keepPages_.clear();
-    for (size_t k = 0; k < chain_.size() && !full_; ++k) {
-      if (!open_) openPage();
-      placeChained(k, Block(chain_[k].block));
-    }
-    // Only the last band of a chain breaks the page after it.
-    if (!full_ && open_ && chain_.back().band->section->newPageAfter) closePage();
-  }
-
-  // A kept group of the chain placed on two pages goes on whole with the bands after its first:
-  // that band breaks above the group where the group and what follows it to the group's end do
-  // not fit below it. So does a band kept with another that went to the next page without it: the
-  // band before breaks above the last rows of its listing (ListingTail). The chain is placed again
-  // where it began.
-  void holdKeptGroups() {
-    bool any = false;
-    for (const auto& [id, pages] : keepPages_) {
-      if (pages.first == pages.second) continue;
-      // The band where the group begins, and the group's bottom below that band's foot.
-      std::optional<size_t> first;
-      long top = 0;
-      for (size_t k = 0; k < chain_.size() && !first; ++k)
-        for (const PlacedItem& it : chain_[k].block.items)
-          if (it.keep == id && (!first || it.y < top)) {
-            first = k;
-            top = it.y;
-          }
-      // A band kept with the one before it (a Total row under the lines) is not parted from it.
-      // Nothing to break above a group at its band's top (that band moves or breaks as it is).
-      if (!first || *first + 1 >= chain_.size() || top <= 0 || chain_[*first].band->section->keepWithPrevious)
-        continue;
-      // Below the first band: the bands after it up to the last that holds the group, that one
-      // with all it prints (what it keeps beside the group, a listing of a few rows that moves
-      // whole, goes with it).
-      long below = 0, run = 0;
-      for (size_t k = *first + 1; k < chain_.size(); ++k) {
-        const Block& b = chain_[k].block;
-        if (std::any_of(b.items.begin(), b.items.end(), [&](const PlacedItem& it) { return it.keep == id; }))
-          below = run + ContentBottom(b);
-        run += b.height;
-      }
-      Block& head = chain_[*first].block;
-      head.holdFrom = head.holdFrom < 0 ? top : std::min(head.holdFrom, top);
-      head.holdBelow = std::max(head.holdBelow, below);
-      any = true;
-    }
-    // A band kept with the one before it that went to a later page takes along the last rows of
-    // the listing that band ends with, so that it never stands on a page of its own (the grand
-    // total and the signature with the last bills): the band before breaks above those rows.
-    for (size_t k = 1; k < chain_.size(); ++k) {
-      const Chained& x = chain_[k - 1];
-      const Chained& y = chain_[k];
-      if (!(x.band->section->keepWithNext || y.band->section->keepWithPrevious) || x.last == kNoPage ||
-          y.first == kNoPage || x.last == y.first)
-        continue;
-      long top = ListingTail(x.block.items);
-      long below = 0;
-      for (size_t j = k; j < chain_.size(); ++j)
-        below += j + 1 < chain_.size() ? chain_[j].block.height : ContentBottom(chain_[j].block);
-      // Rows too tall to go on with the band (a row taller than a page) break between their
-      // lines: the lines of up to half the room the band leaves on a page go on with it.
-      const long height = x.block.height;
-      if (top > 0 && height - top + below > pageRoom()) top = height - std::max((pageRoom() - below) / 2, 0L);
-      if (top <= 0 || top >= height) continue;
-      Block& head = chain_[k - 1].block;
-      head.holdFrom = head.holdFrom < 0 ? top : std::min(head.holdFrom, top);
-      head.holdBelow = std::max(head.holdBelow, below);
-      any = true;
-    }
-    if (!any) return;
-    rollBack(start_);
-    placeChainAgain();
-  }
-
-  void placeChained(size_t k, Block&& b) {
-    chain_[k].first = chain_[k].last = kNoPage;
-    placing_ = k;
-    place(std::move(b));
-    placing_ = kNoPage;
-  }
-
-  // Whether the chain's last band stands with the band before it as they are kept (the first
-  // page of the one that keeps with the previous is the last page of that one, and the same for
-  // the one that keeps with the next), each kept group placed in the chain on one page, and no
-  // two rows of a listing parted where two rows would stand alone: never after its first row, and
-  // once the listing has ended (`ended`, or its total placed) never before its last row, nor
-  // anywhere in a listing of three rows or fewer.
-  bool chainHolds(bool ended) const {
-    const Chained& x = chain_[chain_.size() - 2];
-    const Chained& y = chain_.back();
-    if ((x.band->section->keepWithNext || y.band->section->keepWithPrevious) && x.last != kNoPage &&
-        y.first != kNoPage && x.last != y.first)
-      return false;
-    for (const auto& [id, pages] : keepPages_)
-      if (pages.first != pages.second) return false;
-    for (size_t k = 1; k < chain_.size(); ++k) {
-      const Chained& a = chain_[k - 1];
-      const Chained& b = chain_[k];
-      if (!NextRow(a.marks, b.marks) || a.last == kNoPage || b.first == kNoPage || a.last == b.first) continue;
-      if (b.marks.row == 1) return false;
-      bool done = ended, last = true;
-      for (size_t j = k + 1; j < chain_.size(); ++j) {
-        if (chain_[j].marks.list != b.marks.list) continue;
-        done = done || chain_[j].marks.part == PlacedItem::Part::Total;
-        last = last && chain_[j].marks.part != PlacedItem::Part::Row;
-      }
-      if (done && last) return false;  // the last row, or a row of a listing of three or fewer
-    }
-    return true;
-  }
-
-  // Page totals count a row on the page where it lands, as it is evaluated there: a details band
-  // placed again on a later page would keep the totals of the page it left.
-  bool chainHasDetails() const {
-    for (const Chained& c : chain_)
-      if (c.band->section->kind == SectionKind::Details) return true;
-    return false;
-  }
-
-  long bodyBottom() const { return height_ - report_.bottomMargin() - footerHeight_; }
-  bool fresh() const { return y_ == bodyTop_; }
-  // Whether the body of the page open now prints nothing yet (blank bands, lines and boxes only):
-  // nothing moves off such a page, which would be left blank.
-  bool blank() const {
-    const auto& items = pages_.back().items;
-    for (size_t i = bodyFirst_; i < items.size(); ++i)
-      if (items[i].kind != PlacedItem::Kind::Line && items[i].kind != PlacedItem::Kind::Box && !items[i].text.empty())
-        return false;
-    return true;
-  }
-  // The body of an empty page.
-  long pageRoom() const { return bodyBottom() - bodyTop_; }
-  // Whether moving a block to the next page would leave this one ended above its middle while a
-  // listing of the block could begin on it.
-  bool leavesAListing(const Block& b) const {
-    return y_ - bodyTop_ < pageRoom() / 2 && ListingBeginsWithin(b.items, 0, bodyBottom() - y_);
-  }
-  bool fits(const Block& b) const { return y_ + b.height <= bodyBottom(); }
-
-  void openPage() {
-    if (pages_.size() >= kMaxPages) {
-      if (!full_)
-        Trace("Report pages: the report reaches " + std::to_string(kMaxPages) +
-              " pages, the most a report may have; it is not made.");
-      full_ = true;
-      open_ = false;
-      return;
-    }
-    pages_.push_back(Page{width_, height_, {}});
-    dropped_.emplace_back();
-    bodyEnds_.push_back(0);
-    if (resetPending_ || pageRuns_.empty()) {
-      if (resetPending_) ++runCounter_;
-      resetPending_ = false;
-    }
-    pageRuns_.push_back(runCounter_);
-    open_ = true;
-    if (hasPageTotals_) {
-      flow_.ev().resetTotals([](const RunningTotal& t) { return t.resetGroup < 0; });
-      committedPage_ = flow_.ev().saveTotals();
-    }
-    y_ = report_.topMargin();
-    bodyTop_ = -1;  // headers are placed without breaking
-    pageBands_.clear();
-    pageHeadings_.clear();
-    for (auto* ps : headers_) {
-      if (!flow_.shows(*ps)) continue;
-      const size_t first = pages_.back().items.size();
-      const long top = y_;
-      put(flow_.render(*ps));
-      if (!ps->withBands.empty()) pageHeadings_.push_back({ps, first, pages_.back().items.size(), y_ - top});
-    }
-    bodyTop_ = y_;
-    bodyFirst_ = pages_.back().items.size();
-  }
-
-  void closePage() {
-    if (full_) return;
-    open_ = false;
-    dropHeadingsWithoutTheirBands();
-    bodyEnds_.back() = pages_.back().items.size();
-    y_ = bodyBottom();
-    long keep = bodyTop_;
-    bodyTop_ = -1;
-    for (auto* ps : footers_)
-      if (flow_.shows(*ps)) put(flow_.render(*ps));
-    bodyTop_ = keep;
-  }
-
-  // A page header that prints only over certain bands (the column headings over the lines) is
-  // taken off a page that carries none of them, and what lies below it moves up by its height.
-  // Which are left out is known when the page closes; they are taken off when the pages are
-  // finished, so that until then a page only grows (a chain of bands is taken off again by
-  // cutting its items off).
-  void dropHeadingsWithoutTheirBands() {
-    dropped_.back().clear();
-    for (const PageHeading& heading : pageHeadings_) {
-      bool carried = false;
-      for (const std::string& name : heading.band->withBands)
-        for (const Section* s : pageBands_) carried = carried || EqualsNoCase(s->name, name);
-      if (!carried) dropped_.back().push_back(heading);
-    }
-    pageHeadings_.clear();
-  }
-
-  void takeOffDroppedHeadings() {
-    for (size_t p = 0; p < pages_.size(); ++p) {
-      Page& page = pages_[p];
-      size_t bodyEnd = bodyEnds_[p];
-      for (size_t h = dropped_[p].size(); h-- > 0;) {
-        const PageHeading& heading = dropped_[p][h];
-        const size_t count = heading.last - heading.first;
-        page.items.erase(page.items.begin() + static_cast<long>(heading.first),
-                         page.items.begin() + static_cast<long>(heading.last));
-        bodyEnd -= count;
-        // The page footer keeps its place at the foot of the page.
-        for (size_t i = heading.first; i < bodyEnd; ++i) page.items[i].y -= heading.height;
-        std::vector<SpecialAt> kept;
-        for (SpecialAt sp : specials_) {
-          if (sp.page == p && sp.item >= heading.first) {
-            if (sp.item < heading.last) continue;
-            sp.item -= count;
-          }
-          kept.push_back(sp);
-        }
-        specials_ = std::move(kept);
-      }
-    }
-  }
-
-  // Places a block at y_ on the current page.
-  void put(Block&& b) {
-    if (full_) return;
-    Page& page = pages_.back();
-    const size_t pageIndex = pages_.size() - 1;
-    if (b.band && bodyTop_ >= 0 && !b.items.empty()) pageBands_.insert(b.band);
-    if (placing_ != kNoPage && bodyTop_ >= 0 && !b.items.empty()) {
-      Chained& c = chain_[placing_];
-      if (c.first == kNoPage) c.first = pageIndex;
-      c.last = pageIndex;
-    }
-    for (const PlacedItem& it : b.items)
-      if (it.keep > 0 && bodyTop_ >= 0)
-        keepPages_.try_emplace(it.keep, pageIndex, pageIndex).first->second.second = pageIndex;
-    for (auto& [idx, sp] : b.specials) specials_.push_back({pages_.size() - 1, page.items.size() + idx, sp});
-    for (auto& it : b.items) {
-      it.y += y_;
-      page.items.push_back(std::move(it));
-    }
-    y_ += b.height;
-  }
-
-  // Places a block, continuing it on further pages where it does not fit: a keep-together band
-  // moves whole to the next page when it fits there, unless that leaves this page blank, or ended
-  // above its middle while a listing of the band could begin on it; anything else is cut between
-  // its items or between the lines of its texts, and every piece lies inside the body of its page.
-  // Blank room at the foot of a band never takes a page of its own.
-  void place(Block&& b) {
-    if (b.holdFrom > 0 && b.height - b.holdFrom + b.holdBelow > pageRoom()) b.holdFrom = -1;  // breaks anyway
-    const bool held = b.holdFrom > 0 && y_ + b.height + b.holdBelow > bodyBottom();
-    if (!held) {
-      if (fits(b)) return put(std::move(b));
-      if (y_ + ContentBottom(b) <= bodyBottom()) return putClipped(std::move(b));
-    }
-    if (!fresh() && !blank() && b.keepTogether && !held && ContentBottom(b) <= pageRoom() && !leavesAListing(b)) {
-      closePage();
-      openPage();
-      if (full_) return;
-    }
-    PageCuts rest(std::move(b));
-    while (!full_) {
-      rest.settle(bodyBottom() - y_);
-      if (!rest.holding(bodyBottom() - y_) && y_ + rest.contentBottom() <= bodyBottom())
-        return putClipped(rest.rest());
-      const long room = bodyBottom() - y_;
-      std::optional<Block> piece;
-      if (room > 0) piece = rest.cut(room, pageRoom(), fresh() || blank(), overflowed_);
-      if (!piece) {
-        if (fresh()) {  // the page headers and footers leave no room at all
-          if (!noRoomTraced_)
-            Trace("Report pages: the page header and footer leave no room for the body; a band is "
-                  "drawn past it.");
-          noRoomTraced_ = true;
-          return put(rest.rest());
-        }
-        closePage();
-        openPage();
-        continue;
-      }
-      put(std::move(*piece));
-      // The rest of the band is blank: it opens no page (what follows finds this one full), so
-      // that a page never holds only its page headers.
-      if (rest.empty()) return;
-      closePage();
-      openPage();
-    }
-  }
-
-  void putClipped(Block&& b) {
-    b.height = std::min(b.height, std::max(0L, bodyBottom() - y_));
-    put(std::move(b));
-  }
-
-  // Page numbers, page counts and the print date, once the pages are known.
-  void finish() {
-    takeOffDroppedHeadings();
-    std::map<int, long> runPages;
-    for (int r : pageRuns_) ++runPages[r];
-    std::vector<long> numbers(pages_.size());
-    std::map<int, long> seen;
-    for (size_t p = 0; p < pages_.size(); ++p) numbers[p] = ++seen[pageRuns_[p]];
-    for (const auto& s : specials_) {
-      PlacedItem& it = pages_[s.page].items[s.item];
-      long n = numbers[s.page], m = runPages[pageRuns_[s.page]];
-      switch (s.kind) {
-        case Special::PageNumber:
-          it.value = Value(n);
-          it.text = std::to_string(n);
-          break;
-        case Special::TotalPageCount:
-          it.value = Value(m);
-          it.text = std::to_string(m);
-          break;
-        case Special::PageNofM:
-          it.text = "Page " + std::to_string(n) + " of " + std::to_string(m);
-          it.value = Value(it.text);
-          break;
-        default:
-          break;
-      }
-    }
-  }
-
-  Report& report_;
-  Flow& flow_;
-  long width_ = 0, height_ = 0, footerHeight_ = 0;
-  std::vector<const PreparedSection*> headers_, footers_;
-  std::vector<Page> pages_;
-  std::vector<int> pageRuns_;
-  int runCounter_ = 0;
-  bool resetPending_ = false;
-  bool open_ = false;
-  bool full_ = false;  // kMaxPages reached
-  bool overflowed_ = false;  // a piece taller than a page was drawn past the body
-  bool noRoomTraced_ = false;  // the page header and footer leave no room (traced once a job)
-  long y_ = 0, bodyTop_ = 0;
-  size_t bodyFirst_ = 0;  // the first item of the body of the page open now
-  bool hasPageTotals_ = false;
-  std::vector<Evaluator::TotalState> committedPage_;
-  std::vector<SpecialAt> specials_;
-  std::set<const Section*> pageBands_;       // the body bands on the page open now
-  std::vector<PageHeading> pageHeadings_;
-  std::vector<std::vector<PageHeading>> dropped_;  // per page: its page headers left out
-  std::vector<size_t> bodyEnds_;                   // per page: where its page footer's items begin
-  bool keeping_ = false;                           // some band keeps with another or holds a kept group
-  std::vector<Chained> chain_;                     // the bands kept together placed last
-  Checkpoint start_;                               // before the chain's first band
-  bool retried_ = false;                           // the chain was placed again once
-  size_t placing_ = kNoPage;                       // the band of the chain being placed
-  std::map<int, std::pair<size_t, size_t>> keepPages_;  // per kept group of the chain: first, last page
-};
-
-}  // namespace
-
 std::string UnifyLineBreaks(std::string_view text) {
   std::string out;
   out.reserve(text.size());
@@ -2293,8 +725,7 @@ std::shared_ptr<const Document> Engine::Layout(Report& report) {
   long width = report.paperWidth(), length = report.paperLength();
   if (report.orientation() == 2) std::swap(width, length);
   Flow flow(report, folder, report.title(), width - report.leftMargin() - report.rightMargin());
-  Paginator pages(report, flow);
-  std::shared_ptr<const Document> doc = pages.run();
+  std::shared_ptr<const Document> doc = Paginate(report, flow);
   TraceCharactersWithoutFont(*doc);
   TraceFit(*doc, folder.empty() ? report.title()
                                 : QFileInfo(QString::fromStdString(report.path())).fileName().toStdString());
