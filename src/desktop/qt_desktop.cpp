@@ -11,7 +11,9 @@
 #include <thread>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -35,6 +37,7 @@
 #include "base/text.h"
 #include "base/trace.h"
 #include "desktop/preview_window.h"
+#include "report/print_pages.h"
 #include "report/report.h"
 
 extern char** environ;
@@ -263,47 +266,105 @@ std::vector<int> PagesIn(const QPageRanges& ranges, int pageCount) {
   return pages;
 }
 
-// The print dialog with a list of pages typed under "Pages" ("4", "1,4", "2-3,5"). The dialog of
-// Qt 6.4 refuses every such list ("Invalid Pages Definition": it checks the printer's page ranges
-// before it has set them), so the list is read here: the dialog is let through with the from/to
-// range the list spans and the list is kept for the print. A list that names no page of the
-// report keeps the dialog open with a message. Where the dialog has none of these fields, it is
-// the plain dialog.
-class PageListPrintDialog : public QPrintDialog {
+// The entries of the dialog's "Page Set" list, in the order Qt gives them.
+constexpr report::PageSet kPageSets[] = {report::PageSet::All, report::PageSet::Odd,
+                                         report::PageSet::Even};
+
+QString PagesText(int count) {
+  return count == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(count);
+}
+
+// The print dialog whose choices of pages the print keeps itself (report/print_pages.h): which
+// pages (all, from/to, or a list typed under "Pages"), the page set (all, odd, even pages of the
+// report) and the order ("Reverse": last page first). The dialog of Qt 6.4 would pass the list
+// and the page set to the print system as job options, which a raw queue and a print into a file
+// never see, and it refuses every typed list ("Invalid Pages Definition": it checks the printer's
+// page ranges before it has set them). So the choices are read here when the person presses
+// Print, and the dialog is let through with the from/to range a list spans:
+// - a list that names no page of the report, or a page set that leaves none of the pages chosen,
+//   keeps the dialog open with a message;
+// - a list that names pages the report does not have names them and asks whether to print the
+//   others (No: the dialog stays open to correct the list).
+// Where the dialog has none of these fields, it is the plain dialog.
+class ChosenPagesPrintDialog : public QPrintDialog {
  public:
-  PageListPrintDialog(QPrinter* printer, QWidget* parent, int pageCount)
+  ChosenPagesPrintDialog(QPrinter* printer, QWidget* parent, int pageCount)
       : QPrintDialog(printer, parent), pageCount_(pageCount) {}
-  // The list typed, when the person chose "Pages" (empty otherwise).
+  // The pages to print, in their order, once accepted; empty for the plain dialog.
   const std::vector<int>& pages() const { return pages_; }
 
   void accept() override {
     pages_.clear();
+    auto* allButton = findChild<QRadioButton*>("printAll");
     auto* listButton = findChild<QRadioButton*>("pagesRadioButton");
     auto* listEdit = findChild<QLineEdit*>("pagesLineEdit");
     auto* rangeButton = findChild<QRadioButton*>("printRange");
     auto* from = findChild<QSpinBox*>("from");
     auto* to = findChild<QSpinBox*>("to");
-    if (!listButton || !listEdit || !rangeButton || !from || !to || !listButton->isEnabled() ||
-        !listButton->isChecked())
+    auto* pageSet = findChild<QComboBox*>("pageSetCombo");
+    auto* reverse = findChild<QCheckBox*>("reverse");
+    if (!allButton || !listButton || !listEdit || !rangeButton || !from || !to || !pageSet ||
+        !reverse)
       return QPrintDialog::accept();
-    const QString typed = listEdit->text().trimmed();
-    std::vector<int> pages = PagesIn(QPageRanges::fromString(typed), pageCount_);
-    if (pages.empty()) {
+    const bool listed = listButton->isEnabled() && listButton->isChecked();
+    std::vector<int> named;
+    std::vector<report::PageRange> missing;
+    if (listed) {
+      const QString typed = listEdit->text().trimmed();
+      std::optional<report::PageList> list = report::ReadPageList(typed.toStdString(), pageCount_);
+      if (!list || list->pages.empty()) {
+        QMessageBox::critical(this, QStringLiteral("Invalid Pages Definition"),
+                              QStringLiteral("%1 names no page of the report. Type the pages as "
+                                             "4, 1,4, 2-3,5 or 2-, from 1 to %2.")
+                                  .arg(typed)
+                                  .arg(pageCount_));
+        return;
+      }
+      named = std::move(list->pages);
+      missing = std::move(list->missing);
+    } else {
+      const bool range = rangeButton->isChecked();
+      for (int p = range ? from->value() : 1; p <= (range ? to->value() : pageCount_); ++p)
+        if (p >= 1 && p <= pageCount_) named.push_back(p);
+    }
+    const int set = pageSet->isEnabled() ? pageSet->currentIndex() : 0;
+    const report::PageSet kept =
+        set >= 0 && set < static_cast<int>(std::size(kPageSets)) ? kPageSets[set] : kPageSets[0];
+    std::vector<int> chosen = report::ChoosePages(named, kept, reverse->isChecked());
+    if (chosen.empty()) {
       QMessageBox::critical(this, QStringLiteral("Invalid Pages Definition"),
-                            QStringLiteral("%1 names no page of the report. Type the pages as 4, "
-                                           "1,4 or 2-3,5, from 1 to %2.")
-                                .arg(typed)
-                                .arg(pageCount_));
+                            QStringLiteral("None of the pages chosen is an %1 page.")
+                                .arg(kept == report::PageSet::Odd ? "odd" : "even"));
       return;
     }
-    rangeButton->setChecked(true);
-    from->setValue(pages.front());
-    to->setValue(pages.back());
-    pages_ = std::move(pages);
+    if (!missing.empty() && !PrintTheOthers(missing, chosen)) return;
+    if (listed) {
+      rangeButton->setChecked(true);
+      from->setValue(named.front());
+      to->setValue(named.back());
+    }
+    pages_ = std::move(chosen);
     QPrintDialog::accept();
   }
 
  private:
+  // Names the pages the list named that the report does not have and asks whether to print
+  // `chosen`; true for Yes.
+  bool PrintTheOthers(const std::vector<report::PageRange>& missing,
+                      const std::vector<int>& chosen) {
+    long long count = 0;
+    for (const report::PageRange& r : missing) count += static_cast<long long>(r.to) - r.from + 1;
+    const QString text =
+        QStringLiteral("The report has %1: %2 %3.\n\nPrint %4 only?")
+            .arg(PagesText(pageCount_), QString::fromStdString(report::PageNames(missing)),
+                 count == 1 ? QStringLiteral("is not one of them")
+                            : QStringLiteral("are not among them"),
+                 QString::fromStdString(report::PageNames(chosen)));
+    return QMessageBox::warning(this, QStringLiteral("Print"), text,
+                                QMessageBox::Yes | QMessageBox::No,
+                                QMessageBox::No) == QMessageBox::Yes;
+  }
+
   int pageCount_;
   std::vector<int> pages_;
 };
@@ -315,7 +376,7 @@ bool QtDesktop::PrintDialog(report::PrintSettings& print) {
   if (!print.printer.empty()) printer.setPrinterName(Q(print.printer));
   printer.setCopyCount(print.copies);
   const int pageCount = std::max(1, print.pageCount);
-  PageListPrintDialog dialog(&printer, DialogParent(), pageCount);
+  ChosenPagesPrintDialog dialog(&printer, DialogParent(), pageCount);
   dialog.setMinMax(1, pageCount);
   dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
   if (dialog.exec() != QDialog::Accepted) return false;
@@ -327,15 +388,18 @@ bool QtDesktop::PrintDialog(report::PrintSettings& print) {
     print.printer = printer.printerName().toStdString();
   }
   print.copies = std::max(1, printer.copyCount());
-  // The list typed, else the printer's page ranges (a dialog that sets them), else from/to.
+  // The pages chosen, else (the plain dialog) the printer's page ranges in the printer's order.
   std::vector<int> pages = dialog.pages();
   if (pages.empty() && printer.printRange() == QPrinter::PageRange)
-    pages = PagesIn(printer.pageRanges(), pageCount);
-  if (!pages.empty()) {
+    pages = report::ChoosePages(PagesIn(printer.pageRanges(), pageCount), report::PageSet::All,
+                                printer.pageOrder() == QPrinter::LastPageFirst);
+  if (pages.empty()) return true;
+  // A range in its order prints as a range; other choices need the pages picked.
+  if (pages.back() - pages.front() + 1 == static_cast<int>(pages.size())) {
     print.firstPage = pages.front();
     print.lastPage = pages.back();
-    // A range prints as a range; only a list with gaps needs the pages picked.
-    if (pages.back() - pages.front() + 1 != static_cast<int>(pages.size())) print.pages = pages;
+  } else {
+    print.pages = std::move(pages);
   }
   return true;
 }

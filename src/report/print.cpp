@@ -108,7 +108,8 @@ int CupsSpool(const SpoolJob& job) {
     throw Refused(job, queue, reason + "; job " + std::to_string(id) + " is cancelled");
   }
   Trace("Print job " + std::to_string(id) + " of \"" + job.title + "\" taken by the print system on " +
-        queue + " (" + std::to_string(job.pages) + (job.pages == 1 ? " page, " : " pages, ") +
+        queue + " (" + (job.pagesOfReport.empty() ? "" : job.pagesOfReport + "; ") +
+        std::to_string(job.pages) + (job.pages == 1 ? " page, " : " pages, ") +
         std::to_string(job.copies) + (job.copies == 1 ? " copy)" : " copies)"));
   return id;
 }

@@ -6,6 +6,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <functional>
 
 #include "base/error.h"
 #include "base/text.h"
@@ -14,6 +15,7 @@
 #include "report/document.h"
 #include "report/internal.h"
 #include "report/print.h"
+#include "report/print_pages.h"
 
 namespace qz::report {
 
@@ -337,10 +339,15 @@ void Report::printOut(bool promptUser, int copies, const PrintDialogHook& dialog
   settings.pageCount = pages;
   if (promptUser && dialog && !dialog(settings)) return;  // cancelled: nothing printed
   const std::string name = title_.empty() ? "Report" : title_;
-  // A list of pages prints a document of those pages alone; a range prints the pages as laid out.
+  // A list of pages prints a document of those pages alone, in its order; a range prints the
+  // pages as laid out.
   std::vector<Page> listed;
-  for (int p : settings.pages)
-    if (p >= 1 && p <= pages) listed.push_back(doc->page(p - 1));
+  std::vector<int> printedPages;
+  for (int p : settings.pages) {
+    if (p < 1 || p > pages) continue;
+    listed.push_back(doc->page(p - 1));
+    printedPages.push_back(p);
+  }
   if (!settings.pages.empty() && listed.empty())
     throw EngineError("None of the pages chosen is a page of the report (it has " +
                       std::to_string(pages) + ")");
@@ -349,17 +356,26 @@ void Report::printOut(bool promptUser, int copies, const PrintDialogHook& dialog
   const int first = settings.pages.empty() ? std::clamp(settings.firstPage, 1, pages) : 1;
   const int last = settings.pages.empty() ? std::clamp(settings.lastPage, first, pages)
                                           : printed.pageCount();
+  if (settings.pages.empty())
+    for (int p = first; p <= last; ++p) printedPages.push_back(p);
   if (!settings.file.empty()) {
     WriteWholeFile(settings.file, PdfBytes(printed, first - 1, last - 1, "PDF file \"" + settings.file + "\""),
                    "PDF file");
     return;
   }
   const std::string pdf = PdfBytes(printed, first - 1, last - 1, "The print of \"" + name + "\"");
-  RequirePrintServices("Printing").Spool(SpoolJob{.printer = settings.printer,
-                                                  .title = name,
-                                                  .copies = std::max(1, settings.copies),
-                                                  .pages = last - first + 1,
-                                                  .document = pdf});
+  // The trace names the pages unless they are the whole report in its order.
+  const bool whole = static_cast<int>(printedPages.size()) == pages &&
+                     std::adjacent_find(printedPages.begin(), printedPages.end(),
+                                        std::greater_equal<>()) == printedPages.end();
+  RequirePrintServices("Printing").Spool(SpoolJob{
+      .printer = settings.printer,
+      .title = name,
+      .copies = std::max(1, settings.copies),
+      .pages = last - first + 1,
+      .pagesOfReport = whole ? std::string()
+                             : PageNames(printedPages) + " of " + std::to_string(pages),
+      .document = pdf});
 }
 
 // ---- Export --------------------------------------------------------------------------------

@@ -305,8 +305,8 @@ struct PrintSettings {
   std::string printer;  // the queue; "" the default printer
   int copies = 1;
   int firstPage = 1, lastPage = 1;  // 1-based, both printed
-  // Not empty: exactly these pages (1-based, ascending) in place of firstPage..lastPage; those
-  // past the report's pages are left out.
+  // Not empty: exactly these pages (1-based), in this order, in place of firstPage..lastPage;
+  // those past the report's pages are left out.
   std::vector<int> pages;
   int pageCount = 1;                // the report's pages: the bounds of the range
   std::string file;  // not empty: the person chose to print into this file (a PDF) instead

@@ -1,13 +1,14 @@
 // The preview window as a person uses it, with the real dialogs of the Qt desktop (offscreen):
 // a zoom keeps the place read, Export's replace question names the file written, and the print
-// dialog's page list prints exactly the pages typed (checked by the pages the print system of
-// the test receives).
+// dialog prints exactly the pages chosen, in the order chosen (checked by the pages the print
+// system of the test receives).
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -219,61 +220,140 @@ int FirstItemOn(const std::string& text) {
   return at == std::string::npos ? 0 : std::atoi(text.c_str() + at + mark.size());
 }
 
-// The print dialog, as a person fills it: "Pages" chosen and the list typed, then Print. The
-// sample of 200 rows has 48 rows to a page (A4 less 720 twips above and below is 15398 twips; the
-// header takes 700, a row 300): five pages, whose first rows are 1, 49, 97, 145 and 193. The print
-// system receives exactly the pages typed that the report has; a list that names none of them is
-// refused with a message, the dialog stays open, and nothing prints.
-TEST_F(PreviewInUseTest, ThePrintDialogPrintsThePagesTyped) {
+// The account of the pages on the trace line of print job `id` (what follows the queue).
+std::string TracedPages(int id) {
+  const std::string trace = test::TraceText();
+  const std::string mark = "Print job " + std::to_string(id) + " of ";
+  const size_t line = trace.find(mark);
+  if (line == std::string::npos) return "(no trace line of job " + std::to_string(id) + ")";
+  const std::string queue = "taken by the print system on \"keep\" ";
+  const size_t at = trace.find(queue, line);
+  const size_t end = trace.find_first_of("\r\n", line);  // a trace line ends with CR LF
+  if (at == std::string::npos || at > end) return trace.substr(line, end - line);
+  return trace.substr(at + queue.size(), end - at - queue.size());
+}
+
+// The print dialog, as a person fills it: "Pages" chosen and a list typed (or every page left
+// chosen), an entry of "Page Set" (All, Odd, Even Pages) and "Reverse", then Print. The sample of
+// 200 rows has 48 rows to a page (A4 less 720 twips above and below is 15398 twips; the header
+// takes 700, a row 300): five pages, whose first rows are 1, 49, 97, 145 and 193. The print system
+// receives exactly the pages chosen that the report has, in the order chosen, and the trace names
+// them. Before printing, the dialog names what it cannot do: a list that names no page of the
+// report, or pages of which the page set keeps none, is refused and the dialog stays open; a list
+// that names pages the report does not have names them and asks whether to print the others (No:
+// the dialog stays open). A dialog left open is then cancelled here: nothing prints.
+TEST_F(PreviewInUseTest, ThePrintDialogPrintsThePagesChosen) {
   QZ_PRINT_SYSTEM(cups);
+  constexpr int kAll = 0, kOdd = 1, kEven = 2;  // the entries of "Page Set"
+  const std::string missingOf5 = "Print|The report has 5 pages: ";
+  const std::string refusedOf5 = "Invalid Pages Definition|";
   struct Case {
-    const char* typed;
-    std::vector<int> firstRows;  // of the pages the print system receives, in order; none: refused
+    const char* typed;  // "" every page
+    int pageSet;
+    bool reverse;
+    bool printTheOthers;  // the answer to the question on pages the report does not have
+    std::vector<std::string> messages;  // "title|text" of each, in order
+    std::vector<int> firstRows;  // of the pages the print system receives, in order; none: none
+    const char* traced;          // the trace's account of the job
   } cases[] = {
-      {"4", {145}},      {"1,4", {1, 145}}, {"2-3,5", {49, 97, 193}}, {"2-3", {49, 97}},
-      {"4-9", {145, 193}}, {"1, 5", {1, 193}}, {"7-9", {}},
+      {"", kAll, false, true, {}, {1, 49, 97, 145, 193}, "(5 pages, 1 copy)"},
+      {"4", kAll, false, true, {}, {145}, "(page 4 of 5; 1 page, 1 copy)"},
+      {"1,4", kAll, false, true, {}, {1, 145}, "(pages 1, 4 of 5; 2 pages, 1 copy)"},
+      {"2-3,5", kAll, false, true, {}, {49, 97, 193}, "(pages 2, 3, 5 of 5; 3 pages, 1 copy)"},
+      {"2-3", kAll, false, true, {}, {49, 97}, "(pages 2, 3 of 5; 2 pages, 1 copy)"},
+      {"1, 5", kAll, false, true, {}, {1, 193}, "(pages 1, 5 of 5; 2 pages, 1 copy)"},
+      {"2-", kAll, false, true, {}, {49, 97, 145, 193}, "(pages 2-5 of 5; 4 pages, 1 copy)"},
+      {"-2", kAll, false, true, {}, {1, 49}, "(pages 1, 2 of 5; 2 pages, 1 copy)"},
+      {"4-9",
+       kAll,
+       false,
+       true,
+       {missingOf5 + "pages 6-9 are not among them.\n\nPrint pages 4, 5 only?"},
+       {145, 193},
+       "(pages 4, 5 of 5; 2 pages, 1 copy)"},
+      {"1,9",
+       kAll,
+       false,
+       true,
+       {missingOf5 + "page 9 is not one of them.\n\nPrint page 1 only?"},
+       {1},
+       "(page 1 of 5; 1 page, 1 copy)"},
+      {"1,9",
+       kAll,
+       false,
+       false,
+       {missingOf5 + "page 9 is not one of them.\n\nPrint page 1 only?"},
+       {},
+       ""},
+      {"7-9",
+       kAll,
+       false,
+       true,
+       {refusedOf5 + "7-9 names no page of the report. Type the pages as 4, 1,4, 2-3,5 or 2-, "
+                     "from 1 to 5."},
+       {},
+       ""},
+      {"", kOdd, false, true, {}, {1, 97, 193}, "(pages 1-5 odd of 5; 3 pages, 1 copy)"},
+      {"", kEven, false, true, {}, {49, 145}, "(pages 2, 4 of 5; 2 pages, 1 copy)"},
+      {"", kAll, true, true, {}, {193, 145, 97, 49, 1}, "(pages 5-1 of 5; 5 pages, 1 copy)"},
+      {"", kOdd, true, true, {}, {193, 97, 1}, "(pages 5-1 odd of 5; 3 pages, 1 copy)"},
+      {"2-4", kEven, false, true, {}, {49, 145}, "(pages 2, 4 of 5; 2 pages, 1 copy)"},
+      {"2-", kAll, true, true, {}, {193, 145, 97, 49}, "(pages 5-2 of 5; 4 pages, 1 copy)"},
+      {"2", kOdd, false, true, {refusedOf5 + "None of the pages chosen is an odd page."}, {}, ""},
   };
   QtDesktop desktop(RunSettings{"x", "", home.path(), ""});
   auto report = test::SampleReport(200);
   ASSERT_EQ(report->pageCount(), 5);
   for (const auto& c : cases) {
-    std::vector<std::string> refusals;
-    bool typed = false;
+    const std::string name = std::string("\"") + c.typed + "\", page set " +
+                             std::to_string(c.pageSet) + (c.reverse ? ", reverse" : "");
+    std::vector<std::string> messages;
+    bool filled = false;
     Answerer answerer([&](QWidget* w) {
       if (auto* box = qobject_cast<QMessageBox*>(w)) {
-        refusals.push_back(box->windowTitle().toStdString());
-        box->button(QMessageBox::Ok)->click();
+        messages.push_back(box->windowTitle().toStdString() + "|" + box->text().toStdString());
+        if (box->button(QMessageBox::Yes))
+          box->button(c.printTheOthers ? QMessageBox::Yes : QMessageBox::No)->click();
+        else
+          box->button(QMessageBox::Ok)->click();
       } else if (auto* dialog = qobject_cast<QPrintDialog*>(w)) {
-        if (typed) {  // refused: nothing more to try
-          if (!refusals.empty()) dialog->reject();
+        if (filled) {  // still open after its message, with nothing on it: cancelled
+          if (QApplication::activeModalWidget() == dialog) dialog->reject();
           return;
         }
-        typed = true;
+        filled = true;
         auto* pages = dialog->findChild<QRadioButton*>("pagesRadioButton");
         auto* list = dialog->findChild<QLineEdit*>("pagesLineEdit");
-        if (!pages || !list || !pages->isEnabled()) {
-          refusals.push_back("the dialog offers no list of pages");
+        auto* pageSet = dialog->findChild<QComboBox*>("pageSetCombo");
+        auto* reverse = dialog->findChild<QCheckBox*>("reverse");
+        if (!pages || !list || !pages->isEnabled() || !pageSet || !pageSet->isEnabled() ||
+            !reverse) {
+          messages.push_back("the dialog offers no list of pages, page set or order");
           dialog->reject();
           return;
         }
-        pages->setChecked(true);
-        list->setText(c.typed);
+        if (*c.typed) {
+          pages->setChecked(true);
+          list->setText(c.typed);
+        }
+        pageSet->setCurrentIndex(c.pageSet);
+        reverse->setChecked(c.reverse);
         QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);  // Print
       }
     });
     const int before = cups->lastJob();
     report->printOut(true, 1, [&](report::PrintSettings& s) { return desktop.PrintDialog(s); });
     const auto jobs = cups->jobsAfter(before);
+    EXPECT_EQ(messages, c.messages) << name;
     if (c.firstRows.empty()) {
-      EXPECT_EQ(refusals, std::vector<std::string>{"Invalid Pages Definition"}) << c.typed;
-      EXPECT_TRUE(jobs.empty()) << c.typed;
+      EXPECT_TRUE(jobs.empty()) << name;
       continue;
     }
-    EXPECT_EQ(refusals, std::vector<std::string>{}) << c.typed;
-    ASSERT_EQ(jobs.size(), 1u) << c.typed;
+    EXPECT_EQ(jobs.size(), 1u) << name;
+    if (jobs.size() != 1) continue;
     EXPECT_EQ(jobs[0].queue, test::PrintSystem::kKeep);
     std::string info;
-    ASSERT_EQ(RunProgram("pdfinfo", {jobs[0].document}, 20000, &info), 0) << c.typed;
+    ASSERT_EQ(RunProgram("pdfinfo", {jobs[0].document}, 20000, &info), 0) << name;
     const size_t count = info.find("Pages:");
     ASSERT_NE(count, std::string::npos) << info;
     std::vector<int> received;
@@ -285,7 +365,8 @@ TEST_F(PreviewInUseTest, ThePrintDialogPrintsThePagesTyped) {
                 0);
       received.push_back(FirstItemOn(text));
     }
-    EXPECT_EQ(received, c.firstRows) << c.typed;
+    EXPECT_EQ(received, c.firstRows) << name;
+    EXPECT_EQ(TracedPages(jobs[0].id), c.traced) << name;
   }
 }
 
