@@ -1,7 +1,9 @@
 #include "desktop/preview_window.h"
 
+#include <algorithm>
 #include <exception>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include <QAbstractNativeEventFilter>
@@ -9,6 +11,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -106,6 +109,32 @@ void MessageHandler(QtMsgType type, const QMessageLogContext& context, const QSt
   if (text.startsWith("The X11 connection broke"))
     for (PreviewWindow* p : OpenPreviews()) p->WindowLost("the display connection was lost");
   if (previousMessageHandler) previousMessageHandler(type, context, text);
+}
+
+// How a dialog of a window that is gone is answered, as a person who can no longer see the
+// window would: an unsaved-edits question Discard (nothing is left to save them into), any other
+// message box by its Escape button (Cancel, No, or OK where that is all it offers), every other
+// dialog (print, export, input) Cancel. The answer's name, for the trace.
+struct GoneWindowAnswer {
+  QMessageBox::StandardButton button;
+  const char* name;
+};
+constexpr GoneWindowAnswer kGoneWindowAnswers[] = {
+    {QMessageBox::Discard, "Discard"}, {QMessageBox::Cancel, "Cancel"},
+    {QMessageBox::No, "No"},           {QMessageBox::Ok, "OK"},
+};
+
+std::string AnswerGoneWindowsDialog(QDialog& dialog) {
+  if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+    for (const GoneWindowAnswer& a : kGoneWindowAnswers) {
+      if (QAbstractButton* b = box->button(a.button)) {
+        b->click();
+        return a.name;
+      }
+    }
+  }
+  dialog.reject();
+  return "Cancel";
 }
 
 void WatchForLostWindows() {
@@ -258,9 +287,31 @@ void PreviewWindow::WindowLost(std::string_view how) {
   if (unloaded_ || lost_) return;  // closing it may bring more news of the same loss
   lost_ = true;
   Trace("Preview \"" + Caption() + "\": " + std::string(how) + "; the preview is closed");
+  AnswerOpenDialogs();
   MayClose(false);
   frame2_->hide();
   CloseWindow();
+}
+
+void PreviewWindow::AnswerOpenDialogs() {
+  // The dialogs on screen that belong to this window, the innermost (most owners) first, so that
+  // a dialog's own question is answered before the dialog itself.
+  std::vector<std::pair<int, QDialog*>> open;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    auto* dialog = qobject_cast<QDialog*>(w);
+    if (!dialog || dialog == this || !dialog->isVisible()) continue;
+    int owners = 0;
+    QWidget* owner = dialog->parentWidget();
+    for (; owner && owner != this; owner = owner->parentWidget()) ++owners;
+    if (owner == this) open.emplace_back(owners, dialog);
+  }
+  std::stable_sort(open.begin(), open.end(),
+                   [](const auto& a, const auto& b) { return a.first > b.first; });
+  for (const auto& [owners, dialog] : open) {
+    const std::string title = dialog->windowTitle().toStdString();
+    Trace("Preview \"" + Caption() + "\": its open dialog \"" + title + "\" is answered " +
+          AnswerGoneWindowsDialog(*dialog));
+  }
 }
 
 bool PreviewWindow::MayClose(bool windowShown) {

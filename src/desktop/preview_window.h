@@ -62,8 +62,11 @@ class PreviewWindow : public QDialog, public VY_FrmReport {
   // The routine's unload: the window closes without a question.
   void Unload() override;
   // The window is gone from the screen (destroyed by another program, or the display lost):
-  // traced with `how`, then closed as the close box closes it, unsaved designer edits answered
-  // as on an unattended run (Discard).
+  // traced with `how`; its open dialogs are answered as nobody can answer them any more (print,
+  // export and the other dialogs Cancel, the designer's unsaved-edits question Discard; each
+  // traced), then it closes as the close box closes it, unsaved designer edits answered as on an
+  // unattended run (Discard). What waited for those dialogs goes on with the answers and the job
+  // goes on to its end.
   void WindowLost(std::string_view how);
 
   // The buttons, as the user presses them.
@@ -114,6 +117,8 @@ class PreviewWindow : public QDialog, public VY_FrmReport {
   // button does; a failed save keeps the window), Discard, Cancel. True when the window may close.
   // A window no longer shown asks nobody: the question is traced and answered Discard.
   bool MayClose(bool windowShown = true);
+  // Answers the dialogs on screen that this window owns, as WindowLost says.
+  void AnswerOpenDialogs();
   // Hides the window and unloads it.
   void CloseWindow();
   void FinishUnload();

@@ -2,7 +2,9 @@
 // person meets it: its frame, title bar included, fills the work area and stays inside it; a
 // window destroyed by another program, or a display connection lost, ends the preview as its
 // close box does, traced, with unsaved designer edits answered Discard, and the process goes on
-// to its end instead of living on with no window.
+// to its end instead of living on with no window. A dialog of the preview open at that moment
+// (print, export, the designer's question) goes with it, answered Cancel or Discard: nothing is
+// printed, exported or saved, and the job ends.
 //
 // The window runs in a child process of this test program (a test of its own, run only when the
 // parent asks for it: it is named DISABLED_), on the X platform; the parent starts the server and
@@ -14,6 +16,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <cstdlib>
 #include <filesystem>
@@ -29,8 +32,10 @@
 
 #include "desktop/designer.h"
 #include "desktop/preview_window.h"
+#include "desktop/viewer.h"
 #include "desktop_fixture.h"
 #include "support/fixture.h"
+#include "support/print_system.h"
 #include "support/skip.h"
 
 extern char** environ;
@@ -140,14 +145,16 @@ class XDisplay {
   std::string display_;
 };
 
-// The child: `test` of this program on the display, with the home of the parent's test.
-pid_t StartChild(const XDisplay& x, const std::string& test, const std::string& log) {
+// The child: `test` of this program on the display, with the home of the parent's test and
+// `env` added.
+pid_t StartChild(const XDisplay& x, const std::string& test, const std::string& log,
+                 std::vector<std::string> env = {}) {
+  env.insert(env.end(), {x.env(), "QT_QPA_PLATFORM=xcb", "QUZPRTWN_UNATTENDED=0",
+                         std::string(kChildMark) + "=1"});
   return Start({fs::read_symlink("/proc/self/exe").string(),
                 "--gtest_filter=X11PreviewChild.DISABLED_" + test,
                 "--gtest_also_run_disabled_tests"},
-               {x.env(), "QT_QPA_PLATFORM=xcb", "QUZPRTWN_UNATTENDED=0",
-                std::string(kChildMark) + "=1"},
-               log);
+               env, log);
 }
 
 class X11PreviewTest : public ::testing::Test {
@@ -162,24 +169,42 @@ class X11PreviewTest : public ::testing::Test {
         x.xdotool({"search", "--sync", "--onlyvisible", "--name", "^Print Preview$"});
     return found ? found->substr(0, found->find('\n')) : "";
   }
+  // The id of the window titled `title` once it is on screen; "" when it is not within a minute
+  // or `child` ended first.
+  std::string WindowOnScreen(const std::string& title, pid_t child) {
+    const auto deadline = Clock::now() + std::chrono::seconds(60);
+    while (Clock::now() < deadline) {
+      std::optional<std::string> found =
+          x.xdotool({"search", "--onlyvisible", "--name", "^" + title + "$"});
+      if (found && !found->empty()) return found->substr(0, found->find('\n'));
+      if (kill(child, 0) != 0) return "";
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return "";
+  }
   std::string Log() const { return test::ReadFile(home.file("child.log")); }
 
   test::TempHome home;
   XDisplay x;
 };
 
-// A preview with a designer edit not saved, shown modally until something closes it.
-void PreviewWithUnsavedEdit(Desktop& desktop) {
+// A preview with a designer edit not saved, shown modally until something closes it; `then`
+// runs once the window is up and the edit made.
+void PreviewWithUnsavedEdit(Desktop& desktop, const std::function<void(PreviewWindow&)>& then = {}) {
   auto& form = dynamic_cast<PreviewWindow&>(desktop.PreviewForm());
   bool edited = false;
   QTimer::singleShot(0, [&] {
     form.DesignerClick();
     edited = form.designer()->selectObject("Heading");
     form.designer()->moveSelected(1440, 0);
+    if (then) then(form);
   });
   PreviewReport(desktop, test::SampleReport(120));
   EXPECT_TRUE(edited);
 }
+
+// The export the children propose; it must not be written.
+std::string ExportPath() { return std::string(std::getenv("QUZPRTWN_HOME")) + "/Exported.pdf"; }
 
 const char* const kDiscarded =
     "MsgBox \"Report Designer\": Save report changes before closing? [Save/Discard/Cancel] -> "
@@ -215,6 +240,36 @@ TEST(X11PreviewChild, DISABLED_PreviewUntilClosed) {
   PreviewWithUnsavedEdit(desktop);
   EXPECT_TRUE(desktop.PreviewClosed());
   EXPECT_TRUE(desktop.boxes.empty()) << desktop.boxes.front().text;  // nobody was asked
+  EXPECT_FALSE(fs::exists(TempReportPath(desktop.settings())));
+}
+
+// The real dialogs of the Qt desktop, opened from the preview as a person opens them: the print
+// button's print dialog, the export button's save dialog, Reject's question on the designer's
+// unsaved edit. Each waits for an answer until something closes the preview.
+TEST(X11PreviewChild, DISABLED_PrintDialogOpen) {
+  ASSERT_TRUE(std::getenv(kChildMark)) << "run by X11PreviewTest only";
+  QtDesktop desktop(RunSettings{"PROGRAMMER", "", std::getenv("QUZPRTWN_HOME"), ""});
+  PreviewWithUnsavedEdit(desktop, [](PreviewWindow& form) { form.viewer()->clickPrint(); });
+  EXPECT_TRUE(desktop.PreviewClosed());
+  EXPECT_FALSE(fs::exists(TempReportPath(desktop.settings())));
+}
+
+TEST(X11PreviewChild, DISABLED_ExportDialogOpen) {
+  ASSERT_TRUE(std::getenv(kChildMark)) << "run by X11PreviewTest only";
+  QtDesktop desktop(RunSettings{"x", "", std::getenv("QUZPRTWN_HOME"), ""});
+  QTimer::singleShot(0, [&] {
+    dynamic_cast<PreviewWindow&>(desktop.PreviewForm()).viewer()->exportWithDialog();
+  });
+  PreviewReport(desktop, test::SampleReport(120), PreviewOptions{.exportPath = ExportPath()});
+  EXPECT_TRUE(desktop.PreviewClosed());
+  EXPECT_FALSE(fs::exists(ExportPath()));
+}
+
+TEST(X11PreviewChild, DISABLED_DesignerQuestionOpen) {
+  ASSERT_TRUE(std::getenv(kChildMark)) << "run by X11PreviewTest only";
+  QtDesktop desktop(RunSettings{"PROGRAMMER", "", std::getenv("QUZPRTWN_HOME"), ""});
+  PreviewWithUnsavedEdit(desktop, [](PreviewWindow& form) { form.RejectClick(); });
+  EXPECT_TRUE(desktop.PreviewClosed());
   EXPECT_FALSE(fs::exists(TempReportPath(desktop.settings())));
 }
 
@@ -266,6 +321,52 @@ TEST_F(X11PreviewTest, ALostDisplayEndsThePreview) {
       << trace << Log();
   EXPECT_NE(trace.find(kDiscarded), std::string::npos) << trace;
   EXPECT_FALSE(fs::exists(home.file("Vy_TempReport.rpt")));
+}
+
+// `xdotool windowclose` while a dialog of the preview waits for an answer: the dialog goes with the
+// window, answered as nobody can answer it any more (print and export Cancel, the designer's
+// question Discard), traced; nothing is printed, exported or saved, and the job ends normally.
+TEST_F(X11PreviewTest, TheOpenDialogsGoWithTheWindow) {
+  QZ_PRINT_SYSTEM(cups);
+  struct Case {
+    const char* child;
+    const char* dialog;  // its title
+    const char* answer;
+    bool edited;  // with a designer edit not saved
+  } cases[] = {
+      {"PrintDialogOpen", "Print", "Cancel", true},
+      {"ExportDialogOpen", "Export Report", "Cancel", false},
+      {"DesignerQuestionOpen", "Report Designer", "Discard", true},
+  };
+  for (const auto& c : cases) {
+    const size_t traced = test::TraceText().size();
+    const int printed = cups->lastJob();
+    const std::string log = home.file(std::string(c.child) + ".log");
+    const pid_t child = StartChild(x, c.child, log, {cups->env()});
+    ASSERT_GT(child, 0);
+    const std::string preview = WindowId();
+    const std::string dialog = WindowOnScreen(c.dialog, child);
+    if (preview.empty() || dialog.empty()) Stop(child);
+    ASSERT_FALSE(preview.empty()) << c.child << ": the preview did not show: " << test::ReadFile(log);
+    ASSERT_FALSE(dialog.empty()) << c.child << ": the dialog did not show: " << test::ReadFile(log);
+    ASSERT_TRUE(x.xdotool({"windowclose", preview}));
+    const std::optional<int> status = WaitFor(child, 60);
+    if (!status) Stop(child);
+    EXPECT_TRUE(status.has_value()) << c.child << ": the job waits on the dialog";
+    EXPECT_EQ(status, 0) << test::ReadFile(log);
+    const std::string trace = test::TraceText().substr(traced);
+    for (const std::string& line :
+         {std::string("Preview \"Print Preview\": its window was destroyed by another program; "
+                      "the preview is closed"),
+          std::string("Preview \"Print Preview\": its open dialog \"") + c.dialog +
+              "\" is answered " + c.answer}) {
+      EXPECT_NE(trace.find(line), std::string::npos) << c.child << ": " << line << "\n" << trace;
+    }
+    EXPECT_EQ(trace.find(kDiscarded) != std::string::npos, c.edited) << c.child << "\n" << trace;
+    EXPECT_EQ(trace.find("Print job"), std::string::npos) << trace;
+    EXPECT_TRUE(cups->jobsAfter(printed).empty()) << c.child;
+  }
+  EXPECT_FALSE(fs::exists(home.file("Exported.pdf")));
 }
 
 }  // namespace
