@@ -163,12 +163,8 @@ class X11PreviewTest : public ::testing::Test {
     const std::string why = x.start(home.path());
     if (!why.empty()) QZ_SKIP_UNLESS_CI("Test on an X server skipped: " + why);
   }
-  // The id of the preview window once it is on screen (waits at most 20 s).
-  std::string WindowId() {
-    std::optional<std::string> found =
-        x.xdotool({"search", "--sync", "--onlyvisible", "--name", "^Print Preview$"});
-    return found ? found->substr(0, found->find('\n')) : "";
-  }
+  // The id of the preview window of `child` once it is on screen.
+  std::string WindowId(pid_t child) { return WindowOnScreen("Print Preview", child); }
   // The id of the window titled `title` once it is on screen; "" when it is not within a minute
   // or `child` ended first.
   std::string WindowOnScreen(const std::string& title, pid_t child) {
@@ -177,7 +173,10 @@ class X11PreviewTest : public ::testing::Test {
       std::optional<std::string> found =
           x.xdotool({"search", "--onlyvisible", "--name", "^" + title + "$"});
       if (found && !found->empty()) return found->substr(0, found->find('\n'));
-      if (kill(child, 0) != 0) return "";
+      siginfo_t ended{};  // the child ended (left to be reaped by WaitFor)
+      if (waitid(P_PID, static_cast<id_t>(child), &ended, WEXITED | WNOHANG | WNOWAIT) != 0 ||
+          ended.si_pid == child)
+        return "";
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     return "";
@@ -286,7 +285,7 @@ TEST_F(X11PreviewTest, TheFrameFillsTheWorkArea) {
 TEST_F(X11PreviewTest, AWindowDestroyedOutsideEndsThePreview) {
   const pid_t child = StartChild(x, "PreviewUntilClosed", home.file("child.log"));
   ASSERT_GT(child, 0);
-  const std::string id = WindowId();
+  const std::string id = WindowId(child);
   if (id.empty()) Stop(child);
   ASSERT_FALSE(id.empty()) << "the preview window did not show: " << Log();
   ASSERT_TRUE(x.xdotool({"windowclose", id}));
@@ -307,7 +306,7 @@ TEST_F(X11PreviewTest, AWindowDestroyedOutsideEndsThePreview) {
 TEST_F(X11PreviewTest, ALostDisplayEndsThePreview) {
   const pid_t child = StartChild(x, "PreviewUntilClosed", home.file("child.log"));
   ASSERT_GT(child, 0);
-  const std::string id = WindowId();
+  const std::string id = WindowId(child);
   if (id.empty()) Stop(child);
   ASSERT_FALSE(id.empty()) << "the preview window did not show: " << Log();
   ASSERT_TRUE(x.xdotool({"windowkill", id}));
@@ -344,7 +343,7 @@ TEST_F(X11PreviewTest, TheOpenDialogsGoWithTheWindow) {
     const std::string log = home.file(std::string(c.child) + ".log");
     const pid_t child = StartChild(x, c.child, log, {cups->env()});
     ASSERT_GT(child, 0);
-    const std::string preview = WindowId();
+    const std::string preview = WindowId(child);
     const std::string dialog = WindowOnScreen(c.dialog, child);
     if (preview.empty() || dialog.empty()) Stop(child);
     ASSERT_FALSE(preview.empty()) << c.child << ": the preview did not show: " << test::ReadFile(log);
