@@ -8,6 +8,8 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <iterator>
+#include <optional>
 #include <thread>
 
 #include <QApplication>
@@ -276,11 +278,12 @@ QString PagesText(int count) {
 
 // The print dialog whose choices of pages the print keeps itself (report/print_pages.h): which
 // pages (all, from/to, or a list typed under "Pages"), the page set (all, odd, even pages of the
-// report) and the order ("Reverse": last page first). The dialog of Qt 6.4 would pass the list
-// and the page set to the print system as job options, which a raw queue and a print into a file
-// never see, and it refuses every typed list ("Invalid Pages Definition": it checks the printer's
-// page ranges before it has set them). So the choices are read here when the person presses
-// Print, and the dialog is let through with the from/to range a list spans:
+// report) and the order ("Reverse": last page first). The dialog of Qt 6.4 keeps the list and
+// the page set only as job options of its printer for the print system, which the print (a PDF
+// of the engine's own, handed to the queue) never reads, and it refuses every typed list
+// ("Invalid Pages Definition": it checks the printer's page ranges before it has set them). So the
+// choices are read here when the person presses Print, and the dialog is let through with the
+// from/to range a list spans:
 // - a list that names no page of the report, or a page set that leaves none of the pages chosen,
 //   keeps the dialog open with a message;
 // - a list that names pages the report does not have names them and asks whether to print the
@@ -295,7 +298,6 @@ class ChosenPagesPrintDialog : public QPrintDialog {
 
   void accept() override {
     pages_.clear();
-    auto* allButton = findChild<QRadioButton*>("printAll");
     auto* listButton = findChild<QRadioButton*>("pagesRadioButton");
     auto* listEdit = findChild<QLineEdit*>("pagesLineEdit");
     auto* rangeButton = findChild<QRadioButton*>("printRange");
@@ -303,8 +305,7 @@ class ChosenPagesPrintDialog : public QPrintDialog {
     auto* to = findChild<QSpinBox*>("to");
     auto* pageSet = findChild<QComboBox*>("pageSetCombo");
     auto* reverse = findChild<QCheckBox*>("reverse");
-    if (!allButton || !listButton || !listEdit || !rangeButton || !from || !to || !pageSet ||
-        !reverse)
+    if (!listButton || !listEdit || !rangeButton || !from || !to || !pageSet || !reverse)
       return QPrintDialog::accept();
     const bool listed = listButton->isEnabled() && listButton->isChecked();
     std::vector<int> named;
