@@ -148,7 +148,10 @@ TEST(Print, TheDialogChoosesOrCancels) {
   ASSERT_EQ(jobs.size(), 1u);
   EXPECT_EQ(jobs[0].queue, PrintSystem::kKeep);
   EXPECT_NE(Pages(jobs[0].document).find("Pages:           1\n"), std::string::npos);
-  EXPECT_NE(test::ReadFile(TraceFilePath()).find("(1 page, 3 copies)"), std::string::npos);
+  // The trace names the page printed, of the report's pages.
+  EXPECT_NE(test::ReadFile(TraceFilePath())
+                .find("(page 2 of " + std::to_string(r->pageCount()) + "; 1 page, 3 copies)"),
+            std::string::npos);
 
   // Printing into a file writes the PDF there and makes no job.
   const std::string file = home.file("printed.pdf");
