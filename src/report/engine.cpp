@@ -210,6 +210,7 @@ struct BlockPart {
   PlacedItem item;
   long top = 0, bottom = 0;
   std::string format;  // the object's mask: its lines are figures
+  bool field = false;  // a field's (its lines are shown whole), not a text object's
 };
 
 // The lines of a block's field. Where the field has a mask its lines are figures: a line that
@@ -244,35 +245,42 @@ struct BlockExtent {
 };
 
 // Lays out the rows of a block into `out`: line k of every part on row k, each line in its own
-// part's box and wrapping there when the part wraps, every item of a row with the row's top and
-// height (the tallest line of the row). Rows stack from the top of the highest part; the last row
+// part's box (a field's line fitted to it by `fit`, internal.h) and wrapping there when the part
+// wraps, every item of a row with the row's top and height (the tallest line of the row). Rows stack from the top of the highest part; the last row
 // takes what the parts' boxes leave below the rows, so that a block of few rows keeps the room
 // its boxes give. Trailing rows in which every part is empty are left out (a list ended by a line
 // break); a part with fewer lines, or none (Null), leaves its place empty in the rows beyond.
-BlockExtent LayOutBlockRows(const std::vector<BlockPart>& parts, std::vector<PlacedItem>& out) {
+BlockExtent LayOutBlockRows(const std::vector<BlockPart>& parts, FigureFit& fit, std::vector<PlacedItem>& out) {
   BlockExtent e{parts.front().top, parts.front().bottom, 0};
-  std::vector<std::vector<std::pair<std::string, Value>>> lines(parts.size());
   size_t rows = 0;
+  for (const BlockPart& part : parts) {
+    e.top = std::min(e.top, part.top);
+    e.bottom = std::max(e.bottom, part.bottom);
+  }
+  // The rows' items, part by part, each line fitted to its box before the rows are measured.
+  std::vector<std::vector<PlacedItem>> items(parts.size());
   for (size_t i = 0; i < parts.size(); ++i) {
-    e.top = std::min(e.top, parts[i].top);
-    e.bottom = std::max(e.bottom, parts[i].bottom);
-    lines[i] = BlockLines(parts[i]);
-    rows = std::max(rows, lines[i].size());
+    for (auto& [text, value] : BlockLines(parts[i])) {
+      PlacedItem row = parts[i].item;
+      row.text = std::move(text);
+      row.value = std::move(value);
+      if (parts[i].field) fit(row);
+      items[i].push_back(std::move(row));
+    }
+    rows = std::max(rows, items[i].size());
   }
   std::vector<long> heights(rows, 0);
   for (size_t i = 0; i < parts.size(); ++i) {
-    if (lines[i].empty()) continue;
+    if (items[i].empty()) continue;
     PlacedItem probe = parts[i].item;
     probe.text = " ";
     const long one = TextHeight(probe);
-    const QFontMetricsF metrics(MakeFont(probe.font));
-    for (size_t k = 0; k < lines[i].size(); ++k) {
+    for (size_t k = 0; k < items[i].size(); ++k) {
+      const PlacedItem& row = items[i][k];
       long h = one;
       // Only a line wider than its box can take more than one line's height.
-      if (probe.wrap && metrics.horizontalAdvance(QString::fromStdString(lines[i][k].first)) > probe.w - 1) {
-        probe.text = lines[i][k].first;
-        h = std::max(one, TextHeight(probe));
-      }
+      if (row.wrap && QFontMetricsF(MakeFont(row.font)).horizontalAdvance(QString::fromStdString(row.text)) > row.w - 1)
+        h = std::max(one, TextHeight(row));
       heights[k] = std::max(heights[k], h);
     }
   }
@@ -282,9 +290,8 @@ BlockExtent LayOutBlockRows(const std::vector<BlockPart>& parts, std::vector<Pla
     if (k + 1 == rows && y + heights[k] < e.top + room) heights[k] = e.top + room - y;
     for (size_t i = 0; i < parts.size(); ++i) {
       PlacedItem row = parts[i].item;
-      if (k < lines[i].size()) {
-        row.text = lines[i][k].first;
-        row.value = lines[i][k].second;
+      if (k < items[i].size()) {
+        row = std::move(items[i][k]);
       } else {
         row.text.clear();
         row.value = Value(std::string());
@@ -446,11 +453,12 @@ Block Flow::render(const PreparedSection& ps) {
         it.part = PlacedItem::Part::Heading;
       } else {
         it.block = block.id;
-        block.parts.push_back(BlockPart{std::move(it), o.top, o.top + o.height, o.format});
+        block.parts.push_back(BlockPart{std::move(it), o.top, o.top + o.height, o.format, o.kind == ObjectKind::Field});
         continue;
       }
     }
-    if (special == Special::None) (*figures_)(it);
+    // A field's text is shown whole (internal.h); a text object's is set as it stands.
+    if (o.kind == ObjectKind::Field && special == Special::None) (*figures_)(it);
     long growth = 0;
     if (it.kind == PlacedItem::Kind::Text && o.canGrow && !it.text.empty() &&
         (o.wrap || it.text.find('\n') != std::string::npos)) {
@@ -473,8 +481,7 @@ Block Flow::render(const PreparedSection& ps) {
     const BlockFields& block = blocks[k];
     if (block.parts.empty()) continue;
     const size_t first = b.items.size();
-    const BlockExtent e = LayOutBlockRows(block.parts, b.items);
-    for (size_t i = first; i < b.items.size(); ++i) (*figures_)(b.items[i]);
+    const BlockExtent e = LayOutBlockRows(block.parts, *figures_, b.items);
     blockPlaced[k] = placed.size();
     placed.push_back({e.top, e.bottom, e.growth, first, b.items.size(), {}, {}});
   }

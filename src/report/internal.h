@@ -25,16 +25,24 @@ std::string DefaultSectionName(SectionKind kind, int group);
 // desktop_services.h, which defines it).
 void EnsureGuiApplication();
 
-// Figures (figure_fit.cpp). A text item whose value is a number (a field's value, or a line of a
-// block's field that holds figures) is a figure, and a figure never loses a digit to its box: one
-// wider than its box, measured as the PDF writer sets it, is set in a smaller size of its font,
-// by twentieths of a point down to kFigureLeastScale of its size; where even that is too wide, its
-// box grows to hold it, away from the edge it is aligned to (a right-aligned figure keeps its
-// right edge, a centred one its middle). The item is changed in place before the document is
-// made, so the preview, the PDF and every export show the figure as one. Any other text keeps its
-// font and box. One object serves a whole layout run: the fonts are resolved once.
+// Fields shown whole (figure_fit.cpp). A field's text never loses a character to the sides of its
+// box. A figure (a text item whose value is a number: a field's value, or a line of a block's
+// field that holds figures), a field that does not wrap and a text in a figure column (a
+// right-aligned field) are measured on one line; a field that wraps (a name, an address) as it
+// wraps, so that only a word wider than its box counts. One wider than its box, measured as the
+// PDF writer sets it, is set in a smaller size of its font, by twentieths of a point down to the
+// least size: the larger of kFigureLeastScale of its size and kFigureLeastPoints (a text set
+// smaller than that to start with is not made smaller). Where even the least size is too wide, a
+// text in a figure column that wraps breaks its lines at its box's width, and any other (and a
+// word still wider than its box) makes its box grow to hold it, away from the edge it is aligned
+// to (a right-aligned text keeps its right edge, a centred one its middle). The item is changed
+// in place before the document is made, so the preview, the PDF and every export show the text as
+// one. A text that fits its box keeps its font and box; a `text` object (a caption) and a page
+// number are not looked at: the engine hands this only the items of fields. One object serves a
+// whole layout run: the fonts are resolved once.
 class PdfDeviceFonts;
 inline constexpr double kFigureLeastScale = 0.6;
+inline constexpr double kFigureLeastPoints = 5;
 class FigureFit {
  public:
   FigureFit();
@@ -44,7 +52,10 @@ class FigureFit {
   void operator()(PlacedItem& item);
 
  private:
+  // The widest line of `text`: its lines as '\n' ends them, or as they wrap in a box `boxWidth`
+  // wide.
   double width(const FontSpec& font, const std::string& text);
+  double wrappedWidth(const FontSpec& font, const std::string& text, long boxWidth);
   std::unique_ptr<PdfDeviceFonts> fonts_;  // made on first need
 };
 

@@ -387,6 +387,33 @@ TEST(StockLayoutsFit, TaxTotalsOfTenThousandsAreDrawnWhole) {
   }
 }
 
+// The QUZR quantity (a count with its strips and tablets, a text of the layout) at its longest:
+// the fullest sale's and transfer's first line of 9,99,999 sold as 99,999 strips and 99,999
+// tablets reads "999999 (99999S+99999T)" whole on both QUZR layouts, once cut at the left edge of
+// its box to "99 (99999S+99999T)".
+TEST(StockLayoutsFit, TheQuzrQuantityReadsWhole) {
+  FitHome h("fullest.sql");
+  h.db.exec(
+      "insert into saleDetailVariety(invno,pno1,batchno,productPos,QFR,\"1\",\"2\") "
+      "values ('SL/2026-27/000123',1,'AMX2603A12',1,'Q',99999,99999);"
+      "insert into OutDetailVariety(invno,pno1,batchno,productPos,ENTTYPE,QFR,\"1\",\"2\") "
+      "values ('TO/2026-27/000123',1,'AMX2603A12',1,3301,'Q',99999,99999);");
+  for (const char* layout : {"VY_SaleInvoicePreview_QUZR.rpt", "TransferOutPreview_QUZR.rpt"}) {
+    SCOPED_TRACE(layout);
+    const std::vector<std::string> shown = h.run(CaseOf(layout), CaseOf(layout).fullest);
+    ASSERT_EQ(shown.size(), 1u);
+    Keep(shown[0], std::string("strips-") + layout + ".pdf");
+    const std::string text = CommandOutput("pdftotext -layout '" + shown[0] + "' - 2>/dev/null");
+    bool whole = false;
+    for (const std::string& line : Split(text, "\n")) {
+      const std::vector<std::string> w = Words(line);
+      for (size_t i = 0; i + 1 < w.size() && !whole; ++i) whole = w[i] == "999999" && w[i + 1] == "(99999S+99999T)";
+    }
+    EXPECT_TRUE(whole) << text;
+    EXPECT_EQ(Joined(h.traceLines("Report fit: "), "\n"), "");
+  }
+}
+
 // A line whose tax plan gives it no tax row (the emptiest company's lines have no plan): its own
 // amount less its discount is its taxable, in the line, in its amount and in the totals row, so
 // that the lines add up to the goods total under them. By hand: 1 x 10.00, no discount, no tax,

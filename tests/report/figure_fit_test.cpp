@@ -1,8 +1,15 @@
-// Figures never lose a digit to their box: a field whose value is a number, and a line of a
-// block's field that holds figures, wider than its box is set smaller, by twentieths of a point
-// down to 0.6 of its size; beyond that its box grows away from the edge it is aligned to. Texts
-// keep their font and box. Widths by hand from the DejaVu fonts (2048 units to the em): DejaVu
-// Sans digits 1303 units, "." 651; DejaVu Sans Bold digits 1425, "." 780.
+// Fields never lose a character to their box: a field whose value is a number, a line of a
+// block's field that holds figures, a field set on one line and a text in a figure column, wider
+// than its box, are set smaller, by twentieths of a point down to the larger of 0.6 of their size
+// and 5 points; beyond that a text in a figure column that wraps wraps, and any other box grows
+// away from the edge it is aligned to. A name that wraps is set smaller only for a word wider than
+// its box; a text object (a caption) keeps its font and box. Widths by hand from the DejaVu fonts
+// (2048 units to the em): DejaVu Sans digits 1303 units, "." 651, " " 651, "(" and ")" 799, "+"
+// 1716, "A" 1401, "C" 1430, "D" 1577, "E" 1294, "G" 1587, "H" 1540, "I" 604, "L" 1141, "M" 1767,
+// "N" 1532, "O" 1612, "P" 1235, "R" 1423, "S" 1300, "T" 1251, "V" 1401, "Z" 1403, "r" 842; DejaVu
+// Sans Bold digits 1425, "." 778; the font's kerning sets "r." 188 units closer, "RT" 149 and
+// "RA" 83, and "SA" 38 and "AA" 57 further apart. A width of u units at s points is
+// u x s x 20 / 2048 twips, and 2 twips of a box are kept clear.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -58,17 +65,26 @@ TEST(FigureFit, AFigureWiderThanItsBoxIsSetSmallerOrItsBoxGrows) {
       // inside its slack): 6.5 x 798 / 868 = 5.97 points, set in 5.95 (119 twentieths).
       {"rate of one crore", R"(width="800" format="0.00" size="6.5" align="right")", 10000000, "10000000.00", 5.9,
        5.95, 2720, 800},
-      // A total of 123 crore in 7-point bold: 12 x 97.4 + 53.3 = 1222 twips in 660. At the least
-      // size, 0.6 x 7 = 4.2 points, it is 733 twips: the box grows to the left by 75 twips and
-      // keeps its right edge (3380).
+      // A total of 123 crore in 7-point bold: 12 x 1425 + 778 = 17878 units, 1222 twips in 660.
+      // At the least size, 5 points (0.6 x 7 = 4.2 is less), it is 873 twips: the box grows to
+      // the left by 873 - 658 = 215 twips and keeps its right edge (3380).
       {"total of 123 crore, right", R"(width="660" format="0.00" size="7" bold="1" align="right")", 1234567890.12,
-       "1234567890.12", 4.2, 4.2, 2645, 735},
+       "1234567890.12", 5, 5, 2505, 875},
       // Left-aligned it keeps its left edge and grows to the right.
       {"total of 123 crore, left", R"(width="660" format="0.00" size="7" bold="1")", 1234567890.12, "1234567890.12",
-       4.2, 4.2, 2720, 735},
-      // Centred it keeps its middle (3050).
+       5, 5, 2720, 875},
+      // Centred it keeps its middle (3050), to a twip: it grows by 107 to the left.
       {"total of 123 crore, centred", R"(width="660" format="0.00" size="7" bold="1" align="center")",
-       1234567890.12, "1234567890.12", 4.2, 4.2, 2683, 735},
+       1234567890.12, "1234567890.12", 5, 5, 2613, 875},
+      // 5 points is the least whatever the size: a total of 123 crore in 6 points (16287 units,
+      // 954 twips in 500) is set in 5, not in 0.6 x 6 = 3.6; there it is 795 twips, and the box
+      // grows by 795.3 - 498 = 298 twips.
+      {"least of 5 points", R"(width="500" format="0.00" size="6" align="right")", 1234567890.12, "1234567890.12",
+       5, 5, 2422, 798},
+      // A figure set smaller than 5 points to start with is not made smaller: in 4.5 points it is
+      // 716 twips, and its box grows by 715.7 - 498 = 218.
+      {"set in 4.5 points", R"(width="500" format="0.00" size="4.5" align="right")", 1234567890.12,
+       "1234567890.12", 4.5, 4.5, 2502, 718},
       // A figure without a mask is a figure all the same: 12 digits of 8 points (101.8 each) are
       // 1222 twips in 1000: 8 x 998 / 1222 = 6.53 points, set in 6.5.
       {"no mask", R"(width="1000" size="8" align="right")", 123456789012, "123456789012", 6.45, 6.5, 2720, 1000},
@@ -88,14 +104,79 @@ TEST(FigureFit, AFigureWiderThanItsBoxIsSetSmallerOrItsBoxGrows) {
   }
 }
 
-// Only figures: a number kept as text (a document number, a formatted total handed over as text)
-// keeps its font and its box, and the fit report shows what of it is drawn.
-TEST(FigureFit, ATextThatReadsAsANumberIsNoFigure) {
-  auto doc = Render(R"(<field name="F" left="2000" top="0" width="660" height="250" size="7" bold="1" align="right">{t.t}</field>
-<text name="T" left="4000" top="0" width="660" height="250" size="7" bold="1" align="right">{t.a}</text>
+// A field's text is shown whole as a figure is: the quantity of the QUZR layouts (a count with
+// its strips and tablets, which the layout makes a text), a name set on one line, and a number
+// kept as text. A name that wraps wraps as it always has, and is set smaller only for a word
+// wider than its box.
+TEST(FigureFit, AFieldsTextIsShownWhole) {
+  const struct Case {
+    const char* name;
+    const char* object;  // field "F" at left 2000
+    const char* text;
+    double sizeFrom, sizeTo;  // the size it is set in (points), within these
+    long left, width;         // its box on the page (the band starts at the margin, 720)
+  } cases[] = {
+      // 9,99,999 as 99,999 strips and 99,999 tablets in the 70-point quantity box: 16 digits,
+      // " ", "(", ")", "+", "S" and "T" are 27364 units, 1737 twips at 6.5 points in 1398:
+      // 6.5 x 1398 / 1737 = 5.23 points, set in 5.2 (1389.6 twips).
+      {"quantity in strips and tablets", R"(width="1400" size="6.5" align="right")", "999999 (99999S+99999T)", 5.15,
+       5.2, 2720, 1400},
+      // 1,50,000 as 14,999 strips and 10 tablets: 23455 units, 1489 twips at 6.5 points in
+      // 1398: 6.5 x 1398 / 1489 = 6.1 points.
+      {"quantity of 150000", R"(width="1400" size="6.5" align="right")", "150000 (14999S+10T)", 6.0, 6.1, 2720,
+       1400},
+      // In a box of 1000 even 5 points is too wide (1336.1 twips): the box grows to the left by
+      // 1336.1 - 998 = 339 twips and keeps its right edge (3720).
+      {"quantity beyond the least", R"(width="1000" size="6.5" align="right")", "999999 (99999S+99999T)", 5, 5,
+       2381, 1339},
+      // A balance in a figure column that wraps goes on one line while it can: "123456789.00
+      // Dr." is 18705 - 188 = 18517 units, 1265.8 twips at 7 points in 998: 7 x 998 / 1265.8 =
+      // 5.52 points, set in 5.5 (994.6 twips).
+      {"balance in a figure column", R"(width="1000" size="7" align="right" wrap="1" grow="1")",
+       "123456789.00 Dr.", 5.45, 5.5, 2720, 1000},
+      // In 800 it does not go on one line even at 5 points (904.2 twips): there it wraps, its
+      // widest word (14984 units, 731.6 twips) within its box.
+      {"balance wrapped at the least", R"(width="800" size="7" align="right" wrap="1" grow="1")",
+       "123456789.00 Dr.", 5, 5, 2720, 800},
+      // A name on one line: 53737 units less 156 of kerning, 53581, is 3662.5 twips at 7 points
+      // in 2998: 7 x 2998 / 3662.5 = 5.73 points, set in 5.7 (2982.5 twips).
+      {"name on one line", R"(width="3000" size="7")", "SHRI SAI SAMARTH MEDICAL AND GENERAL STORES", 5.65, 5.7,
+       2720, 3000},
+      // A name that wraps keeps its size: each of its words fits its box.
+      {"name that wraps", R"(width="1500" size="7" wrap="1" grow="1")", "SHRI SAI SAMARTH MEDICAL STORES", 7, 7, 2720,
+       1500},
+      // A word wider than a box that wraps: the GSTIN (19934 units and 114 of kerning, 20048) is
+      // 1370.4 twips at 7 points in 1098: 7 x 1098 / 1370.4 = 5.61 points, set in 5.6 (1096.4
+      // twips), under "GSTIN".
+      {"word wider than its box", R"(width="1100" size="7" wrap="1" grow="1")", "GSTIN 27AAAPL1234C1ZV", 5.55, 5.6,
+       2720, 1100},
+      // A number kept as text is shown whole as the figure is: "1234567890.12" in 7-point bold,
+      // 1222 twips in 660, is set in 5 points and its box grows by 215 (as above).
+      {"number kept as text", R"(width="660" size="7" bold="1" align="right")", "1234567890.12", 5, 5, 2505, 875},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto doc = Render(std::string("<field name=\"F\" left=\"2000\" top=\"0\" height=\"250\" ") + c.object +
+                          ">{t.t}</field>\n",
+                      Value(0.0), Value(c.text));
+    const PlacedItem& f = Named(*doc, "F");
+    EXPECT_EQ(f.text, c.text);
+    EXPECT_GE(f.font.size, c.sizeFrom);
+    EXPECT_LE(f.font.size, c.sizeTo);
+    EXPECT_NEAR(f.x, c.left, 3);
+    EXPECT_NEAR(f.w, c.width, 3);
+    EXPECT_EQ(Problems(*doc), "");
+  }
+}
+
+// A text object is a caption: it keeps its font and box, a number in it too, and the fit report
+// shows what of it is drawn.
+TEST(FigureFit, ATextObjectKeepsItsFontAndBox) {
+  auto doc = Render(R"(<text name="T" left="4000" top="0" width="660" height="250" size="7" bold="1" align="right">{t.a}</text>
+<text name="C" left="5000" top="0" width="660" height="250" size="7" bold="1">Amount chargeable in words</text>
 )",
-                    Value(1234567890.12), Value("1234567890.12"));
-  for (const char* name : {"F", "T"}) {
+                    Value(1234567890.12));
+  for (const char* name : {"T", "C"}) {
     const PlacedItem& f = Named(*doc, name);
     EXPECT_EQ(f.font.size, 7) << name;
     EXPECT_EQ(f.w, 660) << name;
@@ -121,6 +202,23 @@ TEST(FigureFit, EachFigureOfABlockFitsItsRow) {
   EXPECT_GE(Named(*doc, "On", 1).font.size, 4.95);
   EXPECT_LE(Named(*doc, "On", 1).font.size, 5.0);
   EXPECT_EQ(Named(*doc, "On", 1).w, 800);
+  EXPECT_EQ(Problems(*doc), "");
+}
+
+// A balance with "Dr." in a block's figure column that wraps is no figure but a text of that
+// column: set smaller (7 x 998 / 1265.8 = 5.52 points, as above), it stays on one line, and its
+// row is one line high as the next row is, not two.
+TEST(FigureFit, ABalanceOfABlockStaysOnItsRow) {
+  auto doc = Render(R"(<field name="Acc" left="0" top="0" width="2000" height="250" size="7" block="bills">{t.t}</field>
+<field name="Bal" left="2100" top="0" width="1000" height="250" format="0.00" size="7" align="right" wrap="1" grow="1" block="bills">{t.a}</field>
+)",
+                    Value("123456789.00 Dr.\n72000.00"), Value("SL/2026-27/000123\nSL/2026-27/000124"));
+  const PlacedItem& balance = Named(*doc, "Bal", 0);
+  EXPECT_EQ(balance.text, "123456789.00 Dr.");
+  EXPECT_GE(balance.font.size, 5.45);
+  EXPECT_LE(balance.font.size, 5.5);
+  EXPECT_EQ(balance.h, Named(*doc, "Bal", 1).h);
+  EXPECT_EQ(Named(*doc, "Bal", 1).y, balance.y + balance.h);
   EXPECT_EQ(Problems(*doc), "");
 }
 
