@@ -71,10 +71,13 @@ void FigureFit::operator()(PlacedItem& it) {
   // a word wider than its box counts.
   const bool figure = it.value.isNumber();
   const bool oneLine = figure || !it.wrap || it.align == Align::Right;
-  auto need = [&](const FontSpec& font) {
-    return oneLine ? width(font, it.text) : wrappedWidth(font, it.text, it.w);
-  };
   const double room = static_cast<double>(it.w) - kSlack;
+  // A text whose every line fits its box has no word wider than it: it is laid out as it wraps
+  // only when a line does not fit.
+  auto need = [&](const FontSpec& font) {
+    const double widest = width(font, it.text);
+    return oneLine || widest <= room ? widest : wrappedWidth(font, it.text, it.w);
+  };
   double needed = need(it.font);
   if (needed <= room) return;
   // Fonts are set in whole twips (a twentieth of a point): the sizes tried go by them, from the
