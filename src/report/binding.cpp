@@ -325,6 +325,13 @@ void Evaluator::addRow(const std::function<bool(const RunningTotal&)>& which) {
   ++generation_;
 }
 
+void Evaluator::addRowOf(const Row& row, const std::function<bool(const RunningTotal&)>& which) {
+  const Row current = cur_;
+  setRow(&row);
+  addRow(which);
+  setRow(&current);
+}
+
 Value Evaluator::totalValue(int i) const {
   const auto& st = totals_[i];
   switch (report_.runningTotals()[i].op) {

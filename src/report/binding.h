@@ -83,6 +83,8 @@ class Evaluator : public FormulaScope {
   };
   void resetTotals(const std::function<bool(const RunningTotal&)>& which);
   void addRow(const std::function<bool(const RunningTotal&)>& which);
+  // Adds another row than the current one (a line placed on a page again), the current row kept.
+  void addRowOf(const Row& row, const std::function<bool(const RunningTotal&)>& which);
   Value totalValue(int i) const;
   std::vector<TotalState> saveTotals() const { return totals_; }
   void restoreTotals(std::vector<TotalState> t) {

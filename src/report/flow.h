@@ -51,6 +51,7 @@ struct Block {
   long height = 0;
   bool keepTogether = true;
   const Section* band = nullptr;  // the band it was laid out from (main report bodies)
+  long row = -1;  // a details band of the main report: the row (from 0) it was laid out for
   std::vector<PlacedItem> items;
   std::vector<std::pair<size_t, Special>> specials;  // items whose text waits for page numbers
   std::vector<Continued> continued;

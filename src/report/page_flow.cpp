@@ -788,7 +788,6 @@ class Paginator {
   std::shared_ptr<const Document> run() {
     Evaluator& ev = flow_.ev();
     auto notPage = [](const RunningTotal& t) { return t.resetGroup >= 0; };
-    auto onlyPage = [](const RunningTotal& t) { return t.resetGroup < 0; };
     WalkBands(
         flow_,
         [&](const PreparedSection& ps, long row) {
@@ -812,36 +811,15 @@ class Paginator {
             retried_ = false;
             keepPages_.clear();
           }
-          if (s.resetPageNumber) {
-            if (fresh()) pageRuns_.back() = ++runCounter_;
-            else resetPending_ = true;
-          }
-          bool details = row >= 0;
-          Block b = flow_.render(ps);
-          if (details && hasPageTotals_ && !fits(b) && !fresh() && b.keepTogether) {
-            // Page totals count a row only on the page where it lands: the footer of the page
-            // left is drawn without it, and the band is evaluated again on the new page.
-            ev.restoreTotals(committedPage_);
-            closePage();
-            openPage();
-            if (full_) return;
-            ev.addRow(onlyPage);
-            b = flow_.render(ps);
-          }
+          Block b = renderCounting(ps, row);
           Flow::applyMarks(b, marks);
           if (keeping_) placeInChain(ps, marks, std::move(before), std::move(b));
-          else place(std::move(b));
+          else placeBand(std::move(b));
           if (full_) return;
           // The page is closed at once, so that its footer shows the group's last row.
           if (s.newPageAfter && open_) closePage();
         },
-        [&](size_t) {
-          ev.addRow(notPage);
-          if (hasPageTotals_) {
-            committedPage_ = ev.saveTotals();
-            ev.addRow(onlyPage);
-          }
-        });
+        [&](size_t) { ev.addRow(notPage); });
     if (keeping_ && !full_) endChain();
     // A report cut short at the page bound would leave rows out: it is not made at all.
     if (full_)
@@ -861,6 +839,14 @@ class Paginator {
     size_t item;
     Special kind;
   };
+  // A line (a details band's row) placed, and the page its page totals count it on: the first
+  // page where it prints something (a text, a picture, a bar code), or, when it prints nothing
+  // but lines and boxes, the page where it ends.
+  struct Landed {
+    size_t page;
+    long row;
+    bool prints;
+  };
   // A page header of the page open now that prints only over certain bands: its items on the
   // page and its height.
   struct PageHeading {
@@ -873,13 +859,13 @@ class Paginator {
   // taken off its pages again. Pages are only ever added, items only appended to the page open
   // (a page header left out of a page is taken off when the pages are finished).
   struct Checkpoint {
-    size_t pages = 0, items = 0, specials = 0, bodyFirst = 0;
+    size_t pages = 0, items = 0, specials = 0, bodyFirst = 0, landed = 0;
     long y = 0, bodyTop = 0;
-    bool open = false, fresh = true, resetPending = false, overflowed = false;
-    int runCounter = 0;
+    bool open = false, fresh = true, overflowed = false;
+    unsigned char restarts = 0;  // of the page open then
+    std::optional<Landed> lastLanded;
     std::set<const Section*> pageBands;
     std::vector<PageHeading> pageHeadings;
-    std::vector<Evaluator::TotalState> totals, committed;
   };
 
   // A band of the chain of bands kept together: its block as it was before it was placed, so that
@@ -891,6 +877,8 @@ class Paginator {
     Flow::BandMarks marks;
     Checkpoint before;
     size_t first = kNoPage, last = kNoPage;
+    bool atTop = false;        // it began at the top of its page, or on a page printing nothing yet
+    bool breakBefore = false;  // placed again, it begins a page (holdKeptGroups)
   };
 
   Checkpoint checkpoint() const {
@@ -903,21 +891,21 @@ class Paginator {
     c.bodyFirst = bodyFirst_;
     c.open = open_;
     c.fresh = !open_ || fresh() || blank();
-    c.resetPending = resetPending_;
     c.overflowed = overflowed_;
-    c.runCounter = runCounter_;
+    c.restarts = restarts_.empty() ? 0 : restarts_.back();
+    c.landed = landed_.size();
+    if (!landed_.empty()) c.lastLanded = landed_.back();
     c.pageBands = pageBands_;
     c.pageHeadings = pageHeadings_;
-    if (hasPageTotals_) {
-      c.totals = flow_.ev().saveTotals();
-      c.committed = committedPage_;
-    }
     return c;
   }
 
   void rollBack(const Checkpoint& c) {
     pages_.resize(c.pages);
-    pageRuns_.resize(c.pages);
+    restarts_.resize(c.pages);
+    if (!restarts_.empty()) restarts_.back() = c.restarts;
+    landed_.resize(c.landed);
+    if (c.lastLanded) landed_.back() = *c.lastLanded;
     dropped_.resize(c.pages);
     bodyEnds_.resize(c.pages);
     if (!pages_.empty()) {
@@ -931,15 +919,10 @@ class Paginator {
     bodyFirst_ = c.bodyFirst;
     open_ = c.open;
     full_ = false;
-    resetPending_ = c.resetPending;
     overflowed_ = c.overflowed;
-    runCounter_ = c.runCounter;
     pageBands_ = c.pageBands;
     pageHeadings_ = c.pageHeadings;
-    if (hasPageTotals_) {
-      flow_.ev().restoreTotals(c.totals);
-      committedPage_ = c.committed;
-    }
+    countPage();
   }
 
   // Bands kept together form a chain: a band kept with the next, the band after it; a band kept
@@ -986,10 +969,12 @@ class Paginator {
   // The chain placed again from its first band on a page of its own, once, when it began on a page
   // that held something else, fits a page whole and leaves no page ended above its middle while a
   // listing of it could have begun there.
-  // A chain that stays where it is still keeps a kept group of its bands together: the group's
-  // first band breaks above the group, which goes on with the bands after it.
+  // A chain that stays where it is, or that moved and still breaks a rule (the bands after it
+  // proved it taller than a page), still keeps its kept groups together and what is kept with
+  // the next with it (holdKeptGroups), from where it begins.
   void moveChain() {
-    if (retried_ || full_ || (hasPageTotals_ && chainHasDetails())) return;
+    if (full_) return;
+    if (retried_) return holdKeptGroups();
     retried_ = true;
     long height = 0, room = bodyBottom() - start_.y;
     bool listing = false;
@@ -1003,7 +988,7 @@ class Paginator {
     rollBack(start_);
     closePage();
     openPage();
-    if (!full_ && chain_.front().band->section->resetPageNumber) pageRuns_.back() = ++runCounter_;
+    start_ = checkpoint();
     placeChainAgain();
   }
 
@@ -1034,6 +1019,11 @@ class Paginator {
     keepPages_.clear();
     for (size_t k = 0; k < chain_.size() && !full_; ++k) {
       if (!open_) openPage();
+      if (chain_[k].breakBefore && !fresh() && !blank()) {
+        closePage();
+        openPage();
+        if (full_) break;
+      }
       placeChained(k, Block(chain_[k].block));
     }
     // Only the last band of a chain breaks the page after it.
@@ -1042,9 +1032,11 @@ class Paginator {
 
   // A kept group of the chain placed on two pages goes on whole with the bands after its first:
   // that band breaks above the group where the group and what follows it to the group's end do
-  // not fit below it. So does a band kept with another that went to the next page without it: the
-  // band before breaks above the last rows of its listing (ListingTail). The chain is placed again
-  // where it began.
+  // not fit below it, or, where the group begins at the band's top, goes to the next page with
+  // it. So does a band kept with another that went to the next page without it: the band before
+  // breaks above the last rows of its listing (ListingTail), or, with none to take along (a
+  // caption over a listing taller than a page), goes to the next page whole. The chain is placed
+  // again where it began, when this holds anything it did not hold yet.
   void holdKeptGroups() {
     bool any = false;
     for (const auto& [id, pages] : keepPages_) {
@@ -1059,9 +1051,7 @@ class Paginator {
             top = it.y;
           }
       // A band kept with the one before it (a Total row under the lines) is not parted from it.
-      // Nothing to break above a group at its band's top (that band moves or breaks as it is).
-      if (!first || *first + 1 >= chain_.size() || top <= 0 || chain_[*first].band->section->keepWithPrevious)
-        continue;
+      if (!first || *first + 1 >= chain_.size() || chain_[*first].band->section->keepWithPrevious) continue;
       // Below the first band: the bands after it up to the last that holds the group, that one
       // with all it prints (what it keeps beside the group, a listing of a few rows that moves
       // whole, goes with it).
@@ -1072,10 +1062,13 @@ class Paginator {
           below = run + ContentBottom(b);
         run += b.height;
       }
-      Block& head = chain_[*first].block;
-      head.holdFrom = head.holdFrom < 0 ? top : std::min(head.holdFrom, top);
-      head.holdBelow = std::max(head.holdBelow, below);
-      any = true;
+      // A group at its band's top: the band goes to the next page with the group, when the group
+      // fits a page there (the band at the chain's top moves with the chain, or breaks as it is).
+      if (top <= 0) {
+        if (*first > 0 && chain_[*first].block.height + below <= pageRoom()) any = breakAbove(*first) || any;
+        continue;
+      }
+      any = Hold(chain_[*first].block, top, below) || any;
     }
     // A band kept with the one before it that went to a later page takes along the last rows of
     // the listing that band ends with, so that it never stands on a page of its own (the grand
@@ -1094,21 +1087,58 @@ class Paginator {
       // lines: the lines of up to half the room the band leaves on a page go on with it.
       const long height = x.block.height;
       if (top > 0 && height - top + below > pageRoom()) top = height - std::max((pageRoom() - below) / 2, 0L);
-      if (top <= 0 || top >= height) continue;
-      Block& head = chain_[k - 1].block;
-      head.holdFrom = head.holdFrom < 0 ? top : std::min(head.holdFrom, top);
-      head.holdBelow = std::max(head.holdBelow, below);
-      any = true;
+      if (top <= 0 || top >= height) {
+        any = goAlong(k - 1) || any;
+        continue;
+      }
+      any = Hold(chain_[k - 1].block, top, below) || any;
     }
     if (!any) return;
     rollBack(start_);
     placeChainAgain();
   }
 
+  // Holds a block from `top` on with the `below` twips that follow it (Block::holdFrom); false when
+  // it held as much already.
+  static bool Hold(Block& head, long top, long below) {
+    const long from = head.holdFrom < 0 ? top : std::min(head.holdFrom, top);
+    const long under = std::max(head.holdBelow, below);
+    if (from == head.holdFrom && under == head.holdBelow) return false;
+    head.holdFrom = from;
+    head.holdBelow = under;
+    return true;
+  }
+
+  // The chain breaks above its band k, which begins a page when placed again; false when it begins
+  // one already (or is to).
+  bool breakAbove(size_t k) {
+    Chained& c = chain_[k];
+    if (c.breakBefore || c.atTop) return false;
+    c.breakBefore = true;
+    return true;
+  }
+
+  // Band k, kept with the band after it, which began on a later page with nothing of band k to
+  // take along, goes to that page whole, and with it the bands before it kept with it on its page:
+  // the chain breaks above them, when they take at most half a page.
+  bool goAlong(size_t k) {
+    size_t j = k;
+    long height = chain_[k].block.height;
+    auto kept = [](const Chained& a, const Chained& b) {
+      return a.band->section->keepWithNext || b.band->section->keepWithPrevious;
+    };
+    while (j > 0 && kept(chain_[j - 1], chain_[j]) && chain_[j - 1].last == chain_[j].first) {
+      --j;
+      height += chain_[j].block.height;
+    }
+    return height <= pageRoom() / 2 && breakAbove(j);
+  }
+
   void placeChained(size_t k, Block&& b) {
+    chain_[k].atTop = !open_ || fresh() || blank();
     chain_[k].first = chain_[k].last = kNoPage;
     placing_ = k;
-    place(std::move(b));
+    placeBand(std::move(b));
     placing_ = kNoPage;
   }
 
@@ -1140,14 +1170,6 @@ class Paginator {
       if (done && last) return false;  // the last row, or a row of a listing of three or fewer
     }
     return true;
-  }
-
-  // Page totals count a row on the page where it lands, as it is evaluated there: a details band
-  // placed again on a later page would keep the totals of the page it left.
-  bool chainHasDetails() const {
-    for (const Chained& c : chain_)
-      if (c.band->section->kind == SectionKind::Details) return true;
-    return false;
   }
 
   long bodyBottom() const { return height_ - report_.bottomMargin() - footerHeight_; }
@@ -1182,16 +1204,9 @@ class Paginator {
     pages_.push_back(Page{width_, height_, {}});
     dropped_.emplace_back();
     bodyEnds_.push_back(0);
-    if (resetPending_ || pageRuns_.empty()) {
-      if (resetPending_) ++runCounter_;
-      resetPending_ = false;
-    }
-    pageRuns_.push_back(runCounter_);
+    restarts_.push_back(0);
     open_ = true;
-    if (hasPageTotals_) {
-      flow_.ev().resetTotals([](const RunningTotal& t) { return t.resetGroup < 0; });
-      committedPage_ = flow_.ev().saveTotals();
-    }
+    countPage();
     y_ = report_.topMargin();
     bodyTop_ = -1;  // headers are placed without breaking
     pageBands_.clear();
@@ -1209,6 +1224,7 @@ class Paginator {
 
   void closePage() {
     if (full_) return;
+    passOnUnprinted();
     open_ = false;
     dropHeadingsWithoutTheirBands();
     bodyEnds_.back() = pages_.back().items.size();
@@ -1266,6 +1282,11 @@ class Paginator {
     if (full_) return;
     Page& page = pages_.back();
     const size_t pageIndex = pages_.size() - 1;
+    if (bodyTop_ >= 0) {
+      if (restart_) restarts_.back() |= fresh() ? kRestartHere : kRestartAfter;
+      restart_ = false;
+      if (placingRow_ >= 0) land(placingRow_, b);
+    }
     if (b.band && bodyTop_ >= 0 && !b.items.empty()) pageBands_.insert(b.band);
     if (placing_ != kNoPage && bodyTop_ >= 0 && !b.items.empty()) {
       Chained& c = chain_[placing_];
@@ -1329,6 +1350,71 @@ class Paginator {
     }
   }
 
+  // Places a band's block (place), noting what its pages count: the line it is, and whether a
+  // document begins with it.
+  void placeBand(Block&& b) {
+    placingRow_ = b.row;
+    restart_ = b.band && b.band->resetPageNumber;
+    place(std::move(b));
+    placingRow_ = -1;
+    restart_ = false;
+  }
+
+  // A band laid out on the current row. A page total it shows counts the lines placed on the page
+  // open now, and the band's own line when that is not placed yet.
+  Block renderCounting(const PreparedSection& ps, long row) {
+    Evaluator& ev = flow_.ev();
+    const bool own = hasPageTotals_ && row >= 0 && (landed_.empty() || landed_.back().row != row);
+    std::vector<Evaluator::TotalState> totals;
+    if (own) {
+      totals = ev.saveTotals();
+      ev.addRow(PageTotal);
+    }
+    Block b = flow_.render(ps);
+    if (own) ev.restoreTotals(std::move(totals));
+    b.row = row;
+    return b;
+  }
+
+  // A piece of the line `row` goes onto the page open now.
+  void land(long row, const Block& piece) {
+    const bool prints = std::any_of(piece.items.begin(), piece.items.end(), [](const PlacedItem& it) {
+      return it.kind != PlacedItem::Kind::Line && it.kind != PlacedItem::Kind::Box &&
+             (it.kind != PlacedItem::Kind::Text || !it.text.empty());
+    });
+    const size_t page = pages_.size() - 1;
+    if (!landed_.empty() && landed_.back().row == row) {
+      Landed& last = landed_.back();
+      if (last.page == page) last.prints = last.prints || prints;
+      return;
+    }
+    landed_.push_back(Landed{page, row, prints});
+    if (hasPageTotals_) flow_.ev().addRowOf(flow_.rows()[static_cast<size_t>(row)], PageTotal);
+  }
+
+  // A page closed while a line goes on to the next: where nothing of it printed on this page
+  // (the blank top of its band, the top of its box), it counts on the next.
+  void passOnUnprinted() {
+    if (placingRow_ < 0 || landed_.empty()) return;
+    const Landed& last = landed_.back();
+    if (last.row != placingRow_ || last.page + 1 != pages_.size() || last.prints) return;
+    landed_.pop_back();
+    countPage();
+  }
+
+  // The page totals of the page open now: the lines counted on it.
+  void countPage() {
+    if (!hasPageTotals_) return;
+    Evaluator& ev = flow_.ev();
+    ev.resetTotals(PageTotal);
+    if (!open_) return;
+    size_t k = landed_.size();
+    while (k > 0 && landed_[k - 1].page + 1 == pages_.size()) --k;
+    for (; k < landed_.size(); ++k) ev.addRowOf(flow_.rows()[static_cast<size_t>(landed_[k].row)], PageTotal);
+  }
+
+  static bool PageTotal(const RunningTotal& t) { return t.resetGroup < 0; }
+
   void putClipped(Block&& b) {
     b.height = std::min(b.height, std::max(0L, bodyBottom() - y_));
     put(std::move(b));
@@ -1337,14 +1423,19 @@ class Paginator {
   // Page numbers, page counts and the print date, once the pages are known.
   void finish() {
     takeOffDroppedHeadings();
+    // Each document's pages are numbered from 1: a document begins on the page where a band that
+    // resets the page number begins it, or on the next page when that band began below the top.
+    std::vector<int> pageRuns(pages_.size());
+    for (size_t p = 1; p < pages_.size(); ++p)
+      pageRuns[p] = pageRuns[p - 1] + ((restarts_[p] & kRestartHere) || (restarts_[p - 1] & kRestartAfter) ? 1 : 0);
     std::map<int, long> runPages;
-    for (int r : pageRuns_) ++runPages[r];
+    for (int r : pageRuns) ++runPages[r];
     std::vector<long> numbers(pages_.size());
     std::map<int, long> seen;
-    for (size_t p = 0; p < pages_.size(); ++p) numbers[p] = ++seen[pageRuns_[p]];
+    for (size_t p = 0; p < pages_.size(); ++p) numbers[p] = ++seen[pageRuns[p]];
     for (const auto& s : specials_) {
       PlacedItem& it = pages_[s.page].items[s.item];
-      long n = numbers[s.page], m = runPages[pageRuns_[s.page]];
+      long n = numbers[s.page], m = runPages[pageRuns[s.page]];
       switch (s.kind) {
         case Special::PageNumber:
           it.value = Value(n);
@@ -1369,9 +1460,11 @@ class Paginator {
   long width_ = 0, height_ = 0, footerHeight_ = 0;
   std::vector<const PreparedSection*> headers_, footers_;
   std::vector<Page> pages_;
-  std::vector<int> pageRuns_;
-  int runCounter_ = 0;
-  bool resetPending_ = false;
+  // Per page: whether a band that resets the page number began on it, at its top (a document
+  // begins with the page) or below (the next page begins one).
+  static constexpr unsigned char kRestartHere = 1, kRestartAfter = 2;
+  std::vector<unsigned char> restarts_;
+  bool restart_ = false;  // the band being placed resets the page number where it begins
   bool open_ = false;
   bool full_ = false;  // kMaxPages reached
   bool overflowed_ = false;  // a piece taller than a page was drawn past the body
@@ -1379,7 +1472,8 @@ class Paginator {
   long y_ = 0, bodyTop_ = 0;
   size_t bodyFirst_ = 0;  // the first item of the body of the page open now
   bool hasPageTotals_ = false;
-  std::vector<Evaluator::TotalState> committedPage_;
+  std::vector<Landed> landed_;  // the lines placed, in order, each with the page it counts on
+  long placingRow_ = -1;       // the row of the line being placed (-1: the band is no line)
   std::vector<SpecialAt> specials_;
   std::set<const Section*> pageBands_;       // the body bands on the page open now
   std::vector<PageHeading> pageHeadings_;

@@ -66,10 +66,10 @@ TEST(PageKeeping, TheTotalRowTakesTheLastTwoLinesAlong) {
   }
 }
 
-// Page totals count each line on the page where it stands, as it was laid out there: on a report
-// that keeps them the last line is not taken back to the next page, and each page's footer sums
-// its own lines. 15 lines of 10.00 fill the first page; the Total row goes on alone.
-TEST(PageKeeping, PageTotalsKeepTheLinesWhereTheyStand) {
+// Page totals count each line on the page where it lands: the Total row takes the last two of 15
+// lines of 10.00 to the second page as on a report without them, and each page's footer sums its
+// own lines, 13 x 10.00 and 2 x 10.00.
+TEST(PageKeeping, PageTotalsCountTheLinesWhereTheyLand) {
   test::TempHome home;
   std::string layout = Layout(0, R"(  <section kind="report-footer" height="400" keep-with-previous="1">
     <text name="Total" left="0" top="60" width="3000" height="250">Total</text>
@@ -88,8 +88,11 @@ TEST(PageKeeping, PageTotalsKeepTheLinesWhereTheyStand) {
   r->table(1).bind(db::Recordset({"no", "a", "b"}, rows));
   auto doc = r->render();
   ASSERT_EQ(doc->pageCount(), 2);
-  EXPECT_EQ(PageOf(*doc, "line15"), 0);
-  EXPECT_EQ(PageOf(*doc, "150.00"), 0);  // 15 x 10.00
+  EXPECT_EQ(PageOf(*doc, "line13"), 0);
+  EXPECT_EQ(PageOf(*doc, "line14"), 1);
+  EXPECT_EQ(PageOf(*doc, "line15"), 1);
+  EXPECT_EQ(PageOf(*doc, "130.00"), 0);
+  EXPECT_EQ(PageOf(*doc, "20.00"), 1);
   EXPECT_EQ(PageOf(*doc, "Total"), 1);
 }
 
@@ -173,6 +176,90 @@ TEST(PageKeeping, TheSignatureStandsOnThePageOfTheGrandTotal) {
     EXPECT_EQ(PageOf(*doc, "For SHREE TRADERS"), c.signaturePage);
     EXPECT_EQ(PageOf(*doc, "Authorised Signatory"), c.signaturePage);
     EXPECT_EQ(PageOf(*doc, "line" + std::to_string(c.lines)), 0);
+  }
+}
+
+// Summary bands kept each with the next, the grand total and the signature one kept group. 14
+// lines leave 1098 twips: the first band (1000) fits, the second (6000) does not, and the chain
+// goes to the second page. There the third band (6000) and the grand total's band (1500) fit, the
+// signature's (1000) does not: the chain, now taller than a page, breaks above the kept group, and
+// the grand total goes on with the signature. The same chain at the top of the first page (no
+// lines) breaks the same way.
+TEST(PageKeeping, AMovedChainKeepsItsKeptGroups) {
+  test::TempHome home;
+  auto summary = [](const std::string& name, long height, const std::string& text) {
+    return R"(  <section kind="report-footer" name=")" + name + R"(" height=")" + std::to_string(height) +
+           R"(" keep-together="0" keep-with-next="1">
+    <text name=")" + name + R"(Top" left="0" top="0" width="3000" height="250">)" + text + R"(</text>
+    <text name=")" + name + R"(End" left="0" top=")" + std::to_string(height - 300) +
+           R"(" width="3000" height="250">)" + text + R"( ends</text>
+  </section>
+)";
+  };
+  const struct {
+    const char* name;
+    int lines;
+    long grandTop;  // the grand total's top in its band of 1500
+    int summaryPage;  // of the first band
+  } cases[] = {
+      {"the grand total inside its band", 14, 1100, 1},
+      {"the grand total at its band's top", 14, 0, 1},
+      {"the chain at the top of the first page", 0, 1100, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string bands = summary("One", 1000, "Summary one") + summary("Two", 6000, "Summary two") +
+                              summary("Three", 6000, "Summary three") +
+                              R"(  <section kind="report-footer" name="Grand" height="1500" keep-with-next="1">
+    <text name="Grand" left="6000" top=")" + std::to_string(c.grandTop) +
+                              R"(" width="3000" height="250" keep="signature">Invoice total</text>
+  </section>
+  <section kind="report-footer" name="Sign" height="1000">
+    <text name="Signature" left="6000" top="100" width="3000" height="250" keep="signature">For SHREE TRADERS</text>
+    <text name="Signatory" left="6000" top="700" width="3000" height="250" keep="signature">Authorised Signatory</text>
+  </section>
+)";
+    auto r = Report::fromXml(Layout(0, bands), "moved.rpt");
+    r->table(1).bind(Lines(c.lines));
+    auto doc = r->render();
+    EXPECT_EQ(PageOf(*doc, "Summary one"), c.summaryPage);
+    EXPECT_EQ(PageOf(*doc, "Summary two"), c.summaryPage);
+    const int last = doc->pageCount() - 1;
+    EXPECT_EQ(last, c.summaryPage + 1);
+    EXPECT_EQ(PageOf(*doc, "Invoice total"), last);
+    EXPECT_EQ(PageOf(*doc, "For SHREE TRADERS"), last);
+    EXPECT_EQ(PageOf(*doc, "Authorised Signatory"), last);
+    // (Bands kept with the next are the headings of what follows them: a chain of them taller
+    // than a page has headings at the foot of a page, which the fit report names.)
+    for (const std::string& problem : BreakProblems(*doc))
+      EXPECT_EQ(problem.find("kept together but stand apart"), std::string::npos) << problem;
+  }
+}
+
+// A caption kept with the next band, over a listing of rows (a subreport of codes, 300 twips a
+// row under its 300-twip heading). 14 lines leave 1098 twips: the caption (500) fits, the heading
+// and two rows (900) do not, and the listing begins on the second page. The caption goes with it,
+// whether the listing fits a page (40 rows) or not (100).
+TEST(PageKeeping, ACaptionGoesWithAListingTallerThanAPage) {
+  test::TempHome home;
+  for (int rows : {40, 100}) {
+    SCOPED_TRACE(std::to_string(rows) + " rows");
+    auto r = Report::fromXml(Layout(0, R"(  <section kind="report-footer" name="Caption" height="500" keep-with-next="1">
+    <text name="Caption" left="0" top="100" width="3000" height="250">Bills adjusted</text>
+  </section>
+  <section kind="report-footer" name="Listing" height="300" keep-together="0">
+    <subreport name="Codes" left="0" top="0" width="6000" height="300" subreport="codes"/>
+  </section>
+)",
+                                    paged::CodesSubreport("codes", R"( keep-with-previous="1")")),
+                             "caption.rpt");
+    r->table(1).bind(Lines(14));
+    paged::BindCodes(*r, "codes", rows);
+    auto doc = r->render();
+    EXPECT_EQ(PageOf(*doc, "line14"), 0);
+    EXPECT_EQ(PageOf(*doc, "Bills adjusted"), 1);
+    EXPECT_EQ(PageOf(*doc, "30041001"), 1);
+    EXPECT_EQ(BreakProblems(*doc), std::vector<std::string>{});
   }
 }
 
