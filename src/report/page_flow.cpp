@@ -9,8 +9,11 @@
 // and goes on on the next page under its repeated headings. Bands kept together (keep with next
 // or previous, kept groups, the lines as rows of one listing) are placed as a chain (Paginator):
 // where the chain breaks a rule it is rolled back and placed again on a page of its own, once, or,
-// when it cannot move, with its kept groups and the last rows of a listing held together with the
-// band after them. Page numbers, page counts and page totals are filled in once the pages stand.
+// when it cannot move (or moved and still breaks one), with its kept groups and the last rows of a
+// listing held together with the band after them, and a caption with what it heads. Each page
+// notes the lines (details rows) that land on it and whether a document (reset-page-number)
+// begins there, so that what is rolled back is forgotten with it: a page's totals are those of
+// its lines, taken as it closes; page numbers and page counts are filled in once the pages stand.
 
 #include <QFontMetricsF>
 #include <QTextLayout>
@@ -1350,10 +1353,10 @@ class Paginator {
     }
   }
 
-  // Places a band's block (place), noting what its pages count: the line it is, and whether a
-  // document begins with it.
+  // Places a band's block (place), noting what its pages count: the line it is (on a report with
+  // page totals), and whether a document begins with it.
   void placeBand(Block&& b) {
-    placingRow_ = b.row;
+    placingRow_ = hasPageTotals_ ? b.row : -1;
     restart_ = b.band && b.band->resetPageNumber;
     place(std::move(b));
     placingRow_ = -1;
@@ -1389,7 +1392,7 @@ class Paginator {
       return;
     }
     landed_.push_back(Landed{page, row, prints});
-    if (hasPageTotals_) flow_.ev().addRowOf(flow_.rows()[static_cast<size_t>(row)], PageTotal);
+    flow_.ev().addRowOf(flow_.rows()[static_cast<size_t>(row)], PageTotal);
   }
 
   // A page closed while a line goes on to the next: where nothing of it printed on this page
@@ -1473,7 +1476,7 @@ class Paginator {
   size_t bodyFirst_ = 0;  // the first item of the body of the page open now
   bool hasPageTotals_ = false;
   std::vector<Landed> landed_;  // the lines placed, in order, each with the page it counts on
-  long placingRow_ = -1;       // the row of the line being placed (-1: the band is no line)
+  long placingRow_ = -1;       // the row of the line being placed (-1: none, or no page totals)
   std::vector<SpecialAt> specials_;
   std::set<const Section*> pageBands_;       // the body bands on the page open now
   std::vector<PageHeading> pageHeadings_;

@@ -148,6 +148,9 @@ TEST(PageTotals, EachPageAddsUpTheLinesPrintedOnIt) {
     std::vector<int> perPage;  // lines printed on each page
   } cases[] = {
       {"four lines on one page", Layout("", {}, ""), Numbered(4, own), {4}},
+      // Line 2 is not printed: it counts nowhere.
+      {"a line suppressed on its row", Layout("", {1000, R"( suppress-if="{line.no} = 2")", 0}, ""),
+       Numbered(4, own), {3}},
       // Documents of 3, 3 and 1 lines, the group footer starting a new page after it.
       {"a group footer starting a new page",
        Layout("", {}, R"(  <section kind="group-footer" group="1" height="300" new-page-after="1">
