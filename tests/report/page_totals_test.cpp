@@ -210,15 +210,16 @@ TEST(PageTotals, EachPageAddsUpTheLinesPrintedOnIt) {
 }
 
 // The sample invoice (layouts/sample_invoice.rpt): a page total of the amounts, the page number
-// starting again with each invoice, a new page after each. Invoice A1 of 45 lines of 10.00 runs
-// onto a second page (43 lines fit under the page header), A2 has one line of 250.00.
+// starting again with each invoice, a new page after each. Invoice A1 has 44 lines of 10.00: 43
+// fit under the page header, and the last takes the one before it along to the second page (two
+// lines on each side of a break). A2 has one line of 250.00.
 TEST(PageTotals, TheSampleInvoiceAddsUpEachPageOfEachInvoice) {
   test::TempHome home;
-  auto r = test::BoundSample(45);
+  auto r = test::BoundSample(44);
   auto doc = r->render();
   ASSERT_EQ(doc->pageCount(), 3);
   EXPECT_EQ(ShownTotals(*doc, "PageTotal"), PrintedTotals(*doc, "Amount"));
-  EXPECT_EQ(ShownTotals(*doc, "PageTotal"), (std::vector<double>{430, 20, 250}));
+  EXPECT_EQ(ShownTotals(*doc, "PageTotal"), (std::vector<double>{420, 20, 250}));
   EXPECT_EQ(Shown(*doc, "PageNo"), (std::vector<std::string>{"Page 1 of 2", "Page 2 of 2", "Page 1 of 1"}));
 }
 
