@@ -41,7 +41,18 @@ std::vector<std::string> VarietyKeys(const std::vector<Value>& keys) {
 constexpr const char* kTaxTotals =
     "Val(temp3.TotalOnTaxAmt) As TotalOnTaxAmt,Val(temp3.TotalTaxAmt) As TotalTaxAmt";
 
+std::string CessLines(const ProductDocument& doc) {
+  const std::string number = std::string(doc.header) + "." + std::string(doc.headerKey);
+  return CessLinesColumn(number, doc.numericKey);
+}
+
 }  // namespace
+
+std::string CessLinesColumn(const std::string& number, bool numericKey) {
+  const std::string line = numericKey ? "Val(temp4.InvNo)" : "temp4.InvNo";
+  return ",(Select Count(*) From temp4 Where " + line + " = " + number +
+         " And (temp4.string5 <> '' Or temp4.string6 <> '')) As CessLines";
+}
 
 void WriteSummaryRows(db::Connection& conn, const ProductDocument& doc,
                       const std::vector<std::string>& numbers, const SummaryColumns& extra) {
@@ -70,7 +81,8 @@ Sql HeaderStatement(const ProductDocument& doc, const std::vector<Value>& keys,
     << ", district.districtname As districtname, area.areaname As areaname, state.statename As "
        "statename, msr.msrname As msrname, asm.asmname As asmname, rsm.rsmname As rsmname, "
        "dsm.dsmname As dsmname"
-    << (form.salesPerson ? ",Party_2.Pname as SalesPerson" : "") << form.extraColumns
+    << (form.salesPerson ? ",Party_2.Pname as SalesPerson" : "") << CessLines(doc)
+    << form.extraColumns
     << " FROM " << (form.salesPerson ? "((((((" : "(((((") << h << " LEFT JOIN party ON " << h
     << ".pcode = party.pcode) LEFT JOIN (msr LEFT JOIN (asm LEFT JOIN (rsm LEFT JOIN dsm ON "
        "rsm.dsmno = dsm.dsmno) ON asm.rsmno = rsm.rsmno) ON msr.asmno = asm.asmno) ON party.msrno "
@@ -91,7 +103,8 @@ Sql PlainHeaderStatement(const ProductDocument& doc, const std::vector<Value>& k
   Sql s("SELECT ");
   s << h
     << ".*,TEMP3.Accname As Accname ,temp3.AccOnAmt As AccOnAmt, temp3.AccTax As AccTax," << kTaxTotals
-    << " FROM " << h << " left join temp3 on " << h << "." << doc.headerKey << "=temp3." << doc.summaryKey
+    << CessLines(doc) << " FROM " << h << " left join temp3 on " << h << "." << doc.headerKey
+    << "=temp3." << doc.summaryKey
     << " WHERE " << h << "." << doc.headerKey << " in (";
   s.in(keys) << ")";
   return s;

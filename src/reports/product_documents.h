@@ -60,7 +60,9 @@ void WriteLineTaxes(db::Connection& conn, const ProductDocument& doc,
 
 // The header statement: every header column, the summary row's tax columns (its two totals as
 // numbers), the party's or the
-// document's district with its area and state, the party's sales chain (msr, asm, rsm, dsm).
+// document's district with its area and state, the party's sales chain (msr, asm, rsm, dsm), and
+// CessLines: how many of the document's lines carry a cess (their temp4 row fills the cess or the
+// specific-cess slot), so that a layout shows its cess columns only over documents that have one.
 struct HeaderForm {
   std::string_view district = "party.partydistrict";  // the column naming the district
   bool salesPerson = false;      // the header's salespersonno named as SalesPerson
@@ -68,17 +70,21 @@ struct HeaderForm {
 };
 Sql HeaderStatement(const ProductDocument& doc, const std::vector<Value>& keys,
                     const HeaderForm& form);
-// The header with its summary row only (replace documents, quotation).
+// The select-list column ",(...) As CessLines": how many lines of the document `number` (a column
+// of the statement, such as "purchase.sno") have a temp4 row that fills a cess slot.
+std::string CessLinesColumn(const std::string& number, bool numericKey = false);
+// The header with its summary row and CessLines only (replace documents, quotation).
 Sql PlainHeaderStatement(const ProductDocument& doc, const std::vector<Value>& keys);
 
 // The lines statement: every line column, the tax-plan names (Taxpercent, TaxPrintname,
 // Taxaccountname, Postingaccountname) when `taxPlan`, the unit captions when `unitCaptions`, the
-// line's temp4 columns, and the 45 variety columns UV1..RUV15.
+// line's temp4 columns (its GST slots, taxable amount and cess slots), and the 45 variety columns
+// UV1..RUV15.
 struct LineForm {
   bool taxPlan = false;
   bool unitCaptions = false;
   bool temp4 = true;             // the lines' tax slots (false: no temp4 join, no temp4 columns)
-  std::string_view temp4Columns = "string1,string2,string3,double1";
+  std::string_view temp4Columns = "string1,string2,string3,double1,string5,string6";
   bool temp4Batch = true;        // temp4 is matched on the batch as well
   bool trimmedKey = false;       // the lines' number compared with its blanks removed
 };

@@ -1,6 +1,6 @@
 // The reverse-charge self-invoices: the reverse-charge lines of purchases and of vouchers with
-// the tax the buyer pays on them (tax slots per line; for purchases also the tax per account),
-// on the report-routine frame (reports/frame.h).
+// the tax the buyer pays on them (tax slots per line; for purchases also the tax per account), and
+// in the header how many lines carry a cess, on the report-routine frame (reports/frame.h).
 #include <string>
 #include <vector>
 
@@ -69,7 +69,8 @@ void RevChargePurchasePreview(Job& job, const Value& reportFile, Value& recno, P
       row.insertInto(conn, "temp3");
     }
     figures::ZR_PrepareTaxCalProductWise(conn, reports::QuotedList(call.numbers), 2, 1);
-    Sql header("Select * From purchase where sno in (");
+    Sql header("Select purchase.*" + reports::CessLinesColumn("purchase.sno") +
+               " From purchase where sno in (");
     std::vector<Sql> sets;
     sets.push_back(std::move(header.in(call.numbers) << ")"));
     sets.push_back(ReverseChargeLines("purrevchargedetail", call.numbers));
@@ -88,7 +89,8 @@ void RevChargeVoucherPreview(Job& job, const Value& reportFile, Value& recno, Pa
   steps.dataSets = [&](RoutineRun& run) {
     figures::ZR_PrepareTaxCalProductWise(run.conn, reports::QuotedList(call.numbers), 2, 2,
                                          figures::kVoucherRevChargeCondition);
-    Sql header("Select * From Voucher Where Ltrim(Rtrim(Mno)) IN (");
+    Sql header("Select Voucher.*" + reports::CessLinesColumn("Voucher.mno") +
+               " From Voucher Where Ltrim(Rtrim(Mno)) IN (");
     Sql debits("Select * From Voucherdetail Where Ltrim(Rtrim(Mno)) IN (");
     Sql lines = ReverseChargeLines("voucherrevchargedetail", call.numbers);
     std::vector<Sql> sets;

@@ -4,6 +4,7 @@
 // PDF in the caller's folder.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/output.h"
 #include "app/routines.h"
@@ -63,6 +64,35 @@ RoutineCall CallOf(const Job& job, const Value& reportFile, const Value& recno, 
   RoutineCall call = reports::DocumentCall(reportFile, recno, copies, page, forMail == 1);
   if (job.CopyOfPass > 0) call.firstCopy = job.CopyOfPass;
   return call;
+}
+
+// The cess slots of the tax lines of a sale line (temp4.string5 and string6), with the keys its
+// lines are joined on.
+struct LineCess {
+  Value invno, pno1, batch, position, cess, specificCess;
+};
+
+// The QUZR form of the tax lines fills the three GST slots only. The invoice shows each line's
+// cess in a column of its own, as the other sale invoice does: the lines' cess slots are taken
+// from the full form of the same lines, then written into the rows of the QUZR form.
+std::vector<LineCess> FullFormCess(db::Connection& conn, const std::string& numbers) {
+  figures::ZR_PrepareTaxCalProductWise(conn, numbers, 0, 0, "");
+  std::vector<LineCess> out;
+  db::Recordset rs = conn.query(
+      "select InvNo, double2, string4, double3, string5, string6 from temp4 where string5 <> '' or "
+      "string6 <> ''");
+  for (; !rs.eof(); rs.moveNext())
+    out.push_back({rs.field("InvNo"), rs.field("double2"), rs.field("string4"), rs.field("double3"),
+                   rs.field("string5"), rs.field("string6")});
+  return out;
+}
+
+void PutCess(db::Connection& conn, const std::vector<LineCess>& lines) {
+  for (const LineCess& l : lines)
+    conn.execute(
+        "update temp4 set string5 = ?, string6 = ? where InvNo = ? and double2 = ? and string4 = ? "
+        "and double3 = ?",
+        {l.cess, l.specificCess, l.invno, l.pno1, l.batch, l.position});
 }
 
 }  // namespace
@@ -199,7 +229,10 @@ void VY_SaleInvoicePreview_QUZR(Job& job, const Value& reportFile, Value& recno,
           {Value(number), Value(tax.names), Value(tax.onAmounts), Value(tax.taxes),
            Value(tax.totalOn), Value(tax.totalTax)});
     }
-    figures::ZR_PrepareTaxCalProductWise_QUZR(conn, reports::QuotedList(call.numbers), 0, 0, "");
+    const std::string numbers = reports::QuotedList(call.numbers);
+    const std::vector<LineCess> cess = FullFormCess(conn, numbers);
+    figures::ZR_PrepareTaxCalProductWise_QUZR(conn, numbers, 0, 0, "");
+    PutCess(conn, cess);
     return reports::SaleInvoiceDataSetsQuzr(call.numbers, call.copySet());
   };
   steps.onStage = [&](Stage stage) {

@@ -255,7 +255,7 @@ std::vector<Sql> SaleInvoiceDataSetsQuzr(const std::vector<std::string>& numbers
   Sql lines;
   lines << "SELECT " << D << ".*," << kTaxPlanCols
         << ",pack.invdate as Challandate,  temp4.string1, temp4.string2, temp4.string3, "
-           "temp4.double1, "
+           "temp4.double1, temp4.string5, temp4.string6, "
         << PivotColumns2() << " FROM (((((" << D << " LEFT JOIN "
         << VarietyPivot2({"saleDetailVariety", false, 0, "SALEDETAIL", "INVNO"}, numbers)
         << TaxPlanJoins(D) << " left join pack on saledetail.packno=pack.invno )"
@@ -280,7 +280,9 @@ std::vector<Sql> TransferOutDataSetsQuzr(const std::vector<std::string>& numbers
 
   Sql lines;
   lines << "SELECT " << D << ".*," << kTaxPlanCols
-        << ", temp4.string1, temp4.string2,temp4.string3, temp4.double1, " << PivotColumns2()
+        << ", temp4.string1, temp4.string2,temp4.string3, temp4.double1, temp4.string5, "
+           "temp4.string6, "
+        << PivotColumns2()
         << " FROM (((((" << D << " LEFT JOIN ";
   Sql pivot = VarietyPivot2({"OutDetailVariety", true, 3301, "transferoutdetail", "INVNO"}, numbers);
   pivot.text.insert(pivot.text.size() - 1,

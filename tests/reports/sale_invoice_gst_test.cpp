@@ -114,9 +114,10 @@ TEST_F(GstInvoices, IntraStateInvoiceWithAnInclusiveMrpAndACess) {
                              "3 Energy Drink 250ml 22021010 EN2611 24 37.50 900.00 14.00 126.00 "
                              "14.00 126.00 12.00 108.00 1260.00\n",
                              "Total 38 2 2200.00 216.00 216.00 108.00 2740.00\n"}));
-  // The figures of the invoice: each from its own column, the words of the party amount.
+  // The figures of the invoice: each from its own column, the words of the party amount; the GST
+  // without the cess (216.00 + 216.00 = 432.00) and the cess (108.00) on a row of its own.
   EXPECT_TRUE(InOrder(page, {"Rupees Two Thousand Seven Hundred Forty Only.", "Goods total 2300.00",
-                             "Less discount 100.00", "GST 540.00", "Rounding 0.00",
+                             "Less discount 100.00", "GST 432.00", "Cess 108.00", "Rounding 0.00",
                              "Invoice total 2740.00"}));
   EXPECT_TRUE(InOrder(page, {"Tax per account", "CGST Output 2200.00 216.00",
                              "SGST Output 2200.00 216.00", "Cess Output 900.00 108.00"}));
@@ -277,7 +278,7 @@ TEST(GstInvoicesQuzr, EveryPrintedTotalIsTheSumOfThePrintedFigures) {
                              "Total 5 1766.93 152.50 152.50 2071.93\n",
                              "Rupees Two Thousand Seventy One and Paise Ninety Three Only.",
                              "CGST Output 1766.93 152.50", "SGST Output 1766.93 152.50",
-                             "Total 1766.93 152.50 152.50 0.00 305.00", "Invoice total 2071.93"}));
+                             "Total 1766.93 152.50 152.50 0.00 0.00 305.00", "Invoice total 2071.93"}));
   // The QUZR routine computes no balance: the layout asks for none.
   EXPECT_EQ(page.find("Party balance"), std::string::npos);
 }
