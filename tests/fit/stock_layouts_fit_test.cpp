@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -17,11 +18,15 @@
 #include <vector>
 
 #include "app/main.h"
+#include "app/mode_dispatch.h"
+#include "app/steps.h"
+#include "base/convert.h"
 #include "base/text.h"
 #include "db/recordset.h"
 #include "report/document.h"
 #include "report/fit.h"
 #include "report/report.h"
+#include "reports/in_process_job.h"
 #include "reports/report_job_fixture.h"
 #include "support/command_output.h"
 #include "support/executable.h"
@@ -116,12 +121,15 @@ std::string Joined(const std::vector<std::string>& items, const std::string& sep
   return out;
 }
 
+// The README's example layout bound to rows in memory (below).
+std::shared_ptr<const report::Document> ExampleDocument(bool fullest);
+
 // A program folder with one of the two companies, the stock layouts in its report folder, a
 // layout record per style code, and jobs run in this process with the fit report on.
 class FitHome {
  public:
   explicit FitHome(const std::string& script)
-      : db(home.path()), cwd(std::filesystem::current_path()) {
+      : db(home.path()), cwd(std::filesystem::current_path()), script_(script) {
     db.exec(ReadFile(SourcePath("tests/fit/" + script)));
     std::filesystem::create_directories(home.file("reports/Report_Rpt"));
     for (const auto& e : std::filesystem::directory_iterator(SourcePath("layouts")))
@@ -146,6 +154,33 @@ class FitHome {
     return std::string(c.layout).substr(0, std::string(c.layout).size() - 4);
   }
 
+  // The items of the case's job (its command line cut at "|QUZ|"), its output `output`.
+  std::vector<std::string> jobItems(const FitCase& c, const std::string& numbers, const std::string& output) const {
+    const std::string conn = db.connectionString();
+    switch (c.mode) {
+      case Mode::Windows:
+      case Mode::Quzr:
+        return {"PRINT", Record(c), numbers, "0", "", "1", output,
+                "99 cases of ten cartons each::corrugated carton", "", "ADMIN", conn, "", "", "0"};
+      case Mode::Custom: {
+        const std::string kind = numbers;
+        const std::string list = kind == "DAYBOOK" ? kDayBookList : kind == "REPORT" ? kCustomList : kDecemberLoadingList;
+        const std::string title = kind == "REPORT" ? "Customers with their licences and opening balances" : "";
+        return {Joined({"CUST_PREVIEW", kind, list, c.layout, "01/12/2026", "31/12/2026", title}, "@") + "@",
+                "", "", "0", "", "1", "PREVIEW", "", "", "ADMIN", conn, "", "", "0"};
+      }
+      case Mode::Barcode:
+        return {"BARC_PREVIEW@labels.rpt@" + std::string(c.layout) + "@", "", "", "0", "", "1", "PREVIEW",
+                "", "", "ADMIN", conn, "", "", "0"};
+      case Mode::Grid:
+        return {"GRID_PREVIEW@" + std::string(c.layout) + "@Outstanding of the customers by district@", "",
+                "", "0", "", "1", "PREVIEW", "", "", "ADMIN", conn, "", "", "0"};
+      case Mode::Example:
+        break;
+    }
+    return {};
+  }
+
   // Runs the case's job to `output` (an output word), in this process or through the executable;
   // the PDFs the preview showed.
   std::vector<std::string> run(const FitCase& c, const std::string& numbers,
@@ -153,33 +188,8 @@ class FitHome {
     std::filesystem::remove(home.file("quzprtwn_trace.txt"));
     std::filesystem::remove_all(home.file("shown"));
     std::filesystem::create_directories(home.file("shown"));
-    std::vector<std::string> items;
-    const std::string conn = db.connectionString();
-    switch (c.mode) {
-      case Mode::Windows:
-      case Mode::Quzr:
-        items = {"PRINT", Record(c), numbers, "0", "", "1", output,
-                 "99 cases of ten cartons each::corrugated carton", "", "ADMIN", conn, "", "", "0"};
-        break;
-      case Mode::Custom: {
-        const std::string kind = numbers;
-        const std::string list = kind == "DAYBOOK" ? kDayBookList : kind == "REPORT" ? kCustomList : kDecemberLoadingList;
-        const std::string title = kind == "REPORT" ? "Customers with their licences and opening balances" : "";
-        items = {Joined({"CUST_PREVIEW", kind, list, c.layout, "01/12/2026", "31/12/2026", title}, "@") + "@",
-                 "", "", "0", "", "1", "PREVIEW", "", "", "ADMIN", conn, "", "", "0"};
-        break;
-      }
-      case Mode::Barcode:
-        items = {"BARC_PREVIEW@labels.rpt@" + std::string(c.layout) + "@", "", "", "0", "", "1", "PREVIEW",
-                 "", "", "ADMIN", conn, "", "", "0"};
-        break;
-      case Mode::Grid:
-        items = {"GRID_PREVIEW@" + std::string(c.layout) + "@Outstanding of the customers by district@", "",
-                 "", "0", "", "1", "PREVIEW", "", "", "ADMIN", conn, "", "", "0"};
-        break;
-      case Mode::Example:
-        return {};
-    }
+    const std::vector<std::string> items = jobItems(c, numbers, output);
+    if (items.empty()) return {};
     if (c.mode == Mode::Quzr) db.exec("update company set sectorid=5;");
     std::string job = Joined(items, "|QUZ|");
     if (executable) {
@@ -200,6 +210,30 @@ class FitHome {
     for (int n = 1; std::filesystem::exists(home.file("shown/preview-" + std::to_string(n) + ".pdf")); ++n)
       out.push_back(home.file("shown/preview-" + std::to_string(n) + ".pdf"));
     return out;
+  }
+
+  // The document the case's job lays out for its preview, run in this process (the README's
+  // example, which no job prints, bound as its test binds it).
+  std::shared_ptr<const report::Document> laidOut(const FitCase& c, const std::string& numbers) {
+    if (c.mode == Mode::Example) return ExampleDocument(script_ == "fullest.sql");
+    app::StartedJob started;
+    started.items = jobItems(c, numbers, "PREVIEW");
+    if (started.items.empty()) return nullptr;
+    started.commandLine = Joined(started.items, "|QUZ|");
+    if (c.mode == Mode::Quzr) db.exec("update company set sectorid=5;");
+    ScopedEnv now("QUZPRTWN_NOW", "2026-12-28 10:00:00");
+    std::shared_ptr<const report::Document> doc;
+    {
+      InProcessJob in(home, db);
+      in.job.UserName = "ADMIN";
+      in.job.OutputFolder = in.job.ReportFolder;
+      in.job.CompanyConnection = db.connPtr();
+      app::Steps steps("Main", "asModSaleInvoicePrint", true);
+      EXPECT_EQ(app::DispatchMode(in.job, started, steps), 0);
+      if (const report::ReportPtr report = in.desk->CurrentReport()) doc = report->render();
+    }
+    if (c.mode == Mode::Quzr) db.exec("update company set sectorid=1;");
+    return doc;
   }
 
   // The text export of the case's job (TXT): the grid's lines, without carriage returns.
@@ -229,12 +263,15 @@ class FitHome {
   TempHome home;
   CompanyDb db;
   std::filesystem::path cwd;
+
+ private:
+  std::string script_;
 };
 
 // The README's example layout, bound to rows in memory: an invoice of the fullest figures (999999
 // x 40.00 = 39999960.00 and 100 x 9600000.00 = 960000000.00, total 999999960.00; IGST 28% on
 // 781249968.75 is 218749991.25), or of one line with nothing else.
-std::vector<report::FitProblem> ExampleProblems(bool fullest, std::string& text) {
+std::shared_ptr<const report::Document> ExampleDocument(bool fullest) {
   auto r = report::Report::open(SourcePath("layouts/sample_invoice.rpt"));
   const Value date = Value::date(46384);  // 28/12/2026
   if (fullest) {
@@ -256,11 +293,15 @@ std::vector<report::FitProblem> ExampleProblems(bool fullest, std::string& text)
     r->table(2).bind(db::Recordset({"invno", "sno", "productname", "qty", "rate", "amount"},
                                    {{Value("1"), Value(1), Value("SOAP"), Value(1.0), Value(10.0), Value(10.0)}}));
   }
-  auto doc = r->render();
-  for (int p = 0; p < doc->pageCount(); ++p) text += doc->pageText(p);
   if (const char* folder = std::getenv("QZ_KEEP_REPORTS"); folder && *folder)
     r->exportTo(report::ExportFormat::Pdf,
                 std::string(folder) + (fullest ? "/fullest" : "/emptiest") + "-sample_invoice.pdf");
+  return r->render();
+}
+
+std::vector<report::FitProblem> ExampleProblems(bool fullest, std::string& text) {
+  auto doc = ExampleDocument(fullest);
+  for (int p = 0; p < doc->pageCount(); ++p) text += doc->pageText(p);
   return report::CheckFit(*doc);
 }
 
@@ -340,7 +381,7 @@ TEST(StockLayoutsFit, TheTextExportKeepsEveryFieldWholeAndApart) {
          "344400000.00", "1574400000.00"},
         {"Total", "1000122", "99999", "1264999965.00", "354199990.20", "1619199955.20"}}},
       {"CompanyOrderPreview.rpt",
-       {{"Qty", "Free", "Rate", "Disc%", "Taxable", "Tax", "Amount"},
+       {{"Qty", "Free", "Rate", "Disc%", "Taxable", "Tax", "Cess%", "Cess", "Amount"},
         {"30042019", "10x10x10", "AMX2603A12", "999999", "99999", "40.00", "12.50", "34999965.00", "9799990.20",
          "44799955.20"},
         {"Total", "1000122", "99999", "1264999965.00", "354199990.20", "1619199955.20"}}},
@@ -430,8 +471,7 @@ TEST(StockLayoutsFit, ALineWithoutTaxCountsItsOwnAmount) {
   const Row taxColumnsTotal = {"Total", "1", "10.00", "10.00"};
   // The same with each tax's total (CGST, SGST, IGST) in the totals row.
   const Row taxTotalsTotal = {"Total", "1", "10.00", "0.00", "0.00", "0.00", "10.00"};
-  // The HSN summary's totals row: taxable, CGST, SGST, IGST (and cess) and the tax.
-  const Row hsnTotal = {"Total", "10.00", "0.00", "0.00", "0.00", "0.00"};
+  // The HSN summary's totals row: taxable, CGST, SGST, IGST, cess and the tax.
   const Row hsnCessTotal = {"Total", "10.00", "0.00", "0.00", "0.00", "0.00", "0.00"};
   const struct Case {
     const char* layout;
@@ -445,9 +485,9 @@ TEST(StockLayoutsFit, ALineWithoutTaxCountsItsOwnAmount) {
       {"ReplaceOutPreview.rpt", oneTaxLine, oneTaxTotal},
       {"SaleOrderPreview.rpt", oneTaxLine, oneTaxTotal},
       {"SamplePreview.rpt", oneTaxLine, oneTaxTotal},
-      {"TransferOutPreview_QUZR.rpt", taxColumnsLine, taxColumnsTotal, hsnTotal},
+      {"TransferOutPreview_QUZR.rpt", taxColumnsLine, taxColumnsTotal, hsnCessTotal},
       {"VY_SaleInvoicePreview.rpt", taxColumnsLine, taxColumnsTotal, hsnCessTotal},
-      {"VY_SaleInvoicePreview_QUZR.rpt", taxColumnsLine, taxColumnsTotal, hsnTotal},
+      {"VY_SaleInvoicePreview_QUZR.rpt", taxColumnsLine, taxColumnsTotal, hsnCessTotal},
       {"SizeSalePreview.rpt", taxColumnsLine, taxColumnsTotal},
       {"PurchasePreview.rpt", taxColumnsLine, taxTotalsTotal},
       {"TransferInPreview.rpt", taxColumnsLine, taxTotalsTotal},
@@ -689,26 +729,39 @@ const ProductColumn kProductColumns[] = {
     {"VY_SaleInvoicePreview_QUZR.rpt", "", "LProduct"},
     {"SizeSalePreview.rpt", "", "L2"},
     {"PurchasePreview.rpt", "", "LProduct"},
+    {"PurchasePreview.rpt", "", "LProductC"},
     {"PurchasePreview.rpt", "returns", "RProduct"},
     {"TransferInPreview.rpt", "", "LProduct"},
+    {"TransferInPreview.rpt", "", "LProductC"},
     {"TransferInPreview.rpt", "returns", "RProduct"},
     {"TransferOutPreview.rpt", "", "LProduct"},
+    {"TransferOutPreview.rpt", "", "LProductC"},
     {"TransferOutPreview.rpt", "returns", "RProduct"},
     {"TransferOutPreview_QUZR.rpt", "", "LProduct"},
     {"CreditNotePreview.rpt", "", "LProduct"},
+    {"CreditNotePreview.rpt", "", "LProductC"},
     {"DebitNotePreview.rpt", "", "LProduct"},
+    {"DebitNotePreview.rpt", "", "LProductC"},
     {"QuotationPreview.rpt", "", "L2"},
+    {"QuotationPreview.rpt", "", "L2C"},
     {"SaleOrderPreview.rpt", "", "L2"},
     {"CompanyOrderPreview.rpt", "", "L2"},
     {"ChallanPreview.rpt", "", "L2"},
+    {"ChallanPreview.rpt", "", "L2C"},
     {"PackPreview.rpt", "", "L2"},
+    {"PackPreview.rpt", "", "L2C"},
     {"PackPreview.rpt", "packreturns", "RProduct"},
     {"SamplePreview.rpt", "", "L2"},
+    {"SamplePreview.rpt", "", "L2C"},
     {"ReplaceInPreview.rpt", "", "L2"},
+    {"ReplaceInPreview.rpt", "", "L2C"},
     {"ReplaceOutPreview.rpt", "", "L2"},
+    {"ReplaceOutPreview.rpt", "", "L2C"},
     {"ClaimPreview.rpt", "", "LProduct"},
     {"RevChargePurchasePreview.rpt", "", "LProduct"},
+    {"RevChargePurchasePreview.rpt", "", "LProductC"},
     {"RevChargeVoucherPreview.rpt", "", "LProduct"},
+    {"RevChargeVoucherPreview.rpt", "", "LProductC"},
     {"ShortagePreview.rpt", "", "LProduct"},
     {"SurplusPreview.rpt", "", "LProduct"},
     {"BreakagePreview.rpt", "", "LProduct"},
@@ -814,6 +867,342 @@ TEST(StockLayoutsFit, TheSizeWiseInvoiceShowsTheDiscountAndTheCessRate) {
            {"SOAP", "10", "100.00", "5.00", "950.00", "14.00", "133.00", "14.00", "133.00", "12.00", "114.00", "1330.00"},
            {"Total", "10", "950.00", "133.00", "133.00", "114.00", "1330.00"}})
     EXPECT_TRUE(SomeLineEndsWith(page, words)) << Joined(words, " ") << "\n" << page;
+}
+
+// One line of goods under GST 28 % and a cess of 12 % on every stock document with lines of goods,
+// each numbered 5 on the emptiest company (the self invoices of a reverse-charge purchase and
+// voucher 6, of freight): 3 x 41152263.00 = 123456789.00 taxable (no discount);
+// CGST and SGST 14 % of it 17283950.46 each (123456789.00 x 14 / 100), GST 34567900.92; the cess
+// 12 % of it 14814814.68; the line 123456789.00 + 34567900.92 + 14814814.68 = 172839504.60, the
+// document's tax 34567900.92 + 14814814.68 = 49382715.60 and its amount 172839504.60.
+constexpr const char* kCessLines = R"SQL(
+INSERT INTO party(pcode,pname,accounttype,dropening,cropening)
+VALUES (201,'CGST PAYABLE',2,0,0),(202,'SGST PAYABLE',2,0,0),(204,'CESS PAYABLE',2,0,0);
+INSERT INTO taxplanstructure(AccountNo,GSTTYPE,StructureName) VALUES (201,2,'CGST'),(202,0,'SGST'),(204,4,'CESS');
+INSERT INTO taxplan(taxname,orderby,percent,account,taxplanaccount,taxonrate,taxonfree,calculateon,taxsur,afterbefore,printname)
+VALUES ('GST 28% CESS 12%',1,14,201,201,1,0,2,0,1,'CGST 14%'),('GST 28% CESS 12%',2,14,202,202,1,0,2,0,1,'SGST 14%'),
+       ('GST 28% CESS 12%',3,12,204,204,1,0,2,0,1,'CESS 12%');
+INSERT INTO sale(invno,pcode,invdate,type,printcopy,total,prodwisediscount,prodwisetax,taxes,roundedoff,gross)
+VALUES ('5',101,'2026-12-28','SALE',0,123456789.00,0,49382715.60,49382715.60,0,172839504.60);
+INSERT INTO saledetail(invno,recpos,productPos,pno1,batchno,quantity,freequantity,rate,amount,taxper,tax,netamount)
+VALUES ('5',1,1,1,'',3,0,41152263.00,123456789.00,'GST 28% CESS 12%',49382715.60,172839504.60);
+INSERT INTO transferout(invno,pcode,invdate,type,printcopy,gross,total,amount,prodwisediscount,prodwisetax,taxes,roundedoff,postinginaccount)
+VALUES ('5',101,'2026-12-28','TOUT',0,172839504.60,123456789.00,123456789.00,0,49382715.60,49382715.60,0,-1);
+INSERT INTO transferoutdetail(invno,recpos,productPos,pno1,batchno,quantity,freequantity,rate,amount,taxper)
+VALUES ('5',1,1,1,'',3,0,41152263.00,123456789.00,'GST 28% CESS 12%');
+INSERT INTO pack(invno,pcode,invdate,type,printcopy,total,prodwisediscount,prodwisetax,roundedoff,gross)
+VALUES ('5',101,'2026-12-28','PACK',0,123456789.00,0,49382715.60,0,172839504.60);
+INSERT INTO packdetail(invno,recpos,productPos,pno1,batchno,quantity,freequantity,rate,amount,taxper)
+VALUES ('5',1,1,1,'',3,0,41152263.00,123456789.00,'GST 28% CESS 12%');
+INSERT INTO orderin(sno,pcode,date,total,otheradj,gross) VALUES (5,101,'2026-12-28',123456789.00,0,172839504.60);
+INSERT INTO orderindetail(sno,autoinc,productPos,pno1,batchno,quantity,free,rate,amount,taxper)
+VALUES (5,1,1,1,'',3,0,41152263.00,123456789.00,'GST 28% CESS 12%');
+INSERT INTO Sample(invno,pcode,invdate,total,prodwisediscount,prodwisetax,roundedoff,gross)
+VALUES ('5',101,'2026-12-28',123456789.00,0,49382715.60,0,172839504.60);
+INSERT INTO sampledetail(invno,RecPos,productPos,pno1,batchno,quantity,freequantity,rate,amount,taxper)
+VALUES ('5',1,1,1,'',3,0,41152263.00,123456789.00,'GST 28% CESS 12%');
+INSERT INTO challan(sno,pcode,sdate,TOTAL,PRODDIS,PRODTAX,ROUNDEDOFF,INVAMT) VALUES ('5',301,'2026-12-28',123456789.00,0,49382715.60,0,172839504.60);
+INSERT INTO challandetail(sno,AutoInc,productPos,pno1,batchno,qtybilled,qtyfree,purchaserate,total,taxper)
+VALUES ('5',1,1,1,'',3,0,41152263.00,123456789.00,'GST 28% CESS 12%');
+INSERT INTO companyorder(sno,pcode,date,total,otheradj,gross) VALUES (5,301,'2026-12-28',123456789.00,0,172839504.60);
+INSERT INTO companyorderdetail(sno,AutoInc,productPos,pno1,batchno,quantity,free,rate,amount,taxper)
+VALUES (5,1,1,1,'',3,0,41152263.00,123456789.00,'GST 28% CESS 12%');
+INSERT INTO replacein(creditno,pcode,creditdate,amount,lessdiscount,TOTALTAX,roundedoff,GROSS)
+VALUES (5,101,'2026-12-28',123456789.00,0,49382715.60,0,172839504.60);
+INSERT INTO replaceindetail(creditno,AutoInc,productPos,pno1,batchno,quantity,quantityfree,rate1,amount,taxtype)
+VALUES (5,1,1,1,'',3,0,41152263.00,123456789.00,'GST 28% CESS 12%');
+INSERT INTO replaceout(invno,pcode,invdate,total,prodwisediscount,prodwisetax,roundedoff,gross)
+VALUES (5,101,'2026-12-28',123456789.00,0,49382715.60,0,172839504.60);
+INSERT INTO replaceoutdetail(invno,AutoInc,productPos,pno1,batchno,quantity,freequantity,rate,amount,taxper)
+VALUES (5,1,1,1,'',3,0,41152263.00,123456789.00,'GST 28% CESS 12%');
+INSERT INTO quotation(invno,pcode,invdate,total,prodwisediscount,prodwisetax,roundedoff,gross)
+VALUES ('5',101,'2026-12-28',123456789.00,0,49382715.60,0,172839504.60);
+INSERT INTO Quotationdetail(invno,AutoInc,productPos,pno1,batchno,quantity,freequantity,rate,amount,taxper)
+VALUES ('5',1,1,1,'',3,0,41152263.00,123456789.00,'GST 28% CESS 12%');
+INSERT INTO purchase(sno,pcode,sdate,Gross,invamt,total,PRODTAX) VALUES ('5',301,'2026-12-28',172839504.60,172839504.60,123456789.00,49382715.60);
+INSERT INTO purchasedetail(sno,AutoInc,productPos,pno1,batchno,qtybilled,qtyfree,purchaserate,total,taxper)
+VALUES ('5',1,1,1,'',3,0,41152263.00,123456789.00,'GST 28% CESS 12%');
+INSERT INTO transferin(sno,pcode,sdate,Gross,invamt,total,PRODTAX,postinginaccount)
+VALUES ('5',301,'2026-12-28',172839504.60,172839504.60,123456789.00,49382715.60,-1);
+INSERT INTO transferindetail(sno,AutoInc,productPos,pno1,batchno,qtybilled,qtyfree,purchaserate,total,taxper)
+VALUES ('5',1,1,1,'',3,0,41152263.00,123456789.00,'GST 28% CESS 12%');
+INSERT INTO credit(creditno,pcode,creditdate,Gross,amount,lessdiscount,TOTALTAX,postinginaccount)
+VALUES ('5',101,'2026-12-28',172839504.60,123456789.00,0,49382715.60,-1);
+INSERT INTO creditdetail(creditno,AutoInc,productPos,pno1,batchno,quantity,quantityfree,rate1,amount,taxtype)
+VALUES ('5',1,1,1,'',3,0,41152263.00,123456789.00,'GST 28% CESS 12%');
+INSERT INTO debit(Creditno,pcode,creditdate,Gross,amount,lessdiscount,TOTALTAX,postinginaccount)
+VALUES ('5',301,'2026-12-28',172839504.60,123456789.00,0,49382715.60,-1);
+INSERT INTO debitdetail(creditno,AutoInc,productPos,pno1,batchno,quantity,quantityfree,rate1,amount,taxtype)
+VALUES ('5',1,1,1,'',3,0,41152263.00,123456789.00,'GST 28% CESS 12%');
+INSERT INTO purchase(sno,pcode,sdate,Gross,invamt,total) VALUES ('6',402,'2026-12-28',123456789.00,123456789.00,123456789.00);
+INSERT INTO purrevchargedetail(sno,ProductPos,pno1,batchno,invtype,quantity,freequantity,purchaserate,total,Taxplan)
+VALUES ('6',1,5,'','PUR',3,0,41152263.00,123456789.00,'GST 28% CESS 12%');
+INSERT INTO voucher(mno,mdate,autoinc,mop) VALUES ('6','2026-12-28',6,'C');
+INSERT INTO Voucherdetail(mno,pcode,acctype,dramount,cramount,mdate)
+VALUES ('6',402,'Dr',123456789.00,0,'2026-12-28'),('6',501,'Cr',0,123456789.00,'2026-12-28');
+INSERT INTO voucherrevchargedetail(sno,ProductPos,pno1,batchno,invtype,quantity,freequantity,purchaserate,total,taxplan)
+VALUES ('6',1,5,'','VHR',3,0,41152263.00,123456789.00,'GST 28% CESS 12%');
+)SQL";
+
+// The line's tax figures and its total, and the totals row's figures: a layout with a column per
+// tax (the IGST's total 0.00 where the layout prints it), or with one tax column.
+using WordList = std::vector<std::string>;
+const WordList kEachTaxLine = {"14.00", "17283950.46", "14.00", "17283950.46", "12.00", "14814814.68", "172839504.60"};
+const WordList kEachTaxTotal = {"123456789.00", "17283950.46", "17283950.46", "14814814.68", "172839504.60"};
+const WordList kEveryTaxTotal = {"123456789.00", "17283950.46", "17283950.46", "0.00", "14814814.68", "172839504.60"};
+const WordList kOneTaxLine = {"123456789.00", "28.00", "34567900.92", "12.00", "14814814.68", "172839504.60"};
+const WordList kOneTaxTotal = {"123456789.00", "34567900.92", "14814814.68", "172839504.60"};
+const WordList kOrderLine = {"123456789.00", "34567900.92", "12.00", "14814814.68", "172839504.60"};
+const WordList kReverseChargeLine = {"123456789.00", "123456789.00", "14.00", "17283950.46", "14.00", "17283950.46",
+                                     "12.00", "14814814.68"};
+const WordList kReverseChargeTotal = {"Total", "123456789.00", "123456789.00", "17283950.46", "17283950.46", "0.00",
+                                      "14814814.68"};
+const std::vector<WordList> kReverseChargeTax = {{"Total", "tax", "payable", "under", "reverse", "charge", "49382715.60"}};
+// The summary's rows, in order: the GST without the cess and the cess; or the lines without their
+// cess, the cess and the document's amount.
+const std::vector<WordList> kGstAndCess = {{"GST", "34567900.92"}, {"Cess", "14814814.68"}};
+std::vector<WordList> LinesAndCess(const std::string& amount) {
+  return {{"Taxable", "value", "and", "GST", "158024689.92"}, {"Cess", "14814814.68"}, {amount, "amount", "172839504.60"}};
+}
+
+// Whether a line of the page ends with the name "Cess" and a figure: a summary's row of the cess.
+bool HasACessRow(const std::string& page) {
+  for (const std::string& line : Split(page, "\n")) {
+    const WordList w = Words(line);
+    if (w.size() >= 2 && w[w.size() - 2] == "Cess" && TryCDbl(Value(w.back()))) return true;
+  }
+  return false;
+}
+
+// Every stock layout whose lines carry GST shows a line's cess in a column of its own, with its
+// rate, counts it in the line's total and in the totals row, and names it on a row of its own in
+// the summary, never as "Other adjustments"; the document without cess has no such row. (Before,
+// the purchase's lines added up to 158024689.92 and "Other adjustments 14814814.68" made up the
+// bill; the pack's GST of 49382715.60 held the cess.)
+TEST(StockLayoutsFit, TheCessOfALineIsShownAsCess) {
+  FitHome h("emptiest.sql");
+  h.db.exec(kCessLines);
+  const struct Case {
+    const char* layout;
+    WordList line, total;
+    std::vector<WordList> summary;
+    const char* number = "5";
+  } cases[] = {
+      {"VY_SaleInvoicePreview.rpt", kEachTaxLine, kEachTaxTotal, kGstAndCess},
+      {"VY_SaleInvoicePreview_QUZR.rpt", kEachTaxLine, kEachTaxTotal, kGstAndCess},
+      {"TransferOutPreview_QUZR.rpt", kEachTaxLine, kEachTaxTotal, kGstAndCess},
+      {"SizeSalePreview.rpt", kEachTaxLine, kEachTaxTotal, kGstAndCess},
+      {"PurchasePreview.rpt", kEachTaxLine, kEveryTaxTotal, LinesAndCess("Bill")},
+      {"TransferInPreview.rpt", kEachTaxLine, kEveryTaxTotal, LinesAndCess("Bill")},
+      {"TransferOutPreview.rpt", kEachTaxLine, kEveryTaxTotal, LinesAndCess("Transfer")},
+      {"CreditNotePreview.rpt", kEachTaxLine, kEveryTaxTotal, LinesAndCess("Credit")},
+      {"DebitNotePreview.rpt", kEachTaxLine, kEveryTaxTotal, LinesAndCess("Debit")},
+      {"PackPreview.rpt", kOneTaxLine, kOneTaxTotal, kGstAndCess},
+      {"QuotationPreview.rpt", kOneTaxLine, kOneTaxTotal, kGstAndCess},
+      {"SamplePreview.rpt", kOneTaxLine, kOneTaxTotal, kGstAndCess},
+      {"ChallanPreview.rpt", kOneTaxLine, kOneTaxTotal, kGstAndCess},
+      {"ReplaceInPreview.rpt", kOneTaxLine, kOneTaxTotal, kGstAndCess},
+      {"ReplaceOutPreview.rpt", kOneTaxLine, kOneTaxTotal, kGstAndCess},
+      {"SaleOrderPreview.rpt", kOrderLine, kOneTaxTotal, kGstAndCess},
+      {"CompanyOrderPreview.rpt", kOrderLine, kOneTaxTotal, kGstAndCess},
+      // The self invoices (numbered 6) have no line total: the tax payable holds the cess.
+      {"RevChargePurchasePreview.rpt", kReverseChargeLine, kReverseChargeTotal, kReverseChargeTax, "6"},
+      {"RevChargeVoucherPreview.rpt", kReverseChargeLine, kReverseChargeTotal, kReverseChargeTax, "6"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.layout);
+    const std::vector<std::string> shown = h.run(CaseOf(c.layout), c.number);
+    ASSERT_EQ(shown.size(), 1u);
+    Keep(shown[0], std::string("cess-") + c.layout + ".pdf");
+    EXPECT_EQ(Joined(h.traceLines("Report fit: "), "\n"), "");
+    const std::string page = CommandOutput("pdftotext -layout '" + shown[0] + "' - 2>/dev/null");
+    EXPECT_TRUE(SomeLineEndsWith(page, c.line)) << Joined(c.line, " ") << "\n" << page;
+    EXPECT_TRUE(SomeLineEndsWith(page, c.total)) << Joined(c.total, " ") << "\n" << page;
+    std::string squeezed;
+    for (const std::string& line : Split(page, "\n")) squeezed += Joined(Words(line), " ") + "\n";
+    std::vector<std::string> rows;
+    for (const WordList& w : c.summary) {
+      EXPECT_TRUE(SomeLineEndsWith(page, w)) << Joined(w, " ") << "\n" << page;
+      rows.push_back(Joined(w, " ") + "\n");
+    }
+    EXPECT_TRUE(InOrder(squeezed, rows)) << page;
+    // Nothing is left over as an adjustment (the orders keep their row of 0.00).
+    for (const std::string& line : Split(squeezed, "\n")) {
+      if (line.find("Other adjustment") == std::string::npos) continue;
+      EXPECT_EQ(Words(line).back(), "0.00") << page;
+    }
+    const std::vector<std::string> plain = h.run(CaseOf(c.layout), CaseOf(c.layout).emptiest);
+    ASSERT_EQ(plain.size(), 1u);
+    EXPECT_FALSE(HasACessRow(CommandOutput("pdftotext -layout '" + plain[0] + "' - 2>/dev/null")));
+  }
+}
+
+// The names of a layout's objects that stand in its head and foot: the main report's page footer
+// and its page headers that print on every page (the document's head), as opposed to the column
+// headings that print over the lines only (`with-bands`).
+std::set<std::string> HeadAndFootNames(const std::string& layout) {
+  const report::ReportPtr r = report::Report::open(SourcePath("layouts/" + layout));
+  std::set<std::string> out;
+  for (const report::Section& s : r->sections())
+    if (s.kind == report::SectionKind::PageFooter || (s.kind == report::SectionKind::PageHeader && s.withBands.empty()))
+      for (const report::ReportObject& o : s.objects) out.insert(o.name);
+  return out;
+}
+
+// Two boxes stand on one line when they share at least half the height of the lower one.
+bool OnOneLine(const report::PlacedItem& a, const report::PlacedItem& b) {
+  const long shared = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
+  return shared > 0 && 2 * shared >= std::min(a.h, b.h);
+}
+
+// Neighbouring columns of a laid-out document whose boxes stand closer than 4 points (80 twips) on
+// one line: every text of the body (the lines, their headings and totals, the summaries, the
+// listings of blocks and subreports), the document's head and foot left aside.
+std::vector<std::string> ColumnsTooClose(const report::Document& doc, const std::set<std::string>& headAndFoot) {
+  std::vector<std::string> out;
+  for (int p = 0; p < doc.pageCount(); ++p) {
+    std::vector<const report::PlacedItem*> texts;
+    for (const report::PlacedItem& it : doc.page(p).items)
+      if (it.kind == report::PlacedItem::Kind::Text && !Trim(it.text).empty() && it.font.size > 0 &&
+          it.band != static_cast<int>(report::SectionKind::PageFooter) && !headAndFoot.count(it.name))
+        texts.push_back(&it);
+    for (size_t i = 0; i < texts.size(); ++i)
+      for (size_t j = i + 1; j < texts.size(); ++j) {
+        const report::PlacedItem &a = *texts[i], &b = *texts[j];
+        if (!OnOneLine(a, b)) continue;
+        const long gap = std::max(a.x, b.x) - std::min(a.x + a.w, b.x + b.w);
+        if (gap < report::kFitGap)
+          out.push_back("page " + std::to_string(p + 1) + ": " + a.name + " \"" + a.text + "\" and " + b.name +
+                        " \"" + b.text + "\" stand " + std::to_string(gap) + " twips apart");
+      }
+  }
+  return out;
+}
+
+// The least size a figure is set in on a stock layout: below it a reader takes a 3 for an 8.
+constexpr double kLeastFigureSize = 5;
+
+// The figures of a laid-out document set below the least size.
+std::vector<std::string> FiguresTooSmall(const report::Document& doc) {
+  std::vector<std::string> out;
+  for (int p = 0; p < doc.pageCount(); ++p)
+    for (const report::PlacedItem& it : doc.page(p).items)
+      if (it.kind == report::PlacedItem::Kind::Text && it.value.isNumber() && !it.text.empty() && it.font.size > 0 &&
+          it.font.size < kLeastFigureSize)
+        out.push_back("page " + std::to_string(p + 1) + ": " + it.name + " \"" + it.text + "\" is set in " +
+                      CStr(Value(it.font.size)) + " points (box " + std::to_string(it.w) + " twips)");
+  return out;
+}
+
+
+
+// The fullest company whose lines under GST 28 % carry a cess of 12 % as well, so that every layout
+// prints its cess columns at the fullest figures: line 1 (34999965.00 taxable) a cess of
+// 4199995.80, line 2 (1230000000.00) 147600000.00, the lines 1619199955.20 + 151799995.80 =
+// 1770999951.00 together.
+constexpr const char* kFullestCess = R"SQL(
+INSERT INTO party(pcode,pname,printname,accounttype,dropening,cropening)
+VALUES (204,'COMPENSATION CESS ON GOODS PAYABLE','CESS PAYABLE',2,0,0);
+INSERT INTO taxplanstructure(AccountNo,GSTTYPE,StructureName) VALUES (204,4,'CESS');
+INSERT INTO taxplan(taxname,orderby,percent,account,taxplanaccount,taxonrate,taxonfree,calculateon,taxsur,afterbefore,printname)
+VALUES ('GST 28%',3,12,204,204,1,0,2,0,1,'CESS 12%');
+)SQL";
+
+// The companies the rules of the columns are checked on: every document at its fullest, at its
+// emptiest, and at its fullest with a cess.
+struct Company {
+  const char* script;
+  const char* more;  // statements run after the script
+  bool fullest;
+};
+const Company kFullest{"fullest.sql", "", true};
+const Company kEmptiest{"emptiest.sql", "", false};
+const Company kFullestWithCess{"fullest.sql", kFullestCess, true};
+
+// Runs `check` on the document of every stock layout laid out on each company; the problems it
+// finds, one a line.
+void CheckEveryDocument(const std::vector<Company>& companies,
+                        const std::function<std::vector<std::string>(const FitCase&, const report::Document&)>& check) {
+  for (const Company& company : companies) {
+    FitHome h(company.script);
+    if (*company.more) h.db.exec(company.more);
+    for (const FitCase& c : Cases()) {
+      SCOPED_TRACE(std::string(c.layout) + " on " + company.script + (*company.more ? " with a cess" : ""));
+      const auto doc = h.laidOut(c, company.fullest ? c.fullest : c.emptiest);
+      ASSERT_TRUE(doc);
+      EXPECT_EQ(Joined(check(c, *doc), "\n"), "");
+    }
+  }
+}
+
+// Neighbouring columns keep 4 points between their boxes, not only between their inks: a figure
+// may fill its box to the edge, so two boxes closer than that let two figures read as one (the
+// stock transfer's quantity and free totals stood 3 points apart, its HSN and batch as well; the
+// purchase's returned goods had their rate and amount box to box).
+TEST(StockLayoutsFit, NeighbouringColumnsKeepFourPointsBetweenTheirBoxes) {
+  CheckEveryDocument({kFullest, kEmptiest, kFullestWithCess}, [](const FitCase& c, const report::Document& doc) {
+    return ColumnsTooClose(doc, HeadAndFootNames(c.layout));
+  });
+}
+
+// No figure of a stock layout is set below 5 points at the fullest figures, with and without a
+// cess: every column has the room its fullest figures need at that size (the size-wise invoice's
+// totals stood at 4.2 points, the purchase's taxable total at 4.9).
+TEST(StockLayoutsFit, NoFigureIsSetBelowFivePoints) {
+  CheckEveryDocument({kFullest, kFullestWithCess}, [](const FitCase&, const report::Document& doc) {
+    return FiguresTooSmall(doc);
+  });
+}
+
+// A size-wise invoice of a trader's largest figures on the emptiest company: 30 lines, each of
+// 781249 (sizes 260416, 260416 and 260417) and 99999 free at 10.00: 7812490.00 taxable, CGST and
+// SGST 14 % of it 1093748.60 each, the line 9999987.20. Totals: quantity 30 x 781249 = 23437470,
+// free 30 x 99999 = 2999970, taxable 30 x 7812490.00 = 234374700.00, CGST and SGST 30 x 1093748.60
+// = 32812458.00 each, the lines 30 x 9999987.20 = 299999616.00 (GST 65624916.00).
+std::string TradersLargestSizeWiseInvoice() {
+  std::string sql = R"SQL(
+INSERT INTO party(pcode,pname,accounttype,dropening,cropening) VALUES (201,'CGST PAYABLE',2,0,0),(202,'SGST PAYABLE',2,0,0);
+INSERT INTO taxplanstructure(AccountNo,GSTTYPE,StructureName) VALUES (201,2,'CGST'),(202,0,'SGST');
+INSERT INTO taxplan(taxname,orderby,percent,account,taxplanaccount,taxonrate,taxonfree,calculateon,taxsur,afterbefore,printname)
+VALUES ('GST 28%',1,14,201,201,1,0,2,0,1,'CGST 14%'),('GST 28%',2,14,202,202,1,0,2,0,1,'SGST 14%');
+INSERT INTO sale(invno,pcode,invdate,type,printcopy,total,prodwisediscount,prodwisetax,taxes,roundedoff,gross)
+VALUES ('SZ30',101,'2026-12-28','SALE',0,234374700.00,0,65624916.00,65624916.00,0,299999616.00);
+)SQL";
+  for (int line = 1; line <= 30; ++line) {
+    const std::string n = std::to_string(line);
+    sql += "INSERT INTO saledetail(invno,recpos,productPos,pno1,batchno,quantity,freequantity,rate,amount,taxper,tax,"
+           "netamount) VALUES ('SZ30'," + n + "," + n + ",1,'',781249,99999,10.00,7812490.00,'GST 28%',2187497.20,"
+           "9999987.20);\n"
+           "INSERT INTO Sizedata(recordof,rno,Pno1,Batchno,Autono,RecPos,s1,s2,s3) VALUES ('SALE','SZ30',1,''," + n +
+           ",0,260416,260416,260417);\n";
+  }
+  return sql;
+}
+
+// The size-wise invoice of a trader's largest figures sets every figure at 5 points at least
+// (its quantity and free totals once stood at 4.1 and 3.9 points, its amounts at 4.5) and keeps
+// its columns apart.
+TEST(StockLayoutsFit, TheSizeWiseInvoiceOfATradersLargestFiguresKeepsItsFiguresLegible) {
+  FitHome h("emptiest.sql");
+  h.db.exec(TradersLargestSizeWiseInvoice());
+  const FitCase& c = CaseOf("SizeSalePreview.rpt");
+  const auto doc = h.laidOut(c, "SZ30");
+  ASSERT_TRUE(doc);
+  EXPECT_EQ(Joined(FiguresTooSmall(*doc), "\n"), "");
+  EXPECT_EQ(Joined(ColumnsTooClose(*doc, HeadAndFootNames(c.layout)), "\n"), "");
+  const std::vector<std::string> shown = h.run(c, "SZ30");
+  ASSERT_FALSE(shown.empty());
+  Keep(shown.back(), "largest-SizeSalePreview.pdf");
+  EXPECT_EQ(Joined(h.traceLines("Report fit: "), "\n"), "");
+  std::string page;
+  for (const std::string& pdf : shown) page += CommandOutput("pdftotext -layout '" + pdf + "' - 2>/dev/null");
+  EXPECT_TRUE(SomeLineEndsWith(page, {"1", "SOAP", "260416", "260416", "260417", "781249", "99999", "10.00",
+                                      "7812490.00", "14.00", "1093748.60", "14.00", "1093748.60", "9999987.20"}))
+      << page;
+  EXPECT_TRUE(SomeLineEndsWith(page, {"Total", "23437470", "2999970", "234374700.00", "32812458.00", "32812458.00",
+                                      "299999616.00"}))
+      << page;
+  EXPECT_TRUE(SomeLineEndsWith(page, {"Net", "amount", "299999616.00"})) << page;
 }
 
 TEST(StockLayoutsFit, EveryLayoutOfTheFolderHasACase) {
