@@ -257,11 +257,22 @@ BlockExtent LayOutBlockRows(const std::vector<BlockPart>& parts, FigureFit& fit,
     e.top = std::min(e.top, part.top);
     e.bottom = std::max(e.bottom, part.bottom);
   }
+  // Each row's item is made from its part's item without the part's text and value (the whole
+  // list): a copy of them per row would cost the list's length on every row.
+  std::vector<PlacedItem> shapes;
+  shapes.reserve(parts.size());
+  for (const BlockPart& part : parts) {
+    PlacedItem shape = part.item;
+    shape.text.clear();
+    shape.text.shrink_to_fit();
+    shape.value = Value(std::string());
+    shapes.push_back(std::move(shape));
+  }
   // The rows' items, part by part, each line fitted to its box before the rows are measured.
   std::vector<std::vector<PlacedItem>> items(parts.size());
   for (size_t i = 0; i < parts.size(); ++i) {
     for (auto& [text, value] : BlockLines(parts[i])) {
-      PlacedItem row = parts[i].item;
+      PlacedItem row = shapes[i];
       row.text = std::move(text);
       row.value = std::move(value);
       if (parts[i].field) fit(row);
@@ -272,7 +283,7 @@ BlockExtent LayOutBlockRows(const std::vector<BlockPart>& parts, FigureFit& fit,
   std::vector<long> heights(rows, 0);
   for (size_t i = 0; i < parts.size(); ++i) {
     if (items[i].empty()) continue;
-    PlacedItem probe = parts[i].item;
+    PlacedItem probe = shapes[i];
     probe.text = " ";
     const long one = TextHeight(probe);
     for (size_t k = 0; k < items[i].size(); ++k) {
@@ -286,16 +297,11 @@ BlockExtent LayOutBlockRows(const std::vector<BlockPart>& parts, FigureFit& fit,
   }
   const long room = e.bottom - e.top;
   long y = e.top;
+  out.reserve(out.size() + rows * parts.size());
   for (size_t k = 0; k < rows; ++k) {
     if (k + 1 == rows && y + heights[k] < e.top + room) heights[k] = e.top + room - y;
     for (size_t i = 0; i < parts.size(); ++i) {
-      PlacedItem row = parts[i].item;
-      if (k < items[i].size()) {
-        row = std::move(items[i][k]);
-      } else {
-        row.text.clear();
-        row.value = Value(std::string());
-      }
+      PlacedItem row = k < items[i].size() ? std::move(items[i][k]) : shapes[i];
       row.y = y;
       row.h = heights[k];
       row.blockRow = static_cast<int>(k);
