@@ -13,6 +13,7 @@
 
 #include "base/convert.h"
 #include "base/dates.h"
+#include "base/error.h"
 #include "base/encoding.h"
 #include "base/text.h"
 #include "base/trace.h"
@@ -317,7 +318,11 @@ BlockExtent LayOutBlockRows(const std::vector<BlockPart>& parts, FigureFit& fit,
 }
 }  // namespace
 
-Block Flow::render(const PreparedSection& ps) {
+Block Flow::render(const PreparedSection& ps, long maxGrowth, std::vector<std::string>* cut) {
+  // An object that may not grow as far as it would: its name for `cut`, once.
+  auto cutShort = [&](const std::string& name) {
+    if (cut && std::find(cut->begin(), cut->end(), name) == cut->end()) cut->push_back(name);
+  };
   Block b;
   const Section& s = *ps.section;
   b.height = s.height;
@@ -328,7 +333,8 @@ Block Flow::render(const PreparedSection& ps) {
   // largest "move + growth" of the objects that end at or above its top: stacked growths add
   // up, objects side by side take the largest, and a subreport moves with its section while its
   // own rows stay where it laid them out. A block's total is the exception: it stays under its
-  // own block's last row, whatever the listing beside the block holds.
+  // own block's last row, whatever the listing beside the block holds. The band reaches down to
+  // its lowest object, moved and grown: an object drawn below the band's height grows the band.
   struct Placed {
     long top, bottom, growth = 0;
     size_t first, last;          // its items in b.items
@@ -420,6 +426,10 @@ Block Flow::render(const PreparedSection& ps) {
         break;
       case ObjectKind::Subreport: {
         Block sb = renderSubreport(p);
+        if (sb.height - o.height > maxGrowth) {
+          for (const std::string& name : CutBlock(sb, o.height + maxGrowth)) cutShort(name);
+          sb.height = o.height + maxGrowth;
+        }
         for (auto& si : sb.items) {
           si.x += it.x;
           si.y += o.top;
@@ -470,8 +480,14 @@ Block Flow::render(const PreparedSection& ps) {
         (o.wrap || it.text.find('\n') != std::string::npos)) {
       long need = TextHeight(it);
       if (need > it.h) {
-        growth = need - it.h;
-        it.h = need;
+        growth = std::min(need - it.h, maxGrowth);
+        if (growth < need - it.h) {  // the lines that fit the room it may take
+          it.h += growth;
+          it.text = LeadingLines(it, it.h);
+          cutShort(it.name);
+        } else {
+          it.h = need;
+        }
       }
     }
     if (special != Special::None) b.specials.emplace_back(b.items.size(), special);
@@ -487,7 +503,16 @@ Block Flow::render(const PreparedSection& ps) {
     const BlockFields& block = blocks[k];
     if (block.parts.empty()) continue;
     const size_t first = b.items.size();
-    const BlockExtent e = LayOutBlockRows(block.parts, *figures_, b.items);
+    BlockExtent e = LayOutBlockRows(block.parts, *figures_, b.items);
+    if (e.growth > maxGrowth) {  // the rows below the room it may take are left out
+      const long bottom = e.bottom + maxGrowth;
+      for (size_t i = first; i < b.items.size(); ++i)
+        if (b.items[i].y + b.items[i].h > bottom) cutShort(b.items[i].name);
+      b.items.erase(std::remove_if(b.items.begin() + static_cast<long>(first), b.items.end(),
+                                   [&](const PlacedItem& it) { return it.y + it.h > bottom; }),
+                    b.items.end());
+      e.growth = maxGrowth;
+    }
     blockPlaced[k] = placed.size();
     placed.push_back({e.top, e.bottom, e.growth, first, b.items.size(), {}, {}});
   }
@@ -505,7 +530,7 @@ Block Flow::render(const PreparedSection& ps) {
                                           : placed[a].bottom < placed[c].bottom;
   });
   std::vector<long> moved(placed.size(), 0);
-  long total = 0;
+  long total = 0, lowest = 0;
   for (size_t k = 0; k < order.size(); ++k) {
     const Placed& o = placed[order[k]];
     // A total under its block leaves out what stands beside the block: the block's own move and
@@ -522,6 +547,7 @@ Block Flow::render(const PreparedSection& ps) {
     }
     moved[order[k]] = by;
     total = std::max(total, by + o.growth);
+    lowest = std::max(lowest, std::max(o.top, o.bottom) + by + o.growth);
   }
   for (size_t i = 0; i < placed.size(); ++i) {
     for (size_t k = placed[i].first; k < placed[i].last; ++k) b.items[k].y += moved[i];
@@ -533,7 +559,7 @@ Block Flow::render(const PreparedSection& ps) {
       b.continued.push_back(std::move(c));
     }
   }
-  b.height += total;
+  b.height = std::max(b.height + total, lowest);
   // A block's headings are printed again over its rows on every further page they run onto.
   for (const BlockFields& block : blocks) {
     Continued c;
@@ -661,6 +687,13 @@ void Append(Block& to, Block&& from) {
   to.height += from.height;
 }
 
+long BandHeight(const Section& s) {
+  long height = s.height;
+  for (const ReportObject& o : s.objects)
+    if (!o.suppress) height = std::max({height, o.top, o.top + o.height});
+  return height;
+}
+
 // The lowest bottom of a block's items (0 when it has none): below it the block is blank.
 long ContentBottom(const Block& b) {
   long bottom = 0;
@@ -737,6 +770,10 @@ std::shared_ptr<const Document> Engine::Layout(Report& report) {
   if (!report.path().empty()) folder = QFileInfo(QString::fromStdString(report.path())).absolutePath().toStdString();
   long width = report.paperWidth(), length = report.paperLength();
   if (report.orientation() == 2) std::swap(width, length);
+  // Margins set after the layout was read (the job's page settings, another paper) may leave no
+  // body either: such a report is not laid out.
+  if (const std::string problem = MarginProblem(report); !problem.empty())
+    throw Error(ErrorKind::ReportEngine, "The report's page has " + problem + "; it is not laid out");
   Flow flow(report, folder, report.title(), width - report.leftMargin() - report.rightMargin());
   std::shared_ptr<const Document> doc = Paginate(report, flow);
   TraceCharactersWithoutFont(*doc);

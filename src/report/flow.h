@@ -2,6 +2,7 @@
 // pages: what the two share. Not for callers outside src/report.
 #pragma once
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -117,8 +118,12 @@ class Flow {
     for (const auto& l : links) linkFormulas_.push_back(ev_.compileQuiet(l.field, "subreport link " + l.field));
   }
 
-  // A band evaluated on the current row.
-  Block render(const PreparedSection& ps);
+  // A band evaluated on the current row. `growth`: the most any one of its objects may grow (a
+  // text, a subreport's rows, a block's rows), what grows further being cut to the lines or rows
+  // that fit, their names added to `cut`. Only a band placed whole takes one (a page header or
+  // footer that would leave the body too little of the page).
+  static constexpr long kAnyGrowth = std::numeric_limits<long>::max();
+  Block render(const PreparedSection& ps, long growth = kAnyGrowth, std::vector<std::string>* cut = nullptr);
 
   // Whether a band prints on the current row: its suppress-if formula is not met, and a band
   // left out when blank prints something.
@@ -187,6 +192,18 @@ class Flow {
 
 // Appends a block below another, its items moved down by the other's height.
 void Append(Block& to, Block&& from);
+
+// The height of a band as its layout draws it, before anything in it grows: its own height, or
+// more where an object reaches below it (the band holds every object it prints).
+long BandHeight(const Section& s);
+
+// Cuts a band placed whole (a page header or footer) `at` twips below its top: what lies below
+// is left out, a text across the cut keeps its lines above it, a line or a box is cut there. The
+// names of the objects cut or left out that print something, each once, in the band's order.
+std::vector<std::string> CutBlock(Block& b, long at);
+
+// The first lines of a text item that fit `room` twips when drawn (page_flow.cpp lays them out).
+std::string LeadingLines(const PlacedItem& it, long room);
 
 // The lowest bottom of a block's items (0 when it has none): below it the block is blank.
 long ContentBottom(const Block& b);

@@ -68,6 +68,12 @@ class Engine {
 // Paper size in twips, portrait, for a paper code; false for a code the engine does not know.
 bool PaperTwips(int code, long& width, long& length);
 
+// What is wrong with a report's margins on its paper, in its orientation: "" when they leave at
+// least an inch of body between them both ways, else which two do not ("top and bottom margins of
+// 6000 and 6000 twips, which leave less than an inch (1440 twips) of body on a paper 11906 twips
+// long").
+std::string MarginProblem(const Report& report);
+
 // Writers of the export formats (export_*.cpp). Each writes the whole file or throws.
 void WritePdf(const Document& doc, const std::string& path, const ExportOptions& options);
 // Pages first..last (0-based) as a PDF in memory: our own writer, or the painter where the writer

@@ -15,6 +15,7 @@
 #include "base/error.h"
 #include "base/text.h"
 #include "base/trace.h"
+#include "report/internal.h"
 #include "report/report.h"
 
 namespace qz::report {
@@ -296,10 +297,16 @@ class LayoutReader {
     report.orientation_ = whole("orientation", 1);
     report.userLength_ = length("length", 0);
     report.userWidth_ = length("width", 0);
-    report.margins_[0] = length("top", 1440);
-    report.margins_[1] = length("bottom", 1440);
-    report.margins_[2] = length("left", 1440);
-    report.margins_[3] = length("right", 1440);
+    // Margins lie on the paper: none is negative, and the page keeps a body between them.
+    constexpr const char* kMargins[] = {"top", "bottom", "left", "right"};
+    for (int i = 0; i < 4; ++i) {
+      report.margins_[i] = length(kMargins[i], 1440);
+      if (report.margins_[i] < 0)
+        fail("has a negative margin " + std::string(kMargins[i]) + "=\"" + std::to_string(report.margins_[i]) +
+             "\" at line " + std::to_string(r_.lineNumber()));
+    }
+    if (const std::string problem = MarginProblem(report); !problem.empty())
+      fail("has " + problem + " at line " + std::to_string(r_.lineNumber()));
     r_.skipCurrentElement();
   }
 
@@ -359,8 +366,34 @@ class LayoutReader {
     s.newPageBefore = flag("new-page-before", false);
     s.newPageAfter = flag("new-page-after", false);
     s.resetPageNumber = flag("reset-page-number", false);
-    while (nextChild()) s.objects.push_back(readObject(everyPage));
+    while (nextChild()) {
+      const long line = r_.lineNumber();
+      ReportObject o = readObject(everyPage);
+      // An object drawn below its band's height grows the band (the band holds all it prints);
+      // one further below than a page's body holds is drawn nowhere near its band.
+      const long below = std::max(o.top, o.top + o.height) - s.height;
+      if (const long body = BodyLength(report); below > body)
+        fail("has object " + Label(o) + " reaching " + std::to_string(below) + " twips below its band " + s.name +
+             ", more than the " + std::to_string(body) + " twips of the page's body, at line " + std::to_string(line));
+      s.objects.push_back(std::move(o));
+    }
     report.sections_.push_back(std::move(s));
+  }
+
+  // An object's name, or its element where it has none.
+  static std::string Label(const ReportObject& o) {
+    if (!o.name.empty()) return o.name;
+    for (const auto& k : kObjectKinds)
+      if (k.kind == o.kind) return std::string("<") + k.xml + ">";
+    return "<object>";
+  }
+
+  // The length of the page's body between its top and bottom margins (of the main report's page,
+  // for a subreport), as the layout read so far sets the page.
+  static long BodyLength(const Report& report) {
+    const Report& main = report.parent_ ? *report.parent_ : report;
+    const long length = main.orientation() == 2 ? main.paperWidth() : main.paperLength();
+    return length - main.topMargin() - main.bottomMargin();
   }
 
   // `everyPage`: the object's band is a page header or footer.

@@ -1,7 +1,8 @@
 // The page flow: the blocks that the bands lay out (flow.h) put onto pages.
 //
-// A page opens with its page headers and closes with its footers; the body between takes the
-// blocks in print order. A block that fits the room left goes on whole. One that does not is
+// A page opens with its page headers and closes with its footers, which take at most half the page
+// between them (placedWhole cuts what would take more); the body between takes the blocks in
+// print order. A block that fits the room left goes on whole. One that does not is
 // moved whole to the next page when it is kept together, fits an empty page, and the page it
 // leaves prints something and does not end above its middle while a listing of the block could
 // begin there; otherwise it is cut (PageCuts) where no item, kept span (a kept group, a listing's
@@ -775,10 +776,16 @@ class Paginator {
     width_ = w;
     height_ = l;
     for (const auto& ps : flow.sections()) {
-      if (ps.section->kind == SectionKind::PageFooter && !ps.section->suppress) footerHeight_ += ps.section->height;
+      if (ps.section->kind == SectionKind::PageFooter && !ps.section->suppress) footerHeight_ += BandHeight(*ps.section);
       if (ps.section->kind == SectionKind::PageHeader && !ps.section->suppress) headers_.push_back(&ps);
       if (ps.section->kind == SectionKind::PageFooter && !ps.section->suppress) footers_.push_back(&ps);
     }
+    // The page headers and footers take at most half the page between them, the body keeping the
+    // rest (placedWhole): the footers what the headers leave of that half as drawn, and at least
+    // half of it where the headers would take more.
+    long headers = 0;
+    for (const PreparedSection* ps : headers_) headers += BandHeight(*ps->section);
+    footerHeight_ = std::min(footerHeight_, std::max(halfPage() - headers, halfPage() / 2));
     for (const auto& t : report.runningTotals()) hasPageTotals_ = hasPageTotals_ || t.resetGroup < 0;
     // Only a report whose bands keep with others, hold kept groups or are rows of their own (the
     // details) places bands in chains.
@@ -1214,11 +1221,20 @@ class Paginator {
     bodyTop_ = -1;  // headers are placed without breaking
     pageBands_.clear();
     pageHeadings_.clear();
-    for (auto* ps : headers_) {
-      if (!flow_.shows(*ps)) continue;
+    // The page headers end where the body keeps half the page, each above the room that the
+    // headers after it take as drawn.
+    std::vector<const PreparedSection*> shown;
+    long below = 0;
+    for (auto* ps : headers_)
+      if (flow_.shows(*ps)) {
+        shown.push_back(ps);
+        below += BandHeight(*ps->section);
+      }
+    for (auto* ps : shown) {
+      below -= BandHeight(*ps->section);
       const size_t first = pages_.back().items.size();
       const long top = y_;
-      put(flow_.render(*ps));
+      put(placedWhole(*ps, bodyBottom() - halfPage() - below - y_, "page header"));
       if (!ps->withBands.empty()) pageHeadings_.push_back({ps, first, pages_.back().items.size(), y_ - top});
     }
     bodyTop_ = y_;
@@ -1234,9 +1250,56 @@ class Paginator {
     y_ = bodyBottom();
     long keep = bodyTop_;
     bodyTop_ = -1;
+    // The page footers end at the bottom margin, each above the room the footers after it take.
+    std::vector<const PreparedSection*> shown;
+    long below = 0;
     for (auto* ps : footers_)
-      if (flow_.shows(*ps)) put(flow_.render(*ps));
+      if (flow_.shows(*ps)) {
+        shown.push_back(ps);
+        below += BandHeight(*ps->section);
+      }
+    for (auto* ps : shown) {
+      below -= BandHeight(*ps->section);
+      put(placedWhole(*ps, height_ - report_.bottomMargin() - below - y_, "page footer"));
+    }
     bodyTop_ = keep;
+  }
+
+  // Half the page inside its margins: the least the body keeps beside the page headers and footers.
+  long halfPage() const { return std::max(0L, height_ - report_.topMargin() - report_.bottomMargin()) / 2; }
+
+  // A page header or footer laid out to fit `room`: where it would be taller, what grows in it (a
+  // long address, a subreport's rows) grows only as far as lets it fit, the most that does, and
+  // where even its fixed room is too tall it is cut at `room`, what lies below left out. A trace
+  // line names the band and what of it was cut (once for each band and what it cut).
+  Block placedWhole(const PreparedSection& ps, long room, const char* what) {
+    Block b = flow_.render(ps);
+    if (b.height <= room) return b;
+    room = std::max(0L, room);
+    std::vector<std::string> cut;
+    Block least = flow_.render(ps, 0, &cut);
+    if (least.height <= room) {
+      cut.clear();
+      long lo = 0, hi = b.height;  // the most an object may grow, by halving
+      while (lo < hi) {
+        const long mid = lo + (hi - lo + 1) / 2;
+        if (flow_.render(ps, mid).height <= room) lo = mid;
+        else hi = mid - 1;
+      }
+      b = flow_.render(ps, lo, &cut);
+    } else {
+      b = std::move(least);
+    }
+    if (b.height > room)
+      for (const std::string& name : CutBlock(b, room))
+        if (std::find(cut.begin(), cut.end(), name) == cut.end()) cut.push_back(name);
+    std::string names;
+    for (const std::string& name : cut) names += (names.empty() ? "" : ", ") + (name.empty() ? "(unnamed)" : name);
+    const std::string line = "Report pages: " + std::string(what) + " " + ps.section->name + " is cut to the " +
+                             std::to_string(room) + " twips it may take, the body keeping half the page" +
+                             (names.empty() ? "" : "; cut: " + names) + ".";
+    if (cutTraced_.insert(line).second) Trace(line);
+    return b;
   }
 
   // A page header that prints only over certain bands (the column headings over the lines) is
@@ -1472,6 +1535,7 @@ class Paginator {
   bool full_ = false;  // kMaxPages reached
   bool overflowed_ = false;  // a piece taller than a page was drawn past the body
   bool noRoomTraced_ = false;  // the page header and footer leave no room (traced once a job)
+  std::set<std::string> cutTraced_;  // the page headers and footers cut to leave the body its room
   long y_ = 0, bodyTop_ = 0;
   size_t bodyFirst_ = 0;  // the first item of the body of the page open now
   bool hasPageTotals_ = false;
@@ -1491,6 +1555,88 @@ class Paginator {
 };
 
 }  // namespace
+
+std::string LeadingLines(const PlacedItem& it, long room) {
+  const TextLines lines(it);
+  return lines.join(0, LinesAbove(it, lines, 0, room));
+}
+
+std::vector<std::string> CutBlock(Block& b, long at) {
+  std::vector<std::string> names;
+  auto cut = [&](const PlacedItem& it) {
+    const bool shows = it.kind != PlacedItem::Kind::Text || !it.text.empty();
+    if (shows && std::find(names.begin(), names.end(), it.name) == names.end()) names.push_back(it.name);
+  };
+  // Each item's place among those kept (or none), for the texts that wait for page numbers.
+  constexpr size_t kOut = static_cast<size_t>(-1);
+  std::vector<size_t> kept(b.items.size(), kOut);
+  std::vector<PlacedItem> items;
+  for (size_t i = 0; i < b.items.size(); ++i) {
+    PlacedItem& it = b.items[i];
+    const long top = std::min(it.y, it.y + it.h), bottom = std::max(it.y, it.y + it.h);
+    if (bottom > at) {
+      if (top >= at) {
+        cut(it);
+        continue;
+      }
+      switch (it.kind) {
+        case PlacedItem::Kind::Text: {
+          if (it.h <= 0) {
+            cut(it);
+            continue;
+          }
+          std::string lines = it.text.empty() ? std::string() : LeadingLines(it, at - it.y);
+          if (lines != it.text) cut(it);
+          if (lines.empty() && !it.text.empty()) continue;
+          it.text = std::move(lines);
+          it.h = at - it.y;
+          break;
+        }
+        case PlacedItem::Kind::Line: {  // the part of the line above the cut
+          cut(it);
+          const double share = static_cast<double>(at - it.y) / static_cast<double>(it.h);
+          const long across = std::lround(static_cast<double>(it.w) * share);
+          if (it.h > 0) {
+            it.w = across;
+            it.h = at - it.y;
+          } else {
+            it.x += across;
+            it.w -= across;
+            it.h = it.y + it.h - at;
+            it.y = at;
+          }
+          break;
+        }
+        case PlacedItem::Kind::Box:
+          cut(it);
+          it.y = top;
+          it.h = at - top;
+          break;
+        default:  // a picture or a bar code is never drawn in part
+          cut(it);
+          continue;
+      }
+    }
+    kept[i] = items.size();
+    items.push_back(std::move(it));
+  }
+  std::vector<std::pair<size_t, Special>> specials;
+  for (const auto& [idx, sp] : b.specials)
+    if (idx < kept.size() && kept[idx] != kOut) specials.emplace_back(kept[idx], sp);
+  b.items = std::move(items);
+  b.specials = std::move(specials);
+  b.height = std::min(b.height, at);
+  std::vector<Continued> continued;
+  for (Continued& c : b.continued)
+    if (c.top < at) {
+      c.after = std::min(c.after, at);
+      c.bottom = std::min(c.bottom, at);
+      continued.push_back(std::move(c));
+    }
+  b.continued = std::move(continued);
+  if (b.holdFrom >= at) b.holdFrom = -1;
+  return names;
+}
 
 std::shared_ptr<const Document> Paginate(Report& report, Flow& flow) { return Paginator(report, flow).run(); }
 

@@ -292,6 +292,22 @@ long Report::paperWidth() const {
   return w;
 }
 
+std::string MarginProblem(const Report& report) {
+  // The least body a page keeps between its margins each way: an inch, a line of text with the
+  // page's headers and footers around it.
+  constexpr long kLeastBody = 1440;
+  long width = report.paperWidth(), length = report.paperLength();
+  if (report.orientation() == 2) std::swap(width, length);
+  auto leaves = [](const char* pair, long a, long b, const char* along, long paper) -> std::string {
+    if (paper - a - b >= kLeastBody) return "";
+    return std::string(pair) + " margins of " + std::to_string(a) + " and " + std::to_string(b) +
+           " twips, which leave less than an inch (1440 twips) of body on a paper " + std::to_string(paper) +
+           " twips " + along;
+  };
+  std::string problem = leaves("top and bottom", report.topMargin(), report.bottomMargin(), "long", length);
+  return problem.empty() ? leaves("left and right", report.leftMargin(), report.rightMargin(), "wide", width) : problem;
+}
+
 void Report::setOrientation(int orientation) {
   if (orientation != 1 && orientation != 2) return;
   orientation_ = orientation;

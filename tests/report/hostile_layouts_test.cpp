@@ -275,7 +275,10 @@ TEST(HostileLayouts, WhatGrowsIsBoundedAndTraced) {
   }
 }
 
-// What no layout can mean is refused at load, naming what and where.
+// What no layout can mean is refused at load, naming what and where. A page keeps at least an
+// inch of body between its margins (A4 is 11906 x 16838 twips); an object may reach below its
+// band (which grows to hold it), but not further than the page's body (16838 - 720 - 720 = 15398
+// twips here).
 TEST(HostileLayouts, MalformedLayoutsAreRefusedAtLoad) {
   struct Case {
     const char* name;
@@ -283,7 +286,38 @@ TEST(HostileLayouts, MalformedLayoutsAreRefusedAtLoad) {
     const char* refusal;
   };
   const std::string two = "  <table name=\"t\"><field name=\"a\"/></table>\n  <table name=\"u\"><field name=\"a\"/></table>\n";
+  // The one-band layout on a page of its own (line 3).
+  auto onPage = [](const std::string& page) {
+    std::string layout = Layout("");
+    const std::string stock = "<page paper=\"9\" orientation=\"1\" top=\"720\" bottom=\"720\" left=\"720\" right=\"720\"/>";
+    return layout.replace(layout.find(stock), stock.size(), page);
+  };
   const Case cases[] = {
+      {"a negative bottom margin",
+       onPage("<page paper=\"9\" orientation=\"1\" top=\"720\" bottom=\"-3000\" left=\"720\" right=\"720\"/>"),
+       "has a negative margin bottom=\"-3000\" at line 3"},
+      {"top and bottom margins that leave 838 twips",
+       onPage("<page paper=\"9\" orientation=\"1\" top=\"8000\" bottom=\"8000\" left=\"720\" right=\"720\"/>"),
+       "has top and bottom margins of 8000 and 8000 twips, which leave less than an inch (1440 twips) of body on a "
+       "paper 16838 twips long at line 3"},
+      {"margins that leave A4 across 906 twips",
+       onPage("<page paper=\"9\" orientation=\"2\" top=\"5000\" bottom=\"6000\" left=\"720\" right=\"720\"/>"),
+       "has top and bottom margins of 5000 and 6000 twips, which leave less than an inch (1440 twips) of body on a "
+       "paper 11906 twips long at line 3"},
+      {"left and right margins that leave 906 twips",
+       onPage("<page paper=\"9\" orientation=\"1\" top=\"720\" bottom=\"720\" left=\"6000\" right=\"5000\"/>"),
+       "has left and right margins of 6000 and 5000 twips, which leave less than an inch (1440 twips) of body on a "
+       "paper 11906 twips wide at line 3"},
+      {"an object further below its band than the page's body",
+       Layout("    <text name=\"Deep\" left=\"0\" top=\"17000\" width=\"2000\" height=\"400\">deep</text>\n"),
+       "has object Deep reaching 15400 twips below its band RH, more than the 15398 twips of the page's body, at "
+       "line 5"},
+      {"an object of a subreport further below its band than the page's body",
+       Layout("",
+              "  <subreport name=\"s\"><section kind=\"details\" height=\"300\"><line left=\"0\" top=\"0\" "
+              "width=\"0\" height=\"15699\"/></section></subreport>\n"),
+       "has object <line> reaching 15399 twips below its band D, more than the 15398 twips of the page's body, at "
+       "line 4"},
       {"an object at the 64-bit limit",
        Layout("    <text name=\"X\" left=\"9223372036854775807\" top=\"0\" width=\"10\" height=\"10\">x</text>\n"),
        "has a length beyond 2147483647 twips in left"},

@@ -1,8 +1,8 @@
 // Hostile layouts and rows through whole report jobs: a layout and the rows it prints are input.
-// A date number outside the calendar, a page that leaves its body no room, objects thousands of
-// kilometres out, a product name of thirty thousand lines, pictures that are no pictures and an
-// external entity: every job ends with its file written (or its layout refused), a trace line
-// naming what was refused or cut, and no more memory than its pages need.
+// A date number outside the calendar, a page footer taller than the page, a page without a body,
+// objects thousands of kilometres out, a product name of thirty thousand lines, pictures that are
+// no pictures and an external entity: every job ends with its file written (or its layout
+// refused), a trace line naming what was refused or cut, and no more memory than its pages need.
 #include <gtest/gtest.h>
 
 #include <zlib.h>
@@ -216,62 +216,80 @@ TEST_F(HostileReportJobs, AFormulaThatLeavesTheCalendarPrintsEmptyWithOneTraceLi
   EXPECT_EQ(Count(out.trace, "could not be evaluated"), 1u) << out.trace;
 }
 
-// A layout whose page leaves its body no room (a page footer taller than the page, a paper of one
-// twip, margins of 2147483647 twips) is printed in every format all the same: a text outside its
-// page goes on the text export's nearest line, nothing is lost or printed twice, and the job says
-// once that the body had no room, not once for each of its three lines.
-TEST_F(HostileReportJobs, APageThatLeavesTheBodyNoRoomIsExportedInEveryFormat) {
-  struct Case {
-    const char* name;
-    Shape shape;
-  };
-  Shape tallFooter, tinyPaper, farMargins;
+// A page footer taller than the page is cut so that it takes, with the page header (400 twips),
+// half the page inside the margins (15398 / 2 = 7699 twips of A4 upright within margins of 720):
+// 7299 twips. The body keeps the rest: the job prints its three lines on one page in every
+// format, and the trace names the footer cut, once.
+TEST_F(HostileReportJobs, APageFooterTallerThanThePageIsCutToLeaveTheBodyHalfThePage) {
+  Shape tallFooter;
   tallFooter.footerBand = R"(height="30000")";
-  tinyPaper.page = R"(<page paper="256" orientation="1" length="1" width="1" top="0" bottom="0" left="0" right="0"/>)";
-  farMargins.page =
-      R"(<page paper="9" orientation="1" top="2147483647" bottom="2147483647" left="2147483647" right="2147483647"/>)";
-  const Case cases[] = {{"a page footer taller than the page", tallFooter},
-                        {"a paper of one twip", tinyPaper},
-                        {"margins of 2147483647 twips", farMargins}};
-  for (const Case& c : cases) {
-    for (const char* device : {"TXT", "PDF", "MS-WORD", "MS-EXCEL"}) {
-      SCOPED_TRACE(std::string(c.name) + ", " + device);
-      const Outcome out = run(c.shape, device);
-      EXPECT_EQ(out.status, 0);
-      EXPECT_FALSE(out.exported.empty()) << out.trace;
-      EXPECT_EQ(Count(out.trace, "Report pages: the page header and footer leave no room for the body; a "
-                                 "band is drawn past it."),
-                1u)
-          << out.trace;
-      EXPECT_EQ(Count(out.trace, " error"), 0u) << out.trace;
-      if (std::string(device) == "TXT") {
-        // Each line of the purchase on a page of its own (a band that finds no room is drawn past
-        // it), under the page's header, above its footer.
-        for (const char* text : {"Paracetamol 500mg Tab", "Amoxicillin 250mg Cap", "Cough Syrup 100ml", "12/28",
-                                 "02/28", "04/28"})
-          EXPECT_EQ(Count(out.exported, text), 1u) << text << "\n" << out.exported;
-        for (const char* text : {"P-1", "05/12/2026"}) EXPECT_EQ(Count(out.exported, text), 3u) << text;
-        EXPECT_TRUE(InOrder(out.exported, {"Page 1 of 3", "Page 2 of 3", "Page 3 of 3"}));
-        EXPECT_LT(out.exported.size(), 8000u);
-      }
+  for (const char* device : {"TXT", "PDF", "MS-WORD", "MS-EXCEL"}) {
+    SCOPED_TRACE(device);
+    const Outcome out = run(tallFooter, device);
+    EXPECT_EQ(out.status, 0);
+    EXPECT_FALSE(out.exported.empty()) << out.trace;
+    EXPECT_EQ(Count(out.trace,
+                    "Report pages: page footer PF is cut to the 7299 twips it may take, the body keeping half the page."),
+              1u)
+        << out.trace;
+    EXPECT_EQ(Count(out.trace, "drawn past"), 0u) << out.trace;
+    EXPECT_EQ(Count(out.trace, " error"), 0u) << out.trace;
+    if (std::string(device) == "TXT") {
+      for (const char* text : {"P-1", "05/12/2026", "Paracetamol 500mg Tab", "Amoxicillin 250mg Cap",
+                               "Cough Syrup 100ml", "12/28", "02/28", "04/28", "Page 1 of 1"})
+        EXPECT_EQ(Count(out.exported, text), 1u) << text << "\n" << out.exported;
     }
   }
 }
 
-// A negative band height or font size has no meaning: the layout is refused when it loads (the
-// details band is line 18 of the layout, its first object line 19), the job traces why and, the
-// stock layout being absent here, exports nothing: the job failed (exit 3).
-TEST_F(HostileReportJobs, NegativeBandHeightsAndFontSizesAreRefusedAtLoad) {
+// What has no meaning on paper is refused when the layout loads (the page is line 3 of the
+// layout, the details band line 18, its objects lines 19 and 20, one more line 21): a negative
+// band height or font size, a negative margin, margins that leave less than an inch of body (of
+// A4 upright, 16838 x 11906 twips; of a paper of one twip), an object further below its band
+// (300 twips) than the page's body (16838 - 720 - 720 = 15398 twips). The job traces why and, the stock layout being absent
+// here, exports nothing: the job failed (exit 3).
+TEST_F(HostileReportJobs, LayoutsWithoutMeaningOnPaperAreRefusedAtLoad) {
   struct Case {
     const char* name;
     Shape shape;
     const char* refusal;
   };
-  Shape band, font;
+  Shape band, font, margin, margins, narrow, tinyPaper, farMargins, below, belowAndTall;
   band.detailsBand = R"(height="-3000")";
   font.details = R"(<field name="Name" left="0" top="0" width="4000" height="250" size="-8">{product.pname}</field>)";
-  const Case cases[] = {{"a band of -3000 twips", band, "has a negative height -3000 at line 18"},
-                        {"a font of -8 points", font, "has a negative font size -8 at line 19"}};
+  margin.page = R"(<page paper="9" orientation="1" top="720" bottom="-3000" left="720" right="720"/>)";
+  margins.page = R"(<page paper="9" orientation="1" top="8000" bottom="8000" left="720" right="720"/>)";
+  narrow.page = R"(<page paper="9" orientation="1" top="720" bottom="720" left="6000" right="5000"/>)";
+  tinyPaper.page = R"(<page paper="256" orientation="1" length="1" width="1" top="0" bottom="0" left="0" right="0"/>)";
+  farMargins.page =
+      R"(<page paper="9" orientation="1" top="2147483647" bottom="2147483647" left="2147483647" right="2147483647"/>)";
+  below.details += R"(
+      <text name="Far" left="0" top="2147483647" width="2000" height="250">far out</text>)";
+  belowAndTall.details += R"(
+      <text name="Far" left="0" top="2147483647" width="2000" height="2147483647">far out</text>)";
+  const Case cases[] = {
+      {"a band of -3000 twips", band, "has a negative height -3000 at line 18"},
+      {"a font of -8 points", font, "has a negative font size -8 at line 19"},
+      {"a bottom margin of -3000 twips", margin, "has a negative margin bottom=\"-3000\" at line 3"},
+      {"top and bottom margins that leave 838 twips", margins,
+       "has top and bottom margins of 8000 and 8000 twips, which leave less than an inch (1440 twips) of body on a "
+       "paper 16838 twips long at line 3"},
+      {"left and right margins that leave 906 twips", narrow,
+       "has left and right margins of 6000 and 5000 twips, which leave less than an inch (1440 twips) of body on a "
+       "paper 11906 twips wide at line 3"},
+      {"a paper of one twip", tinyPaper,
+       "has top and bottom margins of 0 and 0 twips, which leave less than an inch (1440 twips) of body on a paper 1 "
+       "twips long at line 3"},
+      {"margins of 2147483647 twips", farMargins,
+       "has top and bottom margins of 2147483647 and 2147483647 twips, which leave less than an inch (1440 twips) of "
+       "body on a paper 16838 twips long at line 3"},
+      {"an object 2147483647 twips down", below,
+       "has object Far reaching 2147483597 twips below its band D, more than the 15398 twips of the page's body, at "
+       "line 21"},
+      {"an object 2147483647 twips down and as tall", belowAndTall,
+       "has object Far reaching 4294966994 twips below its band D, more than the 15398 twips of the page's body, at "
+       "line 21"},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const Outcome out = run(c.shape, "TXT");
@@ -281,19 +299,19 @@ TEST_F(HostileReportJobs, NegativeBandHeightsAndFontSizesAreRefusedAtLoad) {
   }
 }
 
-// Objects 2147483647 twips below or right of their band (some 38 km) are printed at the page's
-// edge by the text export, in a grid as large as the page, and taken at the page's edge by the
-// word processor and the spreadsheet: the job needs no more memory than an ordinary one.
+// Objects 2147483647 twips right of their band (some 38 km) are printed at the page's edge by
+// the text export, in a grid as large as the page, and taken at the page's edge by the word
+// processor and the spreadsheet: the job needs no more memory than an ordinary one. (One as far
+// below its band is refused when the layout loads.)
 TEST_F(HostileReportJobs, ObjectsFarOutNeedNoMoreMemoryThanTheirPage) {
   struct Case {
     const char* name;
     const char* object;
   };
   const Case cases[] = {
-      {"below", R"(<text name="Far" left="0" top="2147483647" width="2000" height="250">far out</text>)"},
       {"right", R"(<text name="Far" left="2147483647" top="0" width="2000" height="250">far out</text>)"},
-      {"below and right",
-       R"(<text name="Far" left="2147483647" top="2147483647" width="2147483647" height="2147483647" align="right">far out</text>)"},
+      {"right and wide",
+       R"(<text name="Far" left="2147483647" top="0" width="2147483647" height="250" align="right">far out</text>)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

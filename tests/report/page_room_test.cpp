@@ -1,0 +1,241 @@
+// Nothing is drawn over the page footer or off the paper: an object drawn below its band's height
+// grows the band, page headers and footers that would leave the body less than half the page are
+// cut (traced), and margins set after the layout was read that leave no body stop the layout.
+//
+// The layouts: A4 upright (11906 x 16838 twips), margins of 720, so 15398 twips inside them, half
+// of it 7699; lines (details bands printing {doc.a}) under the page header and over a page
+// footer of 300, whose top is 16838 - 720 - 300 = 15818.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/error.h"
+#include "base/trace.h"
+#include "paged_layouts.h"
+#include "support/fixture.h"
+
+namespace qz::report {
+namespace {
+
+using paged::BindCodes;
+using paged::CodesSubreport;
+using paged::Lines;
+
+constexpr long kFooterTop = 15818;
+constexpr long kBottomMargin = 16838 - 720;
+
+std::string Layout(const std::string& header, const std::string& details, const std::string& footer,
+                   const std::string& subreports = "") {
+  return R"(<report format="quzprtwn-layout" version="1">
+  <page paper="9" orientation="1" top="720" bottom="720" left="720" right="720"/>
+  <table name="doc">
+    <field name="no"/>
+    <field name="a"/>
+    <field name="b"/>
+  </table>
+)" + header + details +
+         R"(  <section kind="page-footer" height="300">
+    <field name="PageNo" left="0" top="0" width="3000" height="250" size="8">PageNofM</field>
+)" + footer + R"(  </section>
+)" + subreports + "</report>";
+}
+
+// A details band of `height` twips printing the line with the objects `objects`.
+std::string Details(long height, const std::string& objects) {
+  return R"(  <section kind="details" height=")" + std::to_string(height) + R"(">
+)" + objects + "  </section>\n";
+}
+
+const std::string kLine = R"(    <field name="Line" left="0" top="0" width="3000" height="250">{doc.a}</field>
+)";
+
+// `count` lines "line k" of text, one a line.
+std::string ManyLines(int count) {
+  std::string out;
+  for (int i = 1; i <= count; ++i) out += (i > 1 ? "\n" : "") + std::string("line ") + std::to_string(i);
+  return out;
+}
+
+std::string TraceText() { return test::ReadFile(TraceFilePath()); }
+
+size_t Occurrences(const std::string& text, const std::string& part) {
+  size_t n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+// The tops of the items printing "line1", "line2" ... on each page.
+std::vector<std::vector<long>> LineTops(const Document& doc) {
+  std::vector<std::vector<long>> pages;
+  for (const Page& page : doc.pages()) {
+    pages.emplace_back();
+    for (const PlacedItem& it : page.items)
+      if (it.name == "Line") pages.back().push_back(it.y);
+  }
+  return pages;
+}
+
+// An object lower than its band (a text at 300 in a band of 250; a 14-point field 400 twips high
+// in a band of 200) grows the band to hold it, as a text that grows does: the next line starts
+// below it, and a band that does not fit above the footer goes to the next page. The bands take
+// 550 and 400 twips: 27 (14850 twips) and 37 (14800) of the 15098 of a page's body, so 40 lines
+// take two pages.
+TEST(PageRoom, AnObjectLowerThanItsBandGrowsTheBand) {
+  struct Case {
+    const char* name;
+    std::string details;
+    long band;
+    size_t first;
+  };
+  const Case cases[] = {
+      {"a text at 300 in a band of 250",
+       Details(250, kLine + R"(    <text name="Low" left="3200" top="300" width="2000" height="250">low</text>
+)"),
+       550, 27},
+      {"a 14-point field 400 twips high in a band of 200",
+       Details(200, R"(    <field name="Line" left="0" top="0" width="3000" height="400" size="14">{doc.a}</field>
+)"),
+       400, 37},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempHome home;
+    auto r = Report::fromXml(Layout("", c.details, ""));
+    r->table(1).bind(Lines(40));
+    auto doc = r->render();
+    const std::vector<std::vector<long>> tops = LineTops(*doc);
+    EXPECT_EQ(tops.size(), 2u);
+    if (tops.size() != 2) continue;
+    EXPECT_EQ(tops[0].size(), c.first);
+    EXPECT_EQ(tops[1].size(), 40 - c.first);
+    for (const std::vector<long>& page : tops)
+      for (size_t k = 0; k < page.size(); ++k) EXPECT_EQ(page[k], 720 + static_cast<long>(k) * c.band) << k;
+    for (const Page& page : doc->pages())
+      for (const PlacedItem& it : page.items)
+        if (it.band == static_cast<int>(SectionKind::Details)) {
+          EXPECT_LE(it.y + it.h, kFooterTop) << it.name;
+        }
+  }
+}
+
+// Page headers and footers take at most half the page between them: a page header that would
+// take more (an address of 200 lines, a subreport of 100 rows, a band as tall as the page's body)
+// is cut to 7699 - 300 = 7399 twips, so that the lines begin at 720 + 7399 = 8119; a page footer
+// whose note grows is cut to its 300 twips, above the bottom margin. What grows is cut first, to
+// the lines or rows that fit (the subreport's heading and 23 rows of 300 in 400 + 6999 twips, the
+// band's 400 and the most its subreport may grow); what is still too tall is cut at the room, what
+// lies below left out. One trace line names the band and what was cut.
+TEST(PageRoom, PageHeadersAndFootersThatLeaveTheBodyTooLittleAreCut) {
+  struct Case {
+    const char* name;
+    std::string header, footer, subreports;
+    long bodyTop;
+    const char* traced;
+  };
+  const Case cases[] = {
+      {"an address of 200 lines in the page header",
+       R"(  <section kind="page-header" height="400">
+    <text name="Address" left="0" top="0" width="6000" height="250" wrap="1" grow="1">)" +
+           ManyLines(200) + R"(</text>
+  </section>
+)",
+       "", "", 8119,
+       "Report pages: page header PH is cut to the 7399 twips it may take, the body keeping half the page; cut: "
+       "Address."},
+      {"a subreport of 100 rows in the page header",
+       R"(  <section kind="page-header" height="400">
+    <subreport name="Codes" left="0" top="0" width="4000" height="300" subreport="codes"/>
+  </section>
+)",
+       "", CodesSubreport("codes", ""), 8119,
+       "Report pages: page header PH is cut to the 7399 twips it may take, the body keeping half the page; cut: "
+       "Code, SumTotal."},
+      {"a page header as tall as the page's body",
+       R"(  <section kind="page-header" height="15098">
+    <text name="Top" left="0" top="0" width="3000" height="250">top</text>
+    <text name="Bottom" left="0" top="14000" width="3000" height="250">bottom</text>
+  </section>
+)",
+       "", "", 8119,
+       "Report pages: page header PH is cut to the 7399 twips it may take, the body keeping half the page; cut: "
+       "Bottom."},
+      {"a note of 50 lines in the page footer", "",
+       R"(    <text name="Note" left="3200" top="0" width="4000" height="250" grow="1">)" + ManyLines(50) + R"(</text>
+)",
+       "", 720,
+       "Report pages: page footer PF is cut to the 300 twips it may take, the body keeping half the page; cut: "
+       "Note."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempHome home;
+    auto r = Report::fromXml(Layout(c.header, Details(300, kLine), c.footer, c.subreports));
+    r->table(1).bind(Lines(3));
+    if (!c.subreports.empty()) BindCodes(*r, "codes", 100);
+    auto doc = r->render();
+    EXPECT_EQ(doc->pageCount(), 1);
+    EXPECT_EQ(LineTops(*doc)[0], (std::vector<long>{c.bodyTop, c.bodyTop + 300, c.bodyTop + 600}));
+    for (const PlacedItem& it : doc->page(0).items) {
+      const auto band = static_cast<SectionKind>(it.band);
+      if (band == SectionKind::PageHeader) {
+        EXPECT_LE(it.y + it.h, c.bodyTop) << it.name;
+      }
+      if (band == SectionKind::PageFooter) {
+        EXPECT_GE(it.y, kFooterTop) << it.name;
+      }
+      EXPECT_LE(it.y + it.h, kBottomMargin) << it.name;
+    }
+    EXPECT_EQ(Occurrences(TraceText(), c.traced), 1u) << TraceText();
+    if (!c.subreports.empty()) {
+      size_t codes = 0;
+      for (const PlacedItem& it : doc->page(0).items) codes += it.name == "Code";
+      EXPECT_EQ(codes, 23u);
+      EXPECT_EQ(Occurrences(doc->pageText(0), "30041023"), 1u);
+    }
+  }
+}
+
+// Margins that a job's page settings (or another paper, or the paper turned) leave without an
+// inch of body stop the layout with a clear error: the report is not made.
+TEST(PageRoom, MarginsSetAfterLoadingThatLeaveNoBodyStopTheLayout) {
+  struct Case {
+    const char* name;
+    void (*set)(Report&);
+    const char* error;
+  };
+  const Case cases[] = {
+      {"top and bottom margins of 8000",
+       [](Report& r) {
+         r.setTopMargin(8000);
+         r.setBottomMargin(8000);
+       },
+       "The report's page has top and bottom margins of 8000 and 8000 twips, which leave less than an inch (1440 "
+       "twips) of body on a paper 16838 twips long; it is not laid out"},
+      {"A4 turned across under margins of 5000 and 6000",
+       [](Report& r) {
+         r.setTopMargin(5000);
+         r.setBottomMargin(6000);
+         r.setOrientation(2);
+       },
+       "The report's page has top and bottom margins of 5000 and 6000 twips, which leave less than an inch (1440 "
+       "twips) of body on a paper 11906 twips long; it is not laid out"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempHome home;
+    auto r = Report::fromXml(Layout("", Details(300, kLine), ""));
+    r->table(1).bind(Lines(3));
+    c.set(*r);
+    try {
+      r->render();
+      ADD_FAILURE() << "laid out";
+    } catch (const Error& e) {
+      EXPECT_EQ(e.kind(), ErrorKind::ReportEngine);
+      EXPECT_STREQ(e.what(), c.error);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qz::report
