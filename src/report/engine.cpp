@@ -329,18 +329,30 @@ Block Flow::render(const PreparedSection& ps, long maxGrowth, std::vector<std::s
   b.keepTogether = s.keepTogether;
   b.band = &s;
   long left = report_.isSubreport() ? 0 : report_.leftMargin();
-  // Each object with the items it placed and how much it grew. An object moves down by the
-  // largest "move + growth" of the objects that end at or above its top: stacked growths add
-  // up, objects side by side take the largest, and a subreport moves with its section while its
-  // own rows stay where it laid them out. A block's total is the exception: it stays under its
-  // own block's last row, whatever the listing beside the block holds. The band reaches down to
-  // its lowest object, moved and grown: an object drawn below the band's height grows the band.
+  // Each object with the items it placed, its column (from its left edge to its right) and how
+  // much it grew; a listing without rows (a block, a subreport) shrinks away, and with it the
+  // room the layout leaves above it (below what stands above it in its column, or the band's top).
+  // An object moves down by the "move + growth" of the objects right above it in its column: of
+  // those that end at or above its top and that it overlaps across, the lowest over each part of
+  // its width (what stands higher behind them moved them already). So stacked growths add up, a
+  // listing beside another runs on at its own pace, an object under two columns moves by the
+  // larger of theirs, and what stands under a listing without rows moves up by its room; objects
+  // set on one line stay on one line. A subreport moves with its section while its own rows stay
+  // where it laid them out. A block's total is the exception: it stays under its own block's last
+  // row, whatever the listing beside the block holds. The band reaches down to its lowest object,
+  // moved and grown: an object drawn below the band's height grows the band.
   struct Placed {
     long top, bottom, growth = 0;
+    long left, right;            // its column
     size_t first, last;          // its items in b.items
     std::optional<size_t> sub;   // its subreport's block in subBlocks
     std::optional<size_t> totalOf;  // a block's total: the block's place in `blocks`
+    bool gone = false;           // a heading or total of a block without rows: left out with it
+    bool empty = false;          // a listing without rows
+    bool listing = false;        // a block's rows or a subreport
   };
+  // The column of an object: a line of no width still stands in one.
+  auto column = [](long x, long w) { return std::pair{std::min(x, x + w), std::max({x, x + w, x + 1})}; };
   std::vector<Placed> placed;
   std::vector<Block> subBlocks;
   // The blocks of rows of the band, in the order their first object comes; each printing of a
@@ -425,7 +437,13 @@ Block Flow::render(const PreparedSection& ps, long maxGrowth, std::vector<std::s
         it.text = p.picture;
         break;
       case ObjectKind::Subreport: {
-        Block sb = renderSubreport(p);
+        const auto [from, to] = column(it.x, it.w);
+        std::optional<Block> shown = renderSubreport(p);
+        if (!shown) {  // no rows: the subreport and the room of its box go
+          placed.push_back({o.top, o.top + std::max(0L, o.height), 0, from, to, 0, 0, {}, {}, false, true});
+          continue;
+        }
+        Block sb = std::move(*shown);
         if (sb.height - o.height > maxGrowth) {
           for (const std::string& name : CutBlock(sb, o.height + maxGrowth)) cutShort(name);
           sb.height = o.height + maxGrowth;
@@ -440,8 +458,8 @@ Block Flow::render(const PreparedSection& ps, long maxGrowth, std::vector<std::s
           c.after += o.top;
           c.bottom += o.top;
         }
-        placed.push_back({o.top, o.top + o.height, std::max<long>(0, sb.height - o.height), 0, 0,
-                          subBlocks.size(), {}});
+        placed.push_back({o.top, o.top + o.height, std::max<long>(0, sb.height - o.height), from, to, 0, 0,
+                          subBlocks.size(), {}, false, false, true});
         subBlocks.push_back(std::move(sb));
         continue;
       }
@@ -494,27 +512,62 @@ Block Flow::render(const PreparedSection& ps, long maxGrowth, std::vector<std::s
     std::optional<size_t> totalOf;
     if (it.part == PlacedItem::Part::Total && it.list && !o.block.empty())
       totalOf = static_cast<size_t>(&blockNamed(o.block) - blocks.data());
-    placed.push_back({o.top, o.top + o.height, growth, b.items.size(), b.items.size() + 1, {}, totalOf});
+    const auto [from, to] = column(left + o.left, o.width);
+    placed.push_back({o.top, o.top + o.height, growth, from, to, b.items.size(), b.items.size() + 1, {}, totalOf});
     b.items.push_back(std::move(it));
   }
-  // The rows of the blocks, each block moving what lies below it by its growth as one object.
+  // The rows of the blocks, each block moving what lies below it by its growth as one object. A
+  // block that prints no row (its fields hold no line, or none prints on this row) goes with its
+  // headings and its total, a listing without rows from the top of the highest of them to the
+  // bottom of the lowest.
   std::vector<std::optional<size_t>> blockPlaced(blocks.size());
   for (size_t k = 0; k < blocks.size(); ++k) {
     const BlockFields& block = blocks[k];
-    if (block.parts.empty()) continue;
     const size_t first = b.items.size();
-    BlockExtent e = LayOutBlockRows(block.parts, *figures_, b.items);
-    if (e.growth > maxGrowth) {  // the rows below the room it may take are left out
-      const long bottom = e.bottom + maxGrowth;
-      for (size_t i = first; i < b.items.size(); ++i)
-        if (b.items[i].y + b.items[i].h > bottom) cutShort(b.items[i].name);
-      b.items.erase(std::remove_if(b.items.begin() + static_cast<long>(first), b.items.end(),
-                                   [&](const PlacedItem& it) { return it.y + it.h > bottom; }),
-                    b.items.end());
-      e.growth = maxGrowth;
+    long top = std::numeric_limits<long>::max(), bottom = std::numeric_limits<long>::min();
+    long from = top, to = bottom;
+    auto add = [&](long t, long bt, long l, long r) {
+      top = std::min(top, t);
+      bottom = std::max(bottom, bt);
+      from = std::min(from, l);
+      to = std::max(to, r);
+    };
+    for (const BlockPart& part : block.parts) {
+      const auto [l, r] = column(part.item.x, part.item.w);
+      add(part.top, part.bottom, l, r);
     }
-    blockPlaced[k] = placed.size();
-    placed.push_back({e.top, e.bottom, e.growth, first, b.items.size(), {}, {}});
+    if (!block.parts.empty()) {
+      BlockExtent e = LayOutBlockRows(block.parts, *figures_, b.items);
+      if (b.items.size() > first) {
+        if (e.growth > maxGrowth) {  // the rows below the room it may take are left out
+          const long cutAt = e.bottom + maxGrowth;
+          for (size_t i = first; i < b.items.size(); ++i)
+            if (b.items[i].y + b.items[i].h > cutAt) cutShort(b.items[i].name);
+          b.items.erase(std::remove_if(b.items.begin() + static_cast<long>(first), b.items.end(),
+                                       [&](const PlacedItem& it) { return it.y + it.h > cutAt; }),
+                        b.items.end());
+          e.growth = maxGrowth;
+        }
+        blockPlaced[k] = placed.size();
+        placed.push_back({e.top, e.bottom, e.growth, from, to, first, b.items.size(), {}, {}, false, false, true});
+        continue;
+      }
+    }
+    for (Placed& pl : placed)
+      if (!pl.sub && pl.last > pl.first && b.items[pl.first].list == block.id) {
+        pl.gone = true;
+        add(pl.top, pl.bottom, pl.left, pl.right);
+      }
+    if (top <= bottom) placed.push_back({top, bottom, 0, from, to, first, first, {}, {}, false, true});
+  }
+  // A listing without rows gives back its room from the bottom of what stands above it.
+  for (Placed& pl : placed) {
+    if (!pl.empty) continue;
+    long up = 0;
+    for (const Placed& a : placed)
+      if (!a.gone && !a.empty && a.bottom <= pl.top && a.left < pl.right && pl.left < a.right) up = std::max(up, a.bottom);
+    pl.top = std::min(pl.top, up);
+    pl.growth = pl.top - pl.bottom;
   }
   // The subreports' items after the band's own.
   for (Placed& pl : placed) {
@@ -530,24 +583,78 @@ Block Flow::render(const PreparedSection& ps, long maxGrowth, std::vector<std::s
                                           : placed[a].bottom < placed[c].bottom;
   });
   std::vector<long> moved(placed.size(), 0);
-  long total = 0, lowest = 0;
+  std::vector<char> driven(placed.size(), 0);  // moved as far as it is by a listing above it
+  // The lowest bottom of the band's objects as laid out and as they end now: the band's blank
+  // foot (the room its height leaves under its lowest object) stays below the lowest of them, so
+  // that a column that grows into the room beside a longer one, or a listing that shrinks away
+  // beside a shorter one, leaves no blank under both.
+  constexpr long kNone = std::numeric_limits<long>::min();
+  long lowest = kNone, reach = kNone;
   for (size_t k = 0; k < order.size(); ++k) {
     const Placed& o = placed[order[k]];
+    if (o.gone) continue;
     // A total under its block leaves out what stands beside the block: the block's own move and
     // growth, and what is stacked between the block and the total, move it.
     const size_t none = placed.size();
     const size_t own = o.totalOf && blockPlaced[*o.totalOf] ? *blockPlaced[*o.totalOf] : none;
     const bool under = own != none && placed[own].bottom <= o.top;
-    long by = 0;
+    std::vector<size_t> above;
     for (size_t j = 0; j < k; ++j) {
-      const Placed& above = placed[order[j]];
-      if (above.bottom > o.top) continue;
-      if (under && order[j] != own && above.top < placed[own].bottom) continue;
-      by = std::max(by, moved[order[j]] + above.growth);
+      const Placed& a = placed[order[j]];
+      if (a.gone || a.bottom > o.top || a.left >= o.right || o.left >= a.right) continue;
+      if (under && order[j] != own && a.top < placed[own].bottom) continue;
+      above.push_back(order[j]);
     }
-    moved[order[k]] = by;
-    total = std::max(total, by + o.growth);
-    lowest = std::max(lowest, std::max(o.top, o.bottom) + by + o.growth);
+    std::stable_sort(above.begin(), above.end(), [&](size_t a, size_t c) { return placed[a].bottom > placed[c].bottom; });
+    // The parts of its width with nothing found above them yet.
+    std::vector<std::pair<long, long>> open{{o.left, o.right}};
+    std::optional<long> by;
+    bool byListing = false;  // the furthest move comes of a listing
+    for (size_t j = 0; j < above.size() && !open.empty();) {
+      size_t end = j;  // the objects ending as low as this one
+      while (end < above.size() && placed[above[end]].bottom == placed[above[j]].bottom) ++end;
+      for (size_t q = j; q < end; ++q) {
+        const Placed& a = placed[above[q]];
+        if (!std::any_of(open.begin(), open.end(), [&](const auto& r) { return a.left < r.second && r.first < a.right; }))
+          continue;
+        const long m = moved[above[q]] + a.growth;
+        const bool listing = a.listing || a.empty || driven[above[q]];
+        if (!by || m > *by || (m == *by && !listing)) byListing = listing;
+        by = std::max(by.value_or(kNone), m);
+      }
+      for (size_t q = j; q < end; ++q) {
+        const Placed& a = placed[above[q]];
+        std::vector<std::pair<long, long>> rest;
+        for (const auto& [l, r] : open) {
+          if (a.left > l) rest.emplace_back(l, std::min(r, a.left));
+          if (a.right < r) rest.emplace_back(std::max(l, a.right), r);
+        }
+        open = std::move(rest);
+      }
+      j = end;
+    }
+    // A part of its width under nothing stays where the layout puts it.
+    moved[order[k]] = !by ? 0 : open.empty() ? *by : std::max(*by, 0L);
+    driven[order[k]] = by && moved[order[k]] == *by && byListing;
+    // Objects the layout sets on one line (level tops: a caption and its value, two signature
+    // lines) stay on one line as far as what grows above them moves them: they move as far as the
+    // one of them that moves furthest. A listing moves only what stands under it.
+    if (k + 1 < order.size() && placed[order[k + 1]].top == o.top) continue;
+    size_t first = k;
+    while (first > 0 && placed[order[first - 1]].top == o.top) --first;
+    auto levels = [&](size_t q) { return !placed[order[q]].gone && !placed[order[q]].empty && !driven[order[q]]; };
+    std::optional<long> line;
+    for (size_t q = first; q <= k; ++q)
+      if (levels(q)) line = std::max(line.value_or(kNone), moved[order[q]]);
+    if (line)
+      for (size_t q = first; q <= k; ++q)
+        if (levels(q)) moved[order[q]] = *line;
+  }
+  for (size_t i = 0; i < placed.size(); ++i) {
+    if (placed[i].gone) continue;
+    const long bottom = std::max(placed[i].top, placed[i].bottom);
+    lowest = std::max(lowest, bottom);
+    reach = std::max(reach, bottom + moved[i] + placed[i].growth);
   }
   for (size_t i = 0; i < placed.size(); ++i) {
     for (size_t k = placed[i].first; k < placed[i].last; ++k) b.items[k].y += moved[i];
@@ -559,7 +666,23 @@ Block Flow::render(const PreparedSection& ps, long maxGrowth, std::vector<std::s
       b.continued.push_back(std::move(c));
     }
   }
-  b.height = std::max(b.height + total, lowest);
+  if (lowest != kNone) b.height = std::max({0L, b.height + reach - lowest, reach});
+  // The headings and totals of blocks without rows are left out (they are never special fields).
+  if (std::any_of(placed.begin(), placed.end(), [](const Placed& pl) { return pl.gone; })) {
+    std::vector<bool> out(b.items.size(), false);
+    for (const Placed& pl : placed)
+      if (pl.gone)
+        for (size_t k = pl.first; k < pl.last; ++k) out[k] = true;
+    std::vector<size_t> at(b.items.size());
+    std::vector<PlacedItem> items;
+    items.reserve(b.items.size());
+    for (size_t k = 0; k < b.items.size(); ++k) {
+      at[k] = items.size();
+      if (!out[k]) items.push_back(std::move(b.items[k]));
+    }
+    for (auto& [idx, sp] : b.specials) idx = at[idx];
+    b.items = std::move(items);
+  }
   // A block's headings are printed again over its rows on every further page they run onto.
   for (const BlockFields& block : blocks) {
     Continued c;
@@ -648,7 +771,7 @@ void Flow::applyMarks(Block& b, const BandMarks& m) {
   }
 }
 
-Block Flow::renderSubreport(const Prepared& p) {
+std::optional<Block> Flow::renderSubreport(const Prepared& p) {
   const ReportObject& o = *p.obj;
   auto& flow = subs_[&o];
   if (!flow) {
@@ -669,6 +792,9 @@ Block Flow::renderSubreport(const Prepared& p) {
   std::vector<std::pair<int, Value>> links;
   for (const auto& [col, f] : p.linkValues) links.emplace_back(col, f ? f->eval(ev_) : Value::null());
   flow->filterRows(links);
+  // A subreport of tables is a listing: without rows it prints nothing. One without tables prints
+  // its bands as they stand (a note, a title).
+  if (flow->rows().empty() && flow->report_.tableCount() > 0) return std::nullopt;
   return flow->renderAll();
 }
 

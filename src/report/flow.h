@@ -148,7 +148,8 @@ class Flow {
  private:
   Prepared prepare(const ReportObject& o);
 
-  Block renderSubreport(const Prepared& p);
+  // A subreport's rows for the container's current row, laid out; nothing when it has none.
+  std::optional<Block> renderSubreport(const Prepared& p);
 
   // A bar code whose narrowest bar would be thinner than a label printer prints readably takes the
   // width of its label (the band, the same room kept on its right as on its left); when even that

@@ -152,6 +152,7 @@ bool SplitsAt(const PlacedItem& it, long cut, std::unique_ptr<TextLines>& lines,
 // rows are other bands is kept by the pages (Paginator).
 struct KeptSpan {
   long top, bottom;
+  int rows = 0;  // the block of rows whose heading and first rows or last rows it keeps (0: none)
 };
 
 std::vector<KeptSpan> KeptSpans(const std::vector<PlacedItem>& items) {
@@ -167,6 +168,7 @@ std::vector<KeptSpan> KeptSpans(const std::vector<PlacedItem>& items) {
     Extent heading, total;
     std::map<int, Extent> rows;
     std::vector<const PlacedItem*> last;  // the items of its total, or else of its last row
+    bool block = false;                   // a block of rows
   };
   std::map<int, Extent> keeps;
   std::map<int, Listing> lists;
@@ -174,6 +176,7 @@ std::vector<KeptSpan> KeptSpans(const std::vector<PlacedItem>& items) {
     if (it.keep > 0) keeps[it.keep].add(it);
     if (!it.list) continue;
     Listing& l = lists[it.list];
+    l.block = l.block || it.block == it.list;
     if (it.part == PlacedItem::Part::Heading) l.heading.add(it);
     else if (it.part == PlacedItem::Part::Row) l.rows[it.listRow].add(it);
     else if (it.part == PlacedItem::Part::Total) l.total.add(it);
@@ -206,12 +209,13 @@ std::vector<KeptSpan> KeptSpans(const std::vector<PlacedItem>& items) {
     // broken, a longer one not above its second row nor below its last but one. (A band that is
     // a row of its own, a line, holds one row and no heading or total: its listing is the bands.)
     if (n == 1 && !l.heading.any() && !l.total.any()) continue;
+    const int block = l.block ? id : 0;
     if (n <= 3) {
-      out.push_back({top, bottom});
+      out.push_back({top, bottom, block});
       continue;
     }
-    out.push_back({top, rows[1].bottom});
-    out.push_back({rows[n - 2].top, bottom});
+    out.push_back({top, rows[1].bottom, block});
+    out.push_back({rows[n - 2].top, bottom, block});
   }
   return out;
 }
@@ -351,8 +355,11 @@ class PageCuts {
     // What is kept together but is taller than an empty page breaks as anything else: between
     // the rows of a listing, and a row taller than the page between its lines.
     auto choose = [&] {
-      long at = lowest(room, Keep::Spans);
-      if (fresh && at <= leading) at = lowest(room, Keep::Rows);
+      long at = besideCut(room, lowest(room, Keep::Spans), fresh ? leading : 0);
+      if (fresh && at <= leading) {
+        clearHolds();
+        at = lowest(room, Keep::Rows);
+      }
       if (fresh && at <= leading) at = lowest(room, Keep::Lines);
       return at;
     };
@@ -368,28 +375,38 @@ class PageCuts {
       } else {
         for (Continued& c : continued_)
           if (c.top == 0 && c.after > 0) StopRepeating(c);
+        clearHolds();
         cut = lowest(std::min(leading, room), Keep::Lines);
         leading = 0;
       }
     }
     bool forced = false;
     if (cut <= (fresh ? leading : 0)) {
+      clearHolds();
       if (!fresh) return std::nullopt;
       cut = room;
       forced = true;
     }
+    // Where the first of the blocks waiting for the next page waits from (the cut when none does).
+    long held = cut;
+    for (const auto& [list, from] : holds_) held = std::min(held, from);
 
     // Headings of the subreports that run on past the cut, their heading drawn whole above it. A
     // subreport of which nothing but the blank foot of a box lies below the cut has ended.
-    std::vector<bool> headed(continued_.size()), ended(continued_.size());
+    // A block that waits from a row on runs on under its heading; one that waits from its
+    // heading begins on the next page.
+    std::vector<bool> headed(continued_.size()), ended(continued_.size()), waits(continued_.size());
     for (size_t k = 0; k < continued_.size(); ++k) {
-      headed[k] = HeadingAbove(continued_[k], cut, forced);
-      ended[k] = continued_[k].bottom <= cut || !runsOn(continued_[k], cut);
+      const auto hold = continued_[k].list ? holds_.find(continued_[k].list) : holds_.end();
+      waits[k] = hold != holds_.end() && hold->second <= continued_[k].top;
+      headed[k] = !waits[k] && HeadingAbove(continued_[k], cut, forced);
+      ended[k] = hold == holds_.end() && (continued_[k].bottom <= cut || !runsOn(continued_[k], cut));
       headed[k] = headed[k] && !ended[k];
     }
     long repeat = 0;
     for (size_t k = 0; k < continued_.size(); ++k)
-      if (headed[k] && cut < continued_[k].bottom) repeat = std::max(repeat, continued_[k].headingHeight);
+      if (headed[k] && (cut < continued_[k].bottom || holds_.count(continued_[k].list)))
+        repeat = std::max(repeat, continued_[k].headingHeight);
     // A heading as tall as the page's piece would leave the rest no shorter: it is not repeated
     // (each piece takes the block on, so the pages come to an end).
     if (fresh && repeat >= cut) {
@@ -399,19 +416,28 @@ class PageCuts {
     }
     std::vector<PlacedItem> headings;
     for (size_t k = 0; k < continued_.size(); ++k)
-      if (const Continued& c = continued_[k]; headed[k] && cut < c.bottom)
+      if (const Continued& c = continued_[k]; headed[k] && (cut < c.bottom || holds_.count(c.list)))
         headings.insert(headings.end(), c.heading.begin(), c.heading.end());
 
     std::vector<Waiting> head, left;
     std::vector<bool> whole;  // per item of `left`: it waits whole (it starts below the cut)
     // How much further down than the row was the rest of a block's row cut in two ends: the
     // room the page left blank below its last line goes on with it, and what follows the row
-    // moves down as much.
-    long push = 0;
+    // moves down as much. So does the room left blank under a block that waits for the next page
+    // beside what went on this one.
+    long push = cut - held;
     // An item starting above the cut goes on this page, cut in two when it crosses the cut;
-    // anything else waits for the next, under the repeated headings.
-    auto take = [&](Waiting&& w) {
+    // anything else waits for the next, under the repeated headings, and so does what waits with
+    // a block beside the rest.
+    auto take = [&](Waiting&& w, bool waiting) {
       PlacedItem& it = w.item;
+      if (waiting) {
+        materialize(w);
+        it.y = it.y - cut + repeat;
+        left.push_back(std::move(w));
+        whole.resize(left.size(), true);
+        return;
+      }
       const bool unbroken = it.y + it.h > cut && forced && it.y < cut && !SplitsAt(it, cut, w.lines, w.from, true);
       const bool shows = it.kind != PlacedItem::Kind::Text || !it.text.empty();  // an empty box shows nothing
       if (unbroken && shows && !overflowed)
@@ -451,19 +477,24 @@ class PageCuts {
       left.push_back(Waiting{std::move(rest), w.order, Special::None});
       whole.resize(left.size(), false);
     };
-    for (auto& w : waiting_) take(std::move(w));
+    for (auto& w : waiting_) {
+      const bool waits = w.held;
+      w.held = false;
+      take(std::move(w), waits);
+    }
     for (; next_ < byTop_.size() && onPage(next_, cut); ++next_) {
       const size_t i = byTop_[next_];
       items_[i].y -= shift_;
       Waiting w{std::move(items_[i]), static_cast<long>(i), special_[i]};
       w.lines = std::move(laid_[i]);
-      take(std::move(w));
+      take(std::move(w), heldItems_.count(i) > 0);
     }
+    clearHolds();
 
     waiting_.clear();
     const long done = shift_ + cut;  // on the block: what lies above is on its page
     if (done >= holdTop_) holdTop_ = 0;  // the kept group begins what is left
-    spans_.erase(std::remove_if(spans_.begin(), spans_.end(), [&](const KeptSpan& k) { return k.top < done; }),
+    spans_.erase(std::remove_if(spans_.begin(), spans_.end(), [&](const KeptSpan& k) { return k.top < shift_ + held; }),
                  spans_.end());
     front_ -= static_cast<long>(headings.size());
     for (size_t j = 0; j < headings.size(); ++j)
@@ -486,7 +517,7 @@ class PageCuts {
         c.top = 0;
         c.after = repeat;
       } else {
-        c.top = c.top >= cut ? c.top - cut + repeat + push : std::max(0L, c.top - cut + repeat);
+        c.top = c.top >= cut || waits[k] ? c.top - cut + repeat + push : std::max(0L, c.top - cut + repeat);
         c.after = c.after - cut + repeat + push;
       }
       c.bottom = c.bottom - cut + repeat + push;
@@ -548,6 +579,7 @@ class PageCuts {
     // The room the object's box keeps below its text (a box taller than its lines), which goes
     // with its last piece; -1 while the text is whole.
     long blank = -1;
+    bool held = false;  // it waits for the next page with a block beside what goes on this one
   };
 
   // Whether anything of a subreport is left below a cut: an item of its height that starts below
@@ -631,6 +663,107 @@ class PageCuts {
       c.bottom -= by;
     }
     return true;
+  }
+
+  void clearHolds() {
+    holds_.clear();
+    heldItems_.clear();
+    for (Waiting& w : waiting_) w.held = false;
+  }
+
+  // Two listings side by side break each at its own rows. Where the plain cut (`plain`, at or
+  // above `room`) is lowered by a row of a block, or by a kept span of its rows, that stands
+  // beside something else that goes on the page, the block's rows wait for the next page from
+  // that row (or from the span's top) instead, with everything that stands under them in their
+  // column (what overlaps them across, and in turn what stands under that), and the cut falls
+  // lower, where what stands beside them allows. On the next page what waited starts under the
+  // repeated headings, the rest moving down as far. The rows that wait (holds_, per block from
+  // where on the piece) must leave something of the page above them (`least`); otherwise, and
+  // where nothing beside them would go on the page, the plain cut stands.
+  long besideCut(long room, long plain, long least) {
+    clearHolds();
+    if (plain >= room) return plain;
+    struct On {
+      const PlacedItem* it;
+      long y;
+      Waiting* w;  // a waiting item, or else the whole one byTop_[k] (items_[i])
+      size_t i;
+    };
+    std::vector<On> on;
+    for (Waiting& w : waiting_) on.push_back({&w.item, w.item.y, &w, 0});
+    for (size_t k = next_; k < byTop_.size() && onPage(k, room); ++k)
+      on.push_back({&items_[byTop_[k]], items_[byTop_[k]].y - shift_, nullptr, byTop_[k]});
+    std::stable_sort(on.begin(), on.end(), [](const On& a, const On& c) { return a.y < c.y; });
+    auto rowOf = [](const PlacedItem& it) { return it.block && it.block == it.list; };
+    std::map<int, long> from;
+    std::vector<bool> held(on.size());
+    // What waits with the blocks: their items from where they wait on, and what stands under them.
+    auto spread = [&] {
+      struct Column {
+        long left, right, top;
+      };
+      std::vector<Column> under;
+      for (size_t j = 0; j < on.size(); ++j) {
+        const PlacedItem& it = *on[j].it;
+        const long l = std::min(it.x, it.x + it.w), r = std::max({it.x, it.x + it.w, it.x + 1});
+        const auto f = it.list ? from.find(it.list) : from.end();
+        held[j] = (f != from.end() && on[j].y >= f->second && rowOf(it)) ||
+                  (f != from.end() && on[j].y >= f->second && it.part == PlacedItem::Part::Total) ||
+                  std::any_of(under.begin(), under.end(),
+                              [&](const Column& c) { return c.top <= on[j].y && c.left < r && l < c.right; });
+        if (held[j]) under.push_back({l, r, on[j].y});
+      }
+    };
+    long cut = room;
+    for (bool again = true; again;) {
+      again = false;
+      spread();
+      for (size_t j = 0; j < on.size(); ++j) {
+        const PlacedItem& it = *on[j].it;
+        const long y = on[j].y;
+        if (held[j] || y >= cut || y + it.h <= cut) continue;
+        const size_t lineFrom = on[j].w ? on[j].w->from : 0;
+        std::unique_ptr<TextLines>& lines = on[j].w ? on[j].w->lines : laid_[on[j].i];
+        if (SplitsAt(it, on[j].w ? cut : cut + shift_, lines, lineFrom, it.h > page_ || lineFrom > 0))
+          continue;
+        if (rowOf(it) && it.blockRow >= 0) {
+          auto [f, fresh] = from.try_emplace(it.list, y);
+          if (!fresh) f->second = std::min(f->second, y);
+        } else {
+          cut = y;
+        }
+        again = true;
+      }
+      for (const KeptSpan& k : spans_) {
+        const long top = k.top - shift_, bottom = k.bottom - shift_;
+        if (k.bottom - k.top > page_ || top >= cut || bottom <= cut) continue;
+        const auto f = k.rows ? from.find(k.rows) : from.end();
+        if (f != from.end() && f->second <= top) continue;
+        if (k.rows && std::any_of(on.begin(), on.end(), [&](const On& o) { return o.it->list == k.rows; })) {
+          from[k.rows] = top;
+        } else {
+          cut = top;
+        }
+        again = true;
+      }
+      for (auto f = from.begin(); f != from.end();) f = f->second >= cut ? from.erase(f) : std::next(f);
+    }
+    if (from.empty() || cut <= plain) return plain;
+    long first = cut;
+    for (const auto& [list, at] : from) first = std::min(first, at);
+    if (first <= least) return plain;
+    // Only beside something that goes on the page: else the rows would leave it blank below them.
+    bool beside = false;
+    for (size_t j = 0; j < on.size() && !beside; ++j)
+      beside = !held[j] && on[j].y < cut && on[j].y + on[j].it->h > first;
+    if (!beside) return plain;
+    holds_ = std::move(from);
+    for (size_t j = 0; j < on.size(); ++j) {
+      if (!held[j]) continue;
+      if (on[j].w) on[j].w->held = true;
+      else heldItems_.insert(on[j].i);
+    }
+    return cut;
   }
 
   // The lowest cut at or above `room` that crosses nothing `keep` keeps whole and no item that
@@ -749,6 +882,10 @@ class PageCuts {
   std::vector<size_t> byTop_;       // the items in the order they go onto pages (HeadKey)
   std::vector<long> endFrom_;       // the lowest bottom of the items from byTop_[k] on, on the block
   std::vector<KeptSpan> spans_;     // on the block, those not yet behind a cut
+  // The blocks of rows that wait for the next page beside what goes on this one (besideCut): per
+  // block, the y on the piece it waits from; and the whole items (in items_) that wait with them.
+  std::map<int, long> holds_;
+  std::set<size_t> heldItems_;
   size_t next_ = 0;                 // byTop_[next_..] are still whole and untaken
   long shift_ = 0;                  // block y - shift_ = y on the piece to come
   long front_ = 0;                  // order of the first heading repeated so far

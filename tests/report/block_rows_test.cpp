@@ -202,9 +202,15 @@ TEST(BlockRows, TrailingEmptyLinesUnequalCountsNullAndEmptyFields) {
       EXPECT_EQ(TextOf(rows[k], "Tax"), c.rows[k][2]) << "row " << k;
       EXPECT_GT(rows[k].h, 0) << "row " << k;
     }
-    // One entry or none keeps the band as laid out: nothing below moves.
+    // One entry keeps the band as laid out: nothing below moves. No entry takes no room: the
+    // block goes with its headings, and what is below moves up by the room from the headings' top
+    // (0) to the bottom of the fields' boxes (500).
     const PlacedItem& below = Named(*doc, "Below");
-    if (c.rows.size() <= 1) {
+    if (c.rows.empty()) {
+      EXPECT_EQ(below.y, 720 + 100);
+      for (const PlacedItem& it : doc->page(0).items)
+        EXPECT_TRUE(it.name != "HName" && it.name != "HOn" && it.name != "HTax") << it.name << " prints";
+    } else if (c.rows.size() == 1) {
       EXPECT_EQ(below.y, 720 + 600);
     } else {
       EXPECT_EQ(below.y, rows.back().y + rows.back().h + 100);

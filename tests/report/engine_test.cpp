@@ -95,7 +95,9 @@ TEST(Engine, FieldMissingFromTheDataPrintsEmptyWithOneTraceLine) {
   ASSERT_EQ(doc->pageCount(), 1);
   std::string t = doc->pageText(0);
   EXPECT_NE(t.find("1 Pen 1.000 5.00\n2 Ink 1.000 7.00\nTotal 12.00\n"), std::string::npos) << t;
-  EXPECT_NE(t.find("Tax summary\nPage 1 of 1"), std::string::npos) << t;  // no tax rows
+  // No tax rows: the tax summary, its caption with it, takes no room.
+  EXPECT_EQ(t.find("Tax summary"), std::string::npos) << t;
+  EXPECT_NE(t.find("Only.\nPage 1 of 1"), std::string::npos) << t;
   std::string trace = test::ReadFile(TraceFilePath());
   EXPECT_EQ(Count(trace, "{saledetail.rate}: the bound data has no such field"), 1) << trace;
   EXPECT_EQ(Count(trace, "{taxdetail.taxname}: the table is not bound"), 1) << trace;

@@ -336,13 +336,14 @@ TEST(PageBreaking, AClosingBandTakesTheListingsLastRowsAlong) {
 // four rows (which may not move: it can begin there), and the signature in the band after it,
 // beside a subreport of three rows (which moves whole): the summary breaks above the grand total,
 // which goes on with the signature and all that stands beside it. 7 lines leave 8098 twips; the
-// summary takes about 6700, the signature's band 1600 more (the signature itself 600).
+// summary takes 6700 (its listing grows into the room beside the grand total), the signature's
+// band 1700 more (the signature itself 600).
 TEST(PageBreaking, TheGrandTotalGoesOnWithTheSignatureAndWhatStandsBesideIt) {
   test::TempHome home;
-  auto r = Report::fromXml(Layout(0, R"(  <section kind="report-footer" name="Summary" height="6000">
+  auto r = Report::fromXml(Layout(0, R"(  <section kind="report-footer" name="Summary" height="6700">
     <text name="HName" left="0" top="0" width="3000" height="250" block="tax" block-heading="1">Account</text>
     <field name="Name" left="0" top="250" width="3000" height="250" block="tax">{doc.b}</field>
-    <text name="Grand" left="6000" top="5500" width="3000" height="250" keep="signature">Credit amount</text>
+    <text name="Grand" left="6000" top="6200" width="3000" height="250" keep="signature">Credit amount</text>
   </section>
   <section kind="report-footer" name="Sign" height="1700" keep-together="0">
     <subreport name="Summary" left="0" top="100" width="5000" height="300" subreport="codes"/>
