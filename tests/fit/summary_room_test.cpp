@@ -18,6 +18,7 @@
 #include "fit/listing_documents.h"
 #include "fit/preview_home.h"
 #include "report/document.h"
+#include "report/fit.h"
 #include "report/report.h"
 
 namespace qz::test {
@@ -31,7 +32,10 @@ constexpr StockLayout kSale = {"VY_SaleInvoicePreview.rpt", 1101};
 constexpr int kAdjustments = 30, kBills = 5;
 
 std::string Sql() {
-  std::string sql = ld::CompanyAdditionsSql();
+  // The tax accounts of the three rates go by their print names ("CGST 2.5% PAYABLE"): each
+  // takes a line of the tax per account.
+  std::string sql = ld::CompanyAdditionsSql() +
+                    "UPDATE party SET pname=printname WHERE pcode IN (205,206,207,208,209,210);\n";
   long autoInc = 5000;
   auto lines = [](int n) {
     std::vector<ld::SaleLine> out;
@@ -82,26 +86,61 @@ class SummaryRoom : public ::testing::Test {
 };
 PreviewHome* SummaryRoom::home = nullptr;
 
+// Page 1 of the invoice: the page header (grown by the company's and the party's second lines)
+// ends at 3949, the column captions and the three lines at 5357, their total at 5737. The summary
+// (2300 in the layout) holds the tax per account, six rows of 163 (978, 728 more than their 250),
+// and no bills adjusted: they give back their 750 and the 150 above them, so it ends at
+// 5737 + 2300 + 728 - 900 = 7865. The HSN summary's band (1730: its caption, column captions,
+// three rows and total) and the closing band (1374: the invoice total and the signature of two
+// lines) end at 10969, above the page footer at 11039. (Before, the summary kept the room of the
+// bills adjusted: 8765 + 1730 + 1374 = 11869, and the HSN summary went to page 2.)
 TEST_F(SummaryRoom, AThreeLineInvoiceWithoutBillsAdjustedIsOnePage) {
   const auto doc = home->run(kSale.file, false, pb::Number("ER", 3), "-empty-listings");
   ASSERT_NE(doc, nullptr);
-  for (int p = 0; p < doc->pageCount(); ++p)
-    for (const PlacedItem& it : doc->page(p).items)
-      if (!it.text.empty()) std::printf("p%d %-16s y=%5ld h=%4ld %s\n", p, it.name.c_str(), it.y, it.h, it.text.substr(0, 30).c_str());
   EXPECT_EQ(doc->pageCount(), 1);
+  const Found signatory = Find(*doc, "Signatory"), hsn = Find(*doc, "HsnCaption");
+  ASSERT_NE(signatory.item, nullptr);
+  ASSERT_NE(hsn.item, nullptr);
+  EXPECT_EQ(hsn.item->y, 7865 + 100);
+  EXPECT_EQ(signatory.item->y + signatory.item->h, 10969);
+  std::string problems;
+  for (const report::FitProblem& f : report::CheckPageBreaks(*doc)) problems += report::DescribeFit(f) + "\n";
+  EXPECT_EQ(problems, "");
 }
 
+// The rows of an object, page by page: how many print on each page.
+std::vector<int> RowsPerPage(const report::Document& doc, const std::string& name) {
+  std::vector<int> out(doc.pageCount());
+  for (int p = 0; p < doc.pageCount(); ++p)
+    for (const PlacedItem& it : doc.page(p).items) out[p] += it.name == name && it.part == PlacedItem::Part::Row ? 1 : 0;
+  return out;
+}
+
+// Page 2 holds lines 22 to 30 and the summary: beside the tax per account and under it the first
+// three bills adjusted, and the other adjustments 1 to 14 down to the page footer; page 3 the
+// bills 4 and 5 beside the other adjustments 15 to 30, each under its repeated heading, and ten
+// rows of the HSN summary (15 rows: one for each HSN and rate of the lines); page 4 its last
+// five rows, its total, the invoice total and the signature. (Before, the bills adjusted waited
+// under the thirtieth other adjustment, and "Party balance" with them on page 3.)
 TEST_F(SummaryRoom, BillsAdjustedRunBesideTheOtherAdjustments) {
   const auto doc = home->run(kSale.file, false, pb::Number("SB", 30), "-side-by-side");
   ASSERT_NE(doc, nullptr);
-  for (int p = 0; p < doc->pageCount(); ++p)
-    for (const PlacedItem& it : doc->page(p).items)
-      if (!it.text.empty() && it.band != 3) std::printf("p%d %-16s y=%5ld h=%4ld %s\n", p, it.name.c_str(), it.y, it.h, it.text.substr(0, 30).c_str());
-  EXPECT_EQ(doc->pageCount(), 3);
+  EXPECT_EQ(doc->pageCount(), 4);
   const Found goods = Find(*doc, "GoodsCaption"), balance = Find(*doc, "BalanceCaption");
-  const Found others = Find(*doc, "ExtraCaption"), bills = Find(*doc, "AdjCaption");
-  EXPECT_EQ(balance.page, goods.page);
-  EXPECT_EQ(bills.page, others.page);
+  EXPECT_EQ(goods.page, 1);
+  EXPECT_EQ(balance.page, 1);
+  EXPECT_EQ(RowsPerPage(*doc, "ExtraAccount"), (std::vector<int>{0, 14, 16, 0}));
+  EXPECT_EQ(RowsPerPage(*doc, "AdjBillno"), (std::vector<int>{0, 3, 2, 0}));
+  // Where the bills adjusted begin, other adjustments still run beside them.
+  const Found bills = Find(*doc, "AdjCaption");
+  ASSERT_NE(bills.item, nullptr);
+  bool beside = false;
+  for (const PlacedItem& it : doc->page(bills.page).items)
+    beside = beside || (it.name == "ExtraAccount" && it.y > bills.item->y);
+  EXPECT_TRUE(beside) << "the bills adjusted wait under the other adjustments";
+  std::string problems;
+  for (const report::FitProblem& f : report::CheckPageBreaks(*doc)) problems += report::DescribeFit(f) + "\n";
+  EXPECT_EQ(problems, "");
 }
 
 }  // namespace
