@@ -196,6 +196,30 @@ TEST(Columns, WhatStandsUnderAColumnMovesWithItOnly) {
   }
 }
 
+// Objects set on one line stay on one line as far as a text growing above one of them moves it:
+// "For <company>" (6000 to 10000, 0 to 250) takes two lines, and "Authorised Signatory" under it
+// (600) moves down as far, and "Receiver's signature" beside it (0 to 4000) with it.
+TEST(Columns, ObjectsOnOneLineStayOnOneLine) {
+  test::TempHome home;
+  auto r = Report::fromXml(Page(R"(  <table name="doc">
+    <field name="company"/>
+  </table>
+)",
+                                R"(  <section kind="details" height="900">
+    <text name="Signature" left="6000" top="0" width="4000" height="250" wrap="1" grow="1">For {doc.company}</text>
+    <text name="Signatory" left="6000" top="600" width="4000" height="250">Authorised Signatory</text>
+    <text name="Receiver" left="0" top="600" width="4000" height="250">Receiver's signature</text>
+  </section>
+)"),
+                           "sign.rpt");
+  r->table(1).bind(db::Recordset({"company"}, {{Value("SHREE SIDDHIVINAYAK PHARMACEUTICAL DISTRIBUTORS")}}));
+  auto doc = r->render();
+  const PlacedItem& signature = One(*doc, "Signature");
+  ASSERT_GT(signature.h, 250) << "the company's name takes two lines";
+  EXPECT_EQ(One(*doc, "Signatory").y, signature.y + signature.h + 350);
+  EXPECT_EQ(One(*doc, "Receiver").y, One(*doc, "Signatory").y);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Two blocks side by side across a page.
 
