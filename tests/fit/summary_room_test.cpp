@@ -75,6 +75,22 @@ Found Find(const report::Document& doc, const std::string& name) {
   return {};
 }
 
+// The room between the body's lowest item and the page footer's text, on the pages where it is
+// less than a line (240 twips).
+std::vector<long> FooterGaps(const report::Document& doc) {
+  std::vector<long> out;
+  for (const report::Page& page : doc.pages()) {
+    long footer = page.height, body = 0;
+    for (const PlacedItem& it : page.items) {
+      if (it.kind == PlacedItem::Kind::Text && it.text.empty()) continue;
+      if (it.band == static_cast<int>(report::SectionKind::PageFooter)) footer = std::min(footer, it.y);
+      else if (it.band != static_cast<int>(report::SectionKind::PageHeader) || it.list) body = std::max(body, it.y + it.h);
+    }
+    if (footer - body < 240) out.push_back(footer - body);
+  }
+  return out;
+}
+
 class SummaryRoom : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { home = new PreviewHome(Sql(), {kSale}); }
@@ -141,6 +157,19 @@ TEST_F(SummaryRoom, BillsAdjustedRunBesideTheOtherAdjustments) {
   std::string problems;
   for (const report::FitProblem& f : report::CheckPageBreaks(*doc)) problems += report::DescribeFit(f) + "\n";
   EXPECT_EQ(problems, "");
+}
+
+// The page footer stands a line apart from the body on every page of both invoices, also on page
+// 2 of the second, filled down to the foot of its body (its other adjustments end 90 twips above
+// the top of the page footer's band): the pages where less than 240 twips stand between the
+// body's lowest item and the footer's text, each as that room.
+TEST_F(SummaryRoom, ThePageFooterStandsALineBelowTheBody) {
+  for (const std::string& number : {pb::Number("ER", 3), pb::Number("SB", 30)}) {
+    SCOPED_TRACE(number);
+    const auto doc = home->run(kSale.file, false, number, "-footer");
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(FooterGaps(*doc), (std::vector<long>{}));
+  }
 }
 
 }  // namespace

@@ -115,6 +115,37 @@ TEST(StockLayouts, ListingsKeptAsTextsPerColumnPrintAsBlocksOfRows) {
   EXPECT_EQ(layouts, 20);
 }
 
+// The page footer stands apart from the body: its texts begin a line (240 twips, a line of 12
+// points) below the top of its band, where the body may end, so that the last row or the signature
+// and the footer never read as one; the body keeps its room as before (the footer band grows by
+// the line, the bottom margin gives it back), and the footer's texts end at least a quarter inch
+// (360 twips) above the paper's foot, inside what a printer prints.
+TEST(StockLayouts, ThePageFooterStandsALineBelowTheBody) {
+  constexpr long kLine = 240, kPrintable = 360;
+  int footers = 0;
+  for (const auto& e : std::filesystem::directory_iterator(test::SourcePath("layouts"))) {
+    if (e.path().extension() != ".rpt") continue;
+    const std::string file = e.path().filename().string();
+    auto r = Report::open(e.path().string());
+    long below = 0;  // the page footers' height below the one being read
+    for (const Section& s : r->sections())
+      if (s.kind == SectionKind::PageFooter) below += s.height;
+    bool first = true;
+    for (const Section& s : r->sections()) {
+      if (s.kind != SectionKind::PageFooter) continue;
+      below -= s.height;
+      for (const ReportObject& o : s.objects) {
+        if (o.kind == ObjectKind::Line || o.kind == ObjectKind::Box) continue;
+        if (first) EXPECT_GE(o.top, kLine) << file << " " << o.name;
+        EXPECT_GE(r->bottomMargin() + below + s.height - (o.top + o.height), kPrintable) << file << " " << o.name;
+      }
+      first = false;
+      ++footers;
+    }
+  }
+  EXPECT_EQ(footers, 38);
+}
+
 // Every reference (field, formula, running total) holds `amount`.
 class AmountScope : public FormulaScope {
  public:
