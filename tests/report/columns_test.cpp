@@ -259,7 +259,9 @@ TEST(Columns, BlocksSideBySideBreakEachAtItsOwnRows) {
       ++perPage[page];
       EXPECT_EQ(it->text, prefix + std::to_string(k + 1));
       EXPECT_LE(it->y + it->h, kBodyBottom);
-      if (k > 0 && rows[k - 1].first == page) EXPECT_EQ(it->y, rows[k - 1].second->y + rows[k - 1].second->h);
+      if (k > 0 && rows[k - 1].first == page) {
+        EXPECT_EQ(it->y, rows[k - 1].second->y + rows[k - 1].second->h);
+      }
     }
     // Each block begins on the first page and fills it: the room left under its last row there is
     // less than a row; the rest goes on on the next page.

@@ -136,7 +136,9 @@ TEST(StockLayouts, ThePageFooterStandsALineBelowTheBody) {
       below -= s.height;
       for (const ReportObject& o : s.objects) {
         if (o.kind == ObjectKind::Line || o.kind == ObjectKind::Box) continue;
-        if (first) EXPECT_GE(o.top, kLine) << file << " " << o.name;
+        if (first) {
+          EXPECT_GE(o.top, kLine) << file << " " << o.name;
+        }
         EXPECT_GE(r->bottomMargin() + below + s.height - (o.top + o.height), kPrintable) << file << " " << o.name;
       }
       first = false;
