@@ -695,6 +695,9 @@ class PageCuts {
       on.push_back({&items_[byTop_[k]], items_[byTop_[k]].y - shift_, nullptr, byTop_[k]});
     std::stable_sort(on.begin(), on.end(), [](const On& a, const On& c) { return a.y < c.y; });
     auto rowOf = [](const PlacedItem& it) { return it.block && it.block == it.list; };
+    std::set<int> blocks;  // the blocks of rows on the page
+    for (const On& o : on)
+      if (rowOf(*o.it)) blocks.insert(o.it->list);
     std::map<int, long> from;
     std::vector<bool> held(on.size());
     // What waits with the blocks: their items from where they wait on, and what stands under them.
@@ -726,7 +729,7 @@ class PageCuts {
         std::unique_ptr<TextLines>& lines = on[j].w ? on[j].w->lines : laid_[on[j].i];
         if (SplitsAt(it, on[j].w ? cut : cut + shift_, lines, lineFrom, it.h > page_ || lineFrom > 0))
           continue;
-        if (rowOf(it) && it.blockRow >= 0) {
+        if (blocks.count(it.list)) {  // a block's heading, row or total
           auto [f, fresh] = from.try_emplace(it.list, y);
           if (!fresh) f->second = std::min(f->second, y);
         } else {
@@ -739,7 +742,7 @@ class PageCuts {
         if (k.bottom - k.top > page_ || top >= cut || bottom <= cut) continue;
         const auto f = k.rows ? from.find(k.rows) : from.end();
         if (f != from.end() && f->second <= top) continue;
-        if (k.rows && std::any_of(on.begin(), on.end(), [&](const On& o) { return o.it->list == k.rows; })) {
+        if (blocks.count(k.rows)) {
           from[k.rows] = top;
         } else {
           cut = top;
