@@ -57,21 +57,22 @@ class PageRoomJobs : public DocumentJobs {
 };
 
 TEST_F(PageRoomJobs, ASupplierAddressOfThousandsOfCharactersIsCutToLeaveTheBodyHalfThePage) {
-  // A4 across (11906 twips) with margins of 567: 10772 twips inside them, half of it 5386. The
-  // page footer (300) begins at 11906 - 567 - 300 = 11039 twips, 551.95 points; the page
-  // headers end at 11039 - 5386 = 5653, the column captions (520) taking the last of them, so
-  // the first header is cut to 5653 - 567 - 520 = 4566 twips: the address to the lines that fit
-  // there, the supplier's state and GSTIN under it. The body keeps 5386 twips: 20 lines of 260
-  // (5200) on page 1; page 2 the other 10 and their Total (2600 + 380 = 2980), where the tax per
-  // account (1200) and the closing (1850) kept with it do not fit (2980 + 3050 > 5386): they go
-  // on page 3 together, without the column captions.
+  // A4 across (11906 twips) with a top margin of 567 and a bottom margin of 327: 11012 twips
+  // inside them, half of it 5506. The page footer (540, its texts 240 down) begins at
+  // 11906 - 327 - 540 = 11039 twips, 551.95 points; the page headers end at 11039 - 5506 = 5533,
+  // the column captions (520) taking the last of them, so the first header is cut to
+  // 5533 - 567 - 520 = 4446 twips: the address to the lines that fit there, the supplier's state
+  // and GSTIN under it. The body keeps 5506 twips: 21 lines of 260 (5460) on page 1; page 2 the
+  // other 9 and their Total (2340 + 380 = 2720), where the tax per account (1200) and the closing
+  // (1850) kept with it do not fit (2720 + 3050 > 5506): they go on page 3 together, without the
+  // column captions.
   const size_t addresses[] = {2600, 2000};
-  const size_t lines[] = {20, 10, 0};
+  const size_t lines[] = {21, 9, 0};
   for (size_t characters : addresses) {
     SCOPED_TRACE(std::to_string(characters) + " characters");
     address(characters);
     ASSERT_EQ(run("PURCHASE", "P-160", "PDF"), 0) << trace();
-    EXPECT_NE(trace().find("Report pages: page header PH is cut to the 4566 twips it may take, the body keeping "
+    EXPECT_NE(trace().find("Report pages: page header PH is cut to the 4446 twips it may take, the body keeping "
                            "half the page; cut: PartyAddress."),
               std::string::npos)
         << trace();
@@ -89,14 +90,17 @@ TEST_F(PageRoomJobs, ASupplierAddressOfThousandsOfCharactersIsCutToLeaveTheBodyH
                                "360.00", "Total", "720.00", "Bill amount", "6720.00", "Authorised Signatory"}));
     EXPECT_EQ(Count(pdf("PUR_P_160.pdf"), "Bill amount"), 1u);
     // Nothing lies over the page footer (from 551.95 points) but the footer itself, nor below
-    // the bottom margin (566.95).
+    // the bottom margin (578.95); the footer's texts begin a line down it (563.95).
     const std::vector<std::vector<Word>> words = PageWords(home.file("PUR_P_160.pdf"));
     ASSERT_EQ(words.size(), 3u);
     for (size_t i = 0; i < words.size(); ++i) {
       std::string footer;
       for (const Word& w : words[i]) {
-        EXPECT_LE(w.bottom, 566.95) << w.text;
-        if (w.top > 551.9) footer += (footer.empty() ? "" : " ") + w.text;
+        EXPECT_LE(w.bottom, 578.95) << w.text;
+        if (w.top > 551.9) {
+          EXPECT_GE(w.top, 563.9) << w.text;
+          footer += (footer.empty() ? "" : " ") + w.text;
+        }
       }
       EXPECT_EQ(footer, "Page " + std::to_string(i + 1) + " of 3 Purchase P-160 - computer generated document");
     }
