@@ -2,7 +2,10 @@
 //
 // A page opens with its page headers and closes with its footers, which take at most half the page
 // between them (placedWhole cuts what would take more); the body between takes the blocks in
-// print order. A block that fits the room left goes on whole. One that does not is
+// print order. A page header that prints only over certain bands (the column captions over the
+// lines) gives its room to a block that lacks it on a page carrying none of them, and comes back,
+// or sends the block to the next page, when one of its bands follows. A block that fits the room
+// left goes on whole. One that does not is
 // moved whole to the next page when it is kept together, fits an empty page, and the page it
 // leaves prints something and does not end above its middle while a listing of the block could
 // begin there; otherwise it is cut (PageCuts) where no item, kept span (a kept group, a listing's
@@ -11,7 +14,8 @@
 // or previous, kept groups, the lines as rows of one listing) are placed as a chain (Paginator):
 // where the chain breaks a rule it is rolled back and placed again on a page of its own, once, or,
 // when it cannot move (or moved and still breaks one), with its kept groups and the last rows of a
-// listing held together with the band after them, and a caption with what it heads. Each page
+// listing held together with the band after them, and a caption with what it heads; a closing
+// section of at most half a page moves whole rather than break. Each page
 // notes the lines (details rows) that land on it and whether a document (reset-page-number)
 // begins there, so that what is rolled back is forgotten with it: a page's totals are those of
 // its lines, taken as it closes; page numbers and page counts are filled in once the pages stand.
@@ -997,17 +1001,21 @@ class Paginator {
     long row;
     bool prints;
   };
-  // A page header of the page open now that prints only over certain bands: its items on the
-  // page and its height.
+  // A page header that prints only over certain bands (the column captions over the lines): its
+  // items on its page and its height, and whether the page leaves it out. Left out, it takes no
+  // room: what lies below it stands higher by its height, and its items, still on the page, are
+  // taken off when the pages are finished.
   struct PageHeading {
     const PreparedSection* band;
     size_t first, last;
     long height;
+    bool out = false;
   };
 
   // All that placing bands changes, taken before the chain's first band so that the chain can be
   // taken off its pages again. Pages are only ever added, items only appended to the page open
-  // (a page header left out of a page is taken off when the pages are finished).
+  // (a page header left out keeps its items until the pages are finished) or moved up and down
+  // with the page headers left out and put back.
   struct Checkpoint {
     size_t pages = 0, items = 0, specials = 0, bodyFirst = 0, landed = 0;
     long y = 0, bodyTop = 0;
@@ -1046,7 +1054,7 @@ class Paginator {
     c.landed = landed_.size();
     if (!landed_.empty()) c.lastLanded = landed_.back();
     c.pageBands = pageBands_;
-    c.pageHeadings = pageHeadings_;
+    if (!headings_.empty()) c.pageHeadings = headings_.back();
     return c;
   }
 
@@ -1056,12 +1064,15 @@ class Paginator {
     if (!restarts_.empty()) restarts_.back() = c.restarts;
     landed_.resize(c.landed);
     if (c.lastLanded) landed_.back() = *c.lastLanded;
-    dropped_.resize(c.pages);
-    bodyEnds_.resize(c.pages);
+    headings_.resize(c.pages);
     if (!pages_.empty()) {
       auto& items = pages_.back().items;
       items.erase(items.begin() + static_cast<long>(c.items), items.end());
-      dropped_.back().clear();
+      // What the page held then stands again as its page headers left it (a page closed since
+      // left out those it printed over nothing).
+      std::vector<PageHeading>& headings = headings_.back();
+      for (size_t h = 0; h < headings.size() && h < c.pageHeadings.size(); ++h)
+        if (headings[h].out != c.pageHeadings[h].out) shiftBelow(headings[h], c.pageHeadings[h].out);
     }
     specials_.erase(specials_.begin() + static_cast<long>(c.specials), specials_.end());
     y_ = c.y;
@@ -1071,7 +1082,6 @@ class Paginator {
     full_ = false;
     overflowed_ = c.overflowed;
     pageBands_ = c.pageBands;
-    pageHeadings_ = c.pageHeadings;
     countPage();
   }
 
@@ -1118,7 +1128,8 @@ class Paginator {
 
   // The chain placed again from its first band on a page of its own, once, when it began on a page
   // that held something else, fits a page whole and leaves no page ended above its middle while a
-  // listing of it could have begun there.
+  // listing of it could have begun there; a closing section of at most half a page (closingWhole)
+  // moves all the same.
   // A chain that stays where it is, or that moved and still breaks a rule (the bands after it
   // proved it taller than a page), still keeps its kept groups together and what is kept with
   // the next with it (holdKeptGroups), from where it begins.
@@ -1126,15 +1137,16 @@ class Paginator {
     if (full_) return;
     if (retried_) return holdKeptGroups();
     retried_ = true;
-    long height = 0, room = bodyBottom() - start_.y;
+    const long room = bodyBottom() - start_.y + spareHeadings(start_);
     bool listing = false;
-    for (size_t k = 0; k < chain_.size(); ++k) {
-      const Block& b = chain_[k].block;
-      listing = listing || ListingBeginsWithin(b.items, height, room);
-      height += k + 1 < chain_.size() ? b.height : ContentBottom(b);
+    long top = 0;
+    for (const Chained& c : chain_) {
+      listing = listing || ListingBeginsWithin(c.block.items, top, room);
+      top += c.block.height;
     }
     const bool aboveMiddle = endsAboveItsMiddle(start_);
-    if (start_.fresh || height > bodyBottom() - start_.bodyTop || (listing && aboveMiddle)) return holdKeptGroups();
+    if (start_.fresh || chainHeight() > chainRoom() || (listing && aboveMiddle && !closingWhole()))
+      return holdKeptGroups();
     rollBack(start_);
     closePage();
     openPage();
@@ -1153,16 +1165,71 @@ class Paginator {
     for (size_t i = c.bodyFirst; i < c.items && i < items.size(); ++i)
       if (items[i].kind != PlacedItem::Kind::Text || !items[i].text.empty())
         filled = std::max({filled, items[i].y, items[i].y + items[i].h});
-    long dropped = 0;
+    return filled - c.bodyTop < (bodyBottom() - c.bodyTop + spareHeadings(c)) / 2;
+  }
+
+  // The page headers of the page open at a checkpoint that it still prints but would leave out
+  // for the chain: they print over none of the bands it carried then nor of the chain's.
+  long spareHeadings(const Checkpoint& c) const {
+    long spare = 0;
     for (const PageHeading& heading : c.pageHeadings) {
       bool carried = false;
-      for (const std::string& name : heading.band->withBands) {
-        for (const Section* s : c.pageBands) carried = carried || EqualsNoCase(s->name, name);
-        for (const Chained& k : chain_) carried = carried || EqualsNoCase(k.band->section->name, name);
-      }
-      if (!carried) dropped += heading.height;
+      for (const Section* s : c.pageBands) carried = carried || PrintsOver(heading, s);
+      for (const Chained& k : chain_) carried = carried || PrintsOver(heading, k.band->section);
+      if (!heading.out && !carried) spare += heading.height;
     }
-    return filled - c.bodyTop < (bodyBottom() - c.bodyTop + dropped) / 2;
+    return spare;
+  }
+
+  // The height of the chain: its bands one under another, the last without its blank foot.
+  long chainHeight() const {
+    long height = 0;
+    for (size_t k = 0; k < chain_.size(); ++k)
+      height += k + 1 < chain_.size() ? chain_[k].block.height : ContentBottom(chain_[k].block);
+    return height;
+  }
+
+  // The body of an empty page for the chain: the page headers that print over none of its bands
+  // take none of it.
+  long chainRoom() const {
+    std::vector<const Section*> bands;
+    for (const Chained& c : chain_) bands.push_back(c.band->section);
+    return roomFor(bands);
+  }
+
+  // Whether the chain is a closing section that stands whole on one page: its last band (the
+  // closing band) holds a kept group (the grand total with the signature) and is kept with the
+  // band before it, the bands before it hold rows of a listing (the HSN summary, the bills
+  // adjusted) and take at most half the body of an empty page. Such a section goes to the next
+  // page whole, the closing band with it, rather than break; a longer one breaks as its listing
+  // does, its last rows going on with the closing band.
+  bool closingWhole() const {
+    if (chain_.size() < 2) return false;
+    const Chained& x = chain_[chain_.size() - 2];
+    const Chained& y = chain_.back();
+    if (!(x.band->section->keepWithNext || y.band->section->keepWithPrevious)) return false;
+    auto kept = [](const PlacedItem& it) { return it.keep > 0; };
+    auto row = [](const PlacedItem& it) { return it.list && it.part == PlacedItem::Part::Row; };
+    if (std::none_of(y.block.items.begin(), y.block.items.end(), kept)) return false;
+    bool rows = false;
+    long listing = 0;
+    for (size_t k = 0; k + 1 < chain_.size(); ++k) {
+      const Block& b = chain_[k].block;
+      rows = rows || std::any_of(b.items.begin(), b.items.end(), row);
+      listing += b.height;
+    }
+    return rows && 2 * listing <= chainRoom();
+  }
+
+  // Whether the chain's bands stand on more than one page.
+  bool chainBroken() const {
+    size_t first = kNoPage, last = 0;
+    for (const Chained& c : chain_) {
+      if (c.first == kNoPage) continue;
+      first = std::min(first, c.first);
+      last = std::max(last, c.last);
+    }
+    return first != kNoPage && last != first;
   }
 
   void placeChainAgain() {
@@ -1215,7 +1282,7 @@ class Paginator {
       // A group at its band's top: the band goes to the next page with the group, when the group
       // fits a page there (the band at the chain's top moves with the chain, or breaks as it is).
       if (top <= 0) {
-        if (*first > 0 && chain_[*first].block.height + below <= pageRoom()) any = breakAbove(*first) || any;
+        if (*first > 0 && chain_[*first].block.height + below <= chainRoom()) any = breakAbove(*first) || any;
         continue;
       }
       any = Hold(chain_[*first].block, top, below) || any;
@@ -1235,8 +1302,8 @@ class Paginator {
         below += j + 1 < chain_.size() ? chain_[j].block.height : ContentBottom(chain_[j].block);
       // Rows too tall to go on with the band (a row taller than a page) break between their
       // lines: the lines of up to half the room the band leaves on a page go on with it.
-      const long height = x.block.height;
-      if (top > 0 && height - top + below > pageRoom()) top = height - std::max((pageRoom() - below) / 2, 0L);
+      const long height = x.block.height, room = chainRoom();
+      if (top > 0 && height - top + below > room) top = height - std::max((room - below) / 2, 0L);
       if (top <= 0 || top >= height) {
         any = goAlong(k - 1) || any;
         continue;
@@ -1281,7 +1348,7 @@ class Paginator {
       --j;
       height += chain_[j].block.height;
     }
-    return height <= pageRoom() / 2 && breakAbove(j);
+    return 2 * height <= chainRoom() && breakAbove(j);
   }
 
   void placeChained(size_t k, Block&& b) {
@@ -1297,8 +1364,10 @@ class Paginator {
   // the one that keeps with the next), each kept group placed in the chain on one page, and no
   // two rows of a listing parted where two rows would stand alone: never after its first row, and
   // once the listing has ended (`ended`, or its total placed) never before its last row, nor
-  // anywhere in a listing of three rows or fewer.
+  // anywhere in a listing of three rows or fewer; and a closing section of at most half a page
+  // (closingWhole) on one page.
   bool chainHolds(bool ended) const {
+    if (chainBroken() && closingWhole()) return false;
     const Chained& x = chain_[chain_.size() - 2];
     const Chained& y = chain_.back();
     if ((x.band->section->keepWithNext || y.band->section->keepWithPrevious) && x.last != kNoPage &&
@@ -1333,14 +1402,100 @@ class Paginator {
         return false;
     return true;
   }
-  // The body of an empty page.
+  // The body of the page open now, under the page headers it prints.
   long pageRoom() const { return bodyBottom() - bodyTop_; }
+  // The body of an empty page for `bands`: the page headers that print only over other bands
+  // take none of it.
+  long roomFor(const std::vector<const Section*>& bands) const {
+    long room = pageRoom();
+    if (headings_.empty()) return room;
+    for (const PageHeading& h : headings_.back()) {
+      bool over = false;
+      for (const Section* s : bands) over = over || PrintsOver(h, s);
+      if (h.out && over) room -= h.height;
+      if (!h.out && !over) room += h.height;
+    }
+    return room;
+  }
+  long roomFor(const Section* band) const { return roomFor(std::vector<const Section*>{band}); }
   // Whether moving a block to the next page would leave this one ended above its middle while a
   // listing of the block could begin on it.
   bool leavesAListing(const Block& b) const {
     return y_ - bodyTop_ < pageRoom() / 2 && ListingBeginsWithin(b.items, 0, bodyBottom() - y_);
   }
-  bool fits(const Block& b) const { return y_ + b.height <= bodyBottom(); }
+  // Whether a block fits the room left on the page open now: with the page headers it needs back,
+  // and those it takes the room of (makeRoom).
+  bool fits(const Block& b) const { return y_ + headingsBackFor(b) + b.height <= bodyBottom() + spareFor(b.band); }
+
+  // Whether a page header that prints only over certain bands prints over `band`.
+  static bool PrintsOver(const PageHeading& h, const Section* band) {
+    if (!band) return false;
+    for (const std::string& name : h.band->withBands)
+      if (EqualsNoCase(band->name, name)) return true;
+    return false;
+  }
+  // Whether the page open now carries a band the page header prints over.
+  bool carries(const PageHeading& h) const {
+    for (const Section* s : pageBands_)
+      if (PrintsOver(h, s)) return true;
+    return false;
+  }
+
+  // A page header left out of the page open now or put back: what lies below it (the page
+  // headers after it and the body) moves up or down by its height.
+  void shiftBelow(PageHeading& h, bool out) {
+    if (h.out == out) return;
+    auto& items = pages_.back().items;
+    for (size_t i = h.last; i < items.size(); ++i) items[i].y += out ? -h.height : h.height;
+    h.out = out;
+  }
+  void leaveOut(PageHeading& h, bool out) {
+    if (h.out == out) return;
+    shiftBelow(h, out);
+    y_ += out ? -h.height : h.height;
+    bodyTop_ += out ? -h.height : h.height;
+  }
+
+  // A page's room is what it prints: a block that lacks room on the page open now takes that of
+  // the page headers the page prints over nothing so far, unless they print over the block.
+  void makeRoom(const Section* band) {
+    if (!open_) return;
+    for (PageHeading& h : headings_.back())
+      if (!h.out && !PrintsOver(h, band) && !carries(h)) leaveOut(h, true);
+  }
+
+  // The height of the page headers the page open now would leave out for a block of `band`.
+  long spareFor(const Section* band) const {
+    long spare = 0;
+    if (open_)
+      for (const PageHeading& h : headings_.back())
+        if (!h.out && !PrintsOver(h, band) && !carries(h)) spare += h.height;
+    return spare;
+  }
+
+  // The height of the page headers the page open now has left out that print over a block.
+  long headingsBackFor(const Block& b) const {
+    long back = 0;
+    if (open_ && !b.items.empty())
+      for (const PageHeading& h : headings_.back())
+        if (h.out && PrintsOver(h, b.band)) back += h.height;
+    return back;
+  }
+
+  // A block that a page header left out of the page open now prints over takes it back: the page
+  // header comes back when all that the page holds still fits under it; otherwise the block goes
+  // to the next page, which prints it.
+  void admit(const Block& b) {
+    const long back = headingsBackFor(b);
+    if (back == 0) return;
+    if (y_ + back > bodyBottom()) {
+      closePage();
+      openPage();
+      return;
+    }
+    for (PageHeading& h : headings_.back())
+      if (h.out && PrintsOver(h, b.band)) leaveOut(h, false);
+  }
 
   void openPage() {
     if (pages_.size() >= kMaxPages) {
@@ -1352,15 +1507,13 @@ class Paginator {
       return;
     }
     pages_.push_back(Page{width_, height_, {}});
-    dropped_.emplace_back();
-    bodyEnds_.push_back(0);
+    headings_.emplace_back();
     restarts_.push_back(0);
     open_ = true;
     countPage();
     y_ = report_.topMargin();
     bodyTop_ = -1;  // headers are placed without breaking
     pageBands_.clear();
-    pageHeadings_.clear();
     // The page headers end where the body keeps half the page, each above the room that the
     // headers after it take as drawn.
     std::vector<const PreparedSection*> shown;
@@ -1375,7 +1528,7 @@ class Paginator {
       const size_t first = pages_.back().items.size();
       const long top = y_;
       put(placedWhole(*ps, bodyBottom() - halfPage() - below - y_, "page header"));
-      if (!ps->withBands.empty()) pageHeadings_.push_back({ps, first, pages_.back().items.size(), y_ - top});
+      if (!ps->withBands.empty()) headings_.back().push_back({ps, first, pages_.back().items.size(), y_ - top});
     }
     bodyTop_ = y_;
     bodyFirst_ = pages_.back().items.size();
@@ -1384,9 +1537,11 @@ class Paginator {
   void closePage() {
     if (full_) return;
     passOnUnprinted();
+    // A page header that prints only over certain bands is left out of a page that carries none
+    // of them, and what lies below it moves up by its height.
+    for (PageHeading& h : headings_.back())
+      if (!carries(h)) leaveOut(h, true);
     open_ = false;
-    dropHeadingsWithoutTheirBands();
-    bodyEnds_.back() = pages_.back().items.size();
     y_ = bodyBottom();
     long keep = bodyTop_;
     bodyTop_ = -1;
@@ -1442,34 +1597,16 @@ class Paginator {
     return b;
   }
 
-  // A page header that prints only over certain bands (the column headings over the lines) is
-  // taken off a page that carries none of them, and what lies below it moves up by its height.
-  // Which are left out is known when the page closes; they are taken off when the pages are
-  // finished, so that until then a page only grows (a chain of bands is taken off again by
-  // cutting its items off).
-  void dropHeadingsWithoutTheirBands() {
-    dropped_.back().clear();
-    for (const PageHeading& heading : pageHeadings_) {
-      bool carried = false;
-      for (const std::string& name : heading.band->withBands)
-        for (const Section* s : pageBands_) carried = carried || EqualsNoCase(s->name, name);
-      if (!carried) dropped_.back().push_back(heading);
-    }
-    pageHeadings_.clear();
-  }
-
-  void takeOffDroppedHeadings() {
+  // The items of the page headers left out, taken off once the pages stand.
+  void takeOffLeftOutHeadings() {
     for (size_t p = 0; p < pages_.size(); ++p) {
       Page& page = pages_[p];
-      size_t bodyEnd = bodyEnds_[p];
-      for (size_t h = dropped_[p].size(); h-- > 0;) {
-        const PageHeading& heading = dropped_[p][h];
+      for (size_t h = headings_[p].size(); h-- > 0;) {
+        const PageHeading& heading = headings_[p][h];
+        if (!heading.out) continue;
         const size_t count = heading.last - heading.first;
         page.items.erase(page.items.begin() + static_cast<long>(heading.first),
                          page.items.begin() + static_cast<long>(heading.last));
-        bodyEnd -= count;
-        // The page footer keeps its place at the foot of the page.
-        for (size_t i = heading.first; i < bodyEnd; ++i) page.items[i].y -= heading.height;
         std::vector<SpecialAt> kept;
         for (SpecialAt sp : specials_) {
           if (sp.page == p && sp.item >= heading.first) {
@@ -1516,25 +1653,30 @@ class Paginator {
   // its items or between the lines of its texts, and every piece lies inside the body of its page.
   // Blank room at the foot of a band never takes a page of its own.
   void place(Block&& b) {
-    if (b.holdFrom > 0 && b.height - b.holdFrom + b.holdBelow > pageRoom()) b.holdFrom = -1;  // breaks anyway
+    admit(b);
+    if (full_) return;
+    const Section* band = b.band;
+    if (b.holdFrom > 0 && b.height - b.holdFrom + b.holdBelow > roomFor(band)) b.holdFrom = -1;  // breaks anyway
+    if (y_ + b.height + (b.holdFrom > 0 ? b.holdBelow : 0) > bodyBottom()) makeRoom(band);
     const bool held = b.holdFrom > 0 && y_ + b.height + b.holdBelow > bodyBottom();
     if (!held) {
       if (fits(b)) return put(std::move(b));
       if (y_ + ContentBottom(b) <= bodyBottom()) return putClipped(std::move(b));
     }
-    if (!fresh() && !blank() && b.keepTogether && !held && ContentBottom(b) <= pageRoom() && !leavesAListing(b)) {
+    if (!fresh() && !blank() && b.keepTogether && !held && ContentBottom(b) <= roomFor(band) && !leavesAListing(b)) {
       closePage();
       openPage();
       if (full_) return;
     }
     PageCuts rest(std::move(b));
     while (!full_) {
+      if (rest.holding(bodyBottom() - y_) || y_ + rest.contentBottom() > bodyBottom()) makeRoom(band);
       rest.settle(bodyBottom() - y_);
       if (!rest.holding(bodyBottom() - y_) && y_ + rest.contentBottom() <= bodyBottom())
         return putClipped(rest.rest());
       const long room = bodyBottom() - y_;
       std::optional<Block> piece;
-      if (room > 0) piece = rest.cut(room, pageRoom(), fresh() || blank(), overflowed_);
+      if (room > 0) piece = rest.cut(room, roomFor(band), fresh() || blank(), overflowed_);
       if (!piece) {
         if (fresh()) {  // the page headers and footers leave no room at all
           if (!noRoomTraced_)
@@ -1628,7 +1770,7 @@ class Paginator {
 
   // Page numbers, page counts and the print date, once the pages are known.
   void finish() {
-    takeOffDroppedHeadings();
+    takeOffLeftOutHeadings();
     // Each document's pages are numbered from 1: a document begins on the page where a band that
     // resets the page number begins it, or on the next page when that band began below the top.
     std::vector<int> pageRuns(pages_.size());
@@ -1683,9 +1825,7 @@ class Paginator {
   long placingRow_ = -1;       // the row of the line being placed (-1: none, or no page totals)
   std::vector<SpecialAt> specials_;
   std::set<const Section*> pageBands_;       // the body bands on the page open now
-  std::vector<PageHeading> pageHeadings_;
-  std::vector<std::vector<PageHeading>> dropped_;  // per page: its page headers left out
-  std::vector<size_t> bodyEnds_;                   // per page: where its page footer's items begin
+  std::vector<std::vector<PageHeading>> headings_;  // per page: its page headers that print over certain bands
   bool keeping_ = false;                           // some band keeps with another or holds a kept group
   std::vector<Chained> chain_;                     // the bands kept together placed last
   Checkpoint start_;                               // before the chain's first band

@@ -365,6 +365,117 @@ TEST(PageBreaking, TheGrandTotalGoesOnWithTheSignatureAndWhatStandsBesideIt) {
   EXPECT_EQ(CountPerPage(*doc, "3004"), (std::vector<int>{0, 3}));
 }
 
+// The column captions over the lines: a page header of 600 twips printed only over the lines
+// (with-bands), "Captions" at its top.
+std::string WithCaptions(std::string layout) {
+  const std::string at = R"(  <section kind="report-header")";
+  layout.insert(layout.find(at), R"(  <section kind="page-header" name="PHLines" height="600" with-bands="D">
+    <text name="Captions" left="0" top="0" width="3000" height="250">Captions</text>
+  </section>
+)");
+  return layout;
+}
+
+// A page's room is what it prints: a page that carries no line leaves the column captions out and
+// gives their room to its body. One line under the captions (600 twips) leaves the subreport of
+// 102 codes 15818 - 1320 - 1000 = 13498 twips on the first page: its heading and 44 rows (the
+// text of the 44th ends at 300 + 43 x 300 + 250 = 13450; the blank foot of its band may lie below
+// the page's body). The next page prints no line: without the captions its body is all 15098
+// twips, the heading repeated and 49 rows (14950; under the captions, 14498 twips, only 47); the
+// last holds the 9 rows left and the total.
+TEST(PageBreaking, APageWithoutLinesGivesTheRoomOfTheirCaptionsToItsBody) {
+  test::TempHome home;
+  auto r = Report::fromXml(WithCaptions(paged::Layout(0, kCodesBand, kCodes)), "captions.rpt");
+  r->table(1).bind(Lines(1));
+  BindCodes(*r, "codes", 102);
+  auto doc = r->render();
+  EXPECT_EQ(CountPerPage(*doc, "3004"), (std::vector<int>{44, 49, 9}));
+  EXPECT_EQ(CountPerPage(*doc, "Captions"), (std::vector<int>{1, 0, 0}));
+  ASSERT_GE(doc->pageCount(), 2);
+  for (const PlacedItem& it : doc->page(1).items)
+    if (it.text == "HSN") {
+      EXPECT_EQ(it.y, 720) << "the repeated heading stands at the top of the page's body";
+    }
+  EXPECT_EQ(PageOf(*doc, "Total of the codes"), doc->pageCount() - 1);
+}
+
+// A page that has left the captions out to take a band, and is then asked to take a line, which
+// the captions print over, sends the line to the next page under them: a report header of 14800
+// twips ("Kept top" at 0, "Kept bottom" at 14500) fits a page only without the captions (15098
+// twips of body, 14498 under them), and then leaves no room for the captions to come back.
+TEST(PageBreaking, ALineAfterTheCaptionsWereLeftOutGoesUnderThemOnTheNextPage) {
+  test::TempHome home;
+  std::string layout = WithCaptions(paged::Layout(0, ""));
+  const std::string header = R"(<section kind="report-header" height="0"></section>)";
+  ASSERT_NE(layout.find(header), std::string::npos);
+  layout.replace(layout.find(header), header.size(), R"(<section kind="report-header" height="14800">
+    <text name="Top" left="0" top="0" width="3000" height="250">Kept top</text>
+    <text name="Bottom" left="0" top="14500" width="3000" height="250">Kept bottom</text>
+  </section>)");
+  auto r = Report::fromXml(layout, "comeback.rpt");
+  r->table(1).bind(Lines(3));
+  auto doc = r->render();
+  ASSERT_EQ(doc->pageCount(), 2);
+  EXPECT_EQ(PageOf(*doc, "Kept top"), 0);
+  EXPECT_EQ(PageOf(*doc, "Kept bottom"), 0);
+  EXPECT_EQ(CountPerPage(*doc, "Captions"), (std::vector<int>{0, 1}));
+  EXPECT_EQ(CountPerPage(*doc, "line"), (std::vector<int>{0, 3}));
+  long captions = -1, line = -1;
+  for (const PlacedItem& it : doc->page(1).items) {
+    if (it.text == "Captions") captions = it.y;
+    if (it.text == "line1") line = it.y;
+  }
+  EXPECT_EQ(captions, 720);
+  EXPECT_EQ(line, 720 + 600);
+}
+
+// A closing section: a listing (the subreport of codes: heading, rows of 300 twips, total) and
+// the closing band kept with it ("For SHREE TRADERS" and "Authorised Signatory", 950 twips of ink,
+// with the kept group `keep`). After "Document" and one line (1250 twips) a blank band leaves
+// `room`, so that the page ends above its middle whatever goes on it. A section whose listing
+// takes at most half a page (7549 twips) stands whole on the next page rather than break; a
+// longer one breaks as a listing does; and without the kept group the closing band only takes
+// the listing's last rows along.
+TEST(PageBreaking, AClosingSectionOfAtMostHalfAPageStandsWhole) {
+  test::TempHome home;
+  const struct {
+    const char* name;
+    int rows;
+    long room;
+    const char* keep;
+    std::vector<int> perPage;
+  } cases[] = {
+      // 5 rows: 2100 twips with heading and total; the closing band does not fit under it.
+      {"the listing fits, the closing band not: both go on whole", 5, 2600, R"( keep="signature")", {0, 5}},
+      // The heading and three rows fit (1200 of 1500); the last two would go on with the total
+      // and the closing band.
+      {"the listing would break: it goes on whole", 5, 1500, R"( keep="signature")", {0, 5}},
+      // 30 rows: 9600 twips, more than half a page; 15 rows fit (4800 of 5000).
+      {"a listing of more than half a page breaks", 30, 5000, R"( keep="signature")", {15, 15}},
+      {"no kept group: the last two rows go on with the closing band", 5, 2600, "", {3, 2}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string bands = R"(  <section kind="report-footer" height=")" +
+                              std::to_string(kBody - 1250 - c.room) + R"("/>
+)" + std::string(kCodesBand) + R"(  <section kind="report-footer" name="Sign" height="1000" keep-with-previous="1">
+    <text name="Signature" left="6000" top="100" width="3000" height="250")" + c.keep + R"(>For SHREE TRADERS</text>
+    <text name="Signatory" left="6000" top="700" width="3000" height="250")" + c.keep + R"(>Authorised Signatory</text>
+  </section>
+)";
+    auto r = Report::fromXml(Layout(250, bands, kCodes), "closing.rpt");
+    r->table(1).bind(Lines(1));
+    BindCodes(*r, "codes", c.rows);
+    auto doc = r->render();
+    EXPECT_EQ(CountPerPage(*doc, "3004"), c.perPage);
+    const int last = doc->pageCount() - 1;
+    EXPECT_EQ(PageOf(*doc, "line1"), 0);
+    EXPECT_EQ(PageOf(*doc, "Total of the codes"), last);
+    EXPECT_EQ(PageOf(*doc, "For SHREE TRADERS"), last);
+    EXPECT_EQ(PageOf(*doc, "Authorised Signatory"), last);
+  }
+}
+
 // A keep-together band holding a listing that could begin on the page (its heading and two rows
 // fit) is not moved when that leaves the page ended above its middle: 5 lines (a third of the
 // page), then a band of a caption and 40 rows of a subreport (12600 twips).
