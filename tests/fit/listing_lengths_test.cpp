@@ -6,8 +6,13 @@
 // - no page is blank (every page carries something of the document between its header and footer);
 // - nothing is drawn below the top of the page footer or off the paper;
 // - no listing that begins a page could have begun on the page before: its heading and its first
-//   two rows (a listing of three rows or fewer: all of it) fitted in the room left there. A closing
-//   section of at most half a page may move whole to the last page;
+//   two rows (a listing of three rows or fewer: all of it) fitted in the room left there. A listing
+//   of at most half a page that closes the document may move whole to the last page;
+// - no page ends with room for the next row of a listing that goes on on the next page (nor, where
+//   the rows that go on are the last two, for them and all that follows them there): a page's
+//   room is what it prints, the column captions over the lines taking none where no line prints;
+// - the HSN-wise summary of five rows or fewer never breaks across pages, and a three-line invoice
+//   of one rate prints on one page;
 // - a listing that breaks across pages keeps at least two rows on each side of every break, one of
 //   three rows or fewer stands on one page, and its heading (column captions) stands over its rows
 //   on every page they run onto; the column captions of the lines stand over them on every page
@@ -21,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <ostream>
 #include <set>
@@ -63,6 +69,11 @@ struct Scan {
   // and the page it leaves is filled past its middle; on those only a page ended above its middle
   // counts.
   bool pastMiddle = true;
+  // The object printing a row of the tax summary (the HSN-wise summary), which stands on one page
+  // when it has five rows or fewer (nullptr: none).
+  const char* summaryRow = nullptr;
+  // The documents of so many lines or fewer print on one page (0: none is asked to).
+  int onePage = 0;
 };
 
 void PrintTo(const Scan& s, std::ostream* os) { *os << s.name; }
@@ -93,9 +104,9 @@ std::vector<Scan> Scans() {
     const StockLayout& layout = quzr ? kSaleQuzr : kSale;
     for (int r = 0; r < ld::kMostRates; ++r)
       out.push_back({kRateNames[quzr][r], layout, quzr == 1, kRatePrefixes[r], ld::kMostRateLines, "NetTotal",
-                     kLineCaptions, {}, 0, false});
+                     kLineCaptions, {}, 0, false, "SHsn", r == 0 ? 3 : 0});
     out.push_back({quzr ? "SaleQuzrHsnPerLine" : "SaleHsnPerLine", layout, quzr == 1, "SH", ld::kMostRateLines,
-                   "NetTotal", kLineCaptions, {}, 0, false});
+                   "NetTotal", kLineCaptions, {}, 0, false, "SHsn"});
   }
   return out;
 }
@@ -234,11 +245,50 @@ std::string Faults(const Scan& s, const report::Document& doc, int first, int la
     const bool tallRow = std::any_of(pagesOfRow.begin(), pagesOfRow.end(), [](const auto& r) { return r.second > 1; });
     const std::string what = "listing " + std::to_string(list) + " (" + std::to_string(rows) + " rows)";
     if (rows <= 3 && rowPages > 1 && !tallRow) fault(pages.begin()->first, what + " of three rows or fewer breaks across pages");
+    // The tax summary stands whole with the grand total and the signature when it is short.
+    bool summary = false;
+    for (const auto& [p, piece] : pages)
+      for (const PlacedItem& it : doc.page(p).items)
+        summary = summary || (s.summaryRow && it.list == list && it.name == s.summaryRow);
+    if (summary && rows <= 5 && rowPages > 1) fault(pages.begin()->first, "the tax summary, " + what + ", breaks across pages");
     for (const auto& [p, piece] : pages) {
       if (rowPages > 1 && !tallRow && !piece.rows.empty() && piece.rows.size() < 2)
         fault(p, what + " keeps " + std::to_string(piece.rows.size()) + " row on this side of a break");
       if (headed && !piece.rows.empty() && !piece.headingAbove)
         fault(p, what + " runs on without its heading over its rows");
+    }
+    // Broken where the page had room for one more row: the row that begins the next page, with
+    // the room between rows, fitted under the last row of the page before. Where the rows after
+    // that page are the last two, which go on with what closes the listing, they come back only
+    // with all the next page holds below them.
+    for (auto at = pages.begin(); !tallRow && at != pages.end(); ++at) {
+      const auto next = std::next(at);
+      const int p = at->first;
+      if (next == pages.end() || next->first != p + 1 || p == last || at->second.rows.size() < 2 ||
+          next->second.rows.empty())
+        continue;
+      size_t after = 0;
+      for (int row : allRows[list]) after += row > *at->second.rows.rbegin() ? 1 : 0;
+      // Per row of the listing on a page: its top and bottom.
+      auto extent = [&](int page, int row) {
+        long top = std::numeric_limits<long>::max(), bottom = std::numeric_limits<long>::min();
+        for (const PlacedItem& it : doc.page(page).items)
+          if (it.list == list && it.part == Part::Row && it.listRow == row && Shows(it)) {
+            top = std::min(top, it.y);
+            bottom = std::max(bottom, it.y + it.h);
+          }
+        return std::make_pair(top, bottom);
+      };
+      const long lastTop = extent(p, *at->second.rows.rbegin()).first;
+      const long beforeBottom = extent(p, *std::next(at->second.rows.rbegin())).second;
+      const auto [nextTop, nextBottom] = extent(p + 1, *next->second.rows.begin());
+      const long between = std::max(0L, lastTop - beforeBottom);  // the room a row leaves above the next
+      const long rest = after >= 3 ? nextBottom : measures[p + 1 - first].filled;
+      const long needs = between + rest - nextTop, left = measures[p - first].footer - measures[p - first].filled;
+      if (needs <= left)
+        fault(p, what + " goes on on the next page, though " +
+                     (after >= 3 ? "its next row" : "its last rows with what follows them") + " needed " +
+                     std::to_string(needs) + " twips and the page had " + std::to_string(left) + " left");
     }
     // Begun on a page after one where its heading and two rows (all of it, when short) fitted.
     const auto& [q, piece] = *pages.begin();
@@ -249,7 +299,8 @@ std::string Faults(const Scan& s, const report::Document& doc, int first, int la
     for (const PlacedItem& it : doc.page(q).items)
       if (!Frame(it) && Shows(it) && it.list != list && it.y + it.h <= piece.top) topmost = false;
     const long needs = (rows <= 3 ? piece.ends : piece.secondRowEnds) - piece.top;
-    const bool closing = q == last && here.filled - piece.top <= (here.footer - here.top) / 2 + kBandSlack;
+    // A listing of at most half a page that closes the document moves whole to its last page.
+    const bool closing = q == last && piece.ends - piece.top <= (here.footer - here.top) / 2 + kBandSlack;
     const bool pastItsMiddle = before.filled - before.top >= (before.footer - before.top) / 2;
     if (topmost && !closing && (s.pastMiddle || !pastItsMiddle) && needs + kBandSlack <= before.footer - before.filled)
       fault(q, what + " begins here, though it needed " + std::to_string(needs) + " twips and page " +
@@ -339,6 +390,8 @@ TEST_P(ListingLengths, BreakAsATypesetterWould) {
   std::string faults;
   for (size_t d = 0; d < starts.size(); ++d) {
     const int last = d + 1 < starts.size() ? starts[d + 1].second - 1 : doc->pageCount() - 1;
+    if (static_cast<int>(d) < s.onePage && last > starts[d].second)
+      faults += starts[d].first + " (" + std::to_string(last - starts[d].second + 1) + " pages): not on one page\n";
     if (const std::string f = Faults(s, *doc, starts[d].second, last); !f.empty())
       faults += starts[d].first + " (" + std::to_string(last - starts[d].second + 1) + " pages):\n" + f;
   }

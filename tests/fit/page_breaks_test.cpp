@@ -6,8 +6,9 @@
 // adjusted's), no total may stand on a page without a row of its own above it (the lines' Total
 // row, the HSN summary's, the tax per account's), the signature stands whole on the page of the
 // document's grand total, and the column captions over the lines stand on the pages that carry a
-// line and on no other. The fit report says so from the document's structure; the objects of the
-// layout, found by name on the pages, say so again. The other stock documents with lines and a
+// line and on no other, and the HSN-wise summary, of five rows at most, never breaks across pages.
+// The fit report says so from the document's structure; the objects of the layout, found by name
+// on the pages, say so again. The other stock documents with lines and a
 // summary are printed on ever shorter pages until their summary runs onto a page of its own,
 // which shows no column captions either.
 #include <gtest/gtest.h>
@@ -53,6 +54,9 @@ struct Layout {
   std::vector<Kept> headings, totals;
   std::vector<std::string> captions;
   bool single = false;
+  // The object printing a row of the HSN-wise summary, which never breaks across pages when it has
+  // five rows or fewer (nullptr: none).
+  const char* summaryRow = nullptr;
 };
 
 const std::vector<Kept> kSaleHeadings = {{"TaxSummaryCaption", "AccName"}, {"HAccName", "AccName"},
@@ -67,9 +71,9 @@ const std::vector<std::string> kProductCaptions = {"HProduct", "HQty"};
 
 const Layout kLayouts[] = {
     {.file = "VY_SaleInvoicePreview.rpt", .style = 1101, .prefix = "SL", .grandTotal = "NetTotal",
-     .headings = kSaleHeadings, .totals = kSaleTotals, .captions = kProductCaptions},
+     .headings = kSaleHeadings, .totals = kSaleTotals, .captions = kProductCaptions, .summaryRow = "SHsn"},
     {.file = "VY_SaleInvoicePreview_QUZR.rpt", .style = 1101, .quzr = true, .prefix = "SL", .grandTotal = "NetTotal",
-     .headings = kSaleHeadings, .totals = kSaleTotals, .captions = kProductCaptions},
+     .headings = kSaleHeadings, .totals = kSaleTotals, .captions = kProductCaptions, .summaryRow = "SHsn"},
     {.file = "PurchasePreview.rpt", .style = 2101, .prefix = "PU", .grandTotal = "Bill", .headings = kNoteHeadings,
      .totals = kNoteTotals, .captions = kProductCaptions},
     {.file = "CreditNotePreview.rpt", .style = 3101, .prefix = "CN", .grandTotal = "Bill", .headings = kNoteHeadings,
@@ -204,8 +208,11 @@ std::string CaptionsOf(const report::Page& page, const std::vector<std::string>&
 // "" when nothing.
 std::string BreaksOnThePages(const Layout& l, const report::Document& doc, int first, int last) {
   std::string out;
-  // Per document (the number its page header shows): the pages of its signature and grand total.
+  // Per document (the number its page header shows): the pages of its signature and grand total,
+  // and of the rows of its HSN-wise summary, with how many rows it has.
   std::map<std::string, std::map<std::string, std::set<int>>> signed_;
+  std::map<std::string, std::set<int>> summaryPages;
+  std::map<std::string, int> summaryRows;
   for (int p = 0; p < doc.pageCount(); ++p) {
     const report::Page& page = doc.page(p);
     const auto named = Named(page);
@@ -226,6 +233,10 @@ std::string BreaksOnThePages(const Layout& l, const report::Document& doc, int f
     if (const std::string captions = CaptionsOf(page, l.captions); !captions.empty()) fault(captions);
     for (const char* object : {"Signature", "Signatory", l.grandTotal})
       if (named.count(object)) signed_[document][object].insert(p + 1);
+    if (l.summaryRow && named.count(l.summaryRow)) {
+      summaryPages[document].insert(p + 1);
+      summaryRows[document] += static_cast<int>(named.count(l.summaryRow));
+    }
   }
   for (int n = first; n <= last; ++n) {
     const std::string document = pb::Number(l.prefix, n);
@@ -239,6 +250,10 @@ std::string BreaksOnThePages(const Layout& l, const report::Document& doc, int f
       if (on.empty()) pages += " no page";
     }
     if (all.size() != 1) out += document + ": not on one page:" + pages + "\n";
+    if (summaryRows[document] <= 5 && summaryPages[document].size() > 1)
+      out += document + ": its HSN-wise summary of " + std::to_string(summaryRows[document]) +
+             " rows breaks across pages " + std::to_string(*summaryPages[document].begin()) + " and " +
+             std::to_string(*summaryPages[document].rbegin()) + "\n";
   }
   return out;
 }
