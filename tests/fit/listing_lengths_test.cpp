@@ -180,7 +180,17 @@ struct Piece {
 constexpr long kBandSlack = 240;
 
 // What the pages `first` to `last` (one document) show against the rules; one line each.
-std::string Faults(const Scan& s, const report::Document& doc, int first, int last) {
+// Where the body of the layout's pages ends, `height` twips tall: the top of its page footer band,
+// whose texts may stand lower in it.
+long BodyFoot(const Scan& s, long height) {
+  const report::ReportPtr layout = report::Report::open(SourcePath(std::string("layouts/") + s.layout.file));
+  long foot = height - layout->bottomMargin();
+  for (const report::Section& band : layout->sections())
+    if (band.kind == report::SectionKind::PageFooter && !band.suppress) foot -= band.height;
+  return foot;
+}
+
+std::string Faults(const Scan& s, const report::Document& doc, int first, int last, long bodyFoot) {
   std::string out;
   auto fault = [&](int p, const std::string& what) { out += "page " + std::to_string(p + 1) + ": " + what + "\n"; };
   std::vector<Measures> measures;
@@ -284,7 +294,8 @@ std::string Faults(const Scan& s, const report::Document& doc, int first, int la
       const auto [nextTop, nextBottom] = extent(p + 1, *next->second.rows.begin());
       const long between = std::max(0L, lastTop - beforeBottom);  // the room a row leaves above the next
       const long rest = after >= 3 ? nextBottom : measures[p + 1 - first].filled;
-      const long needs = between + rest - nextTop, left = measures[p - first].footer - measures[p - first].filled;
+      const long needs = between + rest - nextTop;
+      const long left = std::min(measures[p - first].footer, bodyFoot) - measures[p - first].filled;
       if (needs <= left)
         fault(p, what + " goes on on the next page, though " +
                      (after >= 3 ? "its next row" : "its last rows with what follows them") + " needed " +
@@ -388,11 +399,12 @@ TEST_P(ListingLengths, BreakAsATypesetterWould) {
   }
   ASSERT_EQ(starts.size(), static_cast<size_t>(s.most)) << "documents found in the page headers";
   std::string faults;
+  const long bodyFoot = BodyFoot(s, doc->page(0).height);
   for (size_t d = 0; d < starts.size(); ++d) {
     const int last = d + 1 < starts.size() ? starts[d + 1].second - 1 : doc->pageCount() - 1;
     if (static_cast<int>(d) < s.onePage && last > starts[d].second)
       faults += starts[d].first + " (" + std::to_string(last - starts[d].second + 1) + " pages): not on one page\n";
-    if (const std::string f = Faults(s, *doc, starts[d].second, last); !f.empty())
+    if (const std::string f = Faults(s, *doc, starts[d].second, last, bodyFoot); !f.empty())
       faults += starts[d].first + " (" + std::to_string(last - starts[d].second + 1) + " pages):\n" + f;
   }
   EXPECT_EQ(Abridged(faults), "");
