@@ -185,14 +185,13 @@ TEST_F(GstInvoices, CompanyWithoutCopyTitlesPrintsEachInvoiceOnce) {
 TEST_F(GstInvoices, LongInvoiceRepeatsItsHeadingOnEveryPageAndLosesNoLine) {
   f.db.exec(LongInvoiceProducts() + InsertInvoice(LongInvoice()));
   const std::vector<std::string> pages = print("INV/103", "SALE_INV103.pdf");
-  // The body of a page (landscape A4, margins of 567 twips, a heading of 3,440 and a footer of
-  // 300) is 7,032 twips: 27 lines of 260. Lines 1-27 and 28-54, then 55-60 with the totals, the
-  // words, the tax per account and the first 8 rows of the HSN summary; 27 rows of 250 under the
-  // summary's repeated heading on page 4, then more on page 5; the invoice total and the signature,
-  // which close the invoice after the summary, do not fit under its last rows and its total there:
-  // they take the summary's last two rows and its total along to page 6, under its heading. Pages 4 to 6 carry only the summary: their heading leaves out the
-  // line columns' headings, and the summary stands that much higher.
-  ASSERT_EQ(pages.size(), 6u);
+  // The body of a page (landscape A4, a heading of 3,440 and the footer's band) is 7,032 twips:
+  // 27 lines of 260. Lines 1-27 and 28-54, then 55-60 with the totals, the words, the tax per
+  // account (no bills adjusted: that listing takes no room) and the first 11 rows of the HSN
+  // summary; 29 rows of 250 under the summary's repeated heading on page 4, whose heading leaves
+  // out the line columns' headings and gives their 520 twips to the body; the last 20 rows, the
+  // summary's total, the invoice total and the signature on page 5.
+  ASSERT_EQ(pages.size(), 5u);
   int next = 1;
   const std::regex lineRow(R"(^(\d+) Tablet Item (\d+) (\d{8}) L(\d+) )");
   for (size_t p = 0; p < pages.size(); ++p) {
@@ -241,11 +240,11 @@ TEST_F(GstInvoices, LongInvoiceRepeatsItsHeadingOnEveryPageAndLosesNoLine) {
   // The summary's column heading comes again on the pages it runs onto.
   for (size_t p = 3; p < pages.size(); ++p)
     EXPECT_NE(Squeezed(pages[p]).find("HSN Taxable CGST % CGST SGST % SGST"), std::string::npos);
-  // The last page: the summary's last two rows, its total, the invoice total and the signature.
+  // The last page: the summary's last 20 rows, its total, the invoice total and the signature.
   const std::string last = Squeezed(pages.back());
-  EXPECT_TRUE(InOrder(last, {"\n30049059 ", "\n30049060 ", "Total 7463.55", "Invoice total 8359.15",
+  EXPECT_TRUE(InOrder(last, {"\n30049041 ", "\n30049060 ", "Total 7463.55", "Invoice total 8359.15",
                              "Authorised Signatory"}));
-  EXPECT_EQ(last.find("\n30049058 "), std::string::npos);
+  EXPECT_EQ(last.find("\n30049040 "), std::string::npos);
 }
 
 // The QUZR form: tax slots with four decimals (decimalupto 4), a rate of 18 % on three lines and
