@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,28 @@ namespace qz::test {
 
 // The layout record's name of a stock layout: its file name without ".rpt".
 inline std::string Record(const char* file) { return std::string(file).substr(0, std::string(file).size() - 4); }
+
+// Runs the preview job `items` in this process, in the QUZR sector when `quzr`, and hands the
+// report it showed (if any) to `shown` while the job's desktop still holds it.
+inline void PreviewInProcess(TempHome& home, CompanyDb& db, const std::vector<std::string>& items, bool quzr,
+                             const std::function<void(report::Report&)>& shown) {
+  app::StartedJob started;
+  started.items = items;
+  for (const std::string& item : started.items)
+    started.commandLine += (started.commandLine.empty() ? "" : "|QUZ|") + item;
+  if (quzr) db.exec("update company set sectorid=5;");
+  ScopedEnv now("QUZPRTWN_NOW", "2026-12-28 10:00:00");
+  {
+    InProcessJob in(home, db);
+    in.job.UserName = "ADMIN";
+    in.job.OutputFolder = in.job.ReportFolder;
+    in.job.CompanyConnection = db.connPtr();
+    app::Steps steps("Main", "asModSaleInvoicePrint", true);
+    EXPECT_EQ(app::DispatchMode(in.job, started, steps), 0);
+    if (const report::ReportPtr report = in.desk->CurrentReport()) shown(*report);
+  }
+  if (quzr) db.exec("update company set sectorid=1;");
+}
 
 // A stock layout and the style code of its layout record.
 struct StockLayout {
@@ -53,24 +76,15 @@ class PreviewHome {
   // folder, its name ending in `kept`.
   std::shared_ptr<const report::Document> run(const char* file, bool quzr, const std::string& numbers,
                                               const std::string& kept) {
-    app::StartedJob started;
-    started.items = {"PRINT", Record(file), numbers, "0", "", "1", "PREVIEW", "", "", "ADMIN", db.connectionString(), "", "", "0"};
-    for (const std::string& item : started.items)
-      started.commandLine += (started.commandLine.empty() ? "" : "|QUZ|") + item;
-    if (quzr) db.exec("update company set sectorid=5;");
-    ScopedEnv now("QUZPRTWN_NOW", "2026-12-28 10:00:00");
-    InProcessJob in(home, db);
-    in.job.UserName = "ADMIN";
-    in.job.OutputFolder = in.job.ReportFolder;
-    in.job.CompanyConnection = db.connPtr();
-    app::Steps steps("Main", "asModSaleInvoicePrint", true);
-    EXPECT_EQ(app::DispatchMode(in.job, started, steps), 0);
-    if (quzr) db.exec("update company set sectorid=1;");
-    const report::ReportPtr report = in.desk->CurrentReport();
-    if (!report) return nullptr;
-    if (const char* keep = std::getenv("QZ_KEEP_REPORTS"); keep && *keep)
-      report->exportTo(report::ExportFormat::Pdf, std::string(keep) + "/breaks-" + Record(file) + kept + ".pdf");
-    return report->render();
+    std::shared_ptr<const report::Document> doc;
+    PreviewInProcess(home, db, {"PRINT", Record(file), numbers, "0", "", "1", "PREVIEW", "", "", "ADMIN", db.connectionString(), "", "", "0"},
+                     quzr, [&](report::Report& report) {
+                       if (const char* keep = std::getenv("QZ_KEEP_REPORTS"); keep && *keep)
+                         report.exportTo(report::ExportFormat::Pdf,
+                                         std::string(keep) + "/breaks-" + Record(file) + kept + ".pdf");
+                       doc = report.render();
+                     });
+    return doc;
   }
 
   // Puts the stock layout `file` into the report folder with a bottom margin `more` twips wider

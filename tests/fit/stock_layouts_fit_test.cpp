@@ -23,6 +23,7 @@
 #include "base/convert.h"
 #include "base/text.h"
 #include "db/recordset.h"
+#include "fit/preview_home.h"
 #include "report/document.h"
 #include "report/fit.h"
 #include "report/report.h"
@@ -216,23 +217,10 @@ class FitHome {
   // example, which no job prints, bound as its test binds it).
   std::shared_ptr<const report::Document> laidOut(const FitCase& c, const std::string& numbers) {
     if (c.mode == Mode::Example) return ExampleDocument(script_ == "fullest.sql");
-    app::StartedJob started;
-    started.items = jobItems(c, numbers, "PREVIEW");
-    if (started.items.empty()) return nullptr;
-    started.commandLine = Joined(started.items, "|QUZ|");
-    if (c.mode == Mode::Quzr) db.exec("update company set sectorid=5;");
-    ScopedEnv now("QUZPRTWN_NOW", "2026-12-28 10:00:00");
+    const std::vector<std::string> items = jobItems(c, numbers, "PREVIEW");
+    if (items.empty()) return nullptr;
     std::shared_ptr<const report::Document> doc;
-    {
-      InProcessJob in(home, db);
-      in.job.UserName = "ADMIN";
-      in.job.OutputFolder = in.job.ReportFolder;
-      in.job.CompanyConnection = db.connPtr();
-      app::Steps steps("Main", "asModSaleInvoicePrint", true);
-      EXPECT_EQ(app::DispatchMode(in.job, started, steps), 0);
-      if (const report::ReportPtr report = in.desk->CurrentReport()) doc = report->render();
-    }
-    if (c.mode == Mode::Quzr) db.exec("update company set sectorid=1;");
+    PreviewInProcess(home, db, items, c.mode == Mode::Quzr, [&](report::Report& report) { doc = report.render(); });
     return doc;
   }
 

@@ -23,6 +23,7 @@
 namespace qz::report {
 namespace {
 
+using paged::CaptionAndTable;
 using paged::Layout;
 using paged::Lines;
 using paged::PageOf;
@@ -103,14 +104,7 @@ TEST(PageKeeping, ACaptionGoesWithWhatItHeads) {
   test::TempHome home;
   for (const Case& c : {Case{"kept with the next", R"( keep-with-next="1")", 1}, Case{"free", "", 0}}) {
     SCOPED_TRACE(c.name);
-    auto r = Report::fromXml(Layout(0, R"(  <section kind="report-footer" name="Caption" height="500")" + c.rule + R"(>
-    <text name="Caption" left="0" top="100" width="3000" height="250">Tax per account</text>
-  </section>
-  <section kind="report-footer" name="Table" height="1800">
-    <text name="Table" left="0" top="0" width="3000" height="250">Accounts</text>
-    <text name="TableEnd" left="0" top="1500" width="3000" height="250">Total tax</text>
-  </section>
-)"),
+    auto r = Report::fromXml(Layout(0, CaptionAndTable(c.rule)),
                              "caption.rpt");
     r->table(1).bind(Lines(13));
     auto doc = r->render();

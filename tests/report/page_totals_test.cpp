@@ -179,14 +179,7 @@ TEST(PageTotals, EachPageAddsUpTheLinesPrintedOnIt) {
       {"the Total row takes the last lines along", Layout("", {}, kTotalRow), Numbered(15, own), {13, 2}},
       // 13 lines leave 2098 twips: the caption (500) fits, the table under it (1800, printing to
       // its foot) does not, and the caption kept with it goes over with it.
-      {"a caption kept with its table", Layout("", {}, R"(  <section kind="report-footer" name="Caption" height="500" keep-with-next="1">
-    <text name="Caption" left="0" top="100" width="3000" height="250">Tax per account</text>
-  </section>
-  <section kind="report-footer" name="Table" height="1800">
-    <text name="Table" left="0" top="0" width="3000" height="250">Accounts</text>
-    <text name="TableEnd" left="0" top="1500" width="3000" height="250">Total tax</text>
-  </section>
-)"),
+      {"a caption kept with its table", Layout("", {}, paged::CaptionAndTable(R"( keep-with-next="1")")),
        Numbered(13, ones), {13, 0}},
       // 13 lines leave 2098 twips: the summary (1500) with the grand total fits, the signature
       // (1000) does not; one kept group, they go over together.

@@ -91,4 +91,36 @@ inline void BindCodes(Report& r, const std::string& name, int count) {
   r.openSubreport(name).table(1).bind(db::Recordset({"name"}, rows));
 }
 
+// The same page around a report of the test's own: its `tables`, `sections` (every band but the
+// page footer) and `subreports`.
+inline std::string Page(const std::string& tables, const std::string& sections, const std::string& subreports = "") {
+  return R"(<report format="quzprtwn-layout" version="1">
+  <page paper="9" orientation="1" top="720" bottom="720" left="720" right="720"/>
+)" + tables + sections +
+         R"(  <section kind="page-footer" height="300">
+    <field name="PageNo" left="0" top="0" width="3000" height="250" size="8">PageNofM</field>
+  </section>
+)" + subreports + "</report>";
+}
+
+// A caption band of 500 twips ("Tax per account" at 100, with `rule` among its attributes) over a
+// table band of 1800 that prints at its top and at its foot (1500).
+inline std::string CaptionAndTable(const std::string& rule) {
+  return R"(  <section kind="report-footer" name="Caption" height="500")" + rule + R"(>
+    <text name="Caption" left="0" top="100" width="3000" height="250">Tax per account</text>
+  </section>
+  <section kind="report-footer" name="Table" height="1800">
+    <text name="Table" left="0" top="0" width="3000" height="250">Accounts</text>
+    <text name="TableEnd" left="0" top="1500" width="3000" height="250">Total tax</text>
+  </section>
+)";
+}
+
+// `n` entries "<prefix>1" ... "<prefix>n", one per line (as the routines fill a block's field).
+inline std::string Entries(const std::string& prefix, int n) {
+  std::string out;
+  for (int i = 1; i <= n; ++i) out += (i > 1 ? "\n" : "") + prefix + std::to_string(i);
+  return out;
+}
+
 }  // namespace qz::report::paged

@@ -17,6 +17,7 @@
 #include "db/recordset.h"
 #include "report/document.h"
 #include "report/fit.h"
+#include "paged_layouts.h"
 #include "report/report.h"
 #include "support/fixture.h"
 #include "support/text_checks.h"
@@ -29,22 +30,8 @@ namespace {
 constexpr long kPaper = 16838;
 constexpr long kBodyBottom = kPaper - 720 - 300;
 
-std::string Page(const std::string& tables, const std::string& sections, const std::string& subreports = "") {
-  return R"(<report format="quzprtwn-layout" version="1">
-  <page paper="9" orientation="1" top="720" bottom="720" left="720" right="720"/>
-)" + tables + sections +
-         R"(  <section kind="page-footer" height="300">
-    <field name="PageNo" left="0" top="0" width="3000" height="250" size="8">PageNofM</field>
-  </section>
-)" + subreports + "</report>";
-}
-
-// `n` entries "<prefix>1" ... "<prefix>n", one per line (as the routines fill a block's field).
-std::string Entries(const std::string& prefix, int n) {
-  std::string out;
-  for (int i = 1; i <= n; ++i) out += (i > 1 ? "\n" : "") + prefix + std::to_string(i);
-  return out;
-}
+using paged::Entries;
+using paged::Page;
 
 // The body's items of a document (the page footer left out) that reach below the body's end.
 std::vector<std::string> PastTheBody(const Document& doc) {
