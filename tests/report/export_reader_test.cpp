@@ -6,6 +6,7 @@
 // of a block on one line with its figures, the address beside its lines, and no "#".
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <regex>
 #include <set>
@@ -176,6 +177,33 @@ TEST(ExportReader, APurchaseWithBlocksOfRowsReadsAsItsPages) {
     }
   EXPECT_EQ(purchase, 1);
   EXPECT_EQ(footers, 1);
+}
+
+// Each conversion starts the reader on a copy of one profile the test program made, past the
+// reader's first-start checks: a reader that finds no record of its own version in its profile
+// draws its graphics checks first (GraphicsRenderTests.log in the profile), seconds of processor
+// time for every conversion, which on a busy machine made the entries that read exports ten times
+// slower. Two conversions in two folders: both made their PDF, neither profile holds that log,
+// and both name the reader's version (soffice --version) as the last one run.
+TEST(ExportReader, EachConversionStartsTheReaderPastItsFirstStartChecks) {
+  if (!qz::test::HaveOffice()) QZ_SKIP_UNLESS_CI("LibreOffice (Debian libreoffice-writer-nogui, libreoffice-calc-nogui) and poppler-utils are needed");
+  test::TempHome home;
+  std::smatch m;
+  const std::string said = Shell("soffice --version");
+  ASSERT_TRUE(std::regex_search(said, m, std::regex("LibreOffice ([0-9]+\\.[0-9]+)"))) << said;
+  const std::string version = m[1];
+  for (const char* name : {"first", "second"}) {
+    SCOPED_TRACE(name);
+    const std::string rtf = home.file(std::string(name) + ".doc"), folder = home.file(std::string(name) + "-reader");
+    test::WriteFile(rtf, std::string("{\\rtf1\\ansi ") + name + " conversion\\par}");
+    const std::vector<std::string> pdfs = test::ConvertToPdf({rtf}, folder);
+    ASSERT_EQ(pdfs.size(), 1u);
+    EXPECT_NE(test::ReaderText(pdfs[0]).find(std::string(name) + " conversion"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(folder + "/profile/user/GraphicsRenderTests.log"));
+    EXPECT_NE(test::ReadFile(folder + "/profile/user/registrymodifications.xcu")
+                  .find("<prop oor:name=\"ooSetupLastVersion\" oor:op=\"fuse\"><value>" + version + "</value>"),
+              std::string::npos);
+  }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // needs it skips where it is missing (QZ_SKIP_UNLESS_CI: in CI a failure).
 #pragma once
 
+#include <stdlib.h>
+
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -24,18 +26,69 @@ inline bool HaveOffice() {
   return true;
 }
 
-// Converts `files` to PDF in one run of the reader (each run costs seconds: convert a test's
-// files together). Each file is copied into `folder` under a name of its own with the extension
+// The reader's profile, made once per test program (in a temporary folder of its own, removed at
+// exit) and copied for each conversion. A reader started on a profile that does not name its own
+// version as the last one it ran runs its graphics checks first (GraphicsRenderTests.log in the
+// profile), and a headless start never records that version: each conversion on a fresh profile
+// took ten seconds and more of processor time before reading a file, ten times the conversion
+// itself. This profile names the reader's version (soffice --version, "LibreOffice 7.4.7.2 ...":
+// its first two numbers) and has had its first start (--terminate_after_init), so a copy of it
+// starts the reader at once. "" when no temporary folder could be made: each conversion then
+// starts on a fresh profile.
+class ReaderProfile {
+ public:
+  static const std::string& path() {
+    static const ReaderProfile profile;
+    return profile.path_;
+  }
+  ReaderProfile(const ReaderProfile&) = delete;
+  ReaderProfile& operator=(const ReaderProfile&) = delete;
+
+ private:
+  ReaderProfile() {
+    namespace fs = std::filesystem;
+    std::string pattern = (fs::temp_directory_path() / "quzprtwn-reader-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) return;
+    folder_ = pattern;
+    path_ = folder_ + "/profile";
+    const std::string said = CommandOutput("soffice --version 2>/dev/null");
+    std::smatch version;
+    std::regex_search(said, version, std::regex("LibreOffice ([0-9]+)\\.([0-9]+)"));
+    fs::create_directories(path_ + "/user");
+    if (!version.empty())
+      std::ofstream(path_ + "/user/registrymodifications.xcu")
+          << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+             "<oor:items xmlns:oor=\"http://openoffice.org/2001/registry\" "
+             "xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n"
+             "<item oor:path=\"/org.openoffice.Setup/Product\"><prop oor:name=\"ooSetupLastVersion\" "
+             "oor:op=\"fuse\"><value>"
+          << version[1] << "." << version[2] << "</value></prop></item>\n</oor:items>\n";
+    CommandOutput("cd '" + folder_ + "' && timeout 300 soffice -env:UserInstallation=file://" + path_ +
+                  " --headless --terminate_after_init >/dev/null 2>&1");
+  }
+  ~ReaderProfile() {
+    std::error_code ec;
+    if (!folder_.empty()) std::filesystem::remove_all(folder_, ec);
+  }
+  std::string folder_, path_;
+};
+
+// Converts `files` to PDF in one run of the reader (convert a test's files together: each run
+// starts the reader). Each file is copied into `folder` under a name of its own with the extension
 // of what it holds (an RTF or a workbook, whatever the export's name), so that the reader takes
 // it for what it is and no two PDFs share a name. The reader gets a profile of its own in
-// `folder`, so that tests running side by side never share one. Returns the PDFs in the order of
-// `files` ("" for one the reader did not make); with QZ_KEEP_REPORTS they are kept
-// (keep_read_back.h). With `format` the reader writes that format instead ("fods": the sheet as
-// the reader holds it, row heights included).
+// `folder`, a copy of ReaderProfile, so that tests running side by side never share one. Returns
+// the PDFs in the order of `files` ("" for one the reader did not make); with QZ_KEEP_REPORTS
+// they are kept (keep_read_back.h). With `format` the reader writes that format instead ("fods":
+// the sheet as the reader holds it, row heights included).
 inline std::vector<std::string> ConvertToPdf(const std::vector<std::string>& files,
                                              const std::string& folder, const std::string& format = "pdf") {
   namespace fs = std::filesystem;
   fs::create_directories(folder + "/in");
+  std::error_code ec;
+  if (!ReaderProfile::path().empty())
+    fs::copy(ReaderProfile::path(), folder + "/profile",
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
   std::string command = "cd '" + folder + "' && timeout 300 soffice -env:UserInstallation=file://" + folder +
                         "/profile --headless --convert-to " + format + " --outdir '" + folder + "/out'";
   std::vector<std::string> stems;
