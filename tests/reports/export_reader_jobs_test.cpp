@@ -305,38 +305,9 @@ struct FitDocument {
   std::vector<std::vector<std::string>> rows = {};  // rows of its blocks
 };
 
-TEST(ExportReaderJobs, TheFullestAndEmptiestDocumentsKeepTheirPagesFiguresAndRows) {
-  QZ_NEED_READER();
-  const std::vector<FitDocument> documents = {
-      {"fullest.sql", "VY_SaleInvoicePreview", 1101, "SL/2026-27/000123",
-       {"1619199955.00", "1520434522.90", "631545633.01"}},
-      {"fullest.sql", "PurchasePreview", 2101, "PU/2026-27/000123", {"1619199955.00"}},
-      {"fullest.sql", "CreditNotePreview", 3101, "CN/2026-27/000123", {"1619199955.00", "1421669090.80"}},
-      {"fullest.sql", "MoneyReceiptPreview", 1501, "RC/2026-27/000123,RC/2026-27/000124",
-       {"987654321.99", "730311065.11"}},
-      {"fullest.sql", "PurchasePreview", 2101, "PU/2026-27/000124", {"327360.00", "45360.00"},
-       {{"CENTRAL GOODS", "72000.00", "10080.00"}, {"STATE GOODS", "72000.00", "10080.00"},
-        {"CENTRAL GOODS", "210000.00", "12600.00"}, {"STATE GOODS", "210000.00", "12600.00"},
-        {"DBT-DN/", "20/12/26", "11520.00", "11520.00", "315840.00"},
-        {"DBT-DN/", "22/12/26", "5760.00", "5760.00", "310080.00"},
-        {"VHR-VC/", "26/12/26", "200000.00", "200000.00", "110080.00"},
-        {"VHR-VC/", "28/12/26", "110080.00", "110080.00", "0.00"}}},
-      {"fullest.sql", "CreditNotePreview", 3101, "CN/2026-27/000124", {"91520.00", "15520.00"},
-       {{"CENTRAL GOODS", "40000.00", "5600.00"}, {"STATE GOODS", "40000.00", "5600.00"},
-        {"CENTRAL GOODS", "36000.00", "2160.00"}, {"STATE GOODS", "36000.00", "2160.00"},
-        {"SALE-SL/", "05/12/26", "66560.00", "40000.00", "51520.00"},
-        {"SALE-SL/", "09/12/26", "40960.00", "40960.00", "10560.00"},
-        {"SALE-SL/", "28/12/26", "314880.00", "10560.00", "0.00"}}},
-      {"fullest.sql", "VY_SaleInvoicePreview", 1101, "SL/2026-27/000124", {"314880.00", "50880.00"},
-       {{"CENTRAL GOODS", "120000.00", "16800.00"}, {"STATE GOODS", "120000.00", "16800.00"},
-        {"CENTRAL GOODS", "144000.00", "8640.00"}, {"STATE GOODS", "144000.00", "8640.00"},
-        {"CDT-CN/", "28/12/26", "91520.00", "10560.00", "304320.00"},
-        {"MRT-RC/", "28/12/26", "200000.00", "200000.00", "104320.00"},
-        {"MRT-RC/", "28/12/26", "100000.00", "100000.00", "4320.00"}}},
-      {"emptiest.sql", "VY_SaleInvoicePreview", 1101, "1", {"10.00"}},
-      {"emptiest.sql", "PurchasePreview", 2101, "1", {"10.00"}},
-      {"emptiest.sql", "CreditNotePreview", 3101, "1", {"10.00"}},
-  };
+// The documents printed, exported and read, each on its company, each checked for its pages,
+// figures and rows.
+void ExpectFitDocumentsRead(const std::vector<FitDocument>& documents) {
   TempHome fullest, emptiest;
   CompanyDb fullestDb(fullest.path()), emptiestDb(emptiest.path());
   ReaderJobs jobs(fullest.file("reader"));
@@ -362,6 +333,50 @@ TEST(ExportReaderJobs, TheFullestAndEmptiestDocumentsKeepTheirPagesFiguresAndRow
     ExpectPagesAndFigures(p[i], documents[i].figures);
     ExpectRows(p[i], documents[i].rows);
   }
+}
+
+// The fit test's documents are read in two tests, which the parts of the suite run beside each
+// other (each prints, exports and reads as much as a whole part of the suite does): first the
+// largest figures.
+TEST(ExportReaderJobs, TheFullestDocumentsKeepTheirPagesAndFigures) {
+  QZ_NEED_READER();
+  ExpectFitDocumentsRead({
+      {"fullest.sql", "VY_SaleInvoicePreview", 1101, "SL/2026-27/000123",
+       {"1619199955.00", "1520434522.90", "631545633.01"}},
+      {"fullest.sql", "PurchasePreview", 2101, "PU/2026-27/000123", {"1619199955.00"}},
+      {"fullest.sql", "CreditNotePreview", 3101, "CN/2026-27/000123", {"1619199955.00", "1421669090.80"}},
+      {"fullest.sql", "MoneyReceiptPreview", 1501, "RC/2026-27/000123,RC/2026-27/000124",
+       {"987654321.99", "730311065.11"}},
+  });
+}
+
+// The blocks of rows of the fullest company's documents, and the emptiest company's documents.
+TEST(ExportReaderJobs, TheFullestAndEmptiestDocumentsKeepTheirPagesFiguresAndRows) {
+  QZ_NEED_READER();
+  ExpectFitDocumentsRead({
+      {"fullest.sql", "PurchasePreview", 2101, "PU/2026-27/000124", {"327360.00", "45360.00"},
+       {{"CENTRAL GOODS", "72000.00", "10080.00"}, {"STATE GOODS", "72000.00", "10080.00"},
+        {"CENTRAL GOODS", "210000.00", "12600.00"}, {"STATE GOODS", "210000.00", "12600.00"},
+        {"DBT-DN/", "20/12/26", "11520.00", "11520.00", "315840.00"},
+        {"DBT-DN/", "22/12/26", "5760.00", "5760.00", "310080.00"},
+        {"VHR-VC/", "26/12/26", "200000.00", "200000.00", "110080.00"},
+        {"VHR-VC/", "28/12/26", "110080.00", "110080.00", "0.00"}}},
+      {"fullest.sql", "CreditNotePreview", 3101, "CN/2026-27/000124", {"91520.00", "15520.00"},
+       {{"CENTRAL GOODS", "40000.00", "5600.00"}, {"STATE GOODS", "40000.00", "5600.00"},
+        {"CENTRAL GOODS", "36000.00", "2160.00"}, {"STATE GOODS", "36000.00", "2160.00"},
+        {"SALE-SL/", "05/12/26", "66560.00", "40000.00", "51520.00"},
+        {"SALE-SL/", "09/12/26", "40960.00", "40960.00", "10560.00"},
+        {"SALE-SL/", "28/12/26", "314880.00", "10560.00", "0.00"}}},
+      {"fullest.sql", "VY_SaleInvoicePreview", 1101, "SL/2026-27/000124", {"314880.00", "50880.00"},
+       {{"CENTRAL GOODS", "120000.00", "16800.00"}, {"STATE GOODS", "120000.00", "16800.00"},
+        {"CENTRAL GOODS", "144000.00", "8640.00"}, {"STATE GOODS", "144000.00", "8640.00"},
+        {"CDT-CN/", "28/12/26", "91520.00", "10560.00", "304320.00"},
+        {"MRT-RC/", "28/12/26", "200000.00", "200000.00", "104320.00"},
+        {"MRT-RC/", "28/12/26", "100000.00", "100000.00", "4320.00"}}},
+      {"emptiest.sql", "VY_SaleInvoicePreview", 1101, "1", {"10.00"}},
+      {"emptiest.sql", "PurchasePreview", 2101, "1", {"10.00"}},
+      {"emptiest.sql", "CreditNotePreview", 3101, "1", {"10.00"}},
+  });
 }
 
 // Stored values that are no plain text, on the purchase P-101 of document_report_fixture.h
