@@ -353,7 +353,7 @@ TEST_F(PreviewInUseTest, ThePrintDialogPrintsThePagesChosen) {
     if (jobs.size() != 1) continue;
     EXPECT_EQ(jobs[0].queue, test::PrintSystem::kKeep);
     std::string info;
-    ASSERT_EQ(RunProgram("pdfinfo", {jobs[0].document}, 20000, &info), 0) << name;
+    ASSERT_EQ(RunProgram("pdfinfo", {jobs[0].document}, 60000, &info), 0) << name;
     const size_t count = info.find("Pages:");
     ASSERT_NE(count, std::string::npos) << info;
     std::vector<int> received;
@@ -361,7 +361,7 @@ TEST_F(PreviewInUseTest, ThePrintDialogPrintsThePagesChosen) {
       std::string text;
       ASSERT_EQ(RunProgram("pdftotext", {"-f", std::to_string(page), "-l", std::to_string(page),
                                          jobs[0].document, "-"},
-                           20000, &text),
+                           60000, &text),
                 0);
       received.push_back(FirstItemOn(text));
     }

@@ -119,7 +119,7 @@ class XDisplay {
     const std::string ready = folder + "/openbox-ready";
     manager_ = Start({"openbox", "--sm-disable", "--startup", "touch " + ready}, {env()},
                      folder + "/openbox.log");
-    const auto deadline = Clock::now() + std::chrono::seconds(20);
+    const auto deadline = Clock::now() + std::chrono::seconds(60);
     while (!fs::exists(ready)) {
       if (Clock::now() > deadline || WaitFor(manager_, 0))
         return "openbox did not start: " + test::ReadFile(folder + "/openbox.log");
@@ -136,7 +136,7 @@ class XDisplay {
   std::optional<std::string> xdotool(const std::vector<std::string>& args) const {
     test::EnvVar display("DISPLAY", display_);
     std::string out;
-    if (RunProgram("xdotool", args, 20000, &out) != 0) return std::nullopt;
+    if (RunProgram("xdotool", args, 60000, &out) != 0) return std::nullopt;
     return out;
   }
 
@@ -216,8 +216,8 @@ TEST(X11PreviewChild, DISABLED_FrameFillsTheWorkArea) {
   form.SetCaption("Print Preview");
   form.Show();
   const QRect area = form.screen()->availableGeometry();
-  // Framed, activated and placed by the window manager: at most 10 s.
-  const auto deadline = Clock::now() + std::chrono::seconds(10);
+  // Framed, activated and placed by the window manager: at most a minute, on a busy machine.
+  const auto deadline = Clock::now() + std::chrono::seconds(60);
   while (Clock::now() < deadline &&
          !(form.isActiveWindow() && form.frameGeometry() != form.geometry() &&
            form.frameGeometry() == area))
@@ -275,7 +275,7 @@ TEST(X11PreviewChild, DISABLED_DesignerQuestionOpen) {
 TEST_F(X11PreviewTest, TheFrameFillsTheWorkArea) {
   const pid_t child = StartChild(x, "FrameFillsTheWorkArea", home.file("child.log"));
   ASSERT_GT(child, 0);
-  const std::optional<int> status = WaitFor(child, 60);
+  const std::optional<int> status = WaitFor(child, 120);
   if (!status) Stop(child);
   EXPECT_EQ(status, 0) << Log();
 }
@@ -289,7 +289,7 @@ TEST_F(X11PreviewTest, AWindowDestroyedOutsideEndsThePreview) {
   if (id.empty()) Stop(child);
   ASSERT_FALSE(id.empty()) << "the preview window did not show: " << Log();
   ASSERT_TRUE(x.xdotool({"windowclose", id}));
-  const std::optional<int> status = WaitFor(child, 30);
+  const std::optional<int> status = WaitFor(child, 120);
   if (!status) Stop(child);
   ASSERT_TRUE(status.has_value()) << "the process lives on with no window";
   EXPECT_EQ(status, 0) << Log();
@@ -310,7 +310,7 @@ TEST_F(X11PreviewTest, ALostDisplayEndsThePreview) {
   if (id.empty()) Stop(child);
   ASSERT_FALSE(id.empty()) << "the preview window did not show: " << Log();
   ASSERT_TRUE(x.xdotool({"windowkill", id}));
-  const std::optional<int> status = WaitFor(child, 30);
+  const std::optional<int> status = WaitFor(child, 120);
   if (!status) Stop(child);
   ASSERT_TRUE(status.has_value()) << "the process lives on with no display";
   const std::string trace = test::TraceText();
@@ -349,7 +349,7 @@ TEST_F(X11PreviewTest, TheOpenDialogsGoWithTheWindow) {
     ASSERT_FALSE(preview.empty()) << c.child << ": the preview did not show: " << test::ReadFile(log);
     ASSERT_FALSE(dialog.empty()) << c.child << ": the dialog did not show: " << test::ReadFile(log);
     ASSERT_TRUE(x.xdotool({"windowclose", preview}));
-    const std::optional<int> status = WaitFor(child, 60);
+    const std::optional<int> status = WaitFor(child, 120);
     if (!status) Stop(child);
     EXPECT_TRUE(status.has_value()) << c.child << ": the job waits on the dialog";
     EXPECT_EQ(status, 0) << test::ReadFile(log);

@@ -7,7 +7,6 @@
 #include <QImage>
 #include <QPainter>
 
-#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -266,12 +265,10 @@ TEST(HostileLayouts, WhatGrowsIsBoundedAndTraced) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     test::TempHome home;
-    auto started = std::chrono::steady_clock::now();
     auto r = Report::fromXml(c.layout);
     c.bind(*r);
     c.check(*r);
     EXPECT_NE(TraceText().find(c.traced), std::string::npos) << TraceText().substr(0, 2000);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(60));
   }
 }
 

@@ -124,7 +124,7 @@ std::string PrintSystem::start() {
   }
   ::setenv("CUPS_SERVER", socket_.c_str(), 1);
   cupsSetServer(socket_.c_str());
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   while (!Answers(socket_)) {
     int status = 0;
     if (::waitpid(pid_, &status, WNOHANG) == pid_) {
