@@ -823,16 +823,21 @@ TEST(StockLayoutsFit, AProductNameOfTwentySevenCapitalsPrintsOnOneLine) {
   EXPECT_EQ(printed.size(), 26u);
 }
 
-// A size-wise invoice of one line under GST 28 % and a cess of 12 %, on the emptiest company:
-// 10 x 100.00 = 1000.00 less 5 % (50.00) is 950.00 taxable; CGST and SGST 14 % of it are 133.00
-// each, the cess 12 % of it 114.00; the line 950.00 + 133.00 + 133.00 + 114.00 = 1330.00.
-constexpr const char* kSizeWiseCess = R"SQL(
+// The tax plan "GST 28% CESS 12%" of the emptiest company: CGST and SGST 14 % each and a cess of
+// 12 %, each of the taxable value, each to an account of its own.
+constexpr const char* kCessPlan = R"SQL(
 INSERT INTO party(pcode,pname,accounttype,dropening,cropening)
 VALUES (201,'CGST PAYABLE',2,0,0),(202,'SGST PAYABLE',2,0,0),(204,'CESS PAYABLE',2,0,0);
 INSERT INTO taxplanstructure(AccountNo,GSTTYPE,StructureName) VALUES (201,2,'CGST'),(202,0,'SGST'),(204,4,'CESS');
 INSERT INTO taxplan(taxname,orderby,percent,account,taxplanaccount,taxonrate,taxonfree,calculateon,taxsur,afterbefore,printname)
 VALUES ('GST 28% CESS 12%',1,14,201,201,1,0,2,0,1,'CGST 14%'),('GST 28% CESS 12%',2,14,202,202,1,0,2,0,1,'SGST 14%'),
        ('GST 28% CESS 12%',3,12,204,204,1,0,2,0,1,'CESS 12%');
+)SQL";
+
+// A size-wise invoice of one line under GST 28 % and a cess of 12 %, on the emptiest company:
+// 10 x 100.00 = 1000.00 less 5 % (50.00) is 950.00 taxable; CGST and SGST 14 % of it are 133.00
+// each, the cess 12 % of it 114.00; the line 950.00 + 133.00 + 133.00 + 114.00 = 1330.00.
+const std::string kSizeWiseCess = std::string(kCessPlan) + R"SQL(
 INSERT INTO sale(invno,pcode,invdate,type,printcopy,total,prodwisediscount,prodwisetax,taxes,roundedoff,gross)
 VALUES ('4',101,'2026-12-28','SALE',0,1000.00,50.00,380.00,380.00,0,1330.00);
 INSERT INTO saledetail(invno,recpos,productPos,pno1,batchno,quantity,freequantity,rate,amount,discountper,discount,taxper,tax,netamount)
@@ -863,13 +868,7 @@ TEST(StockLayoutsFit, TheSizeWiseInvoiceShowsTheDiscountAndTheCessRate) {
 // CGST and SGST 14 % of it 17283950.46 each (123456789.00 x 14 / 100), GST 34567900.92; the cess
 // 12 % of it 14814814.68; the line 123456789.00 + 34567900.92 + 14814814.68 = 172839504.60, the
 // document's tax 34567900.92 + 14814814.68 = 49382715.60 and its amount 172839504.60.
-constexpr const char* kCessLines = R"SQL(
-INSERT INTO party(pcode,pname,accounttype,dropening,cropening)
-VALUES (201,'CGST PAYABLE',2,0,0),(202,'SGST PAYABLE',2,0,0),(204,'CESS PAYABLE',2,0,0);
-INSERT INTO taxplanstructure(AccountNo,GSTTYPE,StructureName) VALUES (201,2,'CGST'),(202,0,'SGST'),(204,4,'CESS');
-INSERT INTO taxplan(taxname,orderby,percent,account,taxplanaccount,taxonrate,taxonfree,calculateon,taxsur,afterbefore,printname)
-VALUES ('GST 28% CESS 12%',1,14,201,201,1,0,2,0,1,'CGST 14%'),('GST 28% CESS 12%',2,14,202,202,1,0,2,0,1,'SGST 14%'),
-       ('GST 28% CESS 12%',3,12,204,204,1,0,2,0,1,'CESS 12%');
+const std::string kCessLines = std::string(kCessPlan) + R"SQL(
 INSERT INTO sale(invno,pcode,invdate,type,printcopy,total,prodwisediscount,prodwisetax,taxes,roundedoff,gross)
 VALUES ('5',101,'2026-12-28','SALE',0,123456789.00,0,49382715.60,49382715.60,0,172839504.60);
 INSERT INTO saledetail(invno,recpos,productPos,pno1,batchno,quantity,freequantity,rate,amount,taxper,tax,netamount)

@@ -50,6 +50,19 @@ std::string Problems(const Document& doc) {
   return out;
 }
 
+// The field "F" of `doc` reads `text` whole, set in `sizeFrom` to `sizeTo` points in the box from
+// `left`, `width` twips wide, and the fit report has nothing to say of the page.
+void ExpectShownWhole(const Document& doc, const std::string& text, double sizeFrom, double sizeTo, long left,
+                      long width) {
+  const PlacedItem& f = Named(doc, "F");
+  EXPECT_EQ(f.text, text);
+  EXPECT_GE(f.font.size, sizeFrom);
+  EXPECT_LE(f.font.size, sizeTo);
+  EXPECT_NEAR(f.x, left, 3);
+  EXPECT_NEAR(f.w, width, 3);
+  EXPECT_EQ(Problems(doc), "");
+}
+
 TEST(FigureFit, AFigureWiderThanItsBoxIsSetSmallerOrItsBoxGrows) {
   const struct Case {
     const char* name;
@@ -94,13 +107,7 @@ TEST(FigureFit, AFigureWiderThanItsBoxIsSetSmallerOrItsBoxGrows) {
     auto doc = Render(std::string("<field name=\"F\" left=\"2000\" top=\"0\" height=\"250\" ") + c.object +
                           ">{t.a}</field>\n",
                       Value(c.value));
-    const PlacedItem& f = Named(*doc, "F");
-    EXPECT_EQ(f.text, c.text);
-    EXPECT_GE(f.font.size, c.sizeFrom);
-    EXPECT_LE(f.font.size, c.sizeTo);
-    EXPECT_NEAR(f.x, c.left, 3);
-    EXPECT_NEAR(f.w, c.width, 3);
-    EXPECT_EQ(Problems(*doc), "");
+    ExpectShownWhole(*doc, c.text, c.sizeFrom, c.sizeTo, c.left, c.width);
   }
 }
 
@@ -159,13 +166,7 @@ TEST(FigureFit, AFieldsTextIsShownWhole) {
     auto doc = Render(std::string("<field name=\"F\" left=\"2000\" top=\"0\" height=\"250\" ") + c.object +
                           ">{t.t}</field>\n",
                       Value(0.0), Value(c.text));
-    const PlacedItem& f = Named(*doc, "F");
-    EXPECT_EQ(f.text, c.text);
-    EXPECT_GE(f.font.size, c.sizeFrom);
-    EXPECT_LE(f.font.size, c.sizeTo);
-    EXPECT_NEAR(f.x, c.left, 3);
-    EXPECT_NEAR(f.w, c.width, 3);
-    EXPECT_EQ(Problems(*doc), "");
+    ExpectShownWhole(*doc, c.text, c.sizeFrom, c.sizeTo, c.left, c.width);
   }
 }
 

@@ -273,11 +273,7 @@ TEST(PageBreaking, TheSignatureNeverStandsAlone) {
                R"(" width="3000" height="250">summary)" + std::to_string(i) + "</text>\n";
   summary += R"(    <text name="Grand" left="6000" top="29500" width="3000" height="250" keep="signature">Credit amount</text>
   </section>
-  <section kind="report-footer" name="Sign" height="1000">
-    <text name="Signature" left="6000" top="100" width="3000" height="250" keep="signature">For SHREE TRADERS</text>
-    <text name="Signatory" left="6000" top="700" width="3000" height="250" keep="signature">Authorised Signatory</text>
-  </section>
-)";
+)" + std::string(paged::kSignedBand);
   for (int lines : {14, 0}) {
     SCOPED_TRACE(std::to_string(lines) + " lines");
     auto r = Report::fromXml(Layout(0, summary), "sign.rpt");

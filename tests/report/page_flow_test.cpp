@@ -16,6 +16,7 @@
 #include "base/text.h"
 #include "db/recordset.h"
 #include "report/document.h"
+#include "paged_layouts.h"
 #include "report/report.h"
 #include "support/fixture.h"
 
@@ -27,17 +28,7 @@ namespace {
 constexpr long kBodyBottom = 16838 - 720 - 300;
 
 std::string PageHead(const std::string& sections, const std::string& subreports = "") {
-  return R"(<report format="quzprtwn-layout" version="1">
-  <page paper="9" orientation="1" top="720" bottom="720" left="720" right="720"/>
-  <table name="doc">
-    <field name="no"/>
-    <field name="a"/>
-    <field name="b"/>
-  </table>
-)" + sections + R"(  <section kind="page-footer" height="300">
-    <field name="PageNo" left="0" top="0" width="3000" height="250" size="8">PageNofM</field>
-  </section>
-)" + subreports + "</report>";
+  return paged::Skeleton(sections, "", subreports);
 }
 
 // The subreport "rows": a details band of one name per row of its table "item" (linked by "no"),

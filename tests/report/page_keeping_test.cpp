@@ -208,11 +208,7 @@ TEST(PageKeeping, AMovedChainKeepsItsKeptGroups) {
     <text name="Grand" left="6000" top=")" + std::to_string(c.grandTop) +
                               R"(" width="3000" height="250" keep="signature">Invoice total</text>
   </section>
-  <section kind="report-footer" name="Sign" height="1000">
-    <text name="Signature" left="6000" top="100" width="3000" height="250" keep="signature">For SHREE TRADERS</text>
-    <text name="Signatory" left="6000" top="700" width="3000" height="250" keep="signature">Authorised Signatory</text>
-  </section>
-)";
+)" + std::string(paged::kSignedBand);
     auto r = Report::fromXml(Layout(0, bands), "moved.rpt");
     r->table(1).bind(Lines(c.lines));
     auto doc = r->render();

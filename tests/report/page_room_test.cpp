@@ -27,18 +27,7 @@ constexpr long kBottomMargin = 16838 - 720;
 
 std::string Layout(const std::string& header, const std::string& details, const std::string& footer,
                    const std::string& subreports = "") {
-  return R"(<report format="quzprtwn-layout" version="1">
-  <page paper="9" orientation="1" top="720" bottom="720" left="720" right="720"/>
-  <table name="doc">
-    <field name="no"/>
-    <field name="a"/>
-    <field name="b"/>
-  </table>
-)" + header + details +
-         R"(  <section kind="page-footer" height="300">
-    <field name="PageNo" left="0" top="0" width="3000" height="250" size="8">PageNofM</field>
-)" + footer + R"(  </section>
-)" + subreports + "</report>";
+  return paged::Skeleton(header + details, footer, subreports);
 }
 
 // A details band of `height` twips printing the line with the objects `objects`.

@@ -16,12 +16,10 @@ namespace qz::report::paged {
 
 inline constexpr long kBody = 15098;
 
-// The layout: `after` are the bands after the lines, `subreports` the subreports of the report;
-// with `head`, the report header prints "Document" at its top (when it is at least that tall).
-inline std::string Layout(long spacer, const std::string& after, const std::string& subreports = "",
-                          bool head = false) {
-  const std::string headText =
-      head && spacer >= 250 ? R"(<text name="Head" left="0" top="0" width="3000" height="250">Document</text>)" : "";
+// A4 portrait, half-inch margins, the table "doc" (no, a, b), the bands `sections`, a page footer
+// of 300 twips printing the page number (and the objects `footer`), then `subreports`.
+inline std::string Skeleton(const std::string& sections, const std::string& footer = "",
+                            const std::string& subreports = "") {
   return R"(<report format="quzprtwn-layout" version="1">
   <page paper="9" orientation="1" top="720" bottom="720" left="720" right="720"/>
   <table name="doc">
@@ -29,15 +27,32 @@ inline std::string Layout(long spacer, const std::string& after, const std::stri
     <field name="a"/>
     <field name="b"/>
   </table>
-  <section kind="report-header" height=")" + std::to_string(spacer) + R"(">)" + headText + R"(</section>
+)" + sections + R"(  <section kind="page-footer" height="300">
+    <field name="PageNo" left="0" top="0" width="3000" height="250" size="8">PageNofM</field>
+)" + footer + "  </section>\n" + subreports + "</report>";
+}
+
+// The layout: `after` are the bands after the lines, `subreports` the subreports of the report;
+// with `head`, the report header prints "Document" at its top (when it is at least that tall).
+inline std::string Layout(long spacer, const std::string& after, const std::string& subreports = "",
+                          bool head = false) {
+  const std::string headText =
+      head && spacer >= 250 ? R"(<text name="Head" left="0" top="0" width="3000" height="250">Document</text>)" : "";
+  return Skeleton(R"(  <section kind="report-header" height=")" + std::to_string(spacer) + R"(">)" + headText +
+                      R"(</section>
   <section kind="details" height="1000">
     <field name="Line" left="0" top="0" width="3000" height="250">{doc.a}</field>
   </section>
-)" + after + R"(  <section kind="page-footer" height="300">
-    <field name="PageNo" left="0" top="0" width="3000" height="250" size="8">PageNofM</field>
-  </section>
-)" + subreports + "</report>";
+)" + after,
+                  "", subreports);
 }
+
+// The closing band of a document: "For SHREE TRADERS" over "Authorised Signatory", kept together.
+inline constexpr const char* kSignedBand = R"(  <section kind="report-footer" name="Sign" height="1000">
+    <text name="Signature" left="6000" top="100" width="3000" height="250" keep="signature">For SHREE TRADERS</text>
+    <text name="Signatory" left="6000" top="700" width="3000" height="250" keep="signature">Authorised Signatory</text>
+  </section>
+)";
 
 // `count` lines "line1", "line2" ...; the last row's `b` is `b`.
 inline db::Recordset Lines(int count, const std::string& b = "") {
