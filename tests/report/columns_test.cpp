@@ -135,15 +135,18 @@ TEST(Columns, AListingWithoutRowsTakesNoRoom) {
 // ---------------------------------------------------------------------------------------------
 // Columns.
 
+// The table of the column tests: a document's accounts and bills, each a list of entries.
+constexpr const char* kAccountsAndBills = R"(  <table name="doc">
+    <field name="accounts"/>
+    <field name="bills"/>
+  </table>
+)";
+
 // Two blocks side by side, the accounts (0 to 3000) and the bills (5000 to 8000), each a field of
 // one row's box (0 to 250); under each a text of its own 50 below ("LeftBelow", "RightBelow",
 // 300 to 550), and "Across" under both (0 to 8000, 700 to 950): 150 below them.
 std::string Columns() {
-  return Page(R"(  <table name="doc">
-    <field name="accounts"/>
-    <field name="bills"/>
-  </table>
-)",
+  return Page(kAccountsAndBills,
               R"(  <section kind="details" height="1000">
     <field name="Account" left="0" top="0" width="3000" height="250" block="accounts">{doc.accounts}</field>
     <field name="Bill" left="5000" top="0" width="3000" height="250" block="bills">{doc.bills}</field>
@@ -215,11 +218,7 @@ TEST(Columns, ObjectsOnOneLineStayOnOneLine) {
 // heading 100 to 350, rows from 350), rows of 10 points, so that the rows of the two stand
 // staggered and no line of the page parts both between rows.
 std::string Staggered() {
-  return Page(R"(  <table name="doc">
-    <field name="accounts"/>
-    <field name="bills"/>
-  </table>
-)",
+  return Page(kAccountsAndBills,
               R"(  <section kind="report-header" height="12000"/>
   <section kind="details" height="700" keep-together="0">
     <text name="HAccount" left="0" top="0" width="3000" height="250" block="accounts" block-heading="1">Account</text>

@@ -57,24 +57,23 @@ struct Lines {
 std::string Layout(const std::string& head, const Lines& lines, const std::string& after, bool grouped = false,
                    const std::string& subreports = "") {
   const std::string top = std::to_string(lines.lineTop);
-  return R"(<report format="quzprtwn-layout" version="1">
-  <page paper="9" orientation="1" top="720" bottom="720" left="720" right="720"/>
-  <table name="line">
+  return paged::Page(R"(  <table name="line">
     <field name="no"/>
     <field name="qty"/>
     <field name="doc"/>
   </table>
 )" + std::string(grouped ? "  <group field=\"{line.doc}\"/>\n" : "") +
-         R"(  <total name="pagesum" field="{line.qty}" reset="-1"/>
-)" + head + R"(  <section kind="details" height=")" + std::to_string(lines.lineBand) + "\"" + lines.lineRule + R"(>
+                         R"(  <total name="pagesum" field="{line.qty}" reset="-1"/>
+)",
+                     head + R"(  <section kind="details" height=")" + std::to_string(lines.lineBand) + "\"" +
+                         lines.lineRule + R"(>
     <text name="Line" left="0" top=")" + top + R"(" width="3000" height="250">line{line.no}</text>
     <field name="Qty" left="4000" top=")" + top + R"(" width="2000" height="250" align="right">{line.qty}</field>
   </section>
-)" + after + R"(  <section kind="page-footer" height="300">
-    <field name="PageNo" left="0" top="0" width="3000" height="250" size="8">PageNofM</field>
-    <field name="PageSum" left="4000" top="0" width="2000" height="250" size="8" align="right">{#pagesum}</field>
-  </section>
-)" + subreports + "</report>";
+)" + after,
+                     subreports,
+                     R"(    <field name="PageSum" left="4000" top="0" width="2000" height="250" size="8" align="right">{#pagesum}</field>
+)");
 }
 
 // Per page: the numbers printed by the items named `name` of its details bands (the lines),

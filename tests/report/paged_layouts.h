@@ -16,20 +16,29 @@ namespace qz::report::paged {
 
 inline constexpr long kBody = 15098;
 
-// A4 portrait, half-inch margins, the table "doc" (no, a, b), the bands `sections`, a page footer
-// of 300 twips printing the page number (and the objects `footer`), then `subreports`.
-inline std::string Skeleton(const std::string& sections, const std::string& footer = "",
-                            const std::string& subreports = "") {
+// The page around a report of the test's own: A4 portrait, half-inch margins, its `tables`,
+// `sections` (every band but the page footer), a page footer of 300 twips printing the page number
+// (and the objects `footer`), then `subreports`.
+inline std::string Page(const std::string& tables, const std::string& sections, const std::string& subreports = "",
+                        const std::string& footer = "") {
   return R"(<report format="quzprtwn-layout" version="1">
   <page paper="9" orientation="1" top="720" bottom="720" left="720" right="720"/>
-  <table name="doc">
+)" + tables + sections +
+         R"(  <section kind="page-footer" height="300">
+    <field name="PageNo" left="0" top="0" width="3000" height="250" size="8">PageNofM</field>
+)" + footer + "  </section>\n" + subreports + "</report>";
+}
+
+// The same page around the table "doc" (no, a, b).
+inline std::string Skeleton(const std::string& sections, const std::string& footer = "",
+                            const std::string& subreports = "") {
+  return Page(R"(  <table name="doc">
     <field name="no"/>
     <field name="a"/>
     <field name="b"/>
   </table>
-)" + sections + R"(  <section kind="page-footer" height="300">
-    <field name="PageNo" left="0" top="0" width="3000" height="250" size="8">PageNofM</field>
-)" + footer + "  </section>\n" + subreports + "</report>";
+)",
+              sections, subreports, footer);
 }
 
 // The layout: `after` are the bands after the lines, `subreports` the subreports of the report;
@@ -104,18 +113,6 @@ inline void BindCodes(Report& r, const std::string& name, int count) {
   std::vector<std::vector<Value>> rows;
   for (int i = 1; i <= count; ++i) rows.push_back({Value("3004" + std::to_string(1000 + i))});
   r.openSubreport(name).table(1).bind(db::Recordset({"name"}, rows));
-}
-
-// The same page around a report of the test's own: its `tables`, `sections` (every band but the
-// page footer) and `subreports`.
-inline std::string Page(const std::string& tables, const std::string& sections, const std::string& subreports = "") {
-  return R"(<report format="quzprtwn-layout" version="1">
-  <page paper="9" orientation="1" top="720" bottom="720" left="720" right="720"/>
-)" + tables + sections +
-         R"(  <section kind="page-footer" height="300">
-    <field name="PageNo" left="0" top="0" width="3000" height="250" size="8">PageNofM</field>
-  </section>
-)" + subreports + "</report>";
 }
 
 // A caption band of 500 twips ("Tax per account" at 100, with `rule` among its attributes) over a
