@@ -1516,15 +1516,7 @@ class Paginator {
     pageBands_.clear();
     // The page headers end where the body keeps half the page, each above the room that the
     // headers after it take as drawn.
-    std::vector<const PreparedSection*> shown;
-    long below = 0;
-    for (auto* ps : headers_)
-      if (flow_.shows(*ps)) {
-        shown.push_back(ps);
-        below += BandHeight(*ps->section);
-      }
-    for (auto* ps : shown) {
-      below -= BandHeight(*ps->section);
+    for (const auto& [ps, below] : stacked(headers_)) {
       const size_t first = pages_.back().items.size();
       const long top = y_;
       put(placedWhole(*ps, bodyBottom() - halfPage() - below - y_, "page header"));
@@ -1546,18 +1538,23 @@ class Paginator {
     long keep = bodyTop_;
     bodyTop_ = -1;
     // The page footers end at the bottom margin, each above the room the footers after it take.
-    std::vector<const PreparedSection*> shown;
-    long below = 0;
-    for (auto* ps : footers_)
-      if (flow_.shows(*ps)) {
-        shown.push_back(ps);
-        below += BandHeight(*ps->section);
-      }
-    for (auto* ps : shown) {
-      below -= BandHeight(*ps->section);
+    for (const auto& [ps, below] : stacked(footers_))
       put(placedWhole(*ps, height_ - report_.bottomMargin() - below - y_, "page footer"));
-    }
     bodyTop_ = keep;
+  }
+
+  // The page headers or footers `bands` that print on the page, each with the room those after it
+  // take as drawn.
+  std::vector<std::pair<const PreparedSection*, long>> stacked(const std::vector<const PreparedSection*>& bands) {
+    std::vector<std::pair<const PreparedSection*, long>> shown;
+    for (auto* ps : bands)
+      if (flow_.shows(*ps)) shown.emplace_back(ps, 0);
+    long below = 0;
+    for (size_t i = shown.size(); i-- > 0;) {
+      shown[i].second = below;
+      below += BandHeight(*shown[i].first->section);
+    }
+    return shown;
   }
 
   // Half the page inside its margins: the least the body keeps beside the page headers and footers.
