@@ -112,6 +112,7 @@ Value Evaluator::get(int handle) {
     case FormulaRef::Kind::Formula:
       return formulaValue(s.index);
     case FormulaRef::Kind::Total:
+      pageTotalRead = pageTotalRead || report_.runningTotals()[static_cast<size_t>(s.index)].resetGroup < 0;
       return totalValue(s.index);
   }
   return Value::null();
@@ -270,14 +271,21 @@ void Evaluator::traceFault(int i) {
 
 Value Evaluator::formulaValue(int i) {
   auto& c = formulaCache_[i];
-  if (c.generation == generation_) return c.value;
+  if (c.generation == generation_) {
+    pageTotalRead = pageTotalRead || c.pageTotal;
+    return c.value;
+  }
   weigh(i);
   if (reach_[i].state != Reach::State::Ok) {
     traceFault(i);
     return Value::null();
   }
   const Formula* f = compiled(i);
+  const bool read = pageTotalRead;
+  pageTotalRead = false;
   Value v = f ? f->eval(*this) : Value::null();
+  c.pageTotal = pageTotalRead;
+  pageTotalRead = read || pageTotalRead;
   c.value = v;
   c.generation = generation_;
   return v;

@@ -72,6 +72,7 @@ class Evaluator : public FormulaScope {
 
   // Rows.
   void setRow(const Row* row);
+  const Row& row() const { return cur_; }
   // A row with every table that is not `joined` on its first row (a table outside the record
   // source shows its first row on every row).
   Row baseRow(const std::set<int>& joined) const;
@@ -94,6 +95,10 @@ class Evaluator : public FormulaScope {
 
   long recordNumber = 0;
   long groupNumber = 0;
+  // Set whenever a page total (reset -1) is read, directly or through a formula field (whose cached
+  // value remembers that it read one); cleared by the caller. The page flow lays a band that read
+  // one out again with the totals of the page it lands on.
+  bool pageTotalRead = false;
 
  private:
   struct Slot {
@@ -104,6 +109,7 @@ class Evaluator : public FormulaScope {
   struct Cached {
     long generation = -1;
     Value value;
+    bool pageTotal = false;  // its evaluation read a page total
   };
   struct Compiled {
     bool compiled = false;

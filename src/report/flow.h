@@ -47,6 +47,9 @@ struct Continued {
   bool repeated = false;  // its heading stands repeated at the top of the piece to come
 };
 
+// What lays a band that shows a page total out again where it lands (page_flow.cpp).
+struct Recount;
+
 // A laid-out piece of flow: items relative to the block's top, x from the page's left edge.
 struct Block {
   long height = 0;
@@ -59,6 +62,8 @@ struct Block {
   // A kept group that begins in this block and ends in the bands after it: from `holdFrom` (y on
   // the block; -1: none) the block stands on one page with the `holdBelow` twips that follow it.
   long holdFrom = -1, holdBelow = 0;
+  // A band of the main report that shows a page total: the row and totals it was laid out with.
+  std::shared_ptr<const Recount> recount;
 };
 
 // One report object prepared for evaluation.

@@ -18,7 +18,9 @@
 // section of at most half a page moves whole rather than break. Each page
 // notes the lines (details rows) that land on it and whether a document (reset-page-number)
 // begins there, so that what is rolled back is forgotten with it: a page's totals are those of
-// its lines, taken as it closes; page numbers and page counts are filled in once the pages stand.
+// its lines, taken as it closes, and a band that shows one is laid out again for the page it lands
+// on (Recount) when the page's lines differ from those it was laid out with; page numbers and page
+// counts are filled in once the pages stand.
 
 #include <QFontMetricsF>
 #include <QTextLayout>
@@ -37,6 +39,17 @@
 #include "report/flow.h"
 
 namespace qz::report {
+
+// A band that shows a page total, as it was laid out: its row, the running totals it showed and
+// what it is of the listings, so that it can be laid out again on the page it lands on.
+struct Recount {
+  const PreparedSection* band = nullptr;
+  Flow::BandMarks marks;
+  Row row;         // the evaluator's row
+  long line = -1;  // the line (details row) it is of, -1: none
+  long recordNumber = 0, groupNumber = 0;
+  std::vector<Evaluator::TotalState> totals;
+};
 
 namespace {
 
@@ -543,6 +556,25 @@ class PageCuts {
     return piece;
   }
 
+  // The same band laid out again (for the page totals of the page the rest goes on to): each item
+  // still whole takes the text, value, font and width it has there. Only where the band lays out
+  // the same items.
+  void retext(const Block& fresh) {
+    if (fresh.items.size() != items_.size()) return;
+    for (size_t k = next_; k < byTop_.size(); ++k) {
+      const size_t i = byTop_[k];
+      PlacedItem& it = items_[i];
+      const PlacedItem& f = fresh.items[i];
+      if (f.kind != it.kind || f.name != it.name || f.text == it.text) continue;
+      it.text = f.text;
+      it.value = f.value;
+      it.font = f.font;
+      it.x = f.x;
+      it.w = f.w;
+      laid_[i].reset();
+    }
+  }
+
   // What is left, as one block.
   Block rest() {
     holdContent();
@@ -965,8 +997,7 @@ class Paginator {
             retried_ = false;
             keepPages_.clear();
           }
-          Block b = renderCounting(ps, row);
-          Flow::applyMarks(b, marks);
+          Block b = renderCounting(ps, row, marks);
           if (keeping_) placeInChain(ps, marks, std::move(before), std::move(b));
           else placeBand(std::move(b));
           if (full_) return;
@@ -1652,6 +1683,7 @@ class Paginator {
   void place(Block&& b) {
     admit(b);
     if (full_) return;
+    recount(b);
     const Section* band = b.band;
     if (b.holdFrom > 0 && b.height - b.holdFrom + b.holdBelow > roomFor(band)) b.holdFrom = -1;  // breaks anyway
     if (y_ + b.height + (b.holdFrom > 0 ? b.holdBelow : 0) > bodyBottom()) makeRoom(band);
@@ -1664,7 +1696,9 @@ class Paginator {
       closePage();
       openPage();
       if (full_) return;
+      recount(b);
     }
+    std::shared_ptr<const Recount> shown = b.recount;
     PageCuts rest(std::move(b));
     while (!full_) {
       if (rest.holding(bodyBottom() - y_) || y_ + rest.contentBottom() > bodyBottom()) makeRoom(band);
@@ -1684,6 +1718,7 @@ class Paginator {
         }
         closePage();
         openPage();
+        recount(rest, shown);
         continue;
       }
       put(std::move(*piece));
@@ -1692,6 +1727,7 @@ class Paginator {
       if (rest.empty()) return;
       closePage();
       openPage();
+      recount(rest, shown);
     }
   }
 
@@ -1706,19 +1742,93 @@ class Paginator {
   }
 
   // A band laid out on the current row. A page total it shows counts the lines placed on the page
-  // open now, and the band's own line when that is not placed yet.
-  Block renderCounting(const PreparedSection& ps, long row) {
+  // open now, and the band's own line when that counts nowhere yet.
+  Block renderCounting(const PreparedSection& ps, long row, const Flow::BandMarks& marks) {
     Evaluator& ev = flow_.ev();
-    const bool own = hasPageTotals_ && row >= 0 && (landed_.empty() || landed_.back().row != row);
+    const bool own = ownLine(row);
     std::vector<Evaluator::TotalState> totals;
     if (own) {
       totals = ev.saveTotals();
       ev.addRow(PageTotal);
     }
-    Block b = flow_.render(ps);
+    Block b = layOut(ps, marks, row);
     if (own) ev.restoreTotals(std::move(totals));
+    return b;
+  }
+
+  // Whether the line `row` (of a details band; -1: none) is placed on no page yet.
+  bool ownLine(long row) const {
+    return hasPageTotals_ && row >= 0 && (landed_.empty() || landed_.back().row != row);
+  }
+
+  // A band laid out as the evaluator stands, with its marks. One that shows a page total keeps
+  // what lays it out again.
+  Block layOut(const PreparedSection& ps, const Flow::BandMarks& marks, long row) {
+    Evaluator& ev = flow_.ev();
+    ev.pageTotalRead = false;
+    Block b = flow_.render(ps);
+    if (hasPageTotals_ && ev.pageTotalRead)
+      b.recount = std::make_shared<const Recount>(
+          Recount{&ps, marks, ev.row(), row, ev.recordNumber, ev.groupNumber, ev.saveTotals()});
+    Flow::applyMarks(b, marks);
     b.row = row;
     return b;
+  }
+
+  // A band that shows a page total laid out again for the page open now, where it lands: on its
+  // row, with the running totals it was laid out with but the page totals, which add up the lines
+  // counted on this page and its own line when that counts nowhere yet. Nothing where it shows
+  // those already.
+  std::optional<Block> recounted(const Recount& r) {
+    Evaluator& ev = flow_.ev();
+    const std::vector<Evaluator::TotalState> now = ev.saveTotals();
+    const Row current = ev.row();
+    const long record = ev.recordNumber, group = ev.groupNumber;
+    std::vector<Evaluator::TotalState> totals = r.totals;
+    const auto& defs = report_.runningTotals();
+    for (size_t i = 0; i < totals.size() && i < defs.size(); ++i)
+      if (PageTotal(defs[i])) totals[i] = now[i];
+    ev.setRow(&r.row);
+    ev.restoreTotals(std::move(totals));
+    if (ownLine(r.line)) ev.addRow(PageTotal);
+    std::optional<Block> b;
+    if (!SameTotals(ev.saveTotals(), r.totals)) {
+      ev.recordNumber = r.recordNumber;
+      ev.groupNumber = r.groupNumber;
+      b = layOut(*r.band, r.marks, r.line);
+    }
+    ev.restoreTotals(now);
+    ev.setRow(&current);
+    ev.recordNumber = record;
+    ev.groupNumber = group;
+    return b;
+  }
+
+  static bool SameTotals(const std::vector<Evaluator::TotalState>& a, const std::vector<Evaluator::TotalState>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
+      return x.sum == y.sum && x.min == y.min && x.max == y.max && x.count == y.count;
+    });
+  }
+
+  // A block about to go onto the page open now, laid out again where it shows a page total that
+  // differs there. What holds it with the bands after it stays.
+  void recount(Block& b) {
+    if (!b.recount) return;
+    std::optional<Block> fresh = recounted(*b.recount);
+    if (!fresh) return;
+    fresh->holdFrom = b.holdFrom;
+    fresh->holdBelow = b.holdBelow;
+    b = std::move(*fresh);
+  }
+
+  // The rest of a block cut over pages, about to go on on the page open now: its items still whole
+  // show the page totals of this page (`shown`: what it shows so far).
+  void recount(PageCuts& rest, std::shared_ptr<const Recount>& shown) {
+    if (!shown || full_) return;
+    std::optional<Block> fresh = recounted(*shown);
+    if (!fresh) return;
+    rest.retext(*fresh);
+    shown = fresh->recount;
   }
 
   // A piece of the line `row` goes onto the page open now.

@@ -47,11 +47,13 @@ db::Recordset Rows(const std::vector<Line>& lines) {
 
 // The layout: `head` the bands before the lines (a report header, a group header), the lines in a
 // details band of `lineBand` twips whose attributes are `lineRule` and whose texts stand
-// `lineTop` twips down, then `after`; with `grouped`, a group per document.
+// `lineTop` twips down, and the objects `lineObjects` beside them, then `after`; with `grouped`, a
+// group per document.
 struct Lines {
   long lineBand = 1000;
   std::string lineRule = "";
   long lineTop = 0;
+  std::string lineObjects = "";
 };
 
 std::string Layout(const std::string& head, const Lines& lines, const std::string& after, bool grouped = false,
@@ -69,7 +71,7 @@ std::string Layout(const std::string& head, const Lines& lines, const std::strin
                          lines.lineRule + R"(>
     <text name="Line" left="0" top=")" + top + R"(" width="3000" height="250">line{line.no}</text>
     <field name="Qty" left="4000" top=")" + top + R"(" width="2000" height="250" align="right">{line.qty}</field>
-  </section>
+)" + lines.lineObjects + R"(  </section>
 )" + after,
                      subreports,
                      R"(    <field name="PageSum" left="4000" top="0" width="2000" height="250" size="8" align="right">{#pagesum}</field>
@@ -197,6 +199,95 @@ TEST(PageTotals, EachPageAddsUpTheLinesPrintedOnIt) {
     r->table(1).bind(Rows(c.lines));
     auto doc = r->render();
     EXPECT_EQ(LinesPerPage(*doc), c.perPage);
+    EXPECT_EQ(ShownTotals(*doc, "PageSum"), PrintedTotals(*doc, "Qty"));
+  }
+}
+
+// The numbers shown by the items named "Sum" on the last page, top to bottom.
+std::vector<double> SumsOnTheLastPage(const Document& doc) {
+  std::vector<double> out;
+  for (const PlacedItem& it : doc.page(doc.pageCount() - 1).items)
+    if (it.name == "Sum") out.push_back(it.value.numberOr(-1));
+  return out;
+}
+
+// A band of `height` twips of kind `kind` (with `rule` among its attributes) showing the page total
+// `top` twips down, "Page so far".
+std::string SumBand(const std::string& kind, long height, const std::string& rule, long top = 0) {
+  return R"(  <section kind=")" + kind + R"(" height=")" + std::to_string(height) + "\"" + rule + R"(>
+    <text name="SumCaption" left="0" top=")" + std::to_string(top) + R"(" width="3000" height="250">Page so far</text>
+    <field name="Sum" left="4000" top=")" + std::to_string(top) + R"(" width="2000" height="250" align="right">{#pagesum}</field>
+  </section>
+)";
+}
+
+// The page total beside each line, `top` twips down its band.
+std::string LineSum(long top) {
+  return R"(    <field name="Sum" left="7000" top=")" + std::to_string(top) +
+         R"(" width="2000" height="250" align="right">{#pagesum}</field>
+)";
+}
+
+// A page total shown in a band of the body adds up the lines printed on the page where the band
+// lands, above it (its own line included): a band that goes to the next page, alone or with the
+// bands kept with it, or that breaks there, shows that page's lines, not those of the page it
+// left. Line k has the quantity k.
+TEST(PageTotals, ABandShowsTheLinesOfThePageItLandsOn) {
+  test::TempHome home;
+  auto own = [](int k) { return double(k); };
+  const struct {
+    const char* name;
+    std::string layout;
+    int lines;
+    int pages;
+    std::vector<double> last;  // the page totals shown on the last page, top to bottom
+  } cases[] = {
+      // Lines of 300 twips, 50 to a page (15000 of 15098): line 51 goes to the second page, and
+      // shows 51, the line after it 51 + 52.
+      {"a line that does not fit", Layout("", {300, "", 0, LineSum(0)}, ""), 60, 2,
+       {51, 103, 156, 210, 265, 321, 378, 436, 495, 555}},
+      // Lines of 1000, 15 to a page: the 16th does not fit and takes the 15th along.
+      {"a line that goes with the last", Layout("", {1000, "", 0, LineSum(0)}, ""), 16, 2, {15, 31}},
+      // Lines of 500, 30 to a page: the group footer kept with the last line takes lines 29 and 30
+      // along, 29 + 30.
+      {"a group footer kept with the last lines",
+       Layout("", {500}, SumBand("group-footer", 400, R"( group="1" keep-with-previous="1")"), true), 30, 2, {59}},
+      // 30 lines of 500 fill the first page: the report footer stands alone on the second.
+      {"a report footer alone on the next page", Layout("", {500}, SumBand("report-footer", 400, "")), 30, 2, {0}},
+      // 13 lines leave 2098 twips: the caption (500, showing the total) fits, the table under it
+      // (1800) does not, and the caption goes with it.
+      {"a caption that goes with what it heads",
+       Layout("", {}, SumBand("report-footer", 500, R"( keep-with-next="1")", 100) +
+                          R"(  <section kind="report-footer" name="Table" height="1800">
+    <text name="Table" left="0" top="0" width="3000" height="250">Accounts</text>
+    <text name="TableEnd" left="0" top="1500" width="3000" height="250">Total tax</text>
+  </section>
+)"),
+       13, 2, {0}},
+      // 150 lines fill ten pages: the group footer stands alone on the eleventh.
+      {"a group footer alone on the eleventh page", Layout("", {}, SumBand("group-footer", 400, R"( group="1")"), true),
+       150, 11, {0}},
+      // 14 lines leave 1098 twips to a footer of 2000 that breaks: its note at the top stays, the
+      // total 1700 down goes on on the next page, under no line.
+      {"a band that breaks across pages", Layout("", {}, R"(  <section kind="report-footer" height="2000" keep-together="0">
+    <text name="Note" left="0" top="0" width="3000" height="250">Goods as entered</text>
+    <field name="Sum" left="4000" top="1700" width="2000" height="250" align="right">{#pagesum}</field>
+  </section>
+)"),
+       14, 2, {0}},
+      // Lines of 370 twips that may break, their texts 120 down: 40 fill 14800 of 15098, and of
+      // line 41 only the blank top of its band fits on the first page: it counts on the second,
+      // where it prints.
+      {"a line that prints on the next page", Layout("", {370, R"( keep-together="0")", 120, LineSum(120)}, ""), 50, 2,
+       {41, 83, 126, 170, 215, 261, 308, 356, 405, 455}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto r = Report::fromXml(c.layout, "pagetotals.rpt");
+    r->table(1).bind(Rows(Numbered(c.lines, own)));
+    auto doc = r->render();
+    ASSERT_EQ(doc->pageCount(), c.pages);
+    EXPECT_EQ(SumsOnTheLastPage(*doc), c.last);
     EXPECT_EQ(ShownTotals(*doc, "PageSum"), PrintedTotals(*doc, "Qty"));
   }
 }
