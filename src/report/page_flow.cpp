@@ -15,7 +15,8 @@
 // where the chain breaks a rule it is rolled back and placed again on a page of its own, once, or,
 // when it cannot move (or moved and still breaks one), with its kept groups and the last rows of a
 // listing held together with the band after them, and a caption with what it heads; a closing
-// section of at most half a page moves whole rather than break. Each page
+// section of at most half a page moves whole rather than break. A chain that moved and that the
+// bands after it make taller than a page goes back where it began and breaks where that page ends. Each page
 // notes the lines (details rows) that land on it and whether a document (reset-page-number)
 // begins there, so that what is rolled back is forgotten with it: a page's totals are those of
 // its lines, taken as it closes, and a band that shows one is laid out again for the page it lands
@@ -994,7 +995,7 @@ class Paginator {
           if (keeping_) before = checkpoint();
           if (keeping_ && chain_.empty()) {
             start_ = before;
-            retried_ = false;
+            retried_ = moved_ = false;
             keepPages_.clear();
           }
           Block b = renderCounting(ps, row, marks);
@@ -1142,7 +1143,7 @@ class Paginator {
         NextRow(chain_[chain_.size() - 2].marks, marks)) {
       chain_.erase(chain_.begin(), chain_.end() - 2);
       start_ = chain_.front().before;
-      retried_ = false;
+      retried_ = moved_ = false;
       keepPages_.clear();
     }
     placeChained(chain_.size() - 1, std::move(b));
@@ -1161,12 +1162,22 @@ class Paginator {
   // that held something else, fits a page whole and leaves no page ended above its middle while a
   // listing of it could have begun there; a closing section of at most half a page (closingWhole)
   // moves all the same.
-  // A chain that stays where it is, or that moved and still breaks a rule (the bands after it
-  // proved it taller than a page), still keeps its kept groups together and what is kept with
-  // the next with it (holdKeptGroups), from where it begins.
+  // A chain that stays where it is, or that moved and still breaks a rule, still keeps its kept
+  // groups together and what is kept with the next with it (holdKeptGroups), from where it begins.
+  // One that moved and that the bands after it proved taller than a page would break on any page:
+  // it goes back where it began, as though it had never moved, and breaks where that page ends.
   void moveChain() {
     if (full_) return;
-    if (retried_) return holdKeptGroups();
+    if (retried_) {
+      if (moved_ && chainHeight() > chainRoom()) {
+        moved_ = false;
+        rollBack(origin_);
+        start_ = origin_;
+        placeChainAgain();
+        if (full_) return;
+      }
+      return holdKeptGroups();
+    }
     retried_ = true;
     const long room = bodyBottom() - start_.y + spareHeadings(start_);
     bool listing = false;
@@ -1178,6 +1189,8 @@ class Paginator {
     const bool aboveMiddle = endsAboveItsMiddle(start_);
     if (start_.fresh || chainHeight() > chainRoom() || (listing && aboveMiddle && !closingWhole()))
       return holdKeptGroups();
+    origin_ = start_;
+    moved_ = true;
     rollBack(start_);
     closePage();
     openPage();
@@ -1937,6 +1950,8 @@ class Paginator {
   std::vector<Chained> chain_;                     // the bands kept together placed last
   Checkpoint start_;                               // before the chain's first band
   bool retried_ = false;                           // the chain was placed again once
+  bool moved_ = false;                             // ... on a page of its own, having begun at origin_
+  Checkpoint origin_;
   size_t placing_ = kNoPage;                       // the band of the chain being placed
   std::map<int, std::pair<size_t, size_t>> keepPages_;  // per kept group of the chain: first, last page
 };

@@ -226,6 +226,56 @@ TEST(PageKeeping, AMovedChainKeepsItsKeptGroups) {
   }
 }
 
+// A chain of bands kept each with the next that an empty page cannot hold starts where it stands,
+// under three lines (3000 twips), and breaks where the page ends: it would break on any page. The
+// bands ("Summary 1" ...) take 1000 twips each, 12 of them fill the first page (15000 of 15098).
+// The page would break inside the chain before its later bands come; the chain is no shorter for
+// moving, so it does not move. Its kept group stays whole: ten bands, the grand total's band (1500,
+// the total 1100 down) and the signature's (1000) kept with it, then notes of 1000 each kept with
+// the band before them. The signature does not fit under the grand total on the first page, and the
+// grand total goes on with it.
+TEST(PageKeeping, AChainTallerThanAPageStartsWhereItStands) {
+  test::TempHome home;
+  auto band = [](const std::string& kind, int k, const std::string& rule) {
+    const std::string name = kind + std::to_string(k);
+    return R"(  <section kind="report-footer" name=")" + name + R"(" height="1000")" + rule + R"(>
+    <text name=")" + name + R"(" left="0" top="0" width="3000" height="250">)" + kind + " " + std::to_string(k) +
+           R"(</text>
+  </section>
+)";
+  };
+  std::string twenty;
+  for (int k = 1; k <= 20; ++k) twenty += band("Summary", k, k < 20 ? R"( keep-with-next="1")" : "");
+  std::string signed_;
+  for (int k = 1; k <= 10; ++k) signed_ += band("Summary", k, R"( keep-with-next="1")");
+  signed_ += R"(  <section kind="report-footer" name="Grand" height="1500" keep-with-next="1">
+    <text name="Grand" left="6000" top="1100" width="3000" height="250" keep="signature">Invoice total</text>
+  </section>
+)" + std::string(paged::kSignedBand);
+  for (int k = 1; k <= 5; ++k) signed_ += band("Note", k, R"( keep-with-previous="1")");
+  const struct {
+    const char* name;
+    std::string bands;
+    std::vector<std::pair<std::string, int>> pages;  // texts and the page (from 0) each prints on
+  } cases[] = {
+      {"twenty bands", twenty,
+       {{"line3", 0}, {"Summary 1", 0}, {"Summary 12", 0}, {"Summary 13", 1}, {"Summary 20", 1}}},
+      {"a kept group inside the chain", signed_,
+       {{"line3", 0}, {"Summary 1", 0}, {"Summary 10", 0}, {"Invoice total", 1}, {"For SHREE TRADERS", 1},
+        {"Authorised Signatory", 1}, {"Note 5", 1}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto r = Report::fromXml(Layout(0, c.bands), "tallchain.rpt");
+    r->table(1).bind(Lines(3));
+    auto doc = r->render();
+    EXPECT_EQ(doc->pageCount(), 2);
+    for (const auto& [text, page] : c.pages) EXPECT_EQ(PageOf(*doc, text), page) << text;
+    for (const std::string& problem : BreakProblems(*doc))
+      EXPECT_EQ(problem.find("kept together but stand apart"), std::string::npos) << problem;
+  }
+}
+
 // A caption kept with the next band, over a listing of rows (a subreport of codes, 300 twips a
 // row under its 300-twip heading). 14 lines leave 1098 twips: the caption (500) fits, the heading
 // and two rows (900) do not, and the listing begins on the second page. The caption goes with it,
