@@ -54,6 +54,10 @@ struct Recount {
 
 namespace {
 
+// Whether an item shows anything on its page: a line, a box, a picture, a bar code, a text that
+// holds characters (an empty field's box shows nothing).
+bool Shows(const PlacedItem& it) { return it.kind != PlacedItem::Kind::Text || !it.text.empty(); }
+
 // A text item's lines laid out once, as painting lays them out: a '\n' ends a line, a wrapping
 // item also breaks its lines at its width, and each line is placed the font's leading below the
 // one before, on a whole twip. Each line keeps its characters and its top and bottom below the
@@ -457,7 +461,7 @@ class PageCuts {
         return;
       }
       const bool unbroken = it.y + it.h > cut && forced && it.y < cut && !SplitsAt(it, cut, w.lines, w.from, true);
-      const bool shows = it.kind != PlacedItem::Kind::Text || !it.text.empty();  // an empty box shows nothing
+      const bool shows = Shows(it);
       if (unbroken && shows && !overflowed)
         Trace("Report pages: object " + it.name + " is taller than a page and has no line to break at; it is "
               "drawn past the page's body.");
@@ -1446,6 +1450,14 @@ class Paginator {
         return false;
     return true;
   }
+  // Whether the body of the page open now shows nothing at all, not even a line or a box.
+  bool bodyEmpty() const {
+    const auto& items = pages_.back().items;
+    if (std::any_of(items.begin() + static_cast<long>(bodyFirst_), items.end(), Shows)) return false;
+    for (auto sp = specials_.rbegin(); sp != specials_.rend() && sp->page + 1 == pages_.size(); ++sp)
+      if (sp->item >= bodyFirst_) return false;  // a page number, filled in later
+    return true;
+  }
   // The body of the page open now, under the page headers it prints.
   long pageRoom() const { return bodyBottom() - bodyTop_; }
   // The body of an empty page for `bands`: the page headers that print only over other bands
@@ -1692,7 +1704,9 @@ class Paginator {
   // moves whole to the next page when it fits there, unless that leaves this page blank, or ended
   // above its middle while a listing of the band could begin on it; anything else is cut between
   // its items or between the lines of its texts, and every piece lies inside the body of its page.
-  // Blank room at the foot of a band never takes a page of its own.
+  // Blank room of a band never takes a page of its own: at its foot it opens no page, and a piece
+  // of nothing but blank room is not put on a page whose body shows nothing, what follows it in
+  // the band coming up onto that page instead.
   void place(Block&& b) {
     admit(b);
     if (full_) return;
@@ -1734,6 +1748,10 @@ class Paginator {
         recount(rest, shown);
         continue;
       }
+      // Every cut takes a piece of some height, so the blank room goes page by page until what
+      // follows it comes within the page.
+      if (piece->specials.empty() && std::none_of(piece->items.begin(), piece->items.end(), Shows) && bodyEmpty())
+        continue;
       put(std::move(*piece));
       // The rest of the band is blank: it opens no page (what follows finds this one full), so
       // that a page never holds only its page headers.
@@ -1966,8 +1984,7 @@ std::string LeadingLines(const PlacedItem& it, long room) {
 std::vector<std::string> CutBlock(Block& b, long at) {
   std::vector<std::string> names;
   auto cut = [&](const PlacedItem& it) {
-    const bool shows = it.kind != PlacedItem::Kind::Text || !it.text.empty();
-    if (shows && std::find(names.begin(), names.end(), it.name) == names.end()) names.push_back(it.name);
+    if (Shows(it) && std::find(names.begin(), names.end(), it.name) == names.end()) names.push_back(it.name);
   };
   // Each item's place among those kept (or none), for the texts that wait for page numbers.
   constexpr size_t kOut = static_cast<size_t>(-1);

@@ -232,8 +232,10 @@ TEST(HostileLayouts, WhatGrowsIsBoundedAndTraced) {
        [](Report& r) { EXPECT_EQ(r.pageCount(), 1); },
        "Report rows: the record source and its joins give more than 500000 rows; the rows after "
        "them are left out."},
-      {"a band a thousand million twips tall",
+      // A rule down its length prints on every page (blank room alone would take none).
+      {"a band a thousand million twips tall, ruled down its length",
        Layout("    <text name=\"Top\" left=\"0\" top=\"0\" width=\"2000\" height=\"300\">top</text>\n"
+              "    <line name=\"Rule\" left=\"0\" top=\"0\" width=\"0\" height=\"999999300\"/>\n"
               "    <text name=\"Bottom\" left=\"0\" top=\"999999000\" width=\"2000\" height=\"300\">bottom</text>\n",
               "", "height=\"1000000000\""),
        [](Report&) {},

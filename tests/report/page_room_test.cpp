@@ -108,6 +108,57 @@ TEST(PageRoom, AnObjectLowerThanItsBandGrowsTheBand) {
   }
 }
 
+// No page holds only its page header and footer: the blank room of a band that would fill a page
+// printing nothing else takes no page of its own, and what follows it in the band comes up by that
+// page. A band of `height` whose only text stands 300 twips above its foot, under a report header
+// of `spacer` twips and `lines` lines (1000 twips each).
+TEST(PageRoom, NoPageHoldsOnlyItsHeaderAndFooter) {
+  test::TempHome home;
+  const struct {
+    const char* name;
+    long spacer;
+    int lines;
+    long height;
+    int pages;
+    long top;  // where the text stands on the last page
+  } cases[] = {
+      // The band starts the page: of its 19700 twips of blank, the 15098 of a page's body go.
+      {"a band of 20000 at the top of the report", 0, 0, 20000, 1, 720 + 19700 - 15098},
+      // The band starts under 5000 blank twips: the 10098 it would leave blank on its page go.
+      {"under a blank report header", 5000, 0, 20000, 1, 5720 + 19700 - 10098},
+      // Three lines leave 12098 twips, blank under them; 27602 of blank remain, and the 15098 of
+      // the next page's body go.
+      {"a band of 40000 under three lines", 0, 3, 40000, 2, 720 + 39700 - 12098 - 15098},
+      // 66233 pages' bodies of blank go, and the last 13866 twips of it stay.
+      {"a band a thousand million twips tall", 0, 0, 1000000000, 1, 720 + 999999700 - 66233 * 15098},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto r = Report::fromXml(Layout(R"(  <section kind="report-header" height=")" + std::to_string(c.spacer) + R"("/>
+)",
+                                    Details(1000, kLine) + R"(  <section kind="report-footer" height=")" +
+                                        std::to_string(c.height) + R"(">
+    <text name="Foot" left="0" top=")" + std::to_string(c.height - 300) +
+                                        R"(" width="3000" height="250">At the foot</text>
+  </section>
+)",
+                                    ""),
+                             "blankroom.rpt");
+    r->table(1).bind(Lines(c.lines));
+    auto doc = r->render();
+    ASSERT_EQ(doc->pageCount(), c.pages);
+    for (int p = 0; p < doc->pageCount(); ++p) {
+      bool body = false;
+      for (const PlacedItem& it : doc->page(p).items) body = body || it.name != "PageNo";
+      EXPECT_TRUE(body) << "page " << p + 1 << " holds only its footer";
+    }
+    long top = -1;
+    for (const PlacedItem& it : doc->page(c.pages - 1).items)
+      if (it.name == "Foot") top = it.y;
+    EXPECT_EQ(top, c.top);
+  }
+}
+
 // Page headers and footers take at most half the page between them: a page header that would
 // take more (an address of 200 lines, a subreport of 100 rows, a band as tall as the page's body)
 // is cut to 7699 - 300 = 7399 twips, so that the lines begin at 720 + 7399 = 8119; a page footer

@@ -156,26 +156,29 @@ TEST(Suppression, ColumnHeadingsPrintOnlyOnThePagesOfTheLines) {
   r->table(1).bind(Docs({{Value("L-1"), Value::null(), Value::null()},
                          {Value("L-2"), Value::null(), Value::null()}}));
   auto doc = r->render();
-  ASSERT_EQ(doc->pageCount(), 3);
-  EXPECT_TRUE(test::InOrder(doc->pageText(0), {"INVOICE Page 1 of 3", "Line", "L-1", "L-2", "Total",
+  ASSERT_EQ(doc->pageCount(), 2);
+  EXPECT_TRUE(test::InOrder(doc->pageText(0), {"INVOICE Page 1 of 2", "Line", "L-1", "L-2", "Total",
                                          "Summary begins"}))
       << doc->pageText(0);
-  for (int p : {1, 2}) {
+  for (int p : {1}) {
     const Page& page = doc->page(p);
     EXPECT_EQ(Find(page, "Line"), nullptr) << p;
     for (const PlacedItem& it : page.items)
       EXPECT_FALSE(it.kind == PlacedItem::Kind::Line && it.band == static_cast<int>(SectionKind::PageHeader)) << p;
     EXPECT_NE(Find(page, "INVOICE"), nullptr) << p;
-    EXPECT_NE(Find(page, "Page " + std::to_string(p + 1) + " of 3"), nullptr) << doc->pageText(p);
+    EXPECT_NE(Find(page, "Page " + std::to_string(p + 1) + " of 2"), nullptr) << doc->pageText(p);
   }
-  // Page 3 carries the end of the summary, its page number right, 400 twips higher than it would
-  // sit under the headings.
-  const PlacedItem* end = Find(doc->page(2), "Summary ends");
+  // Page 2 carries the end of the summary, its page number right, 400 twips higher than it would
+  // sit under the headings: the summary's blank room that would have filled a page of its own
+  // (its bottom stands 29700 - 13198 = 16502 below the top of page 2's body of 14498) takes none,
+  // and its end stands at 720 + 600 + 16502 - 14498.
+  const PlacedItem* end = Find(doc->page(1), "Summary ends");
   ASSERT_NE(end, nullptr);
-  const PlacedItem* number = Find(doc->page(2), "3");
+  EXPECT_EQ(end->y, 720 + 600 + 16502 - 14498);
+  const PlacedItem* number = Find(doc->page(1), "2");
   ASSERT_NE(number, nullptr);
   EXPECT_EQ(number->y, end->y);
-  EXPECT_TRUE(test::InOrder(doc->pageText(2), {"INVOICE Page 3 of 3", "Summary ends 3"})) << doc->pageText(2);
+  EXPECT_TRUE(test::InOrder(doc->pageText(1), {"INVOICE Page 2 of 2", "Summary ends 2"})) << doc->pageText(1);
   // The first page keeps its headings: its body starts under them.
   EXPECT_EQ(Find(doc->page(0), "L-1")->y, 720 + 600 + 400);
 }

@@ -19,12 +19,14 @@ namespace {
 namespace fs = std::filesystem;
 
 // An invoice layout whose report header runs over a thousand million twips, a text at its top and
-// one at its foot: some 63,000 pages of A4, past the bound of 20,000.
+// one at its foot, a rule down its length (so that every page shows something: blank room alone
+// takes no page): some 63,000 pages of A4, past the bound of 20,000.
 constexpr const char* kRunaway = R"(<?xml version="1.0" encoding="UTF-8"?>
 <report format="quzprtwn-layout" version="1" title="GST Tax Invoice">
   <page paper="9" orientation="1" top="720" bottom="720" left="720" right="720"/>
   <section kind="report-header" height="1000000000">
     <text name="Top" left="0" top="0" width="2000" height="300">top</text>
+    <line name="Rule" left="0" top="0" width="0" height="999999300"/>
     <text name="Bottom" left="0" top="999999000" width="2000" height="300">bottom</text>
   </section>
   <section kind="page-footer" height="300">
