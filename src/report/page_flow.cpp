@@ -16,12 +16,12 @@
 // when it cannot move (or moved and still breaks one), with its kept groups and the last rows of a
 // listing held together with the band after them, and a caption with what it heads; a closing
 // section of at most half a page moves whole rather than break. A chain that moved and that the
-// bands after it make taller than a page goes back where it began and breaks where that page ends. Each page
-// notes the lines (details rows) that land on it and whether a document (reset-page-number)
-// begins there, so that what is rolled back is forgotten with it: a page's totals are those of
-// its lines, taken as it closes, and a band that shows one is laid out again for the page it lands
-// on (Recount) when the page's lines differ from those it was laid out with; page numbers and page
-// counts are filled in once the pages stand.
+// bands after it make taller than a page goes back where it began and breaks where that page
+// ends. Each page notes the lines (details rows) that land on it and whether a document
+// (reset-page-number) begins there, so that what is rolled back is forgotten with it: a page's
+// totals are those of its lines, taken as it closes, and a band that shows one is laid out again
+// for the page it lands on (Recount) when that page's lines differ from those it was laid out
+// with; page numbers and page counts are filled in once the pages stand.
 
 #include <QFontMetricsF>
 #include <QTextLayout>
