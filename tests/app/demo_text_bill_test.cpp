@@ -12,7 +12,7 @@
 #include "support/paper.h"
 
 namespace qz::test {
-namespace {
+namespace demo_text_bill_test {
 
 TEST(DemoTextBill, HeaderOfItsSizeAndOnePageOfItsLength) {
   TempHome home;
@@ -34,5 +34,5 @@ TEST(DemoTextBill, HeaderOfItsSizeAndOnePageOfItsLength) {
       << Visible(bill);
 }
 
-}  // namespace
+}  // namespace demo_text_bill_test
 }  // namespace qz::test

@@ -14,7 +14,7 @@
 #include "run_job.h"
 
 namespace qz::test {
-namespace {
+namespace hostile_jobs_test {
 
 // Runs a job with the child's stderr caught in a file.
 int RunCatchingStderr(JobHome& home, const std::vector<std::string>& args, std::string& err) {
@@ -135,5 +135,5 @@ TEST(JobItems, TheTracedJobShortensEachItemAlone) {
   EXPECT_EQ(app::TraceJobText("|QUZ|"), "|QUZ|");
 }
 
-}  // namespace
+}  // namespace hostile_jobs_test
 }  // namespace qz::test

@@ -8,7 +8,7 @@
 #include "run_job.h"
 
 namespace qz::test {
-namespace {
+namespace layout_dispatch_test {
 
 const std::string kZeroPage = "0,0,0,0,0,0,0,0,0";  // the nine layout page values
 
@@ -573,5 +573,5 @@ TEST(LayoutDispatch, DatabaseWithoutLayoutTableIsTracedAndPrintsNothing) {
   EXPECT_TRUE(home.traceStartingWith("Report file missing").empty());
 }
 
-}  // namespace
+}  // namespace layout_dispatch_test
 }  // namespace qz::test

@@ -9,7 +9,7 @@
 #include "support/fixture.h"
 
 namespace qz::test {
-namespace {
+namespace layout_records_test {
 
 TEST(LayoutRecords, LayoutRowsPairByTrimmedUpperCaseNames) {
   struct Case {
@@ -91,5 +91,5 @@ TEST(PrintConf, WrittenAfterEveryTextJobUnlessTheOutputFailed) {
   EXPECT_NE(trace.find("Text output file failed: cannot create"), std::string::npos);
 }
 
-}  // namespace
+}  // namespace layout_records_test
 }  // namespace qz::test

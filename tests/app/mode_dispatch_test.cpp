@@ -10,7 +10,7 @@
 #include "run_job.h"
 
 namespace qz::test {
-namespace {
+namespace mode_dispatch_test {
 
 // A preview job: the mode word and its fields, each closed by "@", then the items of a job whose
 // item 10 is the home's connection string.
@@ -280,5 +280,5 @@ TEST(ModeDispatch, AMissingWindowsModuleIsTracedNotFatal) {
   EXPECT_EQ(lines.size(), 1u);
 }
 
-}  // namespace
+}  // namespace mode_dispatch_test
 }  // namespace qz::test

@@ -13,7 +13,7 @@
 #include "support/fixture.h"
 
 namespace qz::test {
-namespace {
+namespace output_test {
 
 using app::Job;
 
@@ -283,5 +283,5 @@ TEST(ReportHelpers, BlankAmountInWordsFormulas) {
   app::BlankAmountInWordsFormulasT<RecordingReport>(nullptr);  // no report: nothing to do
 }
 
-}  // namespace
+}  // namespace output_test
 }  // namespace qz::test

@@ -10,7 +10,7 @@
 #include "run_job.h"
 
 namespace qz::test {
-namespace {
+namespace passbook_job_test {
 
 std::string PassbookJob(const JobHome& home, const std::string& pieces, const std::string& party) {
   auto items = WindowsJob{}.items(home.conn());
@@ -179,5 +179,5 @@ TEST(PassbookJob, NoCompanyDatabaseIsAFailure) {
             1u);
 }
 
-}  // namespace
+}  // namespace passbook_job_test
 }  // namespace qz::test

@@ -7,7 +7,7 @@
 #include "run_job.h"
 
 namespace qz::test {
-namespace {
+namespace startup_test {
 
 std::string StartLine(const JobHome& home) {
   auto lines = home.traceStartingWith("WindowsPrintingCustom start.");
@@ -252,5 +252,5 @@ TEST(Startup, SettingsDatabaseSetsTheReportFolder) {
   }
 }
 
-}  // namespace
+}  // namespace startup_test
 }  // namespace qz::test

@@ -22,7 +22,7 @@
 #include "text/documents/sale_fixture.h"
 
 namespace qz::test {
-namespace {
+namespace text_job_completion_test {
 
 namespace fs = std::filesystem;
 using text::testing::kSaleTables;
@@ -315,5 +315,5 @@ TEST(TextJobCompletion, TheOutputNameNamesOneFileInsideTheFolder) {
   }
 }
 
-}  // namespace
+}  // namespace text_job_completion_test
 }  // namespace qz::test

@@ -9,7 +9,7 @@
 #include "base/error.h"
 
 namespace qz {
-namespace {
+namespace convert_test {
 
 struct TextToNumber {
   const char* text;
@@ -205,5 +205,5 @@ TEST(RoundHalfAway, OnTheDecimalValue) {
     EXPECT_DOUBLE_EQ(RoundHalfAway(c.value, c.decimals), c.expected) << c.value << " to " << c.decimals;
 }
 
-}  // namespace
+}  // namespace convert_test
 }  // namespace qz

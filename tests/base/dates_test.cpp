@@ -11,7 +11,7 @@
 #include "base/error.h"
 
 namespace qz {
-namespace {
+namespace dates_test {
 
 TEST(DateSerial, DaysSinceTheEpoch) {
   EXPECT_EQ(DateSerial(1899, 12, 30), 0);
@@ -150,5 +150,5 @@ TEST(Now, FixedByTheEnvironment) {
   EXPECT_GT(Now(), DateSerial(2024, 1, 1));
 }
 
-}  // namespace
+}  // namespace dates_test
 }  // namespace qz

@@ -6,7 +6,7 @@
 #include "base/encoding.h"
 
 namespace qz {
-namespace {
+namespace encoding_test {
 
 TEST(ToCp1252, OneByteForEveryCharacter) {
   struct Case {
@@ -99,5 +99,5 @@ TEST(IsValidUtf8, RejectsBrokenSequences) {
   EXPECT_FALSE(IsValidUtf8("\xFF"));
 }
 
-}  // namespace
+}  // namespace encoding_test
 }  // namespace qz

@@ -8,7 +8,7 @@
 #include "base/dates.h"
 
 namespace qz {
-namespace {
+namespace format_test {
 
 struct NumberMaskCase {
   double value;
@@ -249,5 +249,5 @@ TEST(FormatByDecimalUptoPositive, DecimalsFromTheParameterRow) {
   EXPECT_TRUE(FormatByDecimalUptoPositive(Value(-3), Value(3)).isEmpty());
 }
 
-}  // namespace
+}  // namespace format_test
 }  // namespace qz

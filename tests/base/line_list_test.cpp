@@ -8,7 +8,7 @@
 #include <vector>
 
 namespace qz {
-namespace {
+namespace line_list_test {
 
 TEST(LineList, EachEntryIsOneLineWhateverItHolds) {
   struct Case {
@@ -37,5 +37,5 @@ TEST(LineList, EachEntryIsOneLineWhateverItHolds) {
   }
 }
 
-}  // namespace
+}  // namespace line_list_test
 }  // namespace qz

@@ -6,7 +6,7 @@
 #include "support/fixture.h"
 
 namespace qz {
-namespace {
+namespace number_list_test {
 
 TEST(NumberList, ItemsAsReceivedAndNothingNoDocumentCanBe) {
   test::TempHome home;
@@ -36,5 +36,5 @@ TEST(NumberList, ItemsAsReceivedAndNothingNoDocumentCanBe) {
   EXPECT_NE(trace.find(std::string(40, '9') + "...(1000000 characters)"), std::string::npos);
 }
 
-}  // namespace
+}  // namespace number_list_test
 }  // namespace qz

@@ -13,7 +13,7 @@
 #include "base/convert_internal.h"
 
 namespace qz {
-namespace {
+namespace number_roads_test {
 
 std::vector<double> Values() {
   std::vector<double> v = {0,        -0.0,     0.5,       -0.5,     2.675,   1.005,    0.005,
@@ -109,5 +109,5 @@ TEST(NumberRoads, PlainMasksAreRecognisedByTheirWholeShape) {
   EXPECT_FALSE(detail::PlainMaskText(NAN, "0.00").has_value());
 }
 
-}  // namespace
+}  // namespace number_roads_test
 }  // namespace qz

@@ -7,7 +7,7 @@
 #include "support/fixture.h"
 
 namespace qz {
-namespace {
+namespace paths_test {
 
 namespace fs = std::filesystem;
 
@@ -64,5 +64,5 @@ TEST(FileAndFolderExists, KindsOfEntry) {
   EXPECT_FALSE(FileExists(home.file("none")));
 }
 
-}  // namespace
+}  // namespace paths_test
 }  // namespace qz

@@ -7,7 +7,7 @@
 #include "base/convert.h"
 
 namespace qz {
-namespace {
+namespace round_bounds_test {
 
 TEST(RoundHalfAway, DecimalsFarPastTheDigitsRoundNothing) {
   struct Case {
@@ -29,5 +29,5 @@ TEST(RoundHalfAway, DecimalsFarPastTheDigitsRoundNothing) {
   for (const Case& c : cases) EXPECT_EQ(RoundHalfAway(c.value, c.decimals), c.rounded) << c.value << " " << c.decimals;
 }
 
-}  // namespace
+}  // namespace round_bounds_test
 }  // namespace qz

@@ -5,7 +5,7 @@
 #include "base/text.h"
 
 namespace qz {
-namespace {
+namespace text_test {
 
 using Items = std::vector<std::string>;
 
@@ -71,5 +71,5 @@ TEST(TextFunctions, TrimCaseAndPieces) {
   EXPECT_FALSE(StartsWithNoCase("WA", "wamobile="));
 }
 
-}  // namespace
+}  // namespace text_test
 }  // namespace qz

@@ -11,7 +11,7 @@
 #include "support/fixture.h"
 
 namespace qz {
-namespace {
+namespace trace_test {
 
 class TraceFile : public ::testing::Test {
  protected:
@@ -155,5 +155,5 @@ TEST(MaskSecrets, PasswordValuesOfConnectionTexts) {
   for (const auto& c : cases) EXPECT_EQ(MaskSecrets(c.text), c.expected) << c.text;
 }
 
-}  // namespace
+}  // namespace trace_test
 }  // namespace qz

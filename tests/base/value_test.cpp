@@ -7,7 +7,7 @@
 #include "base/value.h"
 
 namespace qz {
-namespace {
+namespace value_test {
 
 TEST(Value, KindsAndRawAccess) {
   EXPECT_EQ(Value().kind(), Value::Kind::Empty);
@@ -111,5 +111,5 @@ TEST(Error, TraceText) {
             "WindowsPrintingCustom error. Err=5; Desc=odd; Erl=0");
 }
 
-}  // namespace
+}  // namespace value_test
 }  // namespace qz

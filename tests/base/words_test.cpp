@@ -8,7 +8,7 @@
 #include "support/fixture.h"
 
 namespace qz {
-namespace {
+namespace words_test {
 
 struct WordsCase {
   double n;
@@ -152,5 +152,5 @@ TEST(NumberToWords, BeyondTheGroupingPrintsTheNumberWithATraceLine) {
       << trace;
 }
 
-}  // namespace
+}  // namespace words_test
 }  // namespace qz

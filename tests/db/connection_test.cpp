@@ -13,7 +13,7 @@
 #include "print.h"
 
 namespace qz::db {
-namespace {
+namespace connection_test {
 
 class ConnectionTest : public ::testing::Test {
  protected:
@@ -404,5 +404,5 @@ TEST(RecordsetFromRows, ReadsFiltersAndSortsWithoutADatabase) {
   EXPECT_EQ(rs["qty"], Value::null());
 }
 
-}  // namespace
+}  // namespace connection_test
 }  // namespace qz::db

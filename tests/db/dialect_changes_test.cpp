@@ -10,7 +10,7 @@
 #include "support/fixture.h"
 
 namespace qz::db {
-namespace {
+namespace dialect_changes_test {
 
 class DialectChanges : public ::testing::Test {
  protected:
@@ -82,5 +82,5 @@ TEST_F(DialectChanges, UpdateWithArithmeticAndInsertOfBareNumbers) {
   EXPECT_EQ(Column("select Linenumber from passbookLine where pcode = 7"), "2");
 }
 
-}  // namespace
+}  // namespace dialect_changes_test
 }  // namespace qz::db

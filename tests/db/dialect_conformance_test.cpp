@@ -13,7 +13,7 @@
 #include "print.h"
 
 namespace qz::db {
-namespace {
+namespace dialect_conformance_test {
 
 // Rows as "a|b;c|d": Null as "Null", dates ISO, numbers as the dialect writes them.
 std::string Rows(Recordset& rs) {
@@ -329,5 +329,5 @@ TEST_P(DialectConformance, GivesTheRowsAccessGives) {
 INSTANTIATE_TEST_SUITE_P(Dialect, DialectConformance, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });
 
-}  // namespace
+}  // namespace dialect_conformance_test
 }  // namespace qz::db

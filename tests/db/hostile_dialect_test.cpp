@@ -8,7 +8,7 @@
 #include "db/dialect.h"
 
 namespace qz::db {
-namespace {
+namespace hostile_dialect_test {
 
 TEST(HostileDialect, MalformedJoinedUpdatesAreRefused) {
   struct Case {
@@ -35,5 +35,5 @@ TEST(HostileDialect, MalformedJoinedUpdatesAreRefused) {
   }
 }
 
-}  // namespace
+}  // namespace hostile_dialect_test
 }  // namespace qz::db

@@ -12,7 +12,7 @@
 #include "print.h"
 
 namespace qz::db {
-namespace {
+namespace kept_statements_test {
 
 class KeptStatements : public ::testing::Test {
  protected:
@@ -151,5 +151,5 @@ TEST_F(KeptStatements, AViewIsReadOnlyAndKept) {
   EXPECT_THROW(rs.update(), Error);
 }
 
-}  // namespace
+}  // namespace kept_statements_test
 }  // namespace qz::db

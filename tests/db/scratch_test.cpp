@@ -15,7 +15,7 @@
 #include "support/fixture.h"
 
 namespace qz::db {
-namespace {
+namespace scratch_test {
 
 class ScratchTest : public ::testing::Test {
  protected:
@@ -212,5 +212,5 @@ TEST_F(ScratchTest, ATableTheCompanyFileLacksGetsNoCopy) {
   EXPECT_THROW(conn->execute("delete from temp1"), Error);
 }
 
-}  // namespace
+}  // namespace scratch_test
 }  // namespace qz::db

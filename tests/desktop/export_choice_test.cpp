@@ -5,7 +5,7 @@
 #include "desktop/export_choice.h"
 
 namespace qz::desktop {
-namespace {
+namespace export_choice_test {
 
 using report::ExportFormat;
 
@@ -63,5 +63,5 @@ TEST(ExportChoice, TheDialogListsTheKnownExtensions) {
   for (const auto& c : cases) EXPECT_EQ(ExportTypeExtension(c.type), c.extension) << c.type;
 }
 
-}  // namespace
+}  // namespace export_choice_test
 }  // namespace qz::desktop

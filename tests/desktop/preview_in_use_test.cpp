@@ -31,7 +31,7 @@
 #include "support/print_system.h"
 
 namespace qz::desktop {
-namespace {
+namespace preview_in_use_test {
 
 namespace fs = std::filesystem;
 
@@ -370,5 +370,5 @@ TEST_F(PreviewInUseTest, ThePrintDialogPrintsThePagesChosen) {
   }
 }
 
-}  // namespace
+}  // namespace preview_in_use_test
 }  // namespace qz::desktop

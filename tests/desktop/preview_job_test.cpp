@@ -18,7 +18,7 @@
 #include "support/fixture.h"
 
 namespace qz::desktop {
-namespace {
+namespace preview_job_test {
 
 namespace fs = std::filesystem;
 
@@ -65,5 +65,5 @@ TEST(PreviewJob, ExportProposesTheNameTheJobsExportGives) {
   EXPECT_EQ(desktop->saveDialogs[0].fileName, exported);
 }
 
-}  // namespace
+}  // namespace preview_job_test
 }  // namespace qz::desktop

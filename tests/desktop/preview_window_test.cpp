@@ -33,7 +33,7 @@
 #include "support/fixture.h"
 
 namespace qz::desktop {
-namespace {
+namespace preview_window_test {
 
 namespace fs = std::filesystem;
 
@@ -835,5 +835,5 @@ TEST_F(PreviewWindowTest, SaveOnClosingThatFailsKeepsTheWindow) {
   form.Unload();
 }
 
-}  // namespace
+}  // namespace preview_window_test
 }  // namespace qz::desktop

@@ -9,7 +9,7 @@
 #include "support/fixture.h"
 
 namespace qz::desktop {
-namespace {
+namespace share_rules_test {
 
 TEST(ShareRules, ValidMobileIsExactlyTenDigits) {
   struct Case {
@@ -63,5 +63,5 @@ TEST(ShareRules, SharePdfFallsBackToTheProgramFolder) {
   EXPECT_EQ(BuildSharePdfPath(), home.path() + "/PreviewShare_20240305_140709.pdf");
 }
 
-}  // namespace
+}  // namespace share_rules_test
 }  // namespace qz::desktop

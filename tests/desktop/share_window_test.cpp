@@ -17,7 +17,7 @@
 #include "support/fixture.h"
 
 namespace qz::desktop {
-namespace {
+namespace share_window_test {
 
 namespace fs = std::filesystem;
 
@@ -137,5 +137,5 @@ TEST_F(ShareWindowTest, OpenFileOnlyForAnExistingFile) {
   EXPECT_EQ(fake.log("xdg-open"), "");
 }
 
-}  // namespace
+}  // namespace share_window_test
 }  // namespace qz::desktop

@@ -11,7 +11,7 @@
 #include "support/fixture.h"
 
 namespace qz::desktop {
-namespace {
+namespace unattended_test {
 
 namespace fs = std::filesystem;
 
@@ -171,5 +171,5 @@ TEST_F(CopyBack, TargetOutsideTheReportFolderIsRefused) {
   EXPECT_EQ(test::ReadFile(temp), "designed layout");
 }
 
-}  // namespace
+}  // namespace unattended_test
 }  // namespace qz::desktop

@@ -41,7 +41,7 @@
 extern char** environ;
 
 namespace qz::desktop {
-namespace {
+namespace x11_preview_test {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -368,5 +368,5 @@ TEST_F(X11PreviewTest, TheOpenDialogsGoWithTheWindow) {
   EXPECT_FALSE(fs::exists(home.file("Exported.pdf")));
 }
 
-}  // namespace
+}  // namespace x11_preview_test
 }  // namespace qz::desktop

@@ -5,7 +5,7 @@
 #include "figures_fixture.h"
 
 namespace qz::figures::test {
-namespace {
+namespace bill_adjustments_test {
 
 TEST(BillAdjustments, SaleInvoiceListsSetOffsByDateWithRunningBalance) {
   FiguresDb f;
@@ -280,5 +280,5 @@ TEST(BillAdjustments, EverySourceOfEveryKind) {
   }
 }
 
-}  // namespace
+}  // namespace bill_adjustments_test
 }  // namespace qz::figures::test

@@ -6,7 +6,7 @@
 #include "figures_fixture.h"
 
 namespace qz::figures::test {
-namespace {
+namespace party_balance_test {
 
 class Balance : public ::testing::Test {
  protected:
@@ -139,5 +139,5 @@ TEST(BalanceSources, EachSourcePostsToItsSide) {
   }
 }
 
-}  // namespace
+}  // namespace party_balance_test
 }  // namespace qz::figures::test

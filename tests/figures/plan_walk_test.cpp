@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace qz::figures {
-namespace {
+namespace plan_walk_test {
 
 PlanRow Row(double percent, double taxOnRate, double calculateOn, double taxSur = 0,
             double afterBefore = 0) {
@@ -131,5 +131,5 @@ TEST(PlanWalk, TwoRowInclusiveRuleNeedsExactlyTwoRowsAndOneInclusive) {
   EXPECT_FALSE(TwoRowInclusiveSum({nullRate, Row(9, 1, 2)}));
 }
 
-}  // namespace
+}  // namespace plan_walk_test
 }  // namespace qz::figures

@@ -8,7 +8,7 @@
 #include "figures_fixture.h"
 
 namespace qz::figures::test {
-namespace {
+namespace reverse_charge_test {
 
 // Plan "RC5": CGST 2.5 % (account 101, structure type 2: string3) and SGST 2.5 % (account 102,
 // type 0: string1), each on quantity x rate, on the amount itself, no discount first.
@@ -104,5 +104,5 @@ TEST(ReverseCharge, TheVoucherConditionKeepsItsOwnLinesInAnyCaseAndNothingElseNa
   EXPECT_EQ(f.rows("select * from party").size(), 6u);
 }
 
-}  // namespace
+}  // namespace reverse_charge_test
 }  // namespace qz::figures::test

@@ -10,7 +10,7 @@
 #include "figures_fixture.h"
 
 namespace qz::figures::test {
-namespace {
+namespace scratch_rows_test {
 
 long Count(db::Connection& c, const std::string& sql) {
   return static_cast<long>(c.query(sql).field(0).numberOr(-1));
@@ -60,5 +60,5 @@ TEST(ScratchRows, TaxRefillsStayInTheJobAndAPrintCountBesideThemReachesTheFile) 
   EXPECT_EQ(Count(*reopened, "select count(*) from temp4"), 0);
 }
 
-}  // namespace
+}  // namespace scratch_rows_test
 }  // namespace qz::figures::test

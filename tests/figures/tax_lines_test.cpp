@@ -9,7 +9,7 @@
 #include "figures_fixture.h"
 
 namespace qz::figures::test {
-namespace {
+namespace tax_lines_test {
 
 struct LineCase {
   const char* what;
@@ -482,5 +482,5 @@ TEST(TaxLines, TwoJobsOnOneDatabaseNeverReadEachOthersRows) {
   EXPECT_EQ(foreign.load(), 0);
 }
 
-}  // namespace
+}  // namespace tax_lines_test
 }  // namespace qz::figures::test

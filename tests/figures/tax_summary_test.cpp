@@ -13,7 +13,7 @@
 #include "support/fixture.h"
 
 namespace qz::figures::test {
-namespace {
+namespace tax_summary_test {
 
 struct Total {
   int account;
@@ -478,5 +478,5 @@ TEST(TaxPerAccountQuzr, AnInvoiceWithoutLinesLosesItsOldRows) {
   EXPECT_TRUE(Totals(f, "S1", 1).empty());
 }
 
-}  // namespace
+}  // namespace tax_summary_test
 }  // namespace qz::figures::test

@@ -41,7 +41,7 @@
 #include "report/report.h"
 
 namespace qz::test {
-namespace {
+namespace listing_lengths_test {
 
 namespace ld = listings;
 namespace pb = pagebreaks;
@@ -421,5 +421,5 @@ TEST_P(ListingLengths, BreakAsATypesetterWould) {
 INSTANTIATE_TEST_SUITE_P(EveryLength, ListingLengths, ::testing::ValuesIn(Scans()),
                          [](const ::testing::TestParamInfo<Scan>& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace listing_lengths_test
 }  // namespace qz::test

@@ -28,7 +28,7 @@
 #include "report/report.h"
 
 namespace qz::test {
-namespace {
+namespace page_breaks_test {
 
 namespace pb = pagebreaks;
 
@@ -311,5 +311,5 @@ TEST_P(SummaryAlone, ShowsNoColumnCaptions) {
 INSTANTIATE_TEST_SUITE_P(ShorterPages, SummaryAlone, ::testing::ValuesIn(kSqueezed),
                          [](const ::testing::TestParamInfo<Squeezed>& info) { return Record(info.param.file); });
 
-}  // namespace
+}  // namespace page_breaks_test
 }  // namespace qz::test

@@ -36,7 +36,7 @@
 #include "support/text_checks.h"
 
 namespace qz::test {
-namespace {
+namespace stock_layouts_fit_test {
 
 enum class Mode { Windows, Quzr, Custom, Barcode, Grid, Example };
 
@@ -1209,5 +1209,5 @@ TEST(StockLayoutsFit, EveryLayoutAtItsFullest) { CheckEveryLayout("fullest.sql",
 
 TEST(StockLayoutsFit, EveryLayoutAtItsEmptiest) { CheckEveryLayout("emptiest.sql", false); }
 
-}  // namespace
+}  // namespace stock_layouts_fit_test
 }  // namespace qz::test

@@ -22,7 +22,7 @@
 #include "report/report.h"
 
 namespace qz::test {
-namespace {
+namespace summary_room_test {
 
 namespace ld = listings;
 namespace pb = pagebreaks;
@@ -172,5 +172,5 @@ TEST_F(SummaryRoom, ThePageFooterStandsALineBelowTheBody) {
   }
 }
 
-}  // namespace
+}  // namespace summary_room_test
 }  // namespace qz::test

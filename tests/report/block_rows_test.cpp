@@ -18,7 +18,7 @@
 #include "support/fixture.h"
 
 namespace qz::report {
-namespace {
+namespace block_rows_test {
 
 constexpr const char* kCgst = "CENTRAL GOODS AND SERVICES TAX PAYABLE";
 constexpr const char* kSgst = "STATE GOODS AND SERVICES TAX PAYABLE";
@@ -442,5 +442,5 @@ TEST(BlockRows, TheLayoutKeepsItsBlocksAndRefusesThemWhereNoTextPrints) {
   }
 }
 
-}  // namespace
+}  // namespace block_rows_test
 }  // namespace qz::report

@@ -17,7 +17,7 @@
 #include "support/fixture.h"
 
 namespace qz::report {
-namespace {
+namespace columns_test {
 
 // A4 portrait, half-inch margins, a page footer of 300 twips: the body runs from 720 to 15818.
 constexpr long kBodyTop = 720, kBodyBottom = 16838 - 720 - 300;
@@ -269,5 +269,5 @@ TEST(Columns, BlocksSideBySideBreakEachAtItsOwnRows) {
   EXPECT_EQ(problems, "");
 }
 
-}  // namespace
+}  // namespace columns_test
 }  // namespace qz::report

@@ -16,7 +16,7 @@
 #include "tools.h"
 
 namespace qz::report {
-namespace {
+namespace directional_isolation_test {
 
 const std::string kFsi = "\u2068", kPdi = "\u2069", kPdf = "\u202C";
 const std::string kRlo = "\u202E", kRle = "\u202B", kRli = "\u2067";
@@ -109,5 +109,5 @@ TEST(DirectionalIsolation, APinCodeAfterAnAddressWithAnOverrideReadsInItsOrder) 
   }
 }
 
-}  // namespace
+}  // namespace directional_isolation_test
 }  // namespace qz::report

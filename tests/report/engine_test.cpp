@@ -14,7 +14,7 @@
 #include "support/text_checks.h"
 
 namespace qz::report {
-namespace {
+namespace engine_test {
 
 using test::BoundSample;
 
@@ -334,5 +334,5 @@ TEST(Engine, Code128SymbolsHaveElevenModules) {
   EXPECT_EQ(w.size(), 7u * 6 + 7);
 }
 
-}  // namespace
+}  // namespace engine_test
 }  // namespace qz::report

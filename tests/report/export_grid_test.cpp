@@ -12,7 +12,7 @@
 #include "placed_items.h"
 
 namespace qz::report {
-namespace {
+namespace export_grid_test {
 
 using namespace placed;
 
@@ -269,5 +269,5 @@ TEST(ExportGrid, PlainNumbersKeepTheirDecimals) {
   }
 }
 
-}  // namespace
+}  // namespace export_grid_test
 }  // namespace qz::report

@@ -23,7 +23,7 @@
 #include "tools.h"
 
 namespace qz::report {
-namespace {
+namespace export_reader_test {
 
 using namespace placed;
 
@@ -206,5 +206,5 @@ TEST(ExportReader, EachConversionStartsTheReaderPastItsFirstStartChecks) {
   }
 }
 
-}  // namespace
+}  // namespace export_reader_test
 }  // namespace qz::report

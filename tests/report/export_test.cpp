@@ -21,7 +21,7 @@
 #include "tools.h"
 
 namespace qz::report {
-namespace {
+namespace export_test {
 
 TEST(Export, PdfPassesQpdfAndHoldsTheValuesOnTheirPages) {
   if (!Have("qpdf") || !Have("pdftotext")) QZ_SKIP_UNLESS_CI("qpdf and pdftotext (Debian qpdf, poppler-utils) are needed");
@@ -278,5 +278,5 @@ TEST(Export, AnExportThatMakesNoFileIsAFailure) {
   EXPECT_THROW(r->exportReport(), Error);
 }
 
-}  // namespace
+}  // namespace export_test
 }  // namespace qz::report

@@ -19,7 +19,7 @@
 #include "tools.h"
 
 namespace qz::report {
-namespace {
+namespace exported_text_test {
 
 using namespace std::string_view_literals;
 
@@ -161,5 +161,5 @@ TEST(PrintedText, AValueHoldingAControlCharacterPrintsWholeOnThePageAndInThePdf)
   }
 }
 
-}  // namespace
+}  // namespace exported_text_test
 }  // namespace qz::report

@@ -24,7 +24,7 @@
 #include "tools.h"
 
 namespace qz::report {
-namespace {
+namespace figure_fit_test {
 
 // A report of one row whose table holds `a` (a number) and `t` (a text), with `objects` in its
 // report header.
@@ -251,5 +251,5 @@ TEST(FigureFit, EveryExportHoldsTheWholeFigure) {
   }
 }
 
-}  // namespace
+}  // namespace figure_fit_test
 }  // namespace qz::report

@@ -16,7 +16,7 @@
 #include "support/fixture.h"
 
 namespace qz::report {
-namespace {
+namespace fit_report_test {
 
 std::string Layout(const std::string& objects, const std::string& band = "height=\"3000\"") {
   return "<report format=\"quzprtwn-layout\" version=\"1\" title=\"Fit\">\n"
@@ -252,5 +252,5 @@ TEST(FitReport, TheTraceModeWritesOneLinePerProblem) {
       << test::ReadFile(TraceFilePath());
 }
 
-}  // namespace
+}  // namespace fit_report_test
 }  // namespace qz::report

@@ -14,7 +14,7 @@
 #include "support/fixture.h"
 
 namespace qz::report {
-namespace {
+namespace formula_failure_test {
 
 size_t Count(const std::string& text, const std::string& part) {
   return Split(text, part).size() - 1;
@@ -59,5 +59,5 @@ TEST(FormulaFailure, TheReportRendersTheOtherFieldsOnEveryRow) {
   EXPECT_EQ(Count(test::ReadFile(TraceFilePath()), "could not be evaluated"), 1u);
 }
 
-}  // namespace
+}  // namespace formula_failure_test
 }  // namespace qz::report

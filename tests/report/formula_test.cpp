@@ -7,7 +7,7 @@
 #include "report/formula.h"
 
 namespace qz::report {
-namespace {
+namespace formula_test {
 
 // A scope with fixed values: fields {t.a} = 5, {t.b} = "x", {t.n} Null, {@f} = 2.5, {#s} = 100,
 // and the tax slot texts {t.slot}, {t.slot3}.
@@ -185,5 +185,5 @@ TEST(Formula, ParsesReferences) {
   EXPECT_FALSE(ParseRef("plain", r));
 }
 
-}  // namespace
+}  // namespace formula_test
 }  // namespace qz::report

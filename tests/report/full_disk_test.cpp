@@ -16,7 +16,7 @@
 #include "tools.h"
 
 namespace qz::report {
-namespace {
+namespace full_disk_test {
 
 std::vector<std::string> FilesIn(const std::string& folder) {
   std::vector<std::string> names;
@@ -88,5 +88,5 @@ TEST(FullDisk, AnExportThatFitsIsWholeAndReplacesTheOlderFile) {
   EXPECT_EQ(FilesIn(disk.folder()), std::vector<std::string>{"SALE_A1.pdf"});
 }
 
-}  // namespace
+}  // namespace full_disk_test
 }  // namespace qz::report

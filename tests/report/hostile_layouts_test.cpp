@@ -23,7 +23,7 @@
 #include "support/fixture.h"
 
 namespace qz::report {
-namespace {
+namespace hostile_layouts_test {
 
 // A one-band layout around `objects`, with `extra` elements before the band; `band` and `margin`
 // are the band's height and the page's top margin as attributes.
@@ -392,5 +392,5 @@ TEST(HostileLayouts, PicturesThatAreNotSaneFilesAreLeftOut) {
   }
 }
 
-}  // namespace
+}  // namespace hostile_layouts_test
 }  // namespace qz::report

@@ -9,7 +9,7 @@
 #include "support/fixture.h"
 
 namespace qz::report {
-namespace {
+namespace join_first_test {
 
 // Vouchers with their lines; each voucher's first debit line names the account it pays.
 std::string Layout(bool first) {
@@ -62,5 +62,5 @@ TEST(JoinFirst, TakesTheFirstMatchingRowOnly) {
   }
 }
 
-}  // namespace
+}  // namespace join_first_test
 }  // namespace qz::report

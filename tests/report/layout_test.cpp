@@ -7,7 +7,7 @@
 #include "support/fixture.h"
 
 namespace qz::report {
-namespace {
+namespace layout_test {
 
 using test::ReadFile;
 using test::SourcePath;
@@ -145,5 +145,5 @@ TEST(Layout, SaveToAnUnwritablePlaceFails) {
   EXPECT_THROW(r->save("/nonexistent/folder/x.rpt"), Error);
 }
 
-}  // namespace
+}  // namespace layout_test
 }  // namespace qz::report

@@ -16,7 +16,7 @@
 #include "tools.h"
 
 namespace qz::report {
-namespace {
+namespace line_breaks_test {
 
 // A details band with a wrapping list, a list that does not wrap (both may grow), and a text
 // below them that must move down as they grow.
@@ -138,5 +138,5 @@ TEST(LineBreaks, ExportsKeepTheLinesApart) {
   EXPECT_NE(sheet.find("customHeight=\"1\""), std::string::npos) << sheet;  // the row holds two lines
 }
 
-}  // namespace
+}  // namespace line_breaks_test
 }  // namespace qz::report

@@ -20,7 +20,7 @@
 #include "support/fixture.h"
 
 namespace qz::report {
-namespace {
+namespace page_breaking_test {
 
 using paged::BindCodes;
 using paged::kBody;
@@ -502,5 +502,5 @@ TEST(PageBreaking, NoPageEndsAboveItsMiddleForAListingThatCouldBeginOnIt) {
   }
 }
 
-}  // namespace
+}  // namespace page_breaking_test
 }  // namespace qz::report

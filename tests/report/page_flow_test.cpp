@@ -21,7 +21,7 @@
 #include "support/fixture.h"
 
 namespace qz::report {
-namespace {
+namespace page_flow_test {
 
 // A4 portrait, half-inch margins, a page footer of 300 twips: the body ends 720 + 300 twips
 // above the paper's foot.
@@ -373,5 +373,5 @@ TEST(PageFlow, ALongTextOfTwoScriptsGoesOnPageByPageInsideTheBody) {
   }
 }
 
-}  // namespace
+}  // namespace page_flow_test
 }  // namespace qz::report

@@ -21,7 +21,7 @@
 #include "support/fixture.h"
 
 namespace qz::report {
-namespace {
+namespace page_keeping_test {
 
 using paged::CaptionAndTable;
 using paged::Layout;
@@ -520,5 +520,5 @@ TEST(PageKeeping, TheLayoutKeepsItsKeepingAndRefusesItWhereItMeansNothing) {
   }
 }
 
-}  // namespace
+}  // namespace page_keeping_test
 }  // namespace qz::report

@@ -16,7 +16,7 @@
 #include "support/fixture.h"
 
 namespace qz::report {
-namespace {
+namespace page_room_test {
 
 using paged::BindCodes;
 using paged::CodesSubreport;
@@ -277,5 +277,5 @@ TEST(PageRoom, MarginsSetAfterLoadingThatLeaveNoBodyStopTheLayout) {
   }
 }
 
-}  // namespace
+}  // namespace page_room_test
 }  // namespace qz::report

@@ -20,7 +20,7 @@
 #include "support/fixture.h"
 
 namespace qz::report {
-namespace {
+namespace page_totals_test {
 
 using paged::PageOf;
 
@@ -366,5 +366,5 @@ TEST(PageNumbers, EachDocumentCountsItsOwnPages) {
   }
 }
 
-}  // namespace
+}  // namespace page_totals_test
 }  // namespace qz::report

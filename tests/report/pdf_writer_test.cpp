@@ -26,7 +26,7 @@
 #include "tools.h"
 
 namespace qz::report {
-namespace {
+namespace pdf_writer_test {
 
 PlacedItem TextItem(long x, long y, long w, long h, std::string text, Align align = Align::Left, bool wrap = false,
                     double size = 9) {
@@ -730,5 +730,5 @@ TEST(PdfWriter, PageRangeAndItsOwnPaperPerPage) {
   EXPECT_NE(info.find("Creator:         quzprtwn"), std::string::npos) << info;
 }
 
-}  // namespace
+}  // namespace pdf_writer_test
 }  // namespace qz::report

@@ -18,7 +18,7 @@
 namespace fs = std::filesystem;
 
 namespace qz::report {
-namespace {
+namespace print_test {
 
 using test::PrintSystem;
 
@@ -165,5 +165,5 @@ TEST(Print, TheDialogChoosesOrCancels) {
             std::string::npos);
 }
 
-}  // namespace
+}  // namespace print_test
 }  // namespace qz::report

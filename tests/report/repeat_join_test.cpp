@@ -12,7 +12,7 @@
 #include "support/fixture.h"
 
 namespace qz::report {
-namespace {
+namespace repeat_join_test {
 
 constexpr const char* kLayout = R"(<report format="quzprtwn-layout" version="1">
   <page paper="9" orientation="1" top="720" bottom="720" left="720" right="720"/>
@@ -50,5 +50,5 @@ TEST(RepeatJoin, OneSetPerRowOfTheTableAndOneSetWhenItHasNone) {
   }
 }
 
-}  // namespace
+}  // namespace repeat_join_test
 }  // namespace qz::report

@@ -15,7 +15,7 @@
 #include "support/fixture.h"
 
 namespace qz::report {
-namespace {
+namespace stock_layouts_test {
 
 const char* const kStockLayouts[] = {"VY_SaleInvoicePreview.rpt", "VY_SaleInvoicePreview_QUZR.rpt",
                                      "TransferOutPreview_QUZR.rpt"};
@@ -200,5 +200,5 @@ TEST(StockLayouts, AWordsLineOfAnAmountOfNothingPrintsNothing) {
   EXPECT_GE(lines, 40);  // 31 layouts print words, 9 of them with a caption
 }
 
-}  // namespace
+}  // namespace stock_layouts_test
 }  // namespace qz::report

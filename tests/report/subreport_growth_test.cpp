@@ -11,7 +11,7 @@
 #include "support/fixture.h"
 
 namespace qz::report {
-namespace {
+namespace subreport_growth_test {
 
 constexpr const char* kLayout = R"(<report format="quzprtwn-layout" version="1">
   <page paper="9" orientation="1" top="720" bottom="720" left="720" right="720"/>
@@ -52,5 +52,5 @@ TEST(SubreportGrowth, RowsStayTogetherAndWhatIsBelowMovesUnderThem) {
   EXPECT_EQ(Item(*doc, "Signature").y, Item(*doc, "End of returns").y + 250 + 50);
 }
 
-}  // namespace
+}  // namespace subreport_growth_test
 }  // namespace qz::report

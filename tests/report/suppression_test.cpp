@@ -17,7 +17,7 @@
 #include "support/text_checks.h"
 
 namespace qz::report {
-namespace {
+namespace suppression_test {
 
 // A4 portrait, half-inch margins; `body` holds the sections between the tables and the page
 // footer.
@@ -245,5 +245,5 @@ TEST(Suppression, ABarCodeTooFineForALabelPrinterTakesTheLabelsWidth) {
       << trace;
 }
 
-}  // namespace
+}  // namespace suppression_test
 }  // namespace qz::report

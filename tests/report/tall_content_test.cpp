@@ -23,7 +23,7 @@
 #include "support/text_checks.h"
 
 namespace qz::report {
-namespace {
+namespace tall_content_test {
 
 // A4 portrait, half-inch margins, a page footer of 300 twips: the body ends 720 + 300 twips above
 // the paper's foot.
@@ -413,5 +413,5 @@ TEST(TallContent, WhatHasNoLineToBreakAtIsTracedByName) {
       << trace;
   EXPECT_EQ(test::Count(trace, "taller than a page"), 1u) << trace;
 }
-}  // namespace
+}  // namespace tall_content_test
 }  // namespace qz::report

@@ -18,7 +18,7 @@
 #include "support/fixture.h"
 
 namespace qz::test {
-namespace {
+namespace repeated_numbers_test {
 
 // One kind of document: its layout record, a document, the same document written otherwise
 // (other letters for a text number, another spelling of the value for a numeric one), a figure
@@ -258,5 +258,5 @@ TEST(RepeatedNumbers, ProductDocumentsAndCollections) {
     r.check(k);
 }
 
-}  // namespace
+}  // namespace repeated_numbers_test
 }  // namespace qz::test

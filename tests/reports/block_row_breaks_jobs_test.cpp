@@ -19,7 +19,7 @@
 #include "support/skip.h"
 
 namespace qz::test {
-namespace {
+namespace block_row_breaks_jobs_test {
 
 using Row = std::vector<std::string>;
 
@@ -144,5 +144,5 @@ TEST(BlockRowBreaksJobs, APurchasesBillsAndTaxAccountsKeepTheirRows) {
   }
 }
 
-}  // namespace
+}  // namespace block_row_breaks_jobs_test
 }  // namespace qz::test

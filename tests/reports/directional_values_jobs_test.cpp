@@ -21,7 +21,7 @@
 #include "support/skip.h"
 
 namespace qz::test {
-namespace {
+namespace directional_values_jobs_test {
 
 // The words of a page, sorted: every word reads as it is whatever the blanks between columns and
 // the order of lines of nearly one height (pdftotext makes its columns and lines from the boxes it
@@ -130,5 +130,5 @@ TEST(DirectionalValuesJobs, TheTextExportGivesTheirCharactersNoColumn) {
   }
 }
 
-}  // namespace
+}  // namespace directional_values_jobs_test
 }  // namespace qz::test

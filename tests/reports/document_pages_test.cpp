@@ -14,7 +14,7 @@
 #include "stock_report_fixture.h"
 
 namespace qz::test {
-namespace {
+namespace document_pages_test {
 
 std::string Flat(const std::string& text) {
   std::string out;
@@ -239,5 +239,5 @@ TEST_F(StockPages, AStockNoteShowsWhatMakesItsTotalAndNoEmptyPart) {
   EXPECT_EQ(text.find("Remarks:"), std::string::npos);
 }
 
-}  // namespace
+}  // namespace document_pages_test
 }  // namespace qz::test

@@ -10,7 +10,7 @@
 #include "document_report_home.h"
 
 namespace qz::test {
-namespace {
+namespace document_report_input_test {
 
 using Input = DocumentJobs;
 
@@ -278,5 +278,5 @@ TEST_F(Probes, SizeRowsPairWithTheLinesOfTheirOwnDocument) {
   EXPECT_EQ(number("select RecPos from Sizedata where Autono=12"), 21);
 }
 
-}  // namespace
+}  // namespace document_report_input_test
 }  // namespace qz::test

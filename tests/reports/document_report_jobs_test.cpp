@@ -13,7 +13,7 @@
 #include "support/print_system.h"
 
 namespace qz::test {
-namespace {
+namespace document_report_jobs_test {
 
 using Jobs = DocumentJobs;
 
@@ -351,5 +351,5 @@ TEST_F(Jobs, BalancesOffWhenTheLayoutAsksForNone) {
   EXPECT_TRUE(InOrder(pdf("TOUT_O_301.pdf"), {"Party balance", "0.00 Dr."}));
 }
 
-}  // namespace
+}  // namespace document_report_jobs_test
 }  // namespace qz::test

@@ -10,7 +10,7 @@
 #include "support/fixture.h"
 
 namespace qz::report {
-namespace {
+namespace document_report_layouts_test {
 
 struct StockLayout {
   const char* file;
@@ -44,5 +44,5 @@ TEST(DocumentStockLayouts, CanonicalAndOneTablePerDataSet) {
   }
 }
 
-}  // namespace
+}  // namespace document_report_layouts_test
 }  // namespace qz::report

@@ -28,7 +28,7 @@
 #include "support/skip.h"
 
 namespace qz::test {
-namespace {
+namespace export_reader_jobs_test {
 
 namespace fs = std::filesystem;
 using namespace std::string_view_literals;
@@ -556,5 +556,5 @@ TEST(ExportReaderJobs, ATitleOverlappedByItsCopyTitleKeepsARowAsHighAsItsFont) {
   EXPECT_GE(RowHeightOf(sheets[1], "CLAIM"), 12.0);
 }
 
-}  // namespace
+}  // namespace export_reader_jobs_test
 }  // namespace qz::test

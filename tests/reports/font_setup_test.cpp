@@ -13,7 +13,7 @@
 #include "support/fixture.h"
 
 namespace qz::reports {
-namespace {
+namespace font_setup_test {
 
 class FontSetUp : public ::testing::Test {
  protected:
@@ -99,5 +99,5 @@ TEST(FontFamilies, AReportAndItsSubreportsNameTheirFamilies) {
             (std::vector<std::string>{"DejaVu Sans", "DejaVu Serif", "Nimbus Sans"}));
 }
 
-}  // namespace
+}  // namespace font_setup_test
 }  // namespace qz::reports

@@ -19,7 +19,7 @@
 #include "support/fixture.h"
 
 namespace qz::reports {
-namespace {
+namespace frame_choice_test {
 
 std::string TraceText() { return test::ReadFile(TraceFilePath()); }
 
@@ -211,5 +211,5 @@ TEST(SizeSaleCopies, TheAnswerOfTheInputBoxGivesTheCopies) {
             std::string::npos);
 }
 
-}  // namespace
+}  // namespace frame_choice_test
 }  // namespace qz::reports

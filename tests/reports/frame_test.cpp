@@ -17,7 +17,7 @@
 #include "support/fixture.h"
 
 namespace qz::reports {
-namespace {
+namespace frame_test {
 
 std::string TraceText() { return test::ReadFile(TraceFilePath()); }
 
@@ -257,5 +257,5 @@ TEST_F(FrameRoutine, ADatabaseThatDoesNotOpenEndsTheRoutineWithItsErrorLine) {
   EXPECT_EQ(stages, (std::vector<Stage>{Stage::Connect}));
 }
 
-}  // namespace
+}  // namespace frame_test
 }  // namespace qz::reports

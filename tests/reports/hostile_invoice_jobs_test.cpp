@@ -17,7 +17,7 @@
 #include "support/full_disk.h"
 
 namespace qz {
-namespace {
+namespace hostile_invoice_jobs_test {
 
 namespace fs = std::filesystem;
 
@@ -297,5 +297,5 @@ TEST_F(HostileInvoiceJobs, AFailedReExportLeavesTheEarlierFile) {
       << trace();
 }
 
-}  // namespace
+}  // namespace hostile_invoice_jobs_test
 }  // namespace qz

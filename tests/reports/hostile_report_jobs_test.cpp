@@ -19,7 +19,7 @@
 #include "support/text_checks.h"
 
 namespace qz::test {
-namespace {
+namespace hostile_report_jobs_test {
 
 namespace fs = std::filesystem;
 
@@ -447,5 +447,5 @@ TEST_F(HostileReportJobs, PicturesThatAreNoPicturesAndExternalEntitiesAreTraced)
   }
 }
 
-}  // namespace
+}  // namespace hostile_report_jobs_test
 }  // namespace qz::test

@@ -19,7 +19,7 @@
 #include "support/skip.h"
 
 namespace qz::reports {
-namespace {
+namespace indian_script_names_test {
 
 const std::string kParty = "\u0906\u0930\u094b\u0917\u094d\u092f \u092e\u0947\u0921\u093f\u0915\u0932 "
                            "\u0938\u094d\u091f\u094b\u0930\u094d\u0938";  // आरोग्य मेडिकल स्टोर्स
@@ -229,5 +229,5 @@ TEST_F(IndianScriptNames, ACharacterNoFontHasIsTracedOncePerObject) {
   EXPECT_NE(test::PdfText(home.file("SALE_S_0001_S_0002.pdf")).find("Syrup \U000F0041 100ml"), std::string::npos);
 }
 
-}  // namespace
+}  // namespace indian_script_names_test
 }  // namespace qz::reports

@@ -18,7 +18,7 @@
 #include "support/skip.h"
 
 namespace qz::test {
-namespace {
+namespace job_libraries_test {
 
 namespace fs = std::filesystem;
 
@@ -147,5 +147,5 @@ TEST_F(JobLibraries, AMissingDesktopModuleFailsTheSpreadsheetOnly) {
       << p;
 }
 
-}  // namespace
+}  // namespace job_libraries_test
 }  // namespace qz::test

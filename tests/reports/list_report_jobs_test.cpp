@@ -15,7 +15,7 @@
 #include "support/skip.h"
 
 namespace qz::test {
-namespace {
+namespace list_report_jobs_test {
 
 // Three sale invoices. In December: S-1 (party 101) 40 paracetamol + 4 free (1000.00) and 10 cough
 // syrups + 1 free (840.00); S-2 (party 102) 60 paracetamol + 6 free (1500.00) and 10 sanitizers
@@ -404,5 +404,5 @@ TEST_F(ListJobs, BillCollectionsCommissionsAndClaims) {
             std::string::npos);
 }
 
-}  // namespace
+}  // namespace list_report_jobs_test
 }  // namespace qz::test

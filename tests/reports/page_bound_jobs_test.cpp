@@ -14,7 +14,7 @@
 #include "support/text_checks.h"
 
 namespace qz::test {
-namespace {
+namespace page_bound_jobs_test {
 
 namespace fs = std::filesystem;
 
@@ -107,5 +107,5 @@ TEST_F(PageBoundJobs, EveryOutputOfAReportPastThePageBoundFailsAndMakesNothing) 
   }
 }
 
-}  // namespace
+}  // namespace page_bound_jobs_test
 }  // namespace qz::test

@@ -12,7 +12,7 @@
 #include "support/command_output.h"
 
 namespace qz::test {
-namespace {
+namespace page_room_jobs_test {
 
 // The words of each page of a PDF with the top and bottom of their boxes, in points from the page's top
 // (pdftotext's word boxes).
@@ -107,5 +107,5 @@ TEST_F(PageRoomJobs, ASupplierAddressOfThousandsOfCharactersIsCutToLeaveTheBodyH
   }
 }
 
-}  // namespace
+}  // namespace page_room_jobs_test
 }  // namespace qz::test

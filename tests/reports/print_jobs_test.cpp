@@ -19,7 +19,7 @@
 #include "support/text_checks.h"
 
 namespace qz::test {
-namespace {
+namespace print_jobs_test {
 
 namespace fs = std::filesystem;
 
@@ -224,5 +224,5 @@ TEST_F(PrintJobs, AnExportNeverReplacesAFileOfTheProgram) {
   EXPECT_TRUE(fs::is_symlink(home.file("SALE_S_0001.pdf")));
 }
 
-}  // namespace
+}  // namespace print_jobs_test
 }  // namespace qz::test

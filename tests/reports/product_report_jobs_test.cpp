@@ -11,7 +11,7 @@
 #include "report_job_fixture.h"
 
 namespace qz::test {
-namespace {
+namespace product_report_jobs_test {
 
 // Documents of every kind; each figure below is worked from these rows with the GST plans of the
 // fixture (tax on quantity x rate less the line's discount; CGST and SGST halves).
@@ -381,5 +381,5 @@ TEST_F(ProductJobs, BadNumbersAndLayoutsAreTracedAndWriteNothingOutside) {
   EXPECT_FALSE(std::filesystem::exists(h.home.file("SAMP_S2.pdf")));
 }
 
-}  // namespace
+}  // namespace product_report_jobs_test
 }  // namespace qz::test

@@ -12,7 +12,7 @@
 #include "support/fixture.h"
 
 namespace qz::reports {
-namespace {
+namespace sale_invoice_batch_test {
 
 std::vector<std::string> Numbers(int count) {
   std::vector<std::string> out;
@@ -101,5 +101,5 @@ TEST(BatchJobs, AHundredInvoicesMakeOnePdfWithEveryInvoice) {
   }
 }
 
-}  // namespace
+}  // namespace sale_invoice_batch_test
 }  // namespace qz::reports

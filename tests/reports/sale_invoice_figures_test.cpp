@@ -9,7 +9,7 @@
 #include "support/fixture.h"
 
 namespace qz::reports {
-namespace {
+namespace sale_invoice_figures_test {
 
 class InvoiceDb : public ::testing::Test {
  protected:
@@ -297,5 +297,5 @@ TEST_F(InvoiceDb, CompositionOfProductsOnTheInvoiceAndItsReturns) {
   EXPECT_TRUE(one("select compdetail from product where pno1=3").isNull());
 }
 
-}  // namespace
+}  // namespace sale_invoice_figures_test
 }  // namespace qz::reports

@@ -16,7 +16,7 @@
 #include "sale_invoice_gst_fixture.h"
 
 namespace qz::test::gst {
-namespace {
+namespace sale_invoice_gst_test {
 
 // Intra-state (Maharashtra to Maharashtra): CGST and SGST.
 //  1. 10 x 100.00 = 1000.00, 10 % off (100.00): taxable 900.00, CGST 6 % 54.00, SGST 6 % 54.00.
@@ -298,5 +298,5 @@ TEST(GstInvoicesJob, ARelativeParameterFileIsReadFromTheCurrentFolder) {
   EXPECT_TRUE(std::filesystem::exists(current + "/SALE_INV104.pdf")) << f.trace();
 }
 
-}  // namespace
+}  // namespace sale_invoice_gst_test
 }  // namespace qz::test::gst

@@ -17,7 +17,7 @@
 #include "support/fixture.h"
 
 namespace qz::reports {
-namespace {
+namespace sale_invoice_report_test {
 
 class InvoiceJobs : public ::testing::Test {
  protected:
@@ -463,5 +463,5 @@ TEST_F(InvoiceJobs, BadNumbersAndLayouts) {
   EXPECT_EQ(trace().find("VY_SaleInvoicePreview error"), std::string::npos) << trace();
 }
 
-}  // namespace
+}  // namespace sale_invoice_report_test
 }  // namespace qz::reports

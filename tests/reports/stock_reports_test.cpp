@@ -12,7 +12,7 @@
 #include "stock_report_fixture.h"
 
 namespace qz::reports {
-namespace {
+namespace stock_reports_test {
 
 using test::Count;
 using test::InOrder;
@@ -354,5 +354,5 @@ TEST_F(StockJobs, LinesCarryTheSumsOfTheirOwnKindsVarietyRows) {
   EXPECT_EQ(slot("RUV1"), 1);
 }
 
-}  // namespace
+}  // namespace stock_reports_test
 }  // namespace qz::reports

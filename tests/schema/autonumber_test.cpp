@@ -10,7 +10,7 @@
 #include "support/fixture.h"
 
 namespace qz {
-namespace {
+namespace autonumber_test {
 
 struct Counter {
   const char* table;
@@ -54,5 +54,5 @@ TEST_P(Counters, NumberRowsInsertedWithoutOneAndKeepGivenNumbers) {
 INSTANTIATE_TEST_SUITE_P(CompanyDatabase, Counters, ::testing::ValuesIn(kCounters),
                          [](const auto& info) { return std::string(info.param.table); });
 
-}  // namespace
+}  // namespace autonumber_test
 }  // namespace qz

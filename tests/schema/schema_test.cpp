@@ -13,7 +13,7 @@
 #include "support/fixture.h"
 
 namespace qz {
-namespace {
+namespace schema_test {
 
 struct Listed {
   std::string table, column, type, key;
@@ -83,5 +83,5 @@ TEST_F(Schema, ReservedAndDigitNamesWorkInTheDialect) {
   EXPECT_EQ(v["A14"], Value(3.0));
 }
 
-}  // namespace
+}  // namespace schema_test
 }  // namespace qz

@@ -14,6 +14,10 @@
 
 namespace qz::test {
 
+// The yes and no of a flag column.
+inline Value Yes() { return Value(true); }
+inline Value No() { return Value(false); }
+
 // A fresh folder under the system's temporary folder, set as QUZPRTWN_HOME (and QUZPRTWN_NOW
 // left alone) for the life of the object; removed afterwards.
 class TempHome {

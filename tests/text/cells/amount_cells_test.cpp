@@ -3,7 +3,7 @@
 #include "cells_fixture.h"
 
 namespace qz::text::testing {
-namespace {
+namespace amount_cells_test {
 
 Columns On(const std::string& flag, const std::string& col, Columns more = {}) {
   return FlagAt(flag, col, 40, std::move(more));
@@ -194,5 +194,5 @@ TEST(AmountCells, MarginsAndWeight) {
   });
 }
 
-}  // namespace
+}  // namespace amount_cells_test
 }  // namespace qz::text::testing

@@ -11,7 +11,7 @@
 #include "text/cells/cell_text.h"
 
 namespace qz::text::cells {
-namespace {
+namespace cell_text_test {
 
 TEST(CellText, PlainNumbersHaveNoSignBlankAndNoZeroBeforeThePoint) {
   struct Case {
@@ -58,5 +58,5 @@ TEST(CellText, Ladders) {
   EXPECT_EQ(CountOf(Value("x")), std::nullopt);
 }
 
-}  // namespace
+}  // namespace cell_text_test
 }  // namespace qz::text::cells

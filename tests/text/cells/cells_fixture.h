@@ -51,8 +51,8 @@ namespace qz::text::testing {
 using Columns = qz::test::Columns;
 
 inline std::string Blanks(int n, const std::string& s = "") { return std::string(n, ' ') + s; }
-inline Value Yes() { return Value(true); }
-inline Value No() { return Value(false); }
+using qz::test::Yes;
+using qz::test::No;
 inline Value Null() { return Value::null(); }
 
 // A layout flag switched on, its position column, and more settings.

@@ -3,7 +3,7 @@
 #include "cells_fixture.h"
 
 namespace qz::text::testing {
-namespace {
+namespace description_cells_test {
 
 Columns On(const std::string& flag, const std::string& col, Columns more = {}) {
   return FlagAt(flag, col, 14, std::move(more));
@@ -184,5 +184,5 @@ TEST(StockPlaceCells, GodownAndRack) {
   });
 }
 
-}  // namespace
+}  // namespace description_cells_test
 }  // namespace qz::text::testing

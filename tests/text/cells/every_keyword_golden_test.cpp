@@ -6,7 +6,7 @@
 #include "text/cells/cell_kinds.h"
 
 namespace qz::text::testing {
-namespace {
+namespace every_keyword_golden_test {
 
 // One line per cell: the keyword's number and name, the position and the text in brackets.
 std::string Render(CellsJob& job, const Value& noofcase, const Value& mrp) {
@@ -69,5 +69,5 @@ TEST(EveryKeyword, OneLineWithEveryOptionalColumnNull) {
                                       Render(job, Null(), Null())));
 }
 
-}  // namespace
+}  // namespace every_keyword_golden_test
 }  // namespace qz::text::testing

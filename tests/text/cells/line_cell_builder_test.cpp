@@ -3,7 +3,7 @@
 #include "text/cells/cell_kinds.h"
 
 namespace qz::text::testing {
-namespace {
+namespace line_cell_builder_test {
 
 const Columns kSecond = {{"DIS3_AMT", Yes()}, {"DIS3_AMT_COL", Value(40)}};
 
@@ -115,5 +115,5 @@ TEST(LineCellBuilder, ALineWithoutARowAppendsNothing) {
   EXPECT_TRUE(cells.empty());
 }
 
-}  // namespace
+}  // namespace line_cell_builder_test
 }  // namespace qz::text::testing

@@ -6,7 +6,7 @@
 #include "text/cells/cell_call.h"
 
 namespace qz::text::testing {
-namespace {
+namespace lookups_and_bad_input_test {
 
 std::string TraceNow() { return qz::test::ReadFile(TraceFilePath()); }
 
@@ -168,5 +168,5 @@ TEST(CellBadInput, AProductLineWithoutTheFieldsACellReads) {
   EXPECT_NE(traced.find("The product line has no field discount"), std::string::npos) << traced;
 }
 
-}  // namespace
+}  // namespace lookups_and_bad_input_test
 }  // namespace qz::text::testing

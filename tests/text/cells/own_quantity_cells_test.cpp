@@ -13,7 +13,7 @@
 #include "text/cells/cell_text.h"
 
 namespace qz::text::testing {
-namespace {
+namespace own_quantity_cells_test {
 
 // The quantity code, both cells on, and the settings of `more` (replacing those).
 Columns QuantityLayout(Value code, const Columns& more = {}) {
@@ -132,5 +132,5 @@ TEST(QuantityCells, EveryFormAndEachPrintersDifferences) {
   }
 }
 
-}  // namespace
+}  // namespace own_quantity_cells_test
 }  // namespace qz::text::testing

@@ -2,7 +2,7 @@
 #include "cells_fixture.h"
 
 namespace qz::text::testing {
-namespace {
+namespace pack_and_case_cells_test {
 
 const Columns kPackDate = {{"packqty", Yes()}, {"packqtycol", Value(16)}};
 
@@ -133,5 +133,5 @@ TEST(PackCells, TotalQuantity) {
   });
 }
 
-}  // namespace
+}  // namespace pack_and_case_cells_test
 }  // namespace qz::text::testing

@@ -3,7 +3,7 @@
 #include "cells_fixture.h"
 
 namespace qz::text::testing {
-namespace {
+namespace quantity_cells_test {
 
 // The quantity and free flags on at 20 and 30, with the code and more settings.
 Columns Qty(int code, Columns more = {}) {
@@ -228,5 +228,5 @@ TEST(QuantityCells, QuantityPlusFreeText) {
   EXPECT_EQ(QtyPlusFreeText(2.5, 0, "", ""), "2 500");
 }
 
-}  // namespace
+}  // namespace quantity_cells_test
 }  // namespace qz::text::testing

@@ -2,7 +2,7 @@
 #include "cells_fixture.h"
 
 namespace qz::text::testing {
-namespace {
+namespace rate_cells_test {
 
 // "GST 12%": CGST 6% and SGST 6% of the billed quantity at the rate, the discount off first.
 // The standard line (10 at 100, 5% discount) bears 6% of 950 twice: 114.
@@ -172,5 +172,5 @@ TEST(RateCells, SaleRate) {
   });
 }
 
-}  // namespace
+}  // namespace rate_cells_test
 }  // namespace qz::text::testing

@@ -3,7 +3,7 @@
 #include "cells_fixture.h"
 
 namespace qz::text::testing {
-namespace {
+namespace tax_and_discount_cells_test {
 
 Columns Second(const std::string& flag, const std::string& col, Columns more = {}) {
   return FlagAt(flag, col, 50, std::move(more));
@@ -139,5 +139,5 @@ TEST(DiscountCells, CaseRate) {
   });
 }
 
-}  // namespace
+}  // namespace tax_and_discount_cells_test
 }  // namespace qz::text::testing

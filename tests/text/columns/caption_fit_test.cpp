@@ -4,7 +4,7 @@
 #include "text/columns/caption_fit.h"
 
 namespace qz::text {
-namespace {
+namespace caption_fit_test {
 
 TEST(CaptionFit, SizeLadders) {
   struct Case {
@@ -27,5 +27,5 @@ TEST(CaptionFit, SizeLadders) {
   }
 }
 
-}  // namespace
+}  // namespace caption_fit_test
 }  // namespace qz::text

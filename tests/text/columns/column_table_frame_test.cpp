@@ -7,7 +7,7 @@
 #include "layout_fixture.h"
 
 namespace qz::text::testing {
-namespace {
+namespace column_table_frame_test {
 
 const Row kSerial = {{"sno", "-1"}, {"snocol", "5"}, {"snoprint", "'Sr'"}};
 
@@ -172,5 +172,5 @@ TEST(ColumnTableFrame, SizeColumnsWithoutACompanyConnection) {
             (ColumnTable{{5, "Sr"}, {40, "S"}}));
 }
 
-}  // namespace
+}  // namespace column_table_frame_test
 }  // namespace qz::text::testing

@@ -4,7 +4,7 @@
 #include "layout_fixture.h"
 
 namespace qz::text::testing {
-namespace {
+namespace column_table_golden_test {
 
 TEST(ColumnTableGolden, EveryKindSwitchedOn) {
   LayoutDb& db = Db();
@@ -20,5 +20,5 @@ TEST(ColumnTableGolden, EveryKindSwitchedOnWithoutTheSecondLayoutRow) {
                                       TableText(db.build(0))));
 }
 
-}  // namespace
+}  // namespace column_table_golden_test
 }  // namespace qz::text::testing

@@ -2,7 +2,7 @@
 #include "layout_fixture.h"
 
 namespace qz::text::testing {
-namespace {
+namespace first_row_columns_test {
 
 // One switched-on kind at position 10 with its caption field and more fields.
 Row On(const std::string& flag, const std::string& position, const std::string& captionField,
@@ -308,5 +308,5 @@ TEST(FirstRowColumns, PackQuantityProductCodeAndRupeeDiscount) {
   });
 }
 
-}  // namespace
+}  // namespace first_row_columns_test
 }  // namespace qz::text::testing

@@ -2,7 +2,7 @@
 #include "layout_fixture.h"
 
 namespace qz::text::testing {
-namespace {
+namespace second_row_columns_test {
 
 // A first row of the record name with no kind switched on.
 const Row kNoFirstKinds = {{"sno", "0"}};
@@ -261,5 +261,5 @@ TEST(SecondRowColumns, AddExciseColumnIgnoresTheGate) {
   EXPECT_EQ(table, (ColumnTable{{5, "Sr"}, {30, "   Excise"}}));
 }
 
-}  // namespace
+}  // namespace second_row_columns_test
 }  // namespace qz::text::testing

@@ -30,7 +30,7 @@
 #include "support/fixture.h"
 
 namespace qz::text::testing {
-namespace {
+namespace account_documents_golden_test {
 
 std::vector<AccountLine> Hundreds(int count) {
   std::vector<AccountLine> lines;
@@ -76,5 +76,5 @@ TEST(AccountDocumentGolden, EachKindAndCase) {
   }
 }
 
-}  // namespace
+}  // namespace account_documents_golden_test
 }  // namespace qz::text::testing

@@ -10,7 +10,7 @@
 #include "text/page/text_row.h"
 
 namespace qz::text::testing {
-namespace {
+namespace account_printer_test {
 
 using namespace std::string_literals;
 
@@ -304,5 +304,5 @@ TEST(AccountPrinter, HostileNumbersAndTablesPrintNoDocument) {
   EXPECT_EQ(rs.field("n").numberOr(0), 2);
 }
 
-}  // namespace
+}  // namespace account_printer_test
 }  // namespace qz::text::testing

@@ -13,7 +13,7 @@
 #include "purchase_fixture.h"
 
 namespace qz::text::testing {
-namespace {
+namespace amount_text_jobs_test {
 
 // The printed line holding `text` (without its line end); "" when none does.
 std::string LineWith(const std::string& out, const std::string& text) {
@@ -134,5 +134,5 @@ TEST(AmountTextJobs, TwelveLakhInAVoucherAReceiptAndAJournal) {
   }
 }
 
-}  // namespace
+}  // namespace amount_text_jobs_test
 }  // namespace qz::text::testing

@@ -24,7 +24,7 @@
 #include "support/paper.h"
 
 namespace qz::text::testing {
-namespace {
+namespace carried_total_test {
 
 constexpr int64_t kPage = 24;
 
@@ -137,5 +137,5 @@ TEST(CarriedTotal, EveryPrinterCarriesTheLinesAboveToThePaisa) {
   }
 }
 
-}  // namespace
+}  // namespace carried_total_test
 }  // namespace qz::text::testing

@@ -30,8 +30,8 @@ namespace qz::text::testing {
 
 using Columns = qz::test::Columns;
 
-inline Value Yes() { return Value(true); }
-inline Value No() { return Value(false); }
+using qz::test::Yes;
+using qz::test::No;
 
 // Lines on paper: every line feed (CR LF or a bare LF) ends one, and a last line that is not
 // ended counts too.

@@ -9,7 +9,7 @@
 #include "support/fixture.h"
 
 namespace qz::text::testing {
-namespace {
+namespace grid_output_test {
 
 using namespace std::string_literals;
 
@@ -136,5 +136,5 @@ TEST(GridOutput, AStepTakesAtLeastItsLines) {
   EXPECT_EQ(PageLines(f), 9);
 }
 
-}  // namespace
+}  // namespace grid_output_test
 }  // namespace qz::text::testing

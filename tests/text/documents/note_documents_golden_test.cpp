@@ -38,7 +38,7 @@
 #include "support/fixture.h"
 
 namespace qz::text::testing {
-namespace {
+namespace note_documents_golden_test {
 
 const std::vector<NoteLine> kCn12 = {{1, "PCM2611", 20, 2, 22.50, 35.00, 2, "F"},
                                      {2, "AMX2603", 5, 0, 70.00, 98.50, 0, "B"},
@@ -119,5 +119,5 @@ TEST(NoteDocumentGolden, EachKindAndCase) {
   }
 }
 
-}  // namespace
+}  // namespace note_documents_golden_test
 }  // namespace qz::text::testing

@@ -14,7 +14,7 @@
 #include "support/fixture.h"
 
 namespace qz::text::testing {
-namespace {
+namespace note_line_cells_test {
 
 // A layout that prints no heading and no band and no cell but the case's own.
 const Columns kBare = {
@@ -288,5 +288,5 @@ TEST(NoteLineCells, SecondRowCells) {
   });
 }
 
-}  // namespace
+}  // namespace note_line_cells_test
 }  // namespace qz::text::testing

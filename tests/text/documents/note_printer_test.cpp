@@ -12,7 +12,7 @@
 #include "text/documents/note_printer.h"
 
 namespace qz::text::testing {
-namespace {
+namespace note_printer_test {
 
 using namespace std::string_literals;
 
@@ -319,5 +319,5 @@ TEST(NotePrinter, OutstandingBillsAndTheirFeedsCountWithThePage) {
   EXPECT_EQ(std::count(out.begin(), out.end(), '\n') % 36, 0) << test::Visible(out);
 }
 
-}  // namespace
+}  // namespace note_printer_test
 }  // namespace qz::text::testing

@@ -46,7 +46,7 @@
 #include "support/fixture.h"
 
 namespace qz::text::testing {
-namespace {
+namespace order_documents_golden_test {
 
 const std::vector<MoveLine> kO41 = {{1, "PCM2611", 100, 10, 22.50, 35.00, 2},
                                     {3, "CSY2605", 12, 0, 80.00, 115.00, 0, "GST 5%"}};
@@ -118,5 +118,5 @@ TEST(OrderDocumentGolden, EachCase) {
   }
 }
 
-}  // namespace
+}  // namespace order_documents_golden_test
 }  // namespace qz::text::testing

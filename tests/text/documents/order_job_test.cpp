@@ -9,7 +9,7 @@
 #include "support/fixture.h"
 
 namespace qz::text::testing {
-namespace {
+namespace order_job_test {
 
 using namespace std::string_literals;
 
@@ -237,5 +237,5 @@ TEST_F(OrderJob, OutputFileThatCannotBeCreated) {
   EXPECT_TRUE(r.outputError.has_value());
 }
 
-}  // namespace
+}  // namespace order_job_test
 }  // namespace qz::text::testing

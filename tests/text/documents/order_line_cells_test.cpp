@@ -12,7 +12,7 @@
 #include "movement_fixture.h"
 
 namespace qz::text::testing {
-namespace {
+namespace order_line_cells_test {
 
 const MoveLine kLine = {1, "PCM2611", 100, 10, 22.50, 35.00, 2};
 
@@ -181,5 +181,5 @@ TEST(OrderLineCells, OrderFormLines) {
                 "      10+2"}});
 }
 
-}  // namespace
+}  // namespace order_line_cells_test
 }  // namespace qz::text::testing

@@ -15,7 +15,7 @@
 #include "support/paper.h"
 
 namespace qz::text::testing {
-namespace {
+namespace paper_goldens_test {
 
 using test::PageMark;
 using test::PaperForm;
@@ -172,5 +172,5 @@ TEST(PaperGoldens, EveryDocumentGoldenIsWholePages) {
   }
 }
 
-}  // namespace
+}  // namespace paper_goldens_test
 }  // namespace qz::text::testing

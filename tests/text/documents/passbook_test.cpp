@@ -21,7 +21,7 @@
 #include "text/documents/passbook.h"
 
 namespace qz::text::testing {
-namespace {
+namespace passbook_test {
 
 class Passbooks : public DocumentsDb {
  public:
@@ -325,5 +325,5 @@ TEST(PartyPassbook, AStalePageIsRemovedWhateverItsCase) {
   EXPECT_NE(test::ReadFile(db.Home() + "/print.txt").find("Goods sold"), std::string::npos);
 }
 
-}  // namespace
+}  // namespace passbook_test
 }  // namespace qz::text::testing

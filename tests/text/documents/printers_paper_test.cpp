@@ -22,7 +22,7 @@
 #include "support/paper.h"
 
 namespace qz::text::testing {
-namespace {
+namespace printers_paper_test {
 
 constexpr int64_t kPage = 24;
 
@@ -291,5 +291,5 @@ INSTANTIATE_TEST_SUITE_P(Printers, PrintersPaper, ::testing::Range<size_t>(0, 14
                            return Printers()[info.param].name;
                          });
 
-}  // namespace
+}  // namespace printers_paper_test
 }  // namespace qz::text::testing

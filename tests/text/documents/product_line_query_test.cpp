@@ -11,7 +11,7 @@
 #include "text/documents/sale_line_query.h"
 
 namespace qz::text::testing {
-namespace {
+namespace product_line_query_test {
 
 ProductLineQuery Build(std::string_view header, std::string_view detail, std::string_view sector,
                        std::optional<int64_t> order, const Value& number = Value("125")) {
@@ -318,5 +318,5 @@ TEST_F(ProductLineQueryRows, QuotationLinesByTheirPositionAndGroupsInOrder) {
   EXPECT_EQ(byGroup.field("groupname"), Value("TABLETS"));
 }
 
-}  // namespace
+}  // namespace product_line_query_test
 }  // namespace qz::text::testing

@@ -50,7 +50,7 @@
 #include "support/fixture.h"
 
 namespace qz::text::testing {
-namespace {
+namespace purchase_documents_golden_test {
 
 const std::vector<PurchaseLine> kP101 = {{1, "PCM2611", 200, 20, 22.50, 35.00, 2},
                                          {2, "AMX2603", 50, 0, 70.00, 98.50, 0},
@@ -185,5 +185,5 @@ TEST(PurchaseDocumentGolden, EachKindAndCase) {
   }
 }
 
-}  // namespace
+}  // namespace purchase_documents_golden_test
 }  // namespace qz::text::testing

@@ -10,7 +10,7 @@
 #include "support/fixture.h"
 
 namespace qz::text::testing {
-namespace {
+namespace purchase_job_test {
 
 using namespace std::string_literals;
 
@@ -198,5 +198,5 @@ TEST_F(PurchaseJob, TwoJobsOnOneDatabaseKeepTheirOwnTaxLines) {
   EXPECT_EQ(Count(b, "13.50"), 0);
 }
 
-}  // namespace
+}  // namespace purchase_job_test
 }  // namespace qz::text::testing

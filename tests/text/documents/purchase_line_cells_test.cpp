@@ -16,7 +16,7 @@
 #include "support/fixture.h"
 
 namespace qz::text::testing {
-namespace {
+namespace purchase_line_cells_test {
 
 const PurchaseLine kLine = {1, "PCM2611", 200, 20, 22.50, 35.00, 2};
 
@@ -294,11 +294,11 @@ TEST(PurchaseLineCells, EachColumnKind) {
   }
 }
 
-}  // namespace
+}  // namespace purchase_line_cells_test
 }  // namespace qz::text::testing
 
 namespace qz::text::testing {
-namespace {
+namespace purchase_line_cells_test {
 
 std::vector<std::string> PrintedLines(PurchaseDocuments& db) {
   const PurchaseDocuments::Result r = db.Print("101", "PUR", 1, kPurchaseTables);
@@ -414,5 +414,5 @@ TEST(PurchaseLineCells, MoreThanTwentyCells) {
   EXPECT_EQ(l[0].substr(145, 7), "  90.00");
 }
 
-}  // namespace
+}  // namespace purchase_line_cells_test
 }  // namespace qz::text::testing

@@ -15,7 +15,7 @@
 #include "support/fixture.h"
 
 namespace qz::text::testing {
-namespace {
+namespace purchase_pages_test {
 
 std::vector<PurchaseLine> Lines(int n) {
   const char* batches[] = {"PCM2611", "AMX2603", "CSY2605", "CTZ2607"};
@@ -244,11 +244,11 @@ TEST_F(PurchasePages, BarsAndSideCopy) {
   EXPECT_EQ(first.substr(103, 4), "|1.|");
 }
 
-}  // namespace
+}  // namespace purchase_pages_test
 }  // namespace qz::text::testing
 
 namespace qz::text::testing {
-namespace {
+namespace purchase_pages_test {
 
 // A document that broke its page once and whose last line leaves exactly footer + 1 lines on
 // page 2 (26 lines on page 1; frame 4, heading 8 and 18 lines end at 30): the totals row (31)
@@ -260,5 +260,5 @@ TEST_F(PurchasePages, OneFrameForOneBreak) {
   EXPECT_EQ(Count(out, "Items: 44"), 1);
 }
 
-}  // namespace
+}  // namespace purchase_pages_test
 }  // namespace qz::text::testing

@@ -17,7 +17,7 @@
 #include "support/fixture.h"
 
 namespace qz::text::testing {
-namespace {
+namespace purchase_returns_test {
 
 const std::vector<PurchaseLine> kP101 = {{1, "PCM2611", 200, 20, 22.50, 35.00, 2},
                                          {2, "AMX2603", 50, 0, 70.00, 98.50, 0},
@@ -162,5 +162,5 @@ TEST_F(PurchaseReturns, BlockRunsOntoTheNextPageWithTheTotalsAfterIt) {
   EXPECT_LT(next, totals);
 }
 
-}  // namespace
+}  // namespace purchase_returns_test
 }  // namespace qz::text::testing

@@ -19,7 +19,7 @@
 #include "support/fixture.h"
 
 namespace qz::text::testing {
-namespace {
+namespace repeated_numbers_test {
 
 // One kind: how to print a list, the document, the same document written otherwise, a figure its
 // print shows, and its print counter (nullptr: the printer keeps none).
@@ -163,5 +163,5 @@ TEST(RepeatedNumbers, MovementDocumentKinds) {
   }
 }
 
-}  // namespace
+}  // namespace repeated_numbers_test
 }  // namespace qz::text::testing

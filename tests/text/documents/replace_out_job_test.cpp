@@ -11,7 +11,7 @@
 #include "support/fixture.h"
 
 namespace qz::text::testing {
-namespace {
+namespace replace_out_job_test {
 
 using namespace std::string_literals;
 
@@ -177,5 +177,5 @@ TEST_F(ReplaceOutJob, OutputFileThatCannotBeCreated) {
   EXPECT_TRUE(r.outputError.has_value());
 }
 
-}  // namespace
+}  // namespace replace_out_job_test
 }  // namespace qz::text::testing

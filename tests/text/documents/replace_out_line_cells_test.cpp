@@ -13,7 +13,7 @@
 #include "movement_fixture.h"
 
 namespace qz::text::testing {
-namespace {
+namespace replace_out_line_cells_test {
 
 const MoveLine kLine = {1, "PCM2611", 100, 10, 22.50, 35.00, 2};
 
@@ -315,5 +315,5 @@ std::vector<CellCase> Cases() {
 
 TEST(ReplaceOutLineCells, EachColumnKind) { ExpectCells(kReplaceOutTables, Cases()); }
 
-}  // namespace
+}  // namespace replace_out_line_cells_test
 }  // namespace qz::text::testing

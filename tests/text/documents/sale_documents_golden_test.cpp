@@ -20,7 +20,7 @@
 #include "support/fixture.h"
 
 namespace qz::text::testing {
-namespace {
+namespace sale_documents_golden_test {
 
 const std::vector<SaleLine> kS101 = {{1, "PCM2611", 100, 10, 25.00, 35.00, 2},
                                      {2, "AMX2603", 20, 0, 72.00, 98.50, 0},
@@ -134,5 +134,5 @@ TEST(SaleDocumentGolden, EachKindAndCase) {
   }
 }
 
-}  // namespace
+}  // namespace sale_documents_golden_test
 }  // namespace qz::text::testing

@@ -12,7 +12,7 @@
 #include "text/documents/frame.h"
 
 namespace qz::text::testing {
-namespace {
+namespace sale_job_test {
 
 using namespace std::string_literals;
 
@@ -224,11 +224,11 @@ TEST_F(SaleJob, TwoJobsOnOneDatabaseKeepTheirOwnTaxLines) {
   EXPECT_EQ(Count(b, "15.00"), 0);
 }
 
-}  // namespace
+}  // namespace sale_job_test
 }  // namespace qz::text::testing
 
 namespace qz::text::testing {
-namespace {
+namespace sale_job_test {
 
 // In the "QUZR" sector mode a sale's lines carry their strip and tab quantities (variety slots 1
 // and 2), which the quantity cell prints.
@@ -243,5 +243,5 @@ TEST_F(SaleJob, StripAndTabQuantitiesInTheQuzrMode) {
   EXPECT_EQ(Count(out, "       4+2"), 1) << test::Visible(out);
 }
 
-}  // namespace
+}  // namespace sale_job_test
 }  // namespace qz::text::testing

@@ -10,7 +10,7 @@
 #include "support/fixture.h"
 
 namespace qz::text::testing {
-namespace {
+namespace sale_line_cells_test {
 
 using namespace std::string_literals;
 
@@ -317,5 +317,5 @@ TEST_F(SaleLineCells, SecondPartCells) {
   }
 }
 
-}  // namespace
+}  // namespace sale_line_cells_test
 }  // namespace qz::text::testing

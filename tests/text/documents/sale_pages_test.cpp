@@ -12,7 +12,7 @@
 #include "support/paper.h"
 
 namespace qz::text::testing {
-namespace {
+namespace sale_pages_test {
 
 using namespace std::string_literals;
 
@@ -305,11 +305,11 @@ TEST_F(SaleTotalsRow, NullItemCountAndPrivateMark) {
             "Items:          PM:");
 }
 
-}  // namespace
+}  // namespace sale_pages_test
 }  // namespace qz::text::testing
 
 namespace qz::text::testing {
-namespace {
+namespace sale_pages_test {
 
 // The blocks of the document end: the fixed returns block before the grid fill (pageend 0) and
 // the early-payment schedule after the footer, on the next page (the footer fills the first),
@@ -341,5 +341,5 @@ TEST_F(SalePages, ReturnsBlockAndEarlyPaymentScheduleAtTheDocumentEnd) {
   EXPECT_EQ(r.trace.find("PrintSaleDocumentText"), std::string::npos) << r.trace;
 }
 
-}  // namespace
+}  // namespace sale_pages_test
 }  // namespace qz::text::testing

@@ -14,7 +14,7 @@
 #include "support/paper.h"
 
 namespace qz::text::testing {
-namespace {
+namespace sale_paper_test {
 
 constexpr int64_t kPage = 20;
 
@@ -184,5 +184,5 @@ TEST(SalePaper, EveryModeEveryShapeWholePages) {
   }
 }
 
-}  // namespace
+}  // namespace sale_paper_test
 }  // namespace qz::text::testing

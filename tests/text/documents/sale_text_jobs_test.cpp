@@ -18,7 +18,7 @@
 #include "sale_fixture.h"
 
 namespace qz::text::testing {
-namespace {
+namespace sale_text_jobs_test {
 
 using namespace std::string_literals;
 
@@ -135,5 +135,5 @@ TEST_F(SaleTextJobs, LayoutNumbersBeyondWhatAPrinterTakes) {
   EXPECT_EQ(extra.trace.find("a printer takes"), std::string::npos) << extra.trace;
 }
 
-}  // namespace
+}  // namespace sale_text_jobs_test
 }  // namespace qz::text::testing

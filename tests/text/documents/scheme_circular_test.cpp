@@ -19,7 +19,7 @@
 #include "text/documents/scheme_circular.h"
 
 namespace qz::text::testing {
-namespace {
+namespace scheme_circular_test {
 
 TEST(SchemeCircular, JustifyLineWidensGapsFromTheLeft) {
   struct Case {
@@ -203,5 +203,5 @@ TEST(SchemeCircular, TwentySchemesEndTheirLastLine) {
       << test::Visible(out);
 }
 
-}  // namespace
+}  // namespace scheme_circular_test
 }  // namespace qz::text::testing

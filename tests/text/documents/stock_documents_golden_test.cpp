@@ -33,7 +33,7 @@
 #include "support/fixture.h"
 
 namespace qz::text::testing {
-namespace {
+namespace stock_documents_golden_test {
 
 const std::vector<MoveLine> kTwo = {{1, "PCM2611", 100, 10, 22.50, 35.00, 0},
                                     {3, "CSY2605", 12, 0, 80.00, 115.00, 0}};
@@ -108,5 +108,5 @@ TEST(StockDocumentGolden, EachCase) {
   }
 }
 
-}  // namespace
+}  // namespace stock_documents_golden_test
 }  // namespace qz::text::testing

@@ -10,7 +10,7 @@
 #include "support/fixture.h"
 
 namespace qz::text::testing {
-namespace {
+namespace stock_job_test {
 
 using namespace std::string_literals;
 
@@ -181,5 +181,5 @@ TEST_F(StockJob, OutputFileThatCannotBeCreated) {
   EXPECT_TRUE(r.outputError.has_value());
 }
 
-}  // namespace
+}  // namespace stock_job_test
 }  // namespace qz::text::testing

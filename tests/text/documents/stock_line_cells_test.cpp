@@ -12,7 +12,7 @@
 #include "movement_fixture.h"
 
 namespace qz::text::testing {
-namespace {
+namespace stock_line_cells_test {
 
 using namespace std::string_literals;
 
@@ -167,5 +167,5 @@ TEST(StockLineCells, TheCasesTotalAddsWhatTheCellsShow) {
   }
 }
 
-}  // namespace
+}  // namespace stock_line_cells_test
 }  // namespace qz::text::testing

@@ -25,7 +25,7 @@
 #include "support/paper.h"
 
 namespace qz::text::testing {
-namespace {
+namespace stored_text_jobs_test {
 
 // A value as the database stores it, and the text it prints as (UTF-8, as a clean database
 // would store that text). The families that share the sale's entry points take the values marked
@@ -425,5 +425,5 @@ TEST(StoredTextJobs, PassbookFeedsAndStoresTheLinesItCounts) {
   }
 }
 
-}  // namespace
+}  // namespace stored_text_jobs_test
 }  // namespace qz::text::testing

@@ -8,7 +8,7 @@
 #include "footer_fixture.h"
 
 namespace qz::text::testing {
-namespace {
+namespace after_footer_test {
 
 const std::string kOpen = "\x12\x0F";
 const std::string kClose = "\x0F\x12";
@@ -157,5 +157,5 @@ TEST_F(Outstanding, BillsOnlyAndNothing) {
   EXPECT_EQ(PrintOutstandingBills(*job, Value(11)), 0);
 }
 
-}  // namespace
+}  // namespace after_footer_test
 }  // namespace qz::text::testing

@@ -5,7 +5,7 @@
 #include "footer_fixture.h"
 
 namespace qz::text::testing {
-namespace {
+namespace bill_adjustments_test {
 
 const std::string kSI = "\x0F";
 
@@ -138,5 +138,5 @@ TEST_F(BillAdjustments, LinkedRowsThatAreMissing) {
                           "\r\n[#] M.Receipt No.:MR99  Dt.:  Total :  Adj. Amount :5.00\r\n "));
 }
 
-}  // namespace
+}  // namespace bill_adjustments_test
 }  // namespace qz::text::testing

@@ -3,7 +3,7 @@
 #include "footer_fixture.h"
 
 namespace qz::text::testing {
-namespace {
+namespace footer_interpreter_test {
 
 class FooterTemplate : public FooterFixture {
  protected:
@@ -151,5 +151,5 @@ TEST_F(FooterTemplate, TheLayoutRowIsNeverWritten) {
   EXPECT_EQ(rs.field("InterestDiscountBillPrintName"), Value("Early payment discount"));
 }
 
-}  // namespace
+}  // namespace footer_interpreter_test
 }  // namespace qz::text::testing

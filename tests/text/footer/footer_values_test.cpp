@@ -7,7 +7,7 @@
 #include "text/totals/footer_totals.h"
 
 namespace qz::text::testing {
-namespace {
+namespace footer_values_test {
 
 class FooterValues : public FooterFixture {
  protected:
@@ -149,5 +149,5 @@ TEST(FooterCatalogue, EveryTotalKeywordHasItsTotal) {
   EXPECT_EQ(FindFooterCatalogueEntry("taxdetailhead"), nullptr);  // callers upper-case first
 }
 
-}  // namespace
+}  // namespace footer_values_test
 }  // namespace qz::text::testing

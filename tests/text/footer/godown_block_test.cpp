@@ -5,7 +5,7 @@
 #include "footer_fixture.h"
 
 namespace qz::text::testing {
-namespace {
+namespace godown_block_test {
 
 
 class GodownBlock : public FooterFixture {
@@ -84,5 +84,5 @@ TEST_F(GodownBlock, Cases) {
   }
 }
 
-}  // namespace
+}  // namespace godown_block_test
 }  // namespace qz::text::testing

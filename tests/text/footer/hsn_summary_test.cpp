@@ -5,7 +5,7 @@
 #include "footer_fixture.h"
 
 namespace qz::text::testing {
-namespace {
+namespace hsn_summary_test {
 
 
 const std::string kRule = kPlain + std::string(80, '-') + kPlain;
@@ -135,5 +135,5 @@ TEST_F(HsnSummary, LinesOfTheDocumentsOwnKind) {
                           PairLine("3004", "3", "300.00", "6", "18.00", "18.00", "0.00", "36.00")));
 }
 
-}  // namespace
+}  // namespace hsn_summary_test
 }  // namespace qz::text::testing

@@ -7,7 +7,7 @@
 #include "text/totals/keyword_figures.h"
 
 namespace qz::text::testing {
-namespace {
+namespace invoice_footer_test {
 
 class InvoiceFooter : public FooterFixture {
  protected:
@@ -70,5 +70,5 @@ TEST_F(InvoiceFooter, SaleFooterThroughTheCatalogue) {
     EXPECT_NE(out.find(figure), std::string::npos) << figure;
 }
 
-}  // namespace
+}  // namespace invoice_footer_test
 }  // namespace qz::text::testing

@@ -5,7 +5,7 @@
 #include "footer_fixture.h"
 
 namespace qz::text::testing {
-namespace {
+namespace other_adjustments_test {
 
 
 class OtherAdjustments : public FooterFixture {
@@ -186,5 +186,5 @@ TEST_F(OtherAdjustments, BlockOfEveryRow) {
             test::Visible("TEXT\r\n\x0F\r\n[#]A/c:PACKING Amount :-8.00\r\n     "));
 }
 
-}  // namespace
+}  // namespace other_adjustments_test
 }  // namespace qz::text::testing

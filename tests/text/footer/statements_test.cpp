@@ -9,7 +9,7 @@
 #include "text/totals/keyword_figures.h"
 
 namespace qz::text::testing {
-namespace {
+namespace statements_test {
 
 int CountStatement(unsigned, void* counter, void*, void*) {
   ++*static_cast<int*>(counter);
@@ -60,5 +60,5 @@ TEST(FooterStatements, SameForTwentyAndTwoHundredLines) {
   }
 }
 
-}  // namespace
+}  // namespace statements_test
 }  // namespace qz::text::testing

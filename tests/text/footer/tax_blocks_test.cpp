@@ -7,7 +7,7 @@
 #include "footer_fixture.h"
 
 namespace qz::text::testing {
-namespace {
+namespace tax_blocks_test {
 
 
 class TaxBlocks : public FooterFixture {
@@ -195,5 +195,5 @@ TEST_F(TaxBlocks, GstTaxHeadCutIntoWidth) {
   EXPECT_EQ(Print("~GSTTAXHEADWITHON&TAX,1,VBCR,20~~\r\n"), 0);
 }
 
-}  // namespace
+}  // namespace tax_blocks_test
 }  // namespace qz::text::testing

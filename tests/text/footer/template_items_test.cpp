@@ -5,7 +5,7 @@
 #include "support/fixture.h"
 
 namespace qz::text::testing {
-namespace {
+namespace template_items_test {
 
 using Lines = std::vector<std::string>;
 
@@ -106,5 +106,5 @@ TEST(FooterItems, ScanOfALine) {
   }
 }
 
-}  // namespace
+}  // namespace template_items_test
 }  // namespace qz::text::testing

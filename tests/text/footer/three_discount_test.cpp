@@ -5,7 +5,7 @@
 #include "footer_fixture.h"
 
 namespace qz::text::testing {
-namespace {
+namespace three_discount_test {
 
 
 class ThreeDiscount : public FooterFixture {
@@ -90,5 +90,5 @@ TEST_F(ThreeDiscount, AmountsAndMissingLevels) {
   EXPECT_EQ(Printed(), "Cash\r\nSpecial");
 }
 
-}  // namespace
+}  // namespace three_discount_test
 }  // namespace qz::text::testing

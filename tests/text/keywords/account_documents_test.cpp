@@ -6,7 +6,7 @@
 #include "keyword_fixture.h"
 
 namespace qz::text::testing {
-namespace {
+namespace account_documents_test {
 
 class AccountDocuments : public LaterLinksFixture {
  protected:
@@ -170,5 +170,5 @@ TEST_F(AccountDocuments, LookupsWithoutAKey) {
   EXPECT_EQ(TraceText(), "");
 }
 
-}  // namespace
+}  // namespace account_documents_test
 }  // namespace qz::text::testing

@@ -3,7 +3,7 @@
 #include "keyword_fixture.h"
 
 namespace qz::text::testing {
-namespace {
+namespace amounts_in_words_test {
 
 struct WordsCase {
   const char* keyword;
@@ -81,5 +81,5 @@ TEST_F(AmountsInWords, AnUnreadableAmountStillGivesTheFrame) {
             Show(Value("INWORDS(SALE->GROSS - SALE->ADJUSTMENT)")));
 }
 
-}  // namespace
+}  // namespace amounts_in_words_test
 }  // namespace qz::text::testing

@@ -9,7 +9,7 @@
 #include "text/keywords/catalogue.h"
 
 namespace qz::text::testing {
-namespace {
+namespace census_later_families_test {
 
 Names Numbered(const std::string& stem, int count) {
   Names out;
@@ -333,5 +333,5 @@ TEST(LaterKeywordCensus, SuffixesOfAnotherFamilyAreNoKeywords) {
     EXPECT_EQ(FindKeyword(k), nullptr) << k;
 }
 
-}  // namespace
+}  // namespace census_later_families_test
 }  // namespace qz::text::testing

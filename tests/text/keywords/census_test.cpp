@@ -9,7 +9,7 @@
 #include "text/keywords/catalogue.h"
 
 namespace qz::text::testing {
-namespace {
+namespace census_test {
 
 
 // Document columns shared by the three families, and those of sales and transfer-outs.
@@ -149,5 +149,5 @@ TEST_F(KeywordsNotInTheFirstLink, GoOnToTheNextLinkUnchanged) {
   EXPECT_EQ(link->asked, absent);
 }
 
-}  // namespace
+}  // namespace census_test
 }  // namespace qz::text::testing

@@ -7,7 +7,7 @@
 #include "text/keywords/catalogue.h"
 
 namespace qz::text::testing {
-namespace {
+namespace chain_test {
 
 class ResolverChain : public LaterLinksFixture {
  protected:
@@ -132,5 +132,5 @@ TEST_F(ResolverChain, NoValueOfOneDocumentReachesTheNext) {
   }
 }
 
-}  // namespace
+}  // namespace chain_test
 }  // namespace qz::text::testing

@@ -3,7 +3,7 @@
 #include "keyword_fixture.h"
 
 namespace qz::text::testing {
-namespace {
+namespace company_rules_test {
 
 class CompanyRules : public KeywordFixture {};
 
@@ -67,5 +67,5 @@ TEST_F(CompanyRules, RulingLinesFollowTheWidth) {
     EXPECT_EQ(Show(Resolve(c.keyword, c.width)), Show(c.expected)) << c.keyword << " " << c.width;
 }
 
-}  // namespace
+}  // namespace company_rules_test
 }  // namespace qz::text::testing

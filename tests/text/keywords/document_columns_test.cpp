@@ -3,7 +3,7 @@
 #include "keyword_fixture.h"
 
 namespace qz::text::testing {
-namespace {
+namespace document_columns_test {
 
 // The same header values stored as a sale, a transfer-out and a packing slip.
 Columns HeaderColumns(const std::string& invno) {
@@ -164,5 +164,5 @@ TEST_F(DocumentColumns, NumbersAsTextReadTheirLeadingNumber) {
                {"SALE->ROUNDEDOFF", Value("12345.00")}});
 }
 
-}  // namespace
+}  // namespace document_columns_test
 }  // namespace qz::text::testing

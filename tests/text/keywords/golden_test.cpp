@@ -12,7 +12,7 @@
 #include "text/keywords/catalogue.h"
 
 namespace qz::text::testing {
-namespace {
+namespace golden_test {
 
 // Figures of the footer printer, named after what was asked, so that a line shows the call.
 class NamedFigures : public KeywordFigures {
@@ -541,5 +541,5 @@ TEST_F(EveryKeyword, ResolvedAgainstOneDocumentOfEachFamilyWithoutATraceLine) {
   EXPECT_TRUE(test::MatchesGolden("text_keywords/every_keyword_one_document_each.golden", out));
 }
 
-}  // namespace
+}  // namespace golden_test
 }  // namespace qz::text::testing

@@ -3,7 +3,7 @@
 #include "keyword_fixture.h"
 
 namespace qz::text::testing {
-namespace {
+namespace line_lookups_test {
 
 class LineLookups : public KeywordFixture {
  protected:
@@ -111,5 +111,5 @@ TEST_F(LineLookups, TransferOutAndPackingSlipLines) {
                {"PACKINGSLIP->REPQTY", Num(1)}});
 }
 
-}  // namespace
+}  // namespace line_lookups_test
 }  // namespace qz::text::testing

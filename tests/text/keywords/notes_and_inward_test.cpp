@@ -5,7 +5,7 @@
 #include "keyword_fixture.h"
 
 namespace qz::text::testing {
-namespace {
+namespace notes_and_inward_test {
 
 class NotesAndInward : public LaterLinksFixture {
  protected:
@@ -153,5 +153,5 @@ TEST_F(NotesAndInward, StockAdjustmentDocuments) {
   EXPECT_TRUE(TemplateKeywordResolver(services).isNumberKeyword("BREAKAGE->GROSS"));
 }
 
-}  // namespace
+}  // namespace notes_and_inward_test
 }  // namespace qz::text::testing

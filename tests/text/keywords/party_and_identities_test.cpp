@@ -8,7 +8,7 @@
 #include "keyword_fixture.h"
 
 namespace qz::text::testing {
-namespace {
+namespace party_and_identities_test {
 
 class PartyAndIdentities : public LaterLinksFixture {
  protected:
@@ -230,5 +230,5 @@ TEST_F(AdvanceTax, StateOfSupply) {
   EXPECT_EQ(Show(Resolve("MONEY->STATEOFSUPPLY")), Show(Value()));
 }
 
-}  // namespace
+}  // namespace party_and_identities_test
 }  // namespace qz::text::testing

@@ -3,7 +3,7 @@
 #include "keyword_fixture.h"
 
 namespace qz::text::testing {
-namespace {
+namespace party_lookups_test {
 
 class PartyLookups : public KeywordFixture {
  protected:
@@ -100,5 +100,5 @@ TEST_F(PartyLookups, DefaultSaleParty) {
   }
 }
 
-}  // namespace
+}  // namespace party_lookups_test
 }  // namespace qz::text::testing

@@ -3,7 +3,7 @@
 #include "keyword_fixture.h"
 
 namespace qz::text::testing {
-namespace {
+namespace party_test {
 
 class PartyKeywords : public KeywordFixture {
  protected:
@@ -67,5 +67,5 @@ TEST_F(PartyKeywords, NoPartyRowGivesEmpty) {
   ExpectCases({{"SALE->PARTYNAME", Value()}, {"SALE->PARTYDESTINATION", Value()}});
 }
 
-}  // namespace
+}  // namespace party_test
 }  // namespace qz::text::testing

@@ -3,7 +3,7 @@
 #include "keyword_fixture.h"
 
 namespace qz::text::testing {
-namespace {
+namespace resolver_entry_test {
 
 class ResolverEntry : public KeywordFixture {
  protected:
@@ -62,5 +62,5 @@ TEST_F(ResolverEntry, InstalledInTheContextItAnswersThePrinters) {
   EXPECT_FALSE(resolver->isNumberKeyword("Plain text"));
 }
 
-}  // namespace
+}  // namespace resolver_entry_test
 }  // namespace qz::text::testing

@@ -4,7 +4,7 @@
 #include "keyword_fixture.h"
 
 namespace qz::text::testing {
-namespace {
+namespace sale_like_documents_test {
 
 class SaleLikeDocuments : public LaterLinksFixture {
  protected:
@@ -222,5 +222,5 @@ TEST_F(SaleLikeDocuments, SaleOrderQuantitiesSupplierAndSalesperson) {
                {"ORDERIN->SALESPERSONNO", Value(" ")}});
 }
 
-}  // namespace
+}  // namespace sale_like_documents_test
 }  // namespace qz::text::testing

@@ -3,7 +3,7 @@
 #include "keyword_fixture.h"
 
 namespace qz::text::testing {
-namespace {
+namespace sale_totals_test {
 
 // Figures of the footer that answer with what they were asked.
 class EchoFigures : public KeywordFigures {
@@ -141,5 +141,5 @@ TEST_F(SaleTotals, FooterFiguresComeFromTheFooterPrinter) {
   ExpectCases({{"SALE->TOTALCASES", Value()}, {"TRANSFEROUT->TOUTMRPTOTAL", Value()}});
 }
 
-}  // namespace
+}  // namespace sale_totals_test
 }  // namespace qz::text::testing

@@ -5,7 +5,7 @@
 #include "keyword_fixture.h"
 
 namespace qz::text::testing {
-namespace {
+namespace treatments_test {
 
 using T = ValueTreatment;
 
@@ -76,5 +76,5 @@ TEST(ValueTreatments, EachTreatmentOnTextNumberDateNullAndEmpty) {
         << static_cast<int>(c.treatment) << " of " << Show(c.input);
 }
 
-}  // namespace
+}  // namespace treatments_test
 }  // namespace qz::text::testing

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace qz::text {
-namespace {
+namespace align_test {
 
 TEST(Align, PadNeverCut) {
   struct Case {
@@ -59,5 +59,5 @@ TEST(Align, AlignTextFitsTheSizeLadder) {
         << c.value.debugString() << "/" << c.size << "/" << c.align;
 }
 
-}  // namespace
+}  // namespace align_test
 }  // namespace qz::text

@@ -7,7 +7,7 @@
 #include "page_fixture.h"
 
 namespace qz::text::testing {
-namespace {
+namespace amount_words_test {
 
 class AmountExpressions : public PageFixture {
  protected:
@@ -142,5 +142,5 @@ TEST_F(AmountExpressions, Words) {
   }
 }
 
-}  // namespace
+}  // namespace amount_words_test
 }  // namespace qz::text::testing

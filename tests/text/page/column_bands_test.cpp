@@ -5,7 +5,7 @@
 #include "page_fixture.h"
 
 namespace qz::text::testing {
-namespace {
+namespace column_bands_test {
 
 using namespace std::string_literals;
 
@@ -145,5 +145,5 @@ TEST_F(ColumnBands, BoxedBandCases) {
   }
 }
 
-}  // namespace
+}  // namespace column_bands_test
 }  // namespace qz::text::testing

@@ -5,7 +5,7 @@
 #include "page_fixture.h"
 
 namespace qz::text::testing {
-namespace {
+namespace company_header_test {
 
 using namespace std::string_literals;
 
@@ -99,5 +99,5 @@ TEST_F(CompanyHeader, ANullNameOrNoCompanyRowStillCompletesTheHeader) {
   EXPECT_NE(none.out.contents().find("***"), std::string::npos);
 }
 
-}  // namespace
+}  // namespace company_header_test
 }  // namespace qz::text::testing

@@ -6,7 +6,7 @@
 #include "page_fixture.h"
 
 namespace qz::text::testing {
-namespace {
+namespace header_template_test {
 
 using namespace std::string_literals;
 
@@ -179,5 +179,5 @@ TEST_F(HeaderTemplate, AWidthBeyondAnyNumberIsNoWidth) {
   }
 }
 
-}  // namespace
+}  // namespace header_template_test
 }  // namespace qz::text::testing

@@ -6,7 +6,7 @@
 #include "text/page/product_lookups.h"
 
 namespace qz::text::testing {
-namespace {
+namespace lookups_and_rows_test {
 
 class Lookups : public PageFixture {
  protected:
@@ -184,5 +184,5 @@ TEST_F(Lookups, LayoutNumbersBeyondWhatAPrinterTakesCountAsNotSet) {
     EXPECT_EQ(traced.find(std::string(": ") + kept + " "), std::string::npos) << kept;
 }
 
-}  // namespace
+}  // namespace lookups_and_rows_test
 }  // namespace qz::text::testing

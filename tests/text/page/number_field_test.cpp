@@ -12,7 +12,7 @@
 #include "text/page/writer.h"
 
 namespace qz::text {
-namespace {
+namespace number_field_test {
 
 using namespace std::string_literals;
 
@@ -107,5 +107,5 @@ TEST(NumberField, WordsAfterANumberAndTrimming) {
   EXPECT_EQ(Trimmed(FieldText("#####", "123456")), FieldText("#####", "123456"));
 }
 
-}  // namespace
+}  // namespace number_field_test
 }  // namespace qz::text

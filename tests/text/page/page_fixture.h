@@ -48,7 +48,7 @@ class PageFixture : public ::testing::Test {
   TextContext ctx;
 };
 
-inline Value Yes() { return Value(true); }
-inline Value No() { return Value(false); }
+using qz::test::Yes;
+using qz::test::No;
 
 }  // namespace qz::text::testing

@@ -8,7 +8,7 @@
 #include "text/page/tear_off.h"
 
 namespace qz::text::testing {
-namespace {
+namespace page_frame_test {
 
 using namespace std::string_literals;
 
@@ -175,5 +175,5 @@ TEST_F(PageFrame, TearOffFeeds) {
   }
 }
 
-}  // namespace
+}  // namespace page_frame_test
 }  // namespace qz::text::testing

@@ -7,7 +7,7 @@
 #include <vector>
 
 namespace qz::text {
-namespace {
+namespace paise_total_test {
 
 // Each amount counts as its line prints it ("########0.00": half away from zero), and the total
 // is the sum of those figures to the paisa.
@@ -52,5 +52,5 @@ TEST(PaiseTotal, ManyLinesDoNotDriftAndClearStartsAgain) {
   EXPECT_EQ(t.text(), "0.01");
 }
 
-}  // namespace
+}  // namespace paise_total_test
 }  // namespace qz::text

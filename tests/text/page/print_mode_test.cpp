@@ -5,7 +5,7 @@
 #include "page_fixture.h"
 
 namespace qz::text::testing {
-namespace {
+namespace print_mode_test {
 
 using namespace std::string_literals;
 
@@ -67,5 +67,5 @@ TEST_F(PrintMode, WrapOfTheProductName) {
   EXPECT_EQ(PrintMiddleStyleWrap(none, "ABC"), "ABC");
 }
 
-}  // namespace
+}  // namespace print_mode_test
 }  // namespace qz::text::testing

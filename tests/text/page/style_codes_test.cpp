@@ -5,7 +5,7 @@
 #include "support/fixture.h"
 
 namespace qz::text {
-namespace {
+namespace style_codes_test {
 
 using namespace std::string_literals;
 
@@ -53,5 +53,5 @@ TEST(StyleCodes, EveryCodeOfTheTable) {
         << "code " << c.code;
 }
 
-}  // namespace
+}  // namespace style_codes_test
 }  // namespace qz::text

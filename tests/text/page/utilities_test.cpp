@@ -6,7 +6,7 @@
 #include "page_fixture.h"
 
 namespace qz::text::testing {
-namespace {
+namespace utilities_test {
 
 using Parts = std::vector<std::string>;
 
@@ -84,5 +84,5 @@ TEST_F(DecimalUpto, MaskByTheParameterRow) {
   EXPECT_EQ(FormatByDecimalUpto(none, Value(2.675)), "2.68");  // no parameter row: two
 }
 
-}  // namespace
+}  // namespace utilities_test
 }  // namespace qz::text::testing

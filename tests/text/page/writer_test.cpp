@@ -5,7 +5,7 @@
 #include "support/fixture.h"
 
 namespace qz::text {
-namespace {
+namespace writer_test {
 
 TEST(TextWriter, ColumnMoves) {
   struct Case {
@@ -248,5 +248,5 @@ TEST(TextWriter, AFullDeviceIsAFailureAtClose) {
   EXPECT_TRUE(w.failed());
 }
 
-}  // namespace
+}  // namespace writer_test
 }  // namespace qz::text

@@ -6,7 +6,7 @@
 #include "text/returns/returns_columns.h"
 
 namespace qz::text::testing {
-namespace {
+namespace returns_columns_test {
 
 const std::string kName = "'INV_return'";
 
@@ -253,5 +253,5 @@ TEST(ReturnsColumns, NameWithAQuote) {
   EXPECT_EQ(BuildProductColumnsFor(ctx, "O'NEIL_return"), (ColumnTable{{3, "No"}}));
 }
 
-}  // namespace
+}  // namespace returns_columns_test
 }  // namespace qz::text::testing

@@ -11,7 +11,7 @@
 #include "text/returns/returns.h"
 
 namespace qz::text::testing {
-namespace {
+namespace returns_custom_test {
 
 using namespace std::string_literals;
 
@@ -168,5 +168,5 @@ TEST_F(CustomReturns, PurchaseBlockOfATransferIn) {
   EXPECT_NE(l[5].find(" Total:=   210.00"), std::string::npos);  // 160.00 + 50.00
 }
 
-}  // namespace
+}  // namespace returns_custom_test
 }  // namespace qz::text::testing

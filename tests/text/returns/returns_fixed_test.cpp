@@ -10,7 +10,7 @@
 #include "text/returns/returns.h"
 
 namespace qz::text::testing {
-namespace {
+namespace returns_fixed_test {
 
 using namespace std::string_literals;
 
@@ -279,5 +279,5 @@ TEST_F(FixedReturns, PageBreakCases) {
   }
 }
 
-}  // namespace
+}  // namespace returns_fixed_test
 }  // namespace qz::text::testing

@@ -8,7 +8,7 @@
 #include "text/returns/returns_footer.h"
 
 namespace qz::text::testing {
-namespace {
+namespace returns_footer_test {
 
 using namespace std::string_literals;
 
@@ -255,5 +255,5 @@ TEST_F(ReturnsFooterTest, FooterTotalsOfTheDocument) {
   EXPECT_EQ(Out(), kN + "2400.00" + kN);
 }
 
-}  // namespace
+}  // namespace returns_footer_test
 }  // namespace qz::text::testing

@@ -10,7 +10,7 @@
 #include "text/documents/sale_fixture.h"
 
 namespace qz::text::testing {
-namespace {
+namespace sale_document_returns_test {
 
 class SaleDocumentReturns : public SaleDocuments, public ::testing::Test {
  protected:
@@ -71,5 +71,5 @@ TEST_F(SaleDocumentReturns, NoBlockWithEAndOE) {
   EXPECT_EQ(r.output.find("Breakage/Expiry"), std::string::npos);
 }
 
-}  // namespace
+}  // namespace sale_document_returns_test
 }  // namespace qz::text::testing

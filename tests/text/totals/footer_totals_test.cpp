@@ -12,7 +12,7 @@
 #include "totals_fixture.h"
 
 namespace qz::text {
-namespace {
+namespace footer_totals_test {
 
 using figures::DocKind;
 using test::LineSpec;
@@ -454,5 +454,5 @@ TEST(FooterGroupAmounts, Entries) {
   EXPECT_EQ(s.total("SALEPRINTCOMPAMT"), "  ACMEPHAR : 1296.23  ZED : -20.00   : 90.00");
 }
 
-}  // namespace
+}  // namespace footer_totals_test
 }  // namespace qz::text

@@ -12,7 +12,7 @@
 #include "totals_fixture.h"
 
 namespace qz::text {
-namespace {
+namespace keyword_figures_test {
 
 using test::LineSpec;
 using test::TotalsDb;
@@ -151,5 +151,5 @@ TEST(TotalsKeywordFigures, ThroughTheKeywordResolver) {
     EXPECT_EQ(db.ctx().resolve(c.keyword, 20, *c.row), c.expected) << c.keyword;
 }
 
-}  // namespace
+}  // namespace keyword_figures_test
 }  // namespace qz::text

@@ -10,7 +10,7 @@
 #include "totals_fixture.h"
 
 namespace qz::text {
-namespace {
+namespace plan_sums_test {
 
 using test::LineSpec;
 using test::PlanSpec;
@@ -234,5 +234,5 @@ TEST(FooterFreeGoods, DiscountAndTax) {
   for (const SumCase& c : cases) Check(c);
 }
 
-}  // namespace
+}  // namespace plan_sums_test
 }  // namespace qz::text

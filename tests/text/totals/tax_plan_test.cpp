@@ -10,7 +10,7 @@
 #include "totals_fixture.h"
 
 namespace qz::text {
-namespace {
+namespace tax_plan_test {
 
 using test::PlanSpec;
 using test::TotalsDb;
@@ -549,5 +549,5 @@ TEST(TaxByTaxPlanScheme, ShowkotTwoAddsTheExtraOnAmount) {
               1e-9);
 }
 
-}  // namespace
+}  // namespace tax_plan_test
 }  // namespace qz::text
