@@ -1,8 +1,9 @@
 // A block of rows of many entries laid out into pages: one block field of one-character entries,
 // and two columns of them side by side (the bills adjusted of a party with years of bills), from
-// 1,000 to 30,000 entries. The time per entry stays level as the entries grow when laying out a
+// 1,000 to 40,000 entries. The time per entry stays level as the entries grow when laying out a
 // row and cutting a page cost what the row and the page hold. The peak memory of a run is read
-// with GNU time on one size at a time (--benchmark_filter=.../20000).
+// with GNU time on one size at a time (--benchmark_filter=BM_OneColumn/20000). The counter
+// "printed" is the number of the block's rows that reached the pages: every entry.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -56,14 +57,19 @@ void LayOut(benchmark::State& state, int columns) {
   const long entries = state.range(0);
   const qz::db::Recordset doc({"bills", "amounts"}, {{qz::Value(Entries(entries, 'b')), qz::Value(Entries(entries, '7'))}});
   int pages = 0;
+  long printed = 0;
   for (auto _ : state) {
     auto r = qz::report::Report::fromXml(Layout(columns), "bills.rpt");
     r->table(1).bind(doc);
     auto laid = r->render();
     pages = laid->pageCount();
+    printed = 0;
+    for (const qz::report::Page& page : laid->pages())
+      for (const qz::report::PlacedItem& it : page.items) printed += it.name == "Bill" && it.blockRow >= 0;
     benchmark::DoNotOptimize(laid);
   }
   state.counters["pages"] = pages;
+  state.counters["printed"] = static_cast<double>(printed);
   // seconds per entry (printed with its SI prefix: "30u" is 30 microseconds)
   state.counters["per_entry"] = benchmark::Counter(
       static_cast<double>(entries), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
@@ -91,10 +97,10 @@ void BM_TwoColumnsExported(benchmark::State& state) {
       static_cast<double>(entries), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-BENCHMARK(BM_OneColumn)->Arg(1000)->Arg(2000)->Arg(5000)->Arg(10000)->Arg(20000)->Arg(30000)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TwoColumns)->Arg(1000)->Arg(2000)->Arg(5000)->Arg(10000)->Arg(20000)->Arg(30000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OneColumn)->Arg(1000)->Arg(2000)->Arg(5000)->Arg(10000)->Arg(20000)->Arg(30000)->Arg(40000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TwoColumns)->Arg(1000)->Arg(2000)->Arg(5000)->Arg(10000)->Arg(20000)->Arg(30000)->Arg(40000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TwoColumnsExported)
-    ->ArgsProduct({{0, 1, 2, 3}, {1000, 10000, 30000}})
+    ->ArgsProduct({{0, 1, 2, 3}, {1000, 10000, 40000}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
