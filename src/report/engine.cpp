@@ -83,6 +83,7 @@ Flow::Flow(Report& report, std::string folder, std::string title, long bodyWidth
     : report_(report), ev_(report), folder_(std::move(folder)), title_(std::move(title)),
       blocks_(blocks ? std::move(blocks) : std::make_shared<int>(0)),
       figures_(figures ? std::move(figures) : std::make_shared<FigureFit>()), bodyWidth_(bodyWidth) {
+  if (!report.isSubreport()) inside_ = bodyWidth_;
   for (const auto& s : report.sections()) {
     PreparedSection ps;
     ps.section = &s;
@@ -192,6 +193,50 @@ void Flow::cutText(PlacedItem& it, const ReportObject& o) {
     Trace("Report object " + o.name + ": a text of " + std::to_string(it.text.size()) +
           " characters is cut to " + std::to_string(cut) + ".");
   it.text.resize(cut);
+}
+
+void Flow::cutEntries(PlacedItem& it, const ReportObject& o) {
+  if (it.text.size() <= kMaxItemText) return;
+  const std::string_view text = it.text;
+  // The entries, each with the line break after it kept as it stands.
+  auto each = [&](auto&& take) {
+    for (size_t at = 0;;) {
+      const size_t end = std::min(text.find_first_of("\r\n", at), text.size());
+      take(text.substr(at, end - at), end);
+      if (end == text.size()) return;
+      at = end + 1;
+    }
+  };
+  size_t longest = 0;
+  each([&](std::string_view entry, size_t) { longest = std::max(longest, entry.size()); });
+  if (longest <= kMaxItemText) return;
+  std::string kept;
+  kept.reserve(text.size());
+  size_t longestCut = 0;  // what the longest entry keeps
+  each([&](std::string_view entry, size_t end) {
+    const size_t cut = Utf8Cut(entry, kMaxItemText);
+    if (entry.size() == longest) longestCut = cut;
+    kept.append(entry.substr(0, cut));
+    if (end < text.size()) kept += text[end];
+  });
+  if (cutTraced_.insert(&o).second)
+    Trace("Report object " + o.name + ": an entry of " + std::to_string(longest) + " bytes is cut to " +
+          std::to_string(longestCut) + "; every entry of its block prints.");
+  it.text = std::move(kept);
+}
+
+void Flow::keepInside(PlacedItem& it, const ReportObject& o, long left) {
+  if (inside_ == kNoEdge) return;
+  const long from = std::min(o.left, o.left + o.width), to = std::max(o.left, o.left + o.width);
+  if (to <= inside_) return;
+  long start = inside_ - (to - from);
+  if (start < 0) {  // wider than the room: narrowed to it
+    start = 0;
+    it.w = o.width < 0 ? -std::max(0L, inside_) : std::max(0L, inside_);
+  }
+  it.x = left + start - std::min(0L, it.w);
+  if (std::find(movedInside_->begin(), movedInside_->end(), o.name) == movedInside_->end())
+    movedInside_->push_back(o.name.empty() ? "(unnamed)" : o.name);
 }
 
 long TextHeight(const PlacedItem& it, const std::string& text) {
@@ -373,6 +418,7 @@ Block Flow::render(const PreparedSection& ps, long maxGrowth, std::vector<std::s
     it.y = o.top;
     it.w = o.width;
     it.h = o.height;
+    keepInside(it, o, left);
     it.font = o.font;
     it.align = o.align;
     it.wrap = o.wrap;
@@ -438,7 +484,7 @@ Block Flow::render(const PreparedSection& ps, long maxGrowth, std::vector<std::s
         break;
       case ObjectKind::Subreport: {
         const auto [from, to] = column(it.x, it.w);
-        std::optional<Block> shown = renderSubreport(p);
+        std::optional<Block> shown = renderSubreport(p, inside_ == kNoEdge ? kNoEdge : inside_ - (it.x - left));
         if (!shown) {  // no rows: the subreport and the room of its box go
           placed.push_back({o.top, o.top + std::max(0L, o.height), 0, from, to, 0, 0, {}, {}, false, true});
           continue;
@@ -464,7 +510,12 @@ Block Flow::render(const PreparedSection& ps, long maxGrowth, std::vector<std::s
         continue;
       }
     }
-    if (it.text.size() > kMaxItemText && it.kind != PlacedItem::Kind::Picture) cutText(it, o);
+    // A block's field holds its entries, one a line: its rows are bounded by the pages, each entry
+    // by the bound on one text.
+    const bool entries = !o.block.empty() && !o.blockHeading && !o.blockTotal && it.kind == PlacedItem::Kind::Text &&
+                         special == Special::None;
+    if (entries) cutEntries(it, o);
+    else if (it.text.size() > kMaxItemText && it.kind != PlacedItem::Kind::Picture) cutText(it, o);
     // Each line of a text ends the directional embeddings it opened (isolation.h): an override
     // at the end of one line of an address does not reverse the next. Its control characters
     // are set as the exports hold them (PrintedText), before anything measures or paints it.
@@ -492,6 +543,7 @@ Block Flow::render(const PreparedSection& ps, long maxGrowth, std::vector<std::s
       }
     }
     // A field's text is shown whole (internal.h); a text object's is set as it stands.
+    const std::pair<long, long> box{it.x, it.w};  // its column, as the layout places it
     if (o.kind == ObjectKind::Field && special == Special::None) (*figures_)(it);
     long growth = 0;
     if (it.kind == PlacedItem::Kind::Text && o.canGrow && !it.text.empty() &&
@@ -512,7 +564,7 @@ Block Flow::render(const PreparedSection& ps, long maxGrowth, std::vector<std::s
     std::optional<size_t> totalOf;
     if (it.part == PlacedItem::Part::Total && it.list && !o.block.empty())
       totalOf = static_cast<size_t>(&blockNamed(o.block) - blocks.data());
-    const auto [from, to] = column(left + o.left, o.width);
+    const auto [from, to] = column(box.first, box.second);
     placed.push_back({o.top, o.top + o.height, growth, from, to, b.items.size(), b.items.size() + 1, {}, totalOf});
     b.items.push_back(std::move(it));
   }
@@ -771,7 +823,7 @@ void Flow::applyMarks(Block& b, const BandMarks& m) {
   }
 }
 
-std::optional<Block> Flow::renderSubreport(const Prepared& p) {
+std::optional<Block> Flow::renderSubreport(const Prepared& p, long inside) {
   const ReportObject& o = *p.obj;
   auto& flow = subs_[&o];
   if (!flow) {
@@ -787,7 +839,9 @@ std::optional<Block> Flow::renderSubreport(const Prepared& p) {
     }
     flow = std::make_unique<Flow>(*sub, folder_, title_, o.width, blocks_, figures_);
     flow->setLinkFields(o.links);
+    flow->movedInside_ = movedInside_;
   }
+  flow->inside_ = inside;
   // The subreport's rows for the container's current row.
   std::vector<std::pair<int, Value>> links;
   for (const auto& [col, f] : p.linkValues) links.emplace_back(col, f ? f->eval(ev_) : Value::null());
@@ -902,6 +956,10 @@ std::shared_ptr<const Document> Engine::Layout(Report& report) {
     throw Error(ErrorKind::ReportEngine, "The report's page has " + problem + "; it is not laid out");
   Flow flow(report, folder, report.title(), width - report.leftMargin() - report.rightMargin());
   std::shared_ptr<const Document> doc = Paginate(report, flow);
+  if (const auto& moved = flow.movedInside(); !moved.empty())
+    Trace("Report page: the page's body is " + std::to_string(width - report.leftMargin() - report.rightMargin()) +
+          " twips wide on a paper " + std::to_string(width) + " twips wide, narrower than the layout was drawn for; "
+          "moved inside it: " + Join(moved, ", ") + ".");
   TraceCharactersWithoutFont(*doc);
   TraceFit(*doc, folder.empty() ? report.title()
                                 : QFileInfo(QString::fromStdString(report.path())).fileName().toStdString());

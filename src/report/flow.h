@@ -137,6 +137,9 @@ class Flow {
   // The whole report without pages (a subreport inside its container's band).
   Block renderAll();
 
+  // The names of the objects moved or narrowed to stay inside the page's body, each once.
+  const std::vector<std::string>& movedInside() const { return *movedInside_; }
+
   // What a band printed in the flow is of the page-break structure (document.h): the listing it
   // heads, is a row of or totals, and the document's ids of the kept groups it holds. Taken once
   // for each printing of a band, in print order; applyMarks gives them to its items.
@@ -154,7 +157,8 @@ class Flow {
   Prepared prepare(const ReportObject& o);
 
   // A subreport's rows for the container's current row, laid out; nothing when it has none.
-  std::optional<Block> renderSubreport(const Prepared& p);
+  // `inside`: the right edge its objects keep inside, from its object's left.
+  std::optional<Block> renderSubreport(const Prepared& p, long inside);
 
   // A bar code whose narrowest bar would be thinner than a label printer prints readably takes the
   // width of its label (the band, the same room kept on its right as on its left); when even that
@@ -163,6 +167,15 @@ class Flow {
 
   // A text beyond the bound is cut there (never through a character), traced once per object.
   void cutText(PlacedItem& it, const ReportObject& o);
+  // The text of a block's field is its entries, one a line: only an entry beyond the bound is cut
+  // there, traced once per object; the block keeps every entry.
+  void cutEntries(PlacedItem& it, const ReportObject& o);
+
+  // An object whose right edge passes the right edge it must keep inside (the page was made
+  // narrower after the layout was read: another paper, wider margins) moves left until it ends
+  // there; one wider than the room starts at the band's left edge and is narrowed to the room.
+  // `left` is where the band's left edge stands.
+  void keepInside(PlacedItem& it, const ReportObject& o, long left);
 
   Report& report_;
   Evaluator ev_;
@@ -179,6 +192,12 @@ class Flow {
   std::shared_ptr<int> blocks_;
   std::shared_ptr<FigureFit> figures_;
   long bodyWidth_ = 0;
+  // The right edge the bands' objects keep inside, from the band's left edge: the page's body for
+  // the report's own bands, what its object leaves of it for a subreport's.
+  static constexpr long kNoEdge = std::numeric_limits<long>::max();
+  long inside_ = kNoEdge;
+  // The objects moved to keep inside it, each name once (shared with the subreports).
+  std::shared_ptr<std::vector<std::string>> movedInside_ = std::make_shared<std::vector<std::string>>();
   // Kept groups: each name once (letter case ignored) with the last band holding one of its
   // objects; per band, the groups it holds.
   int keepIndex(const std::string& name) const {

@@ -96,6 +96,7 @@ class LayoutReader {
     report.title_ = attr("title");
     readBody(report, /*main=*/true);
     checkRows(report);
+    checkPlacements(report);
     // Nothing but whitespace and comments may follow the root element.
     while (!r_.atEnd()) {
       r_.readNext();
@@ -375,6 +376,19 @@ class LayoutReader {
       if (const long body = BodyLength(report); below > body)
         fail("has object " + Label(o) + " reaching " + std::to_string(below) + " twips below its band " + s.name +
              ", more than the " + std::to_string(body) + " twips of the page's body, at line " + std::to_string(line));
+      // Nothing is drawn off the paper: an object starts at or right of its band's left edge (the
+      // left margin), at or below its top, and ends inside the page's body across.
+      const long left = std::min(o.left, o.left + o.width), right = std::max(o.left, o.left + o.width);
+      if (left < 0)
+        fail("has object " + Label(o) + " reaching " + std::to_string(-left) + " twips left of its band " + s.name +
+             ", into the left margin or off the paper, at line " + std::to_string(line));
+      if (const long above = -std::min(o.top, o.top + o.height); above > 0)
+        fail("has object " + Label(o) + " reaching " + std::to_string(above) + " twips above its band " + s.name +
+             ", over the band before it or off the paper, at line " + std::to_string(line));
+      if (const long body = BodyWidth(report); right > body)
+        fail("has object " + Label(o) + " reaching " + std::to_string(right) + " twips across its band " + s.name +
+             ", past the " + std::to_string(body) + " twips of the page's body, at line " + std::to_string(line));
+      if (o.kind == ObjectKind::Subreport) placements_.push_back({&report, report.sections_.size(), s.objects.size(), line});
       s.objects.push_back(std::move(o));
     }
     report.sections_.push_back(std::move(s));
@@ -394,6 +408,35 @@ class LayoutReader {
     const Report& main = report.parent_ ? *report.parent_ : report;
     const long length = main.orientation() == 2 ? main.paperWidth() : main.paperLength();
     return length - main.topMargin() - main.bottomMargin();
+  }
+
+  // The width of the page's body between its left and right margins (of the main report's page,
+  // for a subreport), as the layout read so far sets the page.
+  static long BodyWidth(const Report& report) {
+    const Report& main = report.parent_ ? *report.parent_ : report;
+    const long width = main.orientation() == 2 ? main.paperLength() : main.paperWidth();
+    return width - main.leftMargin() - main.rightMargin();
+  }
+
+  // A subreport's objects stand from the left of its object: placed there, they end inside the
+  // page's body too. Checked once the layout's subreports are known.
+  void checkPlacements(const Report& report) {
+    for (const Placement& p : placements_) {
+      const Section& s = p.report->sections_[p.section];
+      const ReportObject& o = s.objects[p.object];
+      const Report* sub = nullptr;
+      for (const auto& [name, r] : report.subreports_)
+        if (EqualsNoCase(name, o.subreport)) sub = r.get();
+      if (!sub) continue;  // prints nothing (traced when it is laid out)
+      long reach = 0;
+      for (const Section& ss : sub->sections_)
+        for (const ReportObject& so : ss.objects) reach = std::max({reach, so.left, so.left + so.width});
+      const long right = std::min(o.left, o.left + o.width) + reach;
+      if (const long body = BodyWidth(report); right > body)
+        fail("has object " + Label(o) + " reaching " + std::to_string(right) + " twips across its band " + s.name +
+             " with its subreport's objects, past the " + std::to_string(body) +
+             " twips of the page's body, at line " + std::to_string(p.line));
+    }
   }
 
   // `everyPage`: the object's band is a page header or footer.
@@ -469,6 +512,13 @@ class LayoutReader {
     return o;
   }
 
+  // The subreport objects read, where they stand in the layout.
+  struct Placement {
+    const Report* report;
+    size_t section, object;
+    long line;
+  };
+  std::vector<Placement> placements_;
   QByteArray data_;
   QXmlStreamReader r_;
   std::string origin_;

@@ -162,6 +162,10 @@ std::string Report::toXml() const { return WriteLayout(*this); }
 
 void Report::save(const std::string& path) const {
   std::string xml = toXml();
+  // A layout is written only as one that loads again (a designer's object dragged off the paper
+  // would leave a file no job could print): the refusal is the one its loading would give.
+  Report check;
+  ReadLayout(xml, path, check);
   QSaveFile f(QString::fromStdString(path));
   if (!f.open(QIODevice::WriteOnly) || f.write(xml.data(), static_cast<qint64>(xml.size())) != static_cast<qint64>(xml.size()) ||
       !f.commit())

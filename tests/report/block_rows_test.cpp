@@ -5,6 +5,7 @@
 // block and their row, so that the exports see rows.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "report/document.h"
 #include "report/internal.h"
 #include "report/report.h"
+#include "base/trace.h"
+#include "support/bill_block.h"
 #include "support/fixture.h"
 
 namespace qz::report {
@@ -400,6 +403,68 @@ TEST(BlockRows, TheTextExportWritesEachRowOnOneLine) {
                                          std::string(kSgst) + " 267196.60 24047.70",
                                          "IGST PAYABLE 0.00 0.00", "Total"};
   EXPECT_EQ(lines, want) << text;
+}
+
+// A block's entries are bounded by the pages a report may have, not by the bound on one text
+// (65,536 bytes): the bills adjusted of a party with years of bills print every bill once and in
+// order (10,000 bills of 7 bytes with their line breaks are 70,000 bytes; 40,000 in two columns
+// 280,000 bytes each). Only an entry longer than the bound is cut there, with one trace line,
+// and the entries after it still print.
+TEST(BlockRows, ABlockPrintsEveryEntryWhateverTheLengthOfItsList) {
+  auto bill = [](long i) {
+    char no[16];
+    std::snprintf(no, sizeof no, "C-%05ld", i);
+    return std::string(no);
+  };
+  const std::string longEntry(70000, 'x');
+  const struct Case {
+    const char* what;
+    int columns;
+    std::vector<std::string> bills;  // the entries, as they print
+    std::string data;                // the field's text
+  } cases[] = {
+      {"10,000 bills", 1, {}, test::BillEntries(10000, bill)},
+      {"40,000 bills with their amounts", 2, {}, test::BillEntries(40000, bill)},
+      {"an entry longer than the bound between two", 1, {"C-00000", std::string(65536, 'x'), "C-00002"},
+       "C-00000\n" + longEntry + "\nC-00002"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TempHome home;
+    std::vector<std::string> want = c.bills;
+    if (want.empty())
+      for (const std::string& b : Split(c.data, "\n"))
+        if (!b.empty()) want.push_back(b);
+    const std::string amounts = test::BillEntries(static_cast<long>(want.size()), [](long i) {
+      return std::to_string(i + 1) + ".00";
+    });
+    auto r = Report::fromXml(test::BillBlockLayout(c.columns), "bills.rpt");
+    r->table(1).bind(db::Recordset({"bills", "amounts"}, {{Value(c.data), Value(amounts)}}));
+    auto doc = r->render();
+    std::vector<std::string> bills, paid;
+    for (const Page& page : doc->pages())
+      for (const PlacedItem& it : page.items) {
+        if (it.blockRow < 0) continue;
+        if (it.name == "Bill") bills.push_back(it.text);
+        if (it.name == "Amount") paid.push_back(it.text);
+      }
+    ASSERT_EQ(bills.size(), want.size());
+    EXPECT_EQ(bills.front(), want.front());
+    EXPECT_EQ(bills.back(), want.back());
+    EXPECT_TRUE(bills == want) << "an entry is out of its order";
+    if (c.columns == 2) {
+      ASSERT_EQ(paid.size(), want.size());
+      EXPECT_EQ(paid.front(), "1.00");
+      EXPECT_EQ(paid.back(), "40000.00");
+    }
+    const std::string trace = test::ReadFile(TraceFilePath());
+    const bool cut = c.bills.size() == 3;
+    EXPECT_EQ(trace.find("Report object Bill: an entry of 70000 bytes is cut to 65536; every entry of its block "
+                         "prints.") != std::string::npos,
+              cut)
+        << trace.substr(0, 2000);
+    EXPECT_EQ(trace.find("is cut to 65536.") , std::string::npos) << "the whole list was cut";
+  }
 }
 
 TEST(BlockRows, TheLayoutKeepsItsBlocksAndRefusesThemWhereNoTextPrints) {

@@ -7,6 +7,7 @@
 // footer of 300, whose top is 16838 - 720 - 300 = 15818.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -275,6 +276,137 @@ TEST(PageRoom, MarginsSetAfterLoadingThatLeaveNoBodyStopTheLayout) {
       EXPECT_STREQ(e.what(), c.error);
     }
   }
+}
+
+// Nothing is drawn off the paper: an object left of its band's left edge (the left margin), above
+// its band's top (into the band before it, or the top margin above the page header), or reaching
+// across past the page's body (A4 upright, 11906 - 720 - 720 = 10466 twips) is refused when the
+// layout loads, named with its band and its line; a line counts from both its ends, a subreport
+// with its objects where its object places them.
+TEST(PageRoom, ObjectsOffThePaperAreRefusedAtLoad) {
+  const std::string header = R"(  <section kind="page-header" name="Head" height="400">
+    <text name="Up" left="0" top="-1000" width="2000" height="250">up</text>
+  </section>
+)";
+  const std::string sub = R"(  <subreport name="notes">
+    <section kind="details" height="300">
+      <text name="Note" left="0" top="0" width="5000" height="250">note</text>
+    </section>
+  </subreport>
+)";
+  const struct Case {
+    const char* name;
+    std::string layout;
+    const char* refusal;
+  } cases[] = {
+      {"an object 3000 twips left of its band",
+       Layout("", Details(300, R"(    <text name="Left" left="-3000" top="0" width="2000" height="250">left</text>
+)"), ""),
+       "has object Left reaching 3000 twips left of its band D, into the left margin or off the paper, at line 9"},
+      {"an object 1000 twips above the page header", Layout(header, Details(300, kLine), ""),
+       "has object Up reaching 1000 twips above its band Head, over the band before it or off the paper, at line 9"},
+      {"an object beyond the right edge",
+       Layout("", Details(300, R"(    <text name="Right" left="9000" top="0" width="2000" height="250">right</text>
+)"), ""),
+       "has object Right reaching 11000 twips across its band D, past the 10466 twips of the page's body, at line 9"},
+      {"a box 30,000 twips wide",
+       Layout("", Details(300, R"(    <box name="Wide" left="0" top="0" width="30000" height="250"/>
+)"), ""),
+       "has object Wide reaching 30000 twips across its band D, past the 10466 twips of the page's body, at line 9"},
+      {"a line drawn up and left from inside its band",
+       Layout("", Details(300, R"(    <line name="Slant" left="100" top="100" width="-200" height="50"/>
+)"), ""),
+       "has object Slant reaching 100 twips left of its band D, into the left margin or off the paper, at line 9"},
+      {"a subreport whose objects reach past the right edge",
+       Layout("", Details(300, R"(    <subreport name="Notes" left="6000" top="0" width="3000" height="300" subreport="notes"/>
+)"), "", sub),
+       "has object Notes reaching 11000 twips across its band D with its subreport's objects, past the 10466 twips "
+       "of the page's body, at line 9"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    try {
+      Report::fromXml(c.layout, "off.rpt");
+      ADD_FAILURE() << "loaded";
+    } catch (const Error& e) {
+      EXPECT_EQ(e.kind(), ErrorKind::ReportEngine);
+      EXPECT_NE(std::string(e.what()).find(std::string("Layout file \"off.rpt\" ") + c.refusal), std::string::npos)
+          << e.what();
+    }
+  }
+}
+
+// A layout moved off the paper after it was read (a designer's drag) is not written: the save is
+// refused with the words its loading would give (the written file begins with its XML declaration:
+// the object is line 10 there), and the file keeps what it held.
+TEST(PageRoom, ALayoutOffThePaperIsNotSaved) {
+  const struct Case {
+    const char* name;
+    void (*move)(ReportObject&);
+    const char* refusal;
+  } cases[] = {
+      {"left of its band", [](ReportObject& o) { o.left = -3000; },
+       "has object Line reaching 3000 twips left of its band D, into the left margin or off the paper, at line 10"},
+      {"above its band", [](ReportObject& o) { o.top = -1000; },
+       "has object Line reaching 1000 twips above its band D, over the band before it or off the paper, at line 10"},
+      {"30,000 twips wide", [](ReportObject& o) { o.width = 30000; },
+       "has object Line reaching 30000 twips across its band D, past the 10466 twips of the page's body, at line 10"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempHome home;
+    auto r = Report::fromXml(Layout("", Details(300, kLine), ""));
+    r->save(home.file("bills.rpt"));
+    const std::string saved = test::ReadFile(home.file("bills.rpt"));
+    c.move(*r->findObject("Line"));
+    for (const char* file : {"bills.rpt", "new.rpt"}) {
+      try {
+        r->save(home.file(file));
+        ADD_FAILURE() << "saved " << file;
+      } catch (const Error& e) {
+        EXPECT_EQ(std::string(e.what()), "Layout file \"" + home.file(file) + "\" " + c.refusal);
+      }
+    }
+    EXPECT_EQ(test::ReadFile(home.file("bills.rpt")), saved);
+    EXPECT_FALSE(std::filesystem::exists(home.file("new.rpt")));
+  }
+}
+
+// A layout printed on a narrower paper than it was drawn for (A5, 8391 twips wide: a body of
+// 8391 - 720 - 720 = 6951) keeps its objects on the paper: one that would pass the body's right
+// edge moves left to end there, one wider than the body starts at its left edge and takes its
+// width; the rest stay. One trace line names them, however many rows print.
+TEST(PageRoom, ObjectsKeepInsideANarrowerPaper) {
+  test::TempHome home;
+  auto r = Report::fromXml(Layout("", Details(300, kLine + R"(    <text name="Right" left="7466" top="0" width="3000" height="250">right</text>
+    <box name="Frame" left="0" top="0" width="10466" height="300"/>
+)"),
+                                  ""));
+  r->table(1).bind(Lines(3));
+  r->setPaperSize(11);
+  auto doc = r->render();
+  ASSERT_EQ(doc->pageCount(), 1);
+  const struct Want {
+    const char* name;
+    long x, w;
+  } want[] = {{"Line", 720, 3000}, {"Right", 720 + 6951 - 3000, 3000}, {"Frame", 720, 6951}};
+  for (const Want& w : want) {
+    SCOPED_TRACE(w.name);
+    int seen = 0;
+    for (const PlacedItem& it : doc->page(0).items) {
+      if (it.name != w.name) continue;
+      ++seen;
+      EXPECT_EQ(it.x, w.x);
+      EXPECT_EQ(it.w, w.w);
+      EXPECT_LE(it.x + it.w, 8391 - 720);
+    }
+    EXPECT_EQ(seen, 3);
+  }
+  EXPECT_EQ(Occurrences(TraceText(), "Report page: the page's body is 6951 twips wide on a paper 8391 twips wide, "
+                                     "narrower than the layout was drawn for; moved inside it: Right, Frame."),
+            1u)
+      << TraceText();
+  EXPECT_EQ(Occurrences(TraceText(), "Report page:"), 1u) << TraceText();
 }
 
 }  // namespace page_room_test

@@ -299,45 +299,39 @@ TEST_F(HostileReportJobs, LayoutsWithoutMeaningOnPaperAreRefusedAtLoad) {
   }
 }
 
-// Objects 2147483647 twips right of their band (some 38 km) are printed at the page's edge by
-// the text export, in a grid as large as the page, and taken at the page's edge by the word
-// processor and the spreadsheet: the job needs no more memory than an ordinary one. (One as far
-// below its band is refused when the layout loads.)
-TEST_F(HostileReportJobs, ObjectsFarOutNeedNoMoreMemoryThanTheirPage) {
+// Objects 2147483647 twips right of their band (some 38 km) would be drawn off the paper: the
+// layout is refused when it loads (the object is line 21), the job traces why, exports nothing
+// (exit 3), and needs no more memory than an ordinary job, whatever the export: no grid, sheet or
+// table is made by the object's distance.
+TEST_F(HostileReportJobs, ObjectsFarOutAreRefusedAndNeedNoMoreMemoryThanTheirPage) {
   struct Case {
     const char* name;
     const char* object;
+    const char* refusal;
   };
   const Case cases[] = {
-      {"right", R"(<text name="Far" left="2147483647" top="0" width="2000" height="250">far out</text>)"},
+      {"right", R"(<text name="Far" left="2147483647" top="0" width="2000" height="250">far out</text>)",
+       "has object Far reaching 2147485647 twips across its band D, past the 10466 twips of the page's body, at "
+       "line 21"},
       {"right and wide",
-       R"(<text name="Far" left="2147483647" top="0" width="2147483647" height="250" align="right">far out</text>)"},
+       R"(<text name="Far" left="2147483647" top="0" width="2147483647" height="250" align="right">far out</text>)",
+       "has object Far reaching 4294967294 twips across its band D, past the 10466 twips of the page's body, at "
+       "line 21"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Shape s;
     s.details += std::string("\n      ") + c.object;
-    const Outcome out = run(s, "TXT");
-    EXPECT_EQ(out.status, 0);
-    EXPECT_EQ(Count(out.exported, "far out"), 3u) << out.exported.substr(0, 2000);
-    EXPECT_EQ(Count(out.exported, "Paracetamol 500mg Tab"), 1u);
-    EXPECT_LT(out.exported.size(), 8000u);
-    // An ordinary job peaks near 30 MB (160 MB built with the sanitizers); a grid made by the
-    // object's distance took from 300 MB to several GB.
-    EXPECT_GT(out.peakKb, 0);
-    EXPECT_LT(out.peakKb, 256L * 1024) << "peak memory " << out.peakKb << " KB";
-    // The word processor and the spreadsheet take the far text at the page's edge too: a sheet
-    // filled down to the object's distance held a quarter of a million empty rows.
-    for (const char* device : {"MS-WORD", "MS-EXCEL"}) {
+    for (const char* device : {"TXT", "MS-WORD", "MS-EXCEL"}) {
       SCOPED_TRACE(device);
-      const Outcome other = run(s, device);
-      EXPECT_EQ(other.status, 0);
-      EXPECT_GT(other.exported.size(), 0u);
-      EXPECT_LT(other.exported.size(), 16000u);
-      EXPECT_LT(other.peakKb, 256L * 1024) << "peak memory " << other.peakKb << " KB";
-      if (std::string(device) == "MS-WORD") {
-        EXPECT_EQ(Count(other.exported, "far out"), 3u);
-      }
+      const Outcome out = run(s, device);
+      EXPECT_EQ(out.status, 3);
+      EXPECT_EQ(out.exported, "");
+      EXPECT_NE(out.trace.find("purchase.rpt\" " + std::string(c.refusal)), std::string::npos) << out.trace;
+      // An ordinary job peaks near 30 MB (160 MB built with the sanitizers); a grid made by the
+      // object's distance took from 300 MB to several GB.
+      EXPECT_GT(out.peakKb, 0);
+      EXPECT_LT(out.peakKb, 256L * 1024) << "peak memory " << out.peakKb << " KB";
     }
   }
 }
