@@ -305,21 +305,35 @@ class ChosenPagesPrintDialog : public QPrintDialog {
       : QPrintDialog(printer, parent), pageCount_(pageCount), refuseFile_(std::move(refuseFile)) {
     // Print runs Qt's own checks (the overwrite question among them), then accept(): the file is
     // checked first.
-    if (auto* buttons = findChild<QDialogButtonBox*>()) {
-      QObject::disconnect(buttons, &QDialogButtonBox::accepted, this, nullptr);
+    for (auto* buttons : findChildren<QDialogButtonBox*>()) {
+      if (buttons->window() != this) continue;
+      QObject::disconnect(buttons, &QDialogButtonBox::accepted, nullptr, nullptr);
       connect(buttons, &QDialogButtonBox::accepted, this, [this] {
         if (!FileRefused()) QMetaObject::invokeMethod(this, "_q_checkFields");
       });
     }
-    if (auto* printers = findChild<QComboBox*>("printers"))
-      connect(printers, &QComboBox::currentIndexChanged, this, [this] { FitToOutput(); });
+    // Qt clears "Reverse" when the printer changes: the person's last choice is kept here (a
+    // change made while the printer changes is Qt's).
+    auto* printers = findChild<QComboBox*>("printers");
+    printerShown_ = printers ? printers->currentIndex() : -1;
+    if (auto* reverse = findChild<QCheckBox*>("reverse")) {
+      reverseChosen_ = reverse->isChecked();
+      connect(reverse, &QCheckBox::toggled, this, [this, printers](bool on) {
+        if (!printers || printers->currentIndex() == printerShown_) reverseChosen_ = on;
+      });
+    }
   }
   // The pages to print, in their order, once accepted; empty for the plain dialog.
   const std::vector<int>& pages() const { return pages_; }
 
   void setVisible(bool visible) override {
     QPrintDialog::setVisible(visible);
-    if (visible) FitToOutput();
+    if (!visible) return;
+    // After the dialog's own handlers of a change of printer, which set the options for it.
+    auto* printers = findChild<QComboBox*>("printers");
+    if (printers && !fitting_)
+      fitting_ = connect(printers, &QComboBox::currentIndexChanged, this, [this] { FitToOutput(); });
+    FitToOutput();
   }
 
   void accept() override {
@@ -404,6 +418,8 @@ class ChosenPagesPrintDialog : public QPrintDialog {
   // The options as they apply to the output chosen (see the class comment).
   void FitToOutput() {
     const bool file = ToFile();
+    if (auto* printers = findChild<QComboBox*>("printers")) printerShown_ = printers->currentIndex();
+    if (auto* reverse = findChild<QCheckBox*>("reverse")) reverse->setChecked(reverseChosen_);
     for (const char* name : {"pagesRadioButton", "pageSetCombo", "pageSetLabel"})
       if (auto* w = findChild<QWidget*>(name); w && file) w->setEnabled(true);
     if (auto* list = findChild<QRadioButton*>("pagesRadioButton"); list && file)
@@ -438,6 +454,9 @@ class ChosenPagesPrintDialog : public QPrintDialog {
 
   int pageCount_;
   std::function<bool(const std::string&)> refuseFile_;
+  QMetaObject::Connection fitting_;
+  int printerShown_ = -1;
+  bool reverseChosen_ = false;
   std::vector<int> pages_;
 };
 

@@ -463,7 +463,8 @@ TEST_F(PreviewInUseTest, APdfFileTakesThePagesChosen) {
       };
       offered = std::string("pages ") + shown("pagesRadioButton") + ", page set " +
                 shown("pageSetCombo") + ", copies " + std::to_string(copies->value()) + " " +
-                shown("copies") + ", colour " + shown("colorMode") + ", properties " +
+                shown("copies") + ", reverse " + (reverse->isChecked() ? "ticked " : "unticked ") +
+                shown("reverse") + ", colour " + shown("colorMode") + ", properties " +
                 shown("properties");
       QMetaObject::invokeMethod(buttons->button(QDialogButtonBox::Ok), "click",
                                 Qt::QueuedConnection);  // Print
@@ -472,7 +473,9 @@ TEST_F(PreviewInUseTest, APdfFileTakesThePagesChosen) {
   const int before = cups->lastJob();
   form.viewer()->clickPrint();
   EXPECT_EQ(messages, std::vector<std::string>{});
-  EXPECT_EQ(offered, "pages on, page set on, copies 1 greyed, colour hidden, properties hidden");
+  EXPECT_EQ(offered,
+            "pages on, page set on, copies 1 greyed, reverse ticked on, colour hidden, properties "
+            "hidden");
   EXPECT_TRUE(cups->jobsAfter(before).empty());
   std::string info;
   ASSERT_EQ(RunProgram("pdfinfo", {file}, 60000, &info), 0) << "no PDF file";
