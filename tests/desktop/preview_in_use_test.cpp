@@ -371,6 +371,30 @@ TEST_F(PreviewInUseTest, ThePrintDialogPrintsThePagesChosen) {
   }
 }
 
+// Answers the print dialog once with `fill` (which presses Print), each message box with OK
+// (its title and text kept in `messages`); a dialog still open after Print is cancelled.
+class PrintDialogAnswerer {
+ public:
+  PrintDialogAnswerer(std::vector<std::string>& messages, std::function<void(QPrintDialog*)> fill)
+      : answerer_([this, &messages, fill = std::move(fill)](QWidget* w) {
+          if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            messages.push_back(box->windowTitle().toStdString() + "|" + box->text().toStdString());
+            box->button(QMessageBox::Ok)->click();
+          } else if (auto* dialog = qobject_cast<QPrintDialog*>(w)) {
+            if (!filled_) {
+              filled_ = true;
+              fill(dialog);
+            } else if (QApplication::activeModalWidget() == dialog) {
+              dialog->reject();
+            }
+          }
+        }) {}
+
+ private:
+  bool filled_ = false;
+  Answerer answerer_;
+};
+
 // Print in the preview on a queue that does not accept jobs: the person is told why, in a
 // message, and the trace names the pages and copies chosen. Pages "2,4" and 2 copies of the
 // five-page sample (see below).
@@ -379,17 +403,7 @@ TEST_F(PreviewInUseTest, ARefusedPrintIsTold) {
   QtDesktop desktop(RunSettings{"x", "", home.path(), ""});
   PreviewWindow& form = Prepare(desktop, test::SampleReport(200));
   std::vector<std::string> messages;
-  bool filled = false;
-  Answerer answerer([&](QWidget* w) {
-    if (auto* box = qobject_cast<QMessageBox*>(w)) {
-      messages.push_back(box->windowTitle().toStdString() + "|" + box->text().toStdString());
-      box->button(QMessageBox::Ok)->click();
-    } else if (auto* dialog = qobject_cast<QPrintDialog*>(w)) {
-      if (filled) {
-        if (QApplication::activeModalWidget() == dialog) dialog->reject();
-        return;
-      }
-      filled = true;
+  PrintDialogAnswerer answerer(messages, [&](QPrintDialog* dialog) {
       auto* printers = dialog->findChild<QComboBox*>("printers");
       auto* pages = dialog->findChild<QRadioButton*>("pagesRadioButton");
       auto* list = dialog->findChild<QLineEdit*>("pagesLineEdit");
@@ -400,7 +414,6 @@ TEST_F(PreviewInUseTest, ARefusedPrintIsTold) {
       list->setText("2,4");
       copies->setValue(2);
       QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);  // Print
-    }
   });
   const int before = cups->lastJob();
   form.viewer()->clickPrint();
@@ -428,17 +441,7 @@ TEST_F(PreviewInUseTest, APdfFileTakesThePagesChosen) {
   const std::string file = home.file("even.pdf");
   std::vector<std::string> messages;
   std::string offered;  // the state of the options once the file is chosen
-  bool filled = false;
-  Answerer answerer([&](QWidget* w) {
-    if (auto* box = qobject_cast<QMessageBox*>(w)) {
-      messages.push_back(box->windowTitle().toStdString() + "|" + box->text().toStdString());
-      box->button(QMessageBox::Ok)->click();
-    } else if (auto* dialog = qobject_cast<QPrintDialog*>(w)) {
-      if (filled) {
-        if (QApplication::activeModalWidget() == dialog) dialog->reject();
-        return;
-      }
-      filled = true;
+  PrintDialogAnswerer answerer(messages, [&](QPrintDialog* dialog) {
       auto* printers = dialog->findChild<QComboBox*>("printers");
       auto* name = dialog->findChild<QLineEdit*>("filename");
       auto* pages = dialog->findChild<QRadioButton*>("pagesRadioButton");
@@ -468,7 +471,6 @@ TEST_F(PreviewInUseTest, APdfFileTakesThePagesChosen) {
                 shown("properties");
       QMetaObject::invokeMethod(buttons->button(QDialogButtonBox::Ok), "click",
                                 Qt::QueuedConnection);  // Print
-    }
   });
   const int before = cups->lastJob();
   form.viewer()->clickPrint();
