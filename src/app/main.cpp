@@ -76,8 +76,11 @@ int Main(int argc, char** argv) {
     if (!desktop) {
       const WindowsRoutines* w = Windows();
       if (!w) throw Error(ErrorKind::NotBuilt, "The desktop is not available in this run");
+      // The own files are asked when a dialog's file is chosen: the company database may be
+      // opened after the desktop is made.
       desktop = w->MakeDesktop(desktop::RunSettings{job.UserName, job.WhatsAppMobile,
-                                                    job.ReportFolder, job.PrinterName});
+                                                    job.ReportFolder, job.PrinterName,
+                                                    [&job] { return job.ProgramOwnFiles(); }});
     }
     return *desktop;
   };

@@ -133,9 +133,7 @@ Value OutputReportT(Job& job, R& report, int32_t& kind, Value& baseName,
   }
   if (Trim(name).empty()) return Value();
   std::string path = ExportFilePath(name);
-  if (std::optional<std::string> own = OwnFileAt(path, job.ProgramOwnFiles())) {
-    WriteTrace("OutputReport: the export " + name + " would replace " + *own +
-               ", a file of the program; nothing is written");
+  if (RefuseOwnFile("OutputReport: the export " + name, path, job.ProgramOwnFiles())) {
     job.FailOutput("the export " + name + " is a file of the program");
     return Value();
   }

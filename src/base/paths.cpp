@@ -167,6 +167,15 @@ std::optional<std::string> OwnFileAt(const std::string& path, const OwnFiles& ow
   return std::nullopt;
 }
 
+std::optional<std::string> RefuseOwnFile(std::string_view subject, const std::string& path,
+                                         const OwnFiles& own, bool quoteOwn) {
+  std::optional<std::string> file = OwnFileAt(path, own);
+  if (file)
+    Trace(std::string(subject) + " would replace " + (quoteOwn ? "\"" + *file + "\"" : *file) +
+          ", a file of the program; nothing is written");
+  return file;
+}
+
 bool FolderExists(const std::string& path) {
   std::error_code ec;
   return fs::is_directory(path, ec);

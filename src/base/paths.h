@@ -37,6 +37,13 @@ struct OwnFiles {
 // in the same folder that differs only in letter case (the callers' names ignore case, and an own
 // file may be missing at the moment, as "printconf.txt" is while a text job runs).
 std::optional<std::string> OwnFileAt(const std::string& path, const OwnFiles& own);
+// The one refusal of every output the job names or a person chooses (exports, text outputs, a
+// print into a PDF file): when writing `path` would replace an own file, one trace line
+// "<subject> would replace <own>, a file of the program; nothing is written" (`subject` names
+// the step and the output: "OutputReport: the export X"; the own file in double quotes when
+// `quoteOwn`) and that own file; nullopt when `path` may be written.
+std::optional<std::string> RefuseOwnFile(std::string_view subject, const std::string& path,
+                                         const OwnFiles& own, bool quoteOwn = false);
 bool FolderExists(const std::string& path);
 
 }  // namespace qz

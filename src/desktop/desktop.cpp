@@ -7,6 +7,7 @@
 #include "base/paths.h"
 #include "base/trace.h"
 #include "report/desktop_services.h"
+#include "report/report.h"
 
 namespace qz::desktop {
 
@@ -126,6 +127,36 @@ bool MayReplace(Desktop& desktop, const std::string& path, std::string_view titl
   return !FileExists(path) ||
          desktop.MsgBox(path + " already exists.\r\nDo you want to replace it?", Buttons::YesNo,
                         Icon::Exclamation, title) == Answer::Yes;
+}
+
+bool RefusedPrintFile(Desktop& desktop, const std::string& path) {
+  const RunSettings& s = desktop.settings();
+  if (!s.ownFiles) return false;
+  std::optional<std::string> own = RefuseOwnFile("Print: the PDF file " + path, path, s.ownFiles());
+  if (!own) return false;
+  desktop.MsgBox("The PDF file " + path + " would replace " + *own +
+                     ", a file of the program.\r\nChoose another file.",
+                 Buttons::Ok, Icon::Exclamation, "Print");
+  return true;
+}
+
+PrintOutcome PrintWithDialog(Desktop& desktop, report::Report& report, std::string_view proc) {
+  PrintOutcome outcome;
+  bool chosen = false;
+  try {
+    report.printOut(true, 1, [&](report::PrintSettings& print) {
+      chosen = desktop.PrintDialog(print) &&
+               (print.file.empty() || !RefusedPrintFile(desktop, print.file));
+      return chosen;
+    });
+    outcome.printed = chosen;
+  } catch (const std::exception& e) {
+    outcome.failure = e.what();
+    Trace(std::string(proc) + ": the report was not printed. Desc=" + outcome.failure);
+    desktop.MsgBox("Unable to print the report: " + outcome.failure, Buttons::Ok,
+                   Icon::Exclamation, "Print");
+  }
+  return outcome;
 }
 
 bool UnattendedFromEnvironment() { return !report::AttendedRun(); }

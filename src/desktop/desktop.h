@@ -28,6 +28,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/paths.h"
+
 namespace qz::report {
 class Report;
 struct PrintSettings;
@@ -43,6 +45,9 @@ struct RunSettings {
   std::string whatsAppMobile;  // put into the mobile box when exactly 10 digits
   std::string reportFolder;    // where "Vy_TempReport.rpt" and "ReportCopy.rpt" live
   std::string printerName;     // the printer the print button looks for
+  // The files of the program that no file chosen in a dialog may replace (the job's own-files
+  // list, app/job.h ProgramOwnFiles), asked when a file is chosen; unset: none.
+  std::function<OwnFiles()> ownFiles{};
 };
 
 // SaveDiscardCancel is an editor's question on closing with unsaved changes.
@@ -224,6 +229,25 @@ Answer UnattendedAnswer(std::string_view text, Buttons buttons, std::string_view
 // whose names get an extension added ask this instead of the dialog's own question, which would
 // name the file typed.
 bool MayReplace(Desktop& desktop, const std::string& path, std::string_view title);
+
+// Before a print into the PDF file `path` (chosen in the print dialog): when it would replace one
+// of the program's own files (RunSettings::ownFiles, refused by base/paths.h RefuseOwnFile, the
+// refusal of the exports), the person is told in a message naming the file (title "Print"), the
+// trace says nothing is written, and the answer is true: nothing may be written there.
+bool RefusedPrintFile(Desktop& desktop, const std::string& path);
+
+// What became of a print through the print dialog.
+struct PrintOutcome {
+  bool printed = false;  // the print system took it, or the PDF file was written
+  std::string failure;   // why it was not made (refused, failed); empty when printed or cancelled
+};
+
+// The print button's print: `report` through the desktop's print dialog. A PDF file that is one
+// of the program's own files is refused (RefusedPrintFile; nothing written, nothing printed). A
+// print the print system refuses or that fails is told in a message naming the reason (title
+// "Print") and traced under `proc` with the pages and copies chosen; the caller decides what else
+// it means (a job ends with exit status 3). Cancelled: nothing printed, no failure.
+PrintOutcome PrintWithDialog(Desktop& desktop, report::Report& report, std::string_view proc);
 
 // "Vy_TempReport.rpt" in the report folder.
 std::string TempReportPath(const RunSettings& settings);

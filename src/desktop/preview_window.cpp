@@ -528,11 +528,8 @@ void PreviewWindow::PrintButtonClicked(bool& printByViewer) {
     need().setOrientation(orientation);
     need().setPaperSize(paper);
   });
-  Step(proc, 5, [&] {
-    need().printOut(true, 1, [this](report::PrintSettings& print) {
-      return desktop_.PrintDialog(print);
-    });
-  });
+  // A print the print system refuses, or that fails, is told (and traced) there.
+  Step(proc, 5, [&] { PrintWithDialog(desktop_, need(), proc); });
 }
 
 bool PreviewWindow::ExportPreviewToPdf(const std::string& path) {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <cstdlib>
 #include <iterator>
 #include <optional>
@@ -16,6 +17,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -284,17 +287,54 @@ QString PagesText(int count) {
 // ("Invalid Pages Definition": it checks the printer's page ranges before it has set them). So the
 // choices are read here when the person presses Print, and the dialog is let through with the
 // from/to range a list spans:
-// - a list that names no page of the report, or a page set that leaves none of the pages chosen,
-//   keeps the dialog open with a message;
+// - a list that is no list of pages, names no page of the report, or a page set that leaves
+//   none of the pages chosen, keeps the dialog open with a message;
 // - a list that names pages the report does not have names them and asks whether to print the
 //   others (No: the dialog stays open to correct the list).
+// The PDF file ("Print to File (PDF)") is written by the same print, so it offers the same
+// choices of pages, page set and order (Qt greys them for a file while keeping what was chosen
+// for a printer), one copy (the copies greyed at 1), and neither colour, duplex nor the printer's
+// properties, which a file of the engine's own does not read. A file that is one of the
+// program's own files (`refuseFile`, which tells the person) keeps the dialog open before Qt
+// asks whether to overwrite it.
 // Where the dialog has none of these fields, it is the plain dialog.
 class ChosenPagesPrintDialog : public QPrintDialog {
  public:
-  ChosenPagesPrintDialog(QPrinter* printer, QWidget* parent, int pageCount)
-      : QPrintDialog(printer, parent), pageCount_(pageCount) {}
+  ChosenPagesPrintDialog(QPrinter* printer, QWidget* parent, int pageCount,
+                         std::function<bool(const std::string&)> refuseFile)
+      : QPrintDialog(printer, parent), pageCount_(pageCount), refuseFile_(std::move(refuseFile)) {
+    // Print runs Qt's own checks (the overwrite question among them), then accept(): the file is
+    // checked first.
+    for (auto* buttons : findChildren<QDialogButtonBox*>()) {
+      if (buttons->window() != this) continue;
+      QObject::disconnect(buttons, &QDialogButtonBox::accepted, nullptr, nullptr);
+      connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+        if (!FileRefused()) QMetaObject::invokeMethod(this, "_q_checkFields");
+      });
+    }
+    // Qt clears "Reverse" when the printer changes: the person's last choice is kept here (a
+    // change made while the printer changes is Qt's).
+    auto* printers = findChild<QComboBox*>("printers");
+    printerShown_ = printers ? printers->currentIndex() : -1;
+    if (auto* reverse = findChild<QCheckBox*>("reverse")) {
+      reverseChosen_ = reverse->isChecked();
+      connect(reverse, &QCheckBox::toggled, this, [this, printers](bool on) {
+        if (!printers || printers->currentIndex() == printerShown_) reverseChosen_ = on;
+      });
+    }
+  }
   // The pages to print, in their order, once accepted; empty for the plain dialog.
   const std::vector<int>& pages() const { return pages_; }
+
+  void setVisible(bool visible) override {
+    QPrintDialog::setVisible(visible);
+    if (!visible) return;
+    // After the dialog's own handlers of a change of printer, which set the options for it.
+    auto* printers = findChild<QComboBox*>("printers");
+    if (printers && !fitting_)
+      fitting_ = connect(printers, &QComboBox::currentIndexChanged, this, [this] { FitToOutput(); });
+    FitToOutput();
+  }
 
   void accept() override {
     pages_.clear();
@@ -305,20 +345,28 @@ class ChosenPagesPrintDialog : public QPrintDialog {
     auto* to = findChild<QSpinBox*>("to");
     auto* pageSet = findChild<QComboBox*>("pageSetCombo");
     auto* reverse = findChild<QCheckBox*>("reverse");
+    if (FileRefused()) return;
     if (!listButton || !listEdit || !rangeButton || !from || !to || !pageSet || !reverse)
       return QPrintDialog::accept();
     const bool listed = listButton->isEnabled() && listButton->isChecked();
+    // A list the person cannot use is not read: every page.
+    if (!listed && listButton->isChecked()) {
+      if (auto* all = findChild<QRadioButton*>("printAll")) all->setChecked(true);
+    }
     std::vector<int> named;
     std::vector<report::PageRange> missing;
     if (listed) {
       const QString typed = listEdit->text().trimmed();
-      std::optional<report::PageList> list = report::ReadPageList(typed.toStdString(), pageCount_);
+      std::string why;
+      std::optional<report::PageList> list =
+          report::ReadPageList(typed.toStdString(), pageCount_, &why);
       if (!list || list->pages.empty()) {
         QMessageBox::critical(this, QStringLiteral("Invalid Pages Definition"),
-                              QStringLiteral("%1 names no page of the report. Type the pages as "
-                                             "4, 1,4, 2-3,5 or 2-, from 1 to %2.")
-                                  .arg(typed)
-                                  .arg(pageCount_));
+                              list ? QStringLiteral("%1 names no page of the report. Type the "
+                                                    "pages as 4, 1,4, 2-3,5 or 2-, from 1 to %2.")
+                                         .arg(typed)
+                                         .arg(pageCount_)
+                                   : QString::fromStdString(why));
         return;
       }
       named = std::move(list->pages);
@@ -349,6 +397,44 @@ class ChosenPagesPrintDialog : public QPrintDialog {
   }
 
  private:
+  // The PDF file is the output chosen.
+  bool ToFile() const {
+    auto* printers = findChild<QComboBox*>("printers");
+    auto* file = findChild<QLineEdit*>("filename");
+    return printers && file && file->isEnabled() && printers->currentIndex() == printers->count() - 1;
+  }
+
+  // The PDF file chosen, as the dialog will write it (a relative name is in the home folder),
+  // is one of the program's own files: told by `refuseFile_`.
+  bool FileRefused() {
+    auto* file = findChild<QLineEdit*>("filename");
+    if (!refuseFile_ || !file || !ToFile()) return false;
+    QString path = file->text();
+    if (path.isEmpty()) return false;
+    if (QDir::isRelativePath(path)) path = QDir::homePath() + QDir::separator() + path;
+    return refuseFile_(path.toStdString());
+  }
+
+  // The options as they apply to the output chosen (see the class comment).
+  void FitToOutput() {
+    const bool file = ToFile();
+    if (auto* printers = findChild<QComboBox*>("printers")) printerShown_ = printers->currentIndex();
+    if (auto* reverse = findChild<QCheckBox*>("reverse")) reverse->setChecked(reverseChosen_);
+    for (const char* name : {"pagesRadioButton", "pageSetCombo", "pageSetLabel"})
+      if (auto* w = findChild<QWidget*>(name); w && file) w->setEnabled(true);
+    if (auto* list = findChild<QRadioButton*>("pagesRadioButton"); list && file)
+      if (auto* edit = findChild<QLineEdit*>("pagesLineEdit")) edit->setEnabled(list->isChecked());
+    if (auto* copies = findChild<QSpinBox*>("copies")) {
+      if (file) copies->setValue(1);
+      copies->setEnabled(!file);
+    }
+    if (auto* collate = findChild<QCheckBox*>("collate")) collate->setEnabled(!file);
+    for (const char* name : {"colorMode", "duplex"})
+      if (auto* w = findChild<QWidget*>(name); w && file) w->setVisible(false);
+    if (auto* w = findChild<QWidget*>("duplex"); w && !file) w->setVisible(true);
+    if (auto* w = findChild<QWidget*>("properties")) w->setVisible(!file);
+  }
+
   // Names the pages the list named that the report does not have and asks whether to print
   // `chosen`; true for Yes.
   bool PrintTheOthers(const std::vector<report::PageRange>& missing,
@@ -367,6 +453,10 @@ class ChosenPagesPrintDialog : public QPrintDialog {
   }
 
   int pageCount_;
+  std::function<bool(const std::string&)> refuseFile_;
+  QMetaObject::Connection fitting_;
+  int printerShown_ = -1;
+  bool reverseChosen_ = false;
   std::vector<int> pages_;
 };
 
@@ -377,7 +467,10 @@ bool QtDesktop::PrintDialog(report::PrintSettings& print) {
   if (!print.printer.empty()) printer.setPrinterName(Q(print.printer));
   printer.setCopyCount(print.copies);
   const int pageCount = std::max(1, print.pageCount);
-  ChosenPagesPrintDialog dialog(&printer, DialogParent(), pageCount);
+  ChosenPagesPrintDialog dialog(&printer, DialogParent(), pageCount,
+                                [this](const std::string& path) {
+                                  return RefusedPrintFile(*this, path);
+                                });
   dialog.setMinMax(1, pageCount);
   dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
   if (dialog.exec() != QDialog::Accepted) return false;
@@ -388,7 +481,7 @@ bool QtDesktop::PrintDialog(report::PrintSettings& print) {
   } else {
     print.printer = printer.printerName().toStdString();
   }
-  print.copies = std::max(1, printer.copyCount());
+  print.copies = print.file.empty() ? std::max(1, printer.copyCount()) : 1;
   // The pages chosen, else (the plain dialog) the printer's page ranges in the printer's order.
   std::vector<int> pages = dialog.pages();
   if (pages.empty() && printer.printRange() == QPrinter::PageRange)

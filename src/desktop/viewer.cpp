@@ -201,14 +201,7 @@ void ReportViewer::clickPrint() {
   bool printByViewer = true;
   emit printButtonClicked(printByViewer);
   if (!printByViewer || !report_) return;
-  try {
-    report_->printOut(true, 1, [this](report::PrintSettings& print) {
-      return desktop_.PrintDialog(print);
-    });
-  } catch (const std::exception& e) {
-    desktop_.MsgBox("Unable to print the report: " + std::string(e.what()), Buttons::Ok,
-                    Icon::Exclamation, "Print");
-  }
+  PrintWithDialog(desktop_, *report_, "Vy_CViewer_Print");
 }
 
 void ReportViewer::exportWithDialog() {

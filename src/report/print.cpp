@@ -51,7 +51,8 @@ DestPtr FindQueue(const std::string& printer) {
 
 Error Refused(const SpoolJob& job, const std::string& queue, const std::string& reason) {
   return Error(ErrorKind::ReportEngine, "The print system did not take the print of \"" +
-                                            job.title + "\" on " + queue + ": " + reason);
+                                            job.title + "\" on " + queue + " " + job.account +
+                                            ": " + reason);
 }
 
 std::vector<PrinterEntry> CupsPrinters() {
@@ -108,9 +109,7 @@ int CupsSpool(const SpoolJob& job) {
     throw Refused(job, queue, reason + "; job " + std::to_string(id) + " is cancelled");
   }
   Trace("Print job " + std::to_string(id) + " of \"" + job.title + "\" taken by the print system on " +
-        queue + " (" + (job.pagesOfReport.empty() ? "" : job.pagesOfReport + "; ") +
-        std::to_string(job.pages) + (job.pages == 1 ? " page, " : " pages, ") +
-        std::to_string(job.copies) + (job.copies == 1 ? " copy)" : " copies)"));
+        queue + " " + job.account);
   return id;
 }
 

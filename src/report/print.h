@@ -15,8 +15,8 @@
 //   and returns the job id the scheduler gave it, traced with the queue, the pages (which of the
 //   report's, when not all of them in order) and the copies. Whatever the scheduler does not take
 //   (a queue that does not accept jobs, an unknown queue, no default queue, no scheduler, a
-//   document it stopped reading) throws qz::Error (ReportEngine) with the scheduler's
-//   reason, and a job it had begun is cancelled. A stopped queue takes the job and holds it: that
+//   document it stopped reading) throws qz::Error (ReportEngine) with the queue, the pages
+//   and copies of the job and the scheduler's reason, and a job it had begun is cancelled. A stopped queue takes the job and holds it: that
 //   is success. Nothing waits for a person: a scheduler that asks for a password is refused one.
 // - The entry point is `qz_print_services` (C linkage) of print.cpp.
 #pragma once
@@ -35,10 +35,9 @@ struct SpoolJob {
   std::string printer;        // "" the default queue
   std::string title;          // the job's name on the queue
   int copies = 1;
-  int pages = 0;              // the document's pages, for the trace line
-  // The report's pages the document holds, as the trace names them ("pages 5-1 of 5"); empty when
-  // it holds the whole report in its order.
-  std::string pagesOfReport;
+  // What it holds, as its trace line and a refusal name it (PrintAccount of print_pages.h):
+  // "(pages 5-1 of 5; 5 pages, 2 copies)".
+  std::string account;
   std::string_view document;  // a PDF
 };
 

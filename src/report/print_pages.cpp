@@ -8,12 +8,24 @@ namespace qz::report {
 
 namespace {
 
-// A page number as typed: digits only, at least 1; nullopt otherwise (an empty text included).
-std::optional<int> PageNumber(std::string_view digits) {
+constexpr std::string_view kHowToType = ": type the pages to print, as 1-3 or 2,4.";
+
+std::string Quote(std::string_view s) { return "\"" + std::string(s) + "\""; }
+
+// A page number as typed: digits only, at least 1; nullopt otherwise (an empty text included),
+// with the reason in `why`.
+std::optional<int> PageNumber(std::string_view digits, std::string_view item, std::string& why) {
   int n = 0;
   const char* end = digits.data() + digits.size();
   const auto [at, error] = std::from_chars(digits.data(), end, n);
-  if (digits.empty() || error != std::errc() || at != end || n < 1) return std::nullopt;
+  if (!digits.empty() && error == std::errc() && at == end && n == 0) {
+    why = "There is no page 0: the pages count from 1.";
+    return std::nullopt;
+  }
+  if (digits.empty() || error != std::errc() || at != end || n < 1) {
+    why = Quote(item) + " is not a page or a range of pages" + std::string(kHowToType);
+    return std::nullopt;
+  }
   return n;
 }
 
@@ -23,23 +35,34 @@ std::string_view WithoutBlanks(std::string_view s) {
   return s;
 }
 
-// One item of a list as the pages from .. to it names; nullopt when it is none. An open end is the
-// report's last page, or the item's own first page when that is already past it.
-std::optional<PageRange> ReadItem(std::string_view item, int pageCount) {
+// One item of a list as the pages from .. to it names; nullopt when it is none (the reason in
+// `why`). An open end is the report's last page, or the item's own first page when that is
+// already past it.
+std::optional<PageRange> ReadItem(std::string_view item, int pageCount, std::string& why) {
   item = WithoutBlanks(item);
   const size_t dash = item.find('-');
   if (dash == std::string_view::npos) {
-    const std::optional<int> page = PageNumber(item);
+    const std::optional<int> page = PageNumber(item, item, why);
     if (!page) return std::nullopt;
     return PageRange{*page, *page};
   }
   const std::string_view left = WithoutBlanks(item.substr(0, dash));
   const std::string_view right = WithoutBlanks(item.substr(dash + 1));
-  if (left.empty() && right.empty()) return std::nullopt;
-  const std::optional<int> from = left.empty() ? std::optional<int>(1) : PageNumber(left);
+  if (left.empty() && right.empty()) {
+    why = Quote(item) + " is not a page or a range of pages" + std::string(kHowToType);
+    return std::nullopt;
+  }
+  const std::optional<int> from = left.empty() ? std::optional<int>(1) : PageNumber(left, item, why);
+  if (!from) return std::nullopt;
   const std::optional<int> to =
-      right.empty() && from ? std::optional<int>(std::max(*from, pageCount)) : PageNumber(right);
-  if (!from || !to || *from > *to) return std::nullopt;
+      right.empty() ? std::optional<int>(std::max(*from, pageCount)) : PageNumber(right, item, why);
+  if (!to) return std::nullopt;
+  if (*from > *to) {
+    why = std::to_string(*from) + "-" + std::to_string(*to) +
+          " runs backwards: type its first page first, as " + std::to_string(*to) + "-" +
+          std::to_string(*from) + ".";
+    return std::nullopt;
+  }
   return PageRange{*from, *to};
 }
 
@@ -52,18 +75,28 @@ std::string Named(const std::vector<std::string>& items, long long count) {
 
 }  // namespace
 
-std::optional<PageList> ReadPageList(std::string_view typed, int pageCount) {
+std::optional<PageList> ReadPageList(std::string_view typed, int pageCount, std::string* why) {
+  std::string reason;
+  if (WithoutBlanks(typed).empty()) reason = "No page is typed under \"Pages\"" + std::string(kHowToType);
   std::vector<PageRange> named;
-  for (size_t start = 0;;) {
+  for (size_t start = 0; reason.empty();) {
     const size_t comma = typed.find(',', start);
-    const std::optional<PageRange> item = ReadItem(
-        typed.substr(start, comma == std::string_view::npos ? std::string_view::npos
-                                                            : comma - start),
-        pageCount);
-    if (!item) return std::nullopt;
+    const std::string_view text = typed.substr(
+        start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+    if (WithoutBlanks(text).empty()) {
+      reason = Quote(WithoutBlanks(typed)) + " has an empty item" +
+               std::string(kHowToType);
+      break;
+    }
+    const std::optional<PageRange> item = ReadItem(text, pageCount, reason);
+    if (!item) break;
     named.push_back(*item);
     if (comma == std::string_view::npos) break;
     start = comma + 1;
+  }
+  if (!reason.empty()) {
+    if (why) *why = std::move(reason);
+    return std::nullopt;
   }
   PageList list;
   std::vector<bool> taken(static_cast<size_t>(std::max(0, pageCount)) + 1, false);
@@ -128,6 +161,15 @@ std::string PageNames(const std::vector<PageRange>& ranges) {
     for (int p = r.from; p <= r.to; ++p) items.push_back(std::to_string(p));
   }
   return Named(items, count);
+}
+
+std::string PrintAccount(const std::vector<int>& printed, int pageCount, int copies) {
+  bool whole = static_cast<int>(printed.size()) == pageCount;
+  for (size_t i = 0; whole && i < printed.size(); ++i) whole = printed[i] == static_cast<int>(i) + 1;
+  const size_t pages = printed.size();
+  return "(" + (whole ? std::string() : PageNames(printed) + " of " + std::to_string(pageCount) + "; ") +
+         std::to_string(pages) + (pages == 1 ? " page, " : " pages, ") + std::to_string(copies) +
+         (copies == 1 ? " copy)" : " copies)");
 }
 
 }  // namespace qz::report

@@ -29,8 +29,11 @@ struct PageList {
 // Reads a list typed under "Pages": items separated by ",", each "n", "n-m" (n <= m), "n-" (page
 // n to the report's last page) or "-m" (pages 1 to m); blanks are ignored and an item may repeat
 // or overlap another. nullopt when the text is no such list (empty, a letter, a page 0, a range
-// written backwards, a number past any page count). Linear in the text and the report's pages.
-std::optional<PageList> ReadPageList(std::string_view typed, int pageCount);
+// written backwards, a number past any page count); then `why`, when given, holds the message
+// that tells the person what to type ("3-2 runs backwards: type its first page first, as 2-3.").
+// Linear in the text and the report's pages.
+std::optional<PageList> ReadPageList(std::string_view typed, int pageCount,
+                                     std::string* why = nullptr);
 
 enum class PageSet { All, Odd, Even };
 
@@ -42,5 +45,10 @@ std::vector<int> ChoosePages(const std::vector<int>& pages, PageSet set, bool re
 // every other page).
 std::string PageNames(const std::vector<int>& pages);
 std::string PageNames(const std::vector<PageRange>& ranges);
+
+// A print as its trace line names it: `printed`, the report's pages in the order printed, of a
+// report of `pageCount` pages, and the copies: "(pages 2, 4 of 5; 2 pages, 2 copies)"; the pages
+// are left out when they are the whole report in its order: "(5 pages, 1 copy)".
+std::string PrintAccount(const std::vector<int>& printed, int pageCount, int copies);
 
 }  // namespace qz::report

@@ -379,22 +379,20 @@ void Report::printOut(bool promptUser, int copies, const PrintDialogHook& dialog
   if (settings.pages.empty())
     for (int p = first; p <= last; ++p) printedPages.push_back(p);
   if (!settings.file.empty()) {
+    // A file holds one copy, whatever the copies asked.
     WriteWholeFile(settings.file, PdfBytes(printed, first - 1, last - 1, "PDF file \"" + settings.file + "\""),
                    "PDF file");
+    Trace("Print of \"" + name + "\" written to the PDF file \"" + settings.file + "\" " +
+          PrintAccount(printedPages, pages, 1));
     return;
   }
   const std::string pdf = PdfBytes(printed, first - 1, last - 1, "The print of \"" + name + "\"");
-  // The trace names the pages unless they are the whole report in its order.
-  const bool whole = static_cast<int>(printedPages.size()) == pages &&
-                     std::adjacent_find(printedPages.begin(), printedPages.end(),
-                                        std::greater_equal<>()) == printedPages.end();
+  const int copiesOfJob = std::max(1, settings.copies);
   RequirePrintServices("Printing").Spool(SpoolJob{
       .printer = settings.printer,
       .title = name,
-      .copies = std::max(1, settings.copies),
-      .pages = last - first + 1,
-      .pagesOfReport = whole ? std::string()
-                             : PageNames(printedPages) + " of " + std::to_string(pages),
+      .copies = copiesOfJob,
+      .account = PrintAccount(printedPages, pages, copiesOfJob),
       .document = pdf});
 }
 

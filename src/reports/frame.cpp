@@ -506,10 +506,10 @@ void OutputAndOpen(app::Job& job, const report::ReportPtr& report, int32_t kind,
 
 void PrintWithDialog(app::Job& job, const report::ReportPtr& report, std::string_view proc) {
   try {
-    report->printOut(true, 1, [&job](report::PrintSettings& print) {
-      return job.Desktop().PrintDialog(print);
-    });
-  } catch (const std::exception& e) {
+    const desktop::PrintOutcome outcome = desktop::PrintWithDialog(job.Desktop(), *report, proc);
+    if (!outcome.failure.empty())
+      job.FailOutput(std::string(proc) + ": the report was not printed: " + outcome.failure);
+  } catch (const std::exception& e) {  // no desktop
     Trace(std::string(proc) + ": the report was not printed. Desc=" + e.what());
     job.FailOutput(std::string(proc) + ": the report was not printed: " + e.what());
   }

@@ -272,8 +272,8 @@ std::string MailFolder();
 bool ExportMailPdf(const report::ReportPtr& report, const std::string& path, std::string_view proc);
 // Print or export by the output kind, then the exported file opened.
 void OutputAndOpen(app::Job& job, const report::ReportPtr& report, int32_t kind, std::string name);
-// Prints through the desktop's print dialog (a cancelled dialog prints nothing); a failure is
-// traced.
+// Prints through the desktop's print dialog (desktop::PrintWithDialog: a cancelled dialog prints
+// nothing; a refusal or failure is told and traced) and fails the job's output on a failure.
 void PrintWithDialog(app::Job& job, const report::ReportPtr& report, std::string_view proc);
 // After the preview, print or export: the designer's layout taken over the report file.
 void SaveBack(app::Job& job, const std::string& reportFile);

@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -368,6 +369,134 @@ TEST_F(PreviewInUseTest, ThePrintDialogPrintsThePagesChosen) {
     EXPECT_EQ(received, c.firstRows) << name;
     EXPECT_EQ(TracedPages(jobs[0].id), c.traced) << name;
   }
+}
+
+// Answers the print dialog once with `fill` (which presses Print), each message box with OK
+// (its title and text kept in `messages`); a dialog still open after Print is cancelled.
+class PrintDialogAnswerer {
+ public:
+  PrintDialogAnswerer(std::vector<std::string>& messages, std::function<void(QPrintDialog*)> fill)
+      : answerer_([this, &messages, fill = std::move(fill)](QWidget* w) {
+          if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            messages.push_back(box->windowTitle().toStdString() + "|" + box->text().toStdString());
+            box->button(QMessageBox::Ok)->click();
+          } else if (auto* dialog = qobject_cast<QPrintDialog*>(w)) {
+            if (!filled_) {
+              filled_ = true;
+              fill(dialog);
+            } else if (QApplication::activeModalWidget() == dialog) {
+              dialog->reject();
+            }
+          }
+        }) {}
+
+ private:
+  bool filled_ = false;
+  Answerer answerer_;
+};
+
+// Print in the preview on a queue that does not accept jobs: the person is told why, in a
+// message, and the trace names the pages and copies chosen. Pages "2,4" and 2 copies of the
+// five-page sample (see below).
+TEST_F(PreviewInUseTest, ARefusedPrintIsTold) {
+  QZ_PRINT_SYSTEM(cups);
+  QtDesktop desktop(RunSettings{"x", "", home.path(), ""});
+  PreviewWindow& form = Prepare(desktop, test::SampleReport(200));
+  std::vector<std::string> messages;
+  PrintDialogAnswerer answerer(messages, [&](QPrintDialog* dialog) {
+      auto* printers = dialog->findChild<QComboBox*>("printers");
+      auto* pages = dialog->findChild<QRadioButton*>("pagesRadioButton");
+      auto* list = dialog->findChild<QLineEdit*>("pagesLineEdit");
+      auto* copies = dialog->findChild<QSpinBox*>("copies");
+      if (!printers || !pages || !list || !copies) return dialog->reject();
+      printers->setCurrentIndex(printers->findText(test::PrintSystem::kRefuse));
+      pages->setChecked(true);
+      list->setText("2,4");
+      copies->setValue(2);
+      QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);  // Print
+  });
+  const int before = cups->lastJob();
+  form.viewer()->clickPrint();
+  EXPECT_TRUE(cups->jobsAfter(before).empty());
+  const std::string refusal =
+      "The print system did not take the print of \"Sample\" on \"refuse\" (pages 2, 4 of 5; 2 "
+      "pages, 2 copies): Destination \"refuse\" is not accepting jobs. "
+      "(server-error-not-accepting-jobs)";
+  EXPECT_EQ(messages, std::vector<std::string>{"Print|Unable to print the report: " + refusal});
+  EXPECT_NE(test::TraceText().find("Vy_CViewer_PrintButtonClicked: the report was not printed. "
+                                   "Desc=" + refusal),
+            std::string::npos)
+      << test::TraceText();
+  form.Unload();
+}
+
+// "Print to File (PDF)" keeps the choices made for a printer before it: the list "2-5" typed,
+// "Even Pages" and "Reverse" give the file pages 4 and 2 (first rows 145 and 49); the copies show
+// 1, greyed (a file holds one copy), colour and the printer's properties are not offered; the
+// trace names the file like a print.
+TEST_F(PreviewInUseTest, APdfFileTakesThePagesChosen) {
+  QZ_PRINT_SYSTEM(cups);
+  QtDesktop desktop(RunSettings{"x", "", home.path(), ""});
+  PreviewWindow& form = Prepare(desktop, test::SampleReport(200));
+  const std::string file = home.file("even.pdf");
+  std::vector<std::string> messages;
+  std::string offered;  // the state of the options once the file is chosen
+  PrintDialogAnswerer answerer(messages, [&](QPrintDialog* dialog) {
+      auto* printers = dialog->findChild<QComboBox*>("printers");
+      auto* name = dialog->findChild<QLineEdit*>("filename");
+      auto* pages = dialog->findChild<QRadioButton*>("pagesRadioButton");
+      auto* list = dialog->findChild<QLineEdit*>("pagesLineEdit");
+      auto* pageSet = dialog->findChild<QComboBox*>("pageSetCombo");
+      auto* reverse = dialog->findChild<QCheckBox*>("reverse");
+      auto* copies = dialog->findChild<QSpinBox*>("copies");
+      auto* buttons = dialog->findChild<QDialogButtonBox*>();
+      if (!printers || !name || !pages || !list || !pageSet || !reverse || !copies || !buttons)
+        return dialog->reject();
+      printers->setCurrentIndex(printers->findText(test::PrintSystem::kKeep));
+      pages->setChecked(true);
+      list->setText("2-5");
+      pageSet->setCurrentIndex(2);  // Even Pages
+      reverse->setChecked(true);
+      copies->setValue(2);
+      printers->setCurrentIndex(printers->count() - 1);  // Print to File (PDF)
+      name->setText(QString::fromStdString(file));
+      auto shown = [dialog](const char* n) {
+        QWidget* c = dialog->findChild<QWidget*>(n);
+        return !c ? "none" : c->isHidden() ? "hidden" : c->isEnabled() ? "on" : "greyed";
+      };
+      offered = std::string("pages ") + shown("pagesRadioButton") + ", page set " +
+                shown("pageSetCombo") + ", copies " + std::to_string(copies->value()) + " " +
+                shown("copies") + ", reverse " + (reverse->isChecked() ? "ticked " : "unticked ") +
+                shown("reverse") + ", colour " + shown("colorMode") + ", properties " +
+                shown("properties");
+      QMetaObject::invokeMethod(buttons->button(QDialogButtonBox::Ok), "click",
+                                Qt::QueuedConnection);  // Print
+  });
+  const int before = cups->lastJob();
+  form.viewer()->clickPrint();
+  EXPECT_EQ(messages, std::vector<std::string>{});
+  EXPECT_EQ(offered,
+            "pages on, page set on, copies 1 greyed, reverse ticked on, colour hidden, properties "
+            "hidden");
+  EXPECT_TRUE(cups->jobsAfter(before).empty());
+  std::string info;
+  ASSERT_EQ(RunProgram("pdfinfo", {file}, 60000, &info), 0) << "no PDF file";
+  EXPECT_NE(info.find("Pages:           2\n"), std::string::npos) << info;
+  std::vector<int> received;
+  for (int page = 1; page <= 2; ++page) {
+    std::string text;
+    ASSERT_EQ(RunProgram("pdftotext",
+                         {"-f", std::to_string(page), "-l", std::to_string(page), file, "-"},
+                         60000, &text),
+              0);
+    received.push_back(FirstItemOn(text));
+  }
+  EXPECT_EQ(received, (std::vector<int>{145, 49}));
+  EXPECT_NE(test::TraceText().find("Print of \"Sample\" written to the PDF file \"" + file +
+                                   "\" (pages 4, 2 of 5; 2 pages, 1 copy)"),
+            std::string::npos)
+      << test::TraceText();
+  form.Unload();
 }
 
 }  // namespace preview_in_use_test

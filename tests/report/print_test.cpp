@@ -92,7 +92,9 @@ TEST(Print, ARefusalCarriesTheSchedulersReasonAndAStoppedQueueHoldsTheJob) {
   } catch (const Error& e) {
     EXPECT_EQ(e.kind(), ErrorKind::ReportEngine);
     const std::string message = e.what();
-    EXPECT_NE(message.find("The print system did not take the print of \"Refused\" on \"refuse\": "),
+    // The refusal names what was refused: the pages and the copies.
+    EXPECT_NE(message.find("The print system did not take the print of \"Refused\" on \"refuse\" (" +
+                           std::to_string(r->pageCount()) + " pages, 1 copy): "),
               std::string::npos)
         << message;
     EXPECT_NE(message.find("server-error-not-accepting-jobs"), std::string::npos) << message;
@@ -153,16 +155,23 @@ TEST(Print, TheDialogChoosesOrCancels) {
                 .find("(page 2 of " + std::to_string(r->pageCount()) + "; 1 page, 3 copies)"),
             std::string::npos);
 
-  // Printing into a file writes the PDF there and makes no job.
+  // Printing into a file writes the PDF there and makes no job; the file holds one copy, and the
+  // trace names it like a print.
   const std::string file = home.file("printed.pdf");
   const int afterKeep = cups->lastJob();
   r->printOut(true, 1, [&](PrintSettings& s) {
     s.file = file;
+    s.copies = 2;
     return true;
   });
   EXPECT_TRUE(cups->jobsAfter(afterKeep).empty());
   EXPECT_NE(Pages(file).find("Pages:           " + std::to_string(r->pageCount()) + "\n"),
             std::string::npos);
+  EXPECT_NE(test::ReadFile(TraceFilePath())
+                .find(" written to the PDF file \"" + file + "\" (" +
+                      std::to_string(r->pageCount()) + " pages, 1 copy)"),
+            std::string::npos)
+      << test::ReadFile(TraceFilePath());
 }
 
 }  // namespace print_test

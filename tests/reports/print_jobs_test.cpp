@@ -147,7 +147,8 @@ TEST_F(PrintJobs, TheSchedulersAnswerReachesTheExitStatus) {
   ASSERT_EQ(run("SALE INVOICE", "S-0001", "PRINTER", "1", PrintSystem::kRefuse), 3) << trace();
   EXPECT_TRUE(cups->jobsAfter(before).empty());
   const std::string refusal =
-      "The print system did not take the print of \"GST Tax Invoice\" on \"refuse\": Destination "
+      "The print system did not take the print of \"GST Tax Invoice\" on \"refuse\" (1 page, 1 "
+      "copy): Destination "
       "\"refuse\" is not accepting jobs. (server-error-not-accepting-jobs)";
   EXPECT_EQ(count("OutputReport error. Desc=" + refusal), 1u) << trace();
   EXPECT_EQ(count("The job's output was not made: the report was not printed: " + refusal +

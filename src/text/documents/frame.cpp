@@ -182,9 +182,8 @@ std::string TextOutputPath(std::string_view folder, std::string_view name) {
 }
 
 bool OpenTextOutput(app::Job& job, TextContext& ctx, const std::string& path, std::string_view proc) {
-  if (std::optional<std::string> own = OwnFileAt(path, job.ProgramOwnFiles())) {
-    Trace(std::string(proc) + ": the output file " + Quoted(path) + " would replace " +
-          Quoted(*own) + ", a file of the program; nothing is written");
+  if (RefuseOwnFile(std::string(proc) + ": the output file " + Quoted(path), path,
+                    job.ProgramOwnFiles(), true)) {
     job.FailOutput("the output file " + path + " is a file of the program");
     return false;
   }
