@@ -238,8 +238,9 @@ struct BlockFields {
   std::string name;
   int id = 0;
   std::vector<BlockPart> parts;
-  // The boxes of its fields suppressed on the row (top, bottom, left, right): a block none of
-  // whose fields prints is a listing without rows, and gives back their room.
+  // The boxes of its fields suppressed on the row (top, bottom, left, right): the block stands
+  // across their columns all the same, and one none of whose fields prints is a listing without
+  // rows, which gives back their room.
   std::vector<std::array<long, 4>> suppressed;
 };
 
@@ -551,8 +552,7 @@ Block Flow::render(const PreparedSection& ps, long maxGrowth, std::vector<std::s
       const auto [l, r] = column(part.item.x, part.item.w);
       add(part.top, part.bottom, l, r);
     }
-    if (block.parts.empty())
-      for (const auto& [t, bt, l, r] : block.suppressed) add(t, bt, l, r);
+    for (const auto& [t, bt, l, r] : block.suppressed) add(t, bt, l, r);
     if (!block.parts.empty()) {
       BlockExtent e = LayOutBlockRows(block.parts, *figures_, b.items);
       if (b.items.size() > first) {

@@ -52,6 +52,17 @@ std::string WithBreaks(const QString& text, const std::vector<qsizetype>& starts
   return out.toStdString();
 }
 
+// A text of digits with a sign, a decimal point or grouping commas (a number kept as text): it
+// breaks as a figure does.
+bool ReadsAsFigure(const std::string& text) {
+  bool digit = false;
+  for (char c : text) {
+    if (c >= '0' && c <= '9') digit = true;
+    else if (c != '.' && c != ',' && c != '-' && c != '+') return false;
+  }
+  return digit;
+}
+
 // Widens a box by `by` twips away from the edge its text is aligned to.
 void Widen(PlacedItem& it, double by) {
   const long grow = static_cast<long>(std::ceil(by));
@@ -175,7 +186,7 @@ void FigureFit::operator()(PlacedItem& it) {
   // Below the least size a text that wraps and whose every word fits wraps as it always does;
   // any other goes on further lines inside its box, broken where they must.
   if (it.wrap && !figure && wrappedWidth(font, it.text, it.w) <= room) return;
-  if (figure) breakFigure(it, room);
+  if (figure || ReadsAsFigure(it.text)) breakFigure(it, room);
   else breakText(it, room);
 }
 
