@@ -26,7 +26,6 @@
 #include "fit/preview_home.h"
 #include "report/document.h"
 #include "report/fit.h"
-#include "report/internal.h"
 #include "report/report.h"
 #include "reports/in_process_job.h"
 #include "reports/report_job_fixture.h"
@@ -1218,6 +1217,10 @@ std::string LongestValuesSql(const std::string& batch) {
   return sql + "UPDATE product SET packing='" + kLongestPack + "', prodpack='30049099';\n";
 }
 
+// A text as its value stands: without the soft breaks (U+2028) where the page breaks it onto
+// further lines of its box.
+std::string Whole(const std::string& text) { return Replace(text, "\u2028", ""); }
+
 // Two boxes that share more than a twip each way.
 bool BoxesOverlap(const PlacedItem& a, const PlacedItem& b) {
   return std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x) > 1 && std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y) > 1;
@@ -1226,7 +1229,7 @@ bool BoxesOverlap(const PlacedItem& a, const PlacedItem& b) {
 // A text without its blanks and line breaks: what of it reads back from a page, its lines joined.
 std::string Unbroken(const std::string& text) {
   std::string out;
-  for (char c : report::JoinedText(text))
+  for (char c : Whole(text))
     if (c != ' ' && c != '\n') out += c;
   return out;
 }
@@ -1257,12 +1260,12 @@ TEST(StockLayoutsFit, TheLongestValuesOfTheLinesStayInTheirColumns) {
           const PlacedItem& a = *texts[i];
           const bool line = a.band == static_cast<int>(report::SectionKind::Details);
           if (line && read.find(Unbroken(a.text)) == std::string::npos)
-            problems.push_back(a.name + " \"" + report::JoinedText(a.text) + "\" does not read whole");
+            problems.push_back(a.name + " \"" + Whole(a.text) + "\" does not read whole");
           for (size_t j = i + 1; j < texts.size(); ++j) {
             const PlacedItem& b = *texts[j];
             if ((line || b.band == static_cast<int>(report::SectionKind::Details)) && BoxesOverlap(a, b))
-              problems.push_back(a.name + " \"" + report::JoinedText(a.text) + "\" and " + b.name + " \"" +
-                                 report::JoinedText(b.text) + "\" overlap");
+              problems.push_back(a.name + " \"" + Whole(a.text) + "\" and " + b.name + " \"" +
+                                 Whole(b.text) + "\" overlap");
           }
         }
       }
@@ -1317,7 +1320,7 @@ TEST(StockLayoutsFit, TheCessStandsInTheSummaryAtThePitchOfItsRows) {
     int page = 0;
     for (int p = 0; p < doc->pageCount() && !cess; ++p)
       for (const PlacedItem& it : doc->page(p).items)
-        if (it.kind == PlacedItem::Kind::Text && report::JoinedText(it.text) == "Cess" &&
+        if (it.kind == PlacedItem::Kind::Text && Whole(it.text) == "Cess" &&
             it.band != static_cast<int>(report::SectionKind::PageHeader)) {
           cess = &it;
           page = p;
@@ -1330,8 +1333,8 @@ TEST(StockLayoutsFit, TheCessStandsInTheSummaryAtThePitchOfItsRows) {
     std::sort(column.begin(), column.end(), [](const PlacedItem* a, const PlacedItem* b) { return a->y < b->y; });
     const auto at = std::find(column.begin(), column.end(), cess);
     ASSERT_TRUE(at != column.begin() && at + 1 != column.end());
-    EXPECT_EQ(report::JoinedText((*(at - 1))->text), c.above);
-    EXPECT_EQ(report::JoinedText((*(at + 1))->text), c.below);
+    EXPECT_EQ(Whole((*(at - 1))->text), c.above);
+    EXPECT_EQ(Whole((*(at + 1))->text), c.below);
     EXPECT_EQ(cess->y - (*(at - 1))->y, c.pitch);
     EXPECT_EQ((*(at + 1))->y - cess->y, c.pitchBelow ? c.pitchBelow : c.pitch);
   }
