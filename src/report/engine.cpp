@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -282,6 +283,10 @@ struct BlockFields {
   std::string name;
   int id = 0;
   std::vector<BlockPart> parts;
+  // The boxes of its fields suppressed on the row (top, bottom, left, right): the block stands
+  // across their columns all the same, and one none of whose fields prints is a listing without
+  // rows, which gives back their room.
+  std::vector<std::array<long, 4>> suppressed;
 };
 
 // Where a block's rows lie in its band: from the top of its highest field to the bottom of its
@@ -335,8 +340,9 @@ BlockExtent LayOutBlockRows(const std::vector<BlockPart>& parts, FigureFit& fit,
     for (size_t k = 0; k < items[i].size(); ++k) {
       const PlacedItem& row = items[i][k];
       long h = one;
-      // Only a line wider than its box can take more than one line's height.
-      if (row.wrap && QFontMetricsF(MakeFont(row.font)).horizontalAdvance(QString::fromStdString(row.text)) > row.w - 1)
+      // Only a line wider than its box, or one the fit broke, can take more than one line's height.
+      if (HasSoftBreak(row.text) ||
+          (row.wrap && QFontMetricsF(MakeFont(row.font)).horizontalAdvance(QString::fromStdString(row.text)) > row.w - 1))
         h = std::max(one, TextHeight(row));
       heights[k] = std::max(heights[k], h);
     }
@@ -412,7 +418,14 @@ Block Flow::render(const PreparedSection& ps, long maxGrowth, std::vector<std::s
   for (const auto& p : ps.objects) {
     const ReportObject& o = *p.obj;
     if (o.suppress) continue;
-    if (p.suppressIf && p.suppressIf->eval(ev_).truthy()) continue;
+    if (p.suppressIf && p.suppressIf->eval(ev_).truthy()) {
+      if (!o.block.empty() && !o.blockHeading && !o.blockTotal &&
+          (o.kind == ObjectKind::Text || o.kind == ObjectKind::Field)) {
+        const auto [l, r] = column(left + o.left, o.width);
+        blockNamed(o.block).suppressed.push_back({o.top, o.top + o.height, l, r});
+      }
+      continue;
+    }
     PlacedItem it;
     it.x = left + o.left;
     it.y = o.top;
@@ -546,8 +559,11 @@ Block Flow::render(const PreparedSection& ps, long maxGrowth, std::vector<std::s
     const std::pair<long, long> box{it.x, it.w};  // its column, as the layout places it
     if (o.kind == ObjectKind::Field && special == Special::None) (*figures_)(it);
     long growth = 0;
-    if (it.kind == PlacedItem::Kind::Text && o.canGrow && !it.text.empty() &&
-        (o.wrap || it.text.find('\n') != std::string::npos)) {
+    // A text the fit broke onto further lines grows as a growing object does, so that its row
+    // holds every line of it.
+    const bool broken = it.kind == PlacedItem::Kind::Text && HasSoftBreak(it.text);
+    if (it.kind == PlacedItem::Kind::Text && (o.canGrow || broken) && !it.text.empty() &&
+        (o.wrap || broken || it.text.find('\n') != std::string::npos)) {
       long need = TextHeight(it);
       if (need > it.h) {
         growth = std::min(need - it.h, maxGrowth);
@@ -588,6 +604,7 @@ Block Flow::render(const PreparedSection& ps, long maxGrowth, std::vector<std::s
       const auto [l, r] = column(part.item.x, part.item.w);
       add(part.top, part.bottom, l, r);
     }
+    for (const auto& [t, bt, l, r] : block.suppressed) add(t, bt, l, r);
     if (!block.parts.empty()) {
       BlockExtent e = LayOutBlockRows(block.parts, *figures_, b.items);
       if (b.items.size() > first) {
@@ -929,6 +946,13 @@ std::string UnifyLineBreaks(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (size_t i = 0; i < text.size(); ++i) {
+    // A stored LINE or PARAGRAPH SEPARATOR ends a line as '\n' does: the line separator inside
+    // an item's text is the fit's soft break alone (internal.h).
+    if (text.substr(i, 2) == "\xE2\x80" && i + 2 < text.size() && (text[i + 2] == '\xA8' || text[i + 2] == '\xA9')) {
+      out += '\n';
+      i += 2;
+      continue;
+    }
     if (text[i] != '\r') {
       out += text[i];
       continue;

@@ -133,7 +133,7 @@ Grid BuildGrid(const Document& doc, const GridFilter& wanted, long padding) {
     }
     GridCell c;
     c.item = &it;
-    c.text = it.text;
+    c.text = JoinedText(it.text);  // a text the fit broke onto lines, whole again
     c.page = e.page;
     c.bottom = it.y + it.h;
     c.row0 = c.row1 = g.rows.size() - 1;

@@ -13,6 +13,8 @@ enum class Set { AsIs, AsBlank, Not };
 
 Set SetAs(char16_t u) {
   if (u == '\n') return Set::AsIs;
+  // Where the fit broke a text onto further lines of its box, the exports hold it whole again.
+  if (u == kSoftBreak) return Set::Not;
   if (u == '\t' || u == '\r') return Set::AsBlank;
   if (u < 0x20 || (u >= 0x7F && u <= 0x9F)) return Set::Not;
   return Set::AsIs;

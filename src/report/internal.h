@@ -10,6 +10,7 @@
 #include "report/document.h"
 #include "report/report.h"
 
+class QFont;
 class QImage;
 class QString;
 
@@ -25,24 +26,28 @@ std::string DefaultSectionName(SectionKind kind, int group);
 // desktop_services.h, which defines it).
 void EnsureGuiApplication();
 
-// Fields shown whole (figure_fit.cpp). A field's text never loses a character to the sides of its
-// box. A figure (a text item whose value is a number: a field's value, or a line of a block's
-// field that holds figures), a field that does not wrap and a text in a figure column (a
-// right-aligned field) are measured on one line; a field that wraps (a name, an address) as it
-// wraps, so that only a word wider than its box counts. One wider than its box, measured as the
-// PDF writer sets it, is set in a smaller size of its font, by twentieths of a point down to the
-// least size: the larger of kFigureLeastScale of its size and kFigureLeastPoints (a text set
-// smaller than that to start with is not made smaller). Where even the least size is too wide, a
-// text in a figure column that wraps breaks its lines at its box's width, and any other (and a
-// word still wider than its box) makes its box grow to hold it, away from the edge it is aligned
-// to (a right-aligned text keeps its right edge, a centred one its middle). The item is changed
-// in place before the document is made, so the preview, the PDF and every export show the text as
-// one. A text that fits its box keeps its font and box; a `text` object (a caption) and a page
-// number are not looked at: the engine hands this only the items of fields. One object serves a
-// whole layout run: the fonts are resolved once.
+// Fields shown whole (figure_fit.cpp). A field's text never loses a character to its box, and
+// never stands outside it. A figure (a text item whose value is a number: a field's value, or a
+// line of a block's field that holds figures), a field that does not wrap and a text in a figure
+// column (a right-aligned field) are measured on one line; a field that wraps (a name, an address)
+// as it wraps, so that only a word wider than its box counts. One wider than its box, measured as
+// the PDF writer sets it, is set in a smaller size of its font, by twentieths of a point down to
+// the least size: the larger of kFigureLeastScale of its size and kFigureLeastPoints (a text set
+// smaller than that to start with is not made smaller). Where even the least size is too wide, it
+// goes on further lines inside its box: a text breaks between its words, and inside a word wider
+// than the box; a figure breaks from its end, its last line as full as the box takes. The breaks
+// are soft breaks (kSoftBreak) put into the item's text, so that the page, the preview and the PDF
+// draw those lines, the engine grows the object and its band to hold them, and the exports take
+// them out again (JoinedText): a cell holds the value whole on one line. Only a box narrower than
+// one character of the text is widened, to that character, away from the edge it is aligned to (a
+// right-aligned text keeps its right edge, a centred one its middle). A text that fits its box
+// keeps its font, box and text; a `text` object (a caption) and a page number are not looked at:
+// the engine hands this only the items of fields. One object serves a whole layout run: the fonts
+// are resolved once.
 class PdfDeviceFonts;
 inline constexpr double kFigureLeastScale = 0.6;
 inline constexpr double kFigureLeastPoints = 5;
+inline constexpr char16_t kSoftBreak = 0x2028;  // LINE SEPARATOR
 class FigureFit {
  public:
   FigureFit();
@@ -52,12 +57,20 @@ class FigureFit {
   void operator()(PlacedItem& item);
 
  private:
+  const QFont& font(const FontSpec& spec);
   // The widest line of `text`: its lines as '\n' ends them, or as they wrap in a box `boxWidth`
   // wide.
   double width(const FontSpec& font, const std::string& text);
   double wrappedWidth(const FontSpec& font, const std::string& text, long boxWidth);
+  // Soft breaks into the item's text so that every line takes at most `room` twips.
+  void breakText(PlacedItem& it, double room);
+  void breakFigure(PlacedItem& it, double room);
   std::unique_ptr<PdfDeviceFonts> fonts_;  // made on first need
 };
+// A text item's text without the soft breaks the fit put into it: the value as it stands, for
+// the exports and the page's text.
+std::string JoinedText(std::string_view text);
+bool HasSoftBreak(std::string_view text);
 
 // Lays a report out into pages (engine.cpp).
 class Engine {
@@ -115,7 +128,7 @@ struct TextRow {
 std::vector<TextRow> TextRows(const Page& page);
 
 // Line breaks in a text item: a carriage return, a line feed or the pair of them each end a line
-// (lists kept in one field use any of the three). The engine hands every text item on with its
+// (lists kept in one field use any of the three), and so do a LINE and a PARAGRAPH SEPARATOR. The engine hands every text item on with its
 // lines separated by '\n' alone, so that painting, the height of a growing object and the
 // exports agree.
 std::string UnifyLineBreaks(std::string_view text);

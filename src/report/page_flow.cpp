@@ -101,11 +101,15 @@ class TextLines {
 
   size_t count() const { return lines_.size(); }
 
-  // Lines [from, to) as a text of their own, joined by '\n'.
+  // Lines [from, to) as a text of their own, joined by '\n', or by the soft break that ends a
+  // line the fit broke (internal.h).
   std::string join(size_t from, size_t to) const {
     QString out;
     for (size_t i = from; i < to; ++i) {
-      if (i > from) out += u'\n';
+      if (i > from) {
+        const qsizetype end = lines_[i - 1].start + lines_[i - 1].length;
+        out += end < text_.size() && text_.at(end) == QChar(kSoftBreak) ? QChar(kSoftBreak) : QChar(u'\n');
+      }
       out += QStringView(text_).mid(lines_[i].start, lines_[i].length);
     }
     return out.toStdString();

@@ -176,7 +176,7 @@ std::vector<TextRow> TextRows(const Page& page) {
 std::string Document::pageText(int index0) const {
   std::string out;
   for (const auto& row : TextRows(pages_.at(index0))) {
-    for (size_t i = 0; i < row.items.size(); ++i) out += (i ? " " : "") + row.items[i]->text;
+    for (size_t i = 0; i < row.items.size(); ++i) out += (i ? " " : "") + JoinedText(row.items[i]->text);
     out += "\n";
   }
   return out;

@@ -1192,6 +1192,154 @@ TEST(StockLayoutsFit, TheSizeWiseInvoiceOfATradersLargestFiguresKeepsItsFiguresL
   EXPECT_TRUE(SomeLineEndsWith(page, {"Net", "amount", "299999616.00"})) << page;
 }
 
+using report::PlacedItem;
+
+// The longest values a line of goods carries, in every table that holds them: a batch of 23
+// characters or of 15 of the widest capitals, a pack in words, an HSN code of 8 digits and an
+// expiry date; fullest.sql's quantities stay (the QUZR quantity "999999 (99999S+99999T)", the
+// sizes of the size-wise invoice).
+const char* const kBatchTables[] = {
+    "saledetail", "salesreturndetail", "saleDetailVariety", "transferoutdetail", "toutreturndetail",
+    "OutDetailVariety", "packdetail", "Packreturndetail", "orderindetail", "sampledetail", "challandetail",
+    "companyorderdetail", "replaceindetail", "replaceoutdetail", "Quotationdetail", "purchasedetail",
+    "PurReturnDetail", "purchaseDetailVariety", "purrevchargedetail", "voucherrevchargedetail", "transferindetail",
+    "TinReturnDetail", "InDetailVariety", "creditdetail", "debitdetail", "Breakagedetail", "Claimdetail",
+    "Holddetail", "Releasedetail", "Shortagedetail", "Surplusdetail", "StockTransfer", "stock", "Sizedata"};
+const char* const kExpiryTables[] = {"saledetail", "salesreturndetail", "toutreturndetail", "Packreturndetail",
+                                     "replaceindetail", "PurReturnDetail", "TinReturnDetail", "creditdetail",
+                                     "debitdetail", "Claimdetail", "stock"};
+constexpr const char* kLongestPack = "STRIP OF 10 TABLETS X 10";
+
+std::string LongestValuesSql(const std::string& batch) {
+  std::string sql;
+  for (const char* table : kBatchTables) sql += "UPDATE " + std::string(table) + " SET batchno='" + batch + "';\n";
+  for (const char* table : kExpiryTables) sql += "UPDATE " + std::string(table) + " SET expdate='2028-12-28';\n";
+  return sql + "UPDATE product SET packing='" + kLongestPack + "', prodpack='30049099';\n";
+}
+
+// A text as its value stands: without the soft breaks (U+2028) where the page breaks it onto
+// further lines of its box.
+std::string Whole(const std::string& text) { return Replace(text, "\u2028", ""); }
+
+// Two boxes that share more than a twip each way.
+bool BoxesOverlap(const PlacedItem& a, const PlacedItem& b) {
+  return std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x) > 1 && std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y) > 1;
+}
+
+// A text without its blanks and line breaks: what of it reads back from a page, its lines joined.
+std::string Unbroken(const std::string& text) {
+  std::string out;
+  for (char c : Whole(text))
+    if (c != ' ' && c != '\n') out += c;
+  return out;
+}
+
+// On every stock document with lines, at the longest values: the texts of the lines keep their
+// boxes apart from every other text's, and each reads whole in the PDF's text, its lines joined.
+// (Before, a batch of 23 characters was set in 5 points and its box widened over the quantity
+// beside it; so was one of 15 "W"; the pack ran over the batch.)
+TEST(StockLayoutsFit, TheLongestValuesOfTheLinesStayInTheirColumns) {
+  for (const std::string batch : {"B2026/11/ABCDEF-0012345", "WWWWWWWWWWWWWWW"}) {
+    FitHome h("fullest.sql");
+    h.db.exec(LongestValuesSql(batch));
+    for (const FitCase& c : Cases()) {
+      if (c.mode != Mode::Windows && c.mode != Mode::Quzr) continue;
+      SCOPED_TRACE(std::string(c.layout) + " with the batch " + batch);
+      const auto doc = h.laidOut(c, c.fullest);
+      ASSERT_NE(doc, nullptr);
+      const std::vector<std::string> shown = h.run(c, c.fullest);
+      ASSERT_EQ(shown.size(), 1u);
+      Keep(shown[0], "longest-" + std::string(c.layout) + ".pdf");
+      const std::string read = Unbroken(CommandOutput("pdftotext -raw '" + shown[0] + "' - 2>/dev/null"));
+      std::vector<std::string> problems;
+      for (const report::Page& page : doc->pages()) {
+        std::vector<const PlacedItem*> texts;
+        for (const PlacedItem& it : page.items)
+          if (it.kind == PlacedItem::Kind::Text && !it.text.empty() && it.font.size > 0) texts.push_back(&it);
+        for (size_t i = 0; i < texts.size(); ++i) {
+          const PlacedItem& a = *texts[i];
+          const bool line = a.band == static_cast<int>(report::SectionKind::Details);
+          if (line && read.find(Unbroken(a.text)) == std::string::npos)
+            problems.push_back(a.name + " \"" + Whole(a.text) + "\" does not read whole");
+          for (size_t j = i + 1; j < texts.size(); ++j) {
+            const PlacedItem& b = *texts[j];
+            if ((line || b.band == static_cast<int>(report::SectionKind::Details)) && BoxesOverlap(a, b))
+              problems.push_back(a.name + " \"" + Whole(a.text) + "\" and " + b.name + " \"" +
+                                 Whole(b.text) + "\" overlap");
+          }
+        }
+      }
+      EXPECT_EQ(Joined(problems, "\n"), "");
+    }
+  }
+}
+
+// The rows of the summary under the lines stand at one pitch, the cess's too: on each stock
+// layout that has one, the document of one line with a cess (numbered 5) shows "Cess" a row below
+// the GST (or the lines' taxable value and GST) and the next row a row below it, a row being the
+// distance the layout sets between its summary's rows (the top of "Goods total" to that of "Less
+// discount", or of the lines' total to that of the rounding). (Before, the cess was the second
+// line of the GST's text: 9.3 points under it, the rounding 9.3 points under the cess, while the
+// other rows stood 12.5 to 13 points apart; on the purchase and the notes the rounding's empty
+// row stood between the cess and the amount.)
+TEST(StockLayoutsFit, TheCessStandsInTheSummaryAtThePitchOfItsRows) {
+  FitHome h("emptiest.sql");
+  h.db.exec(kCessLines);
+  // The distances between the rows as the layout sets them (the transfers set the amount 260
+  // twips under the row above it, their other rows 270 apart).
+  const struct Case {
+    const char* layout;
+    long pitch;
+    const char* above;
+    const char* below;
+    long pitchBelow = 0;  // when the next row stands at another distance
+  } cases[] = {
+      {"VY_SaleInvoicePreview.rpt", 250, "GST", "Rounding"},
+      {"VY_SaleInvoicePreview_QUZR.rpt", 250, "GST", "Rounding"},
+      {"TransferOutPreview_QUZR.rpt", 250, "GST", "Rounding"},
+      {"SizeSalePreview.rpt", 260, "GST", "Rounding"},
+      {"PackPreview.rpt", 260, "GST", "Rounding"},
+      {"QuotationPreview.rpt", 260, "GST", "Rounding"},
+      {"SamplePreview.rpt", 260, "GST", "Rounding"},
+      {"ChallanPreview.rpt", 260, "GST", "Rounding"},
+      {"ReplaceInPreview.rpt", 260, "GST", "Rounding"},
+      {"ReplaceOutPreview.rpt", 260, "GST", "Rounding"},
+      {"SaleOrderPreview.rpt", 260, "GST", "Other adjustment"},
+      {"CompanyOrderPreview.rpt", 260, "GST", "Other adjustment"},
+      {"PurchasePreview.rpt", 270, "Taxable value and GST", "Bill amount"},
+      {"TransferInPreview.rpt", 270, "Taxable value and GST", "Bill amount", 260},
+      {"TransferOutPreview.rpt", 270, "Taxable value and GST", "Transfer amount", 260},
+      {"CreditNotePreview.rpt", 270, "Taxable value and GST", "Credit amount"},
+      {"DebitNotePreview.rpt", 270, "Taxable value and GST", "Debit amount"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.layout);
+    const auto doc = h.laidOut(CaseOf(c.layout), "5");
+    ASSERT_NE(doc, nullptr);
+    const PlacedItem* cess = nullptr;
+    int page = 0;
+    for (int p = 0; p < doc->pageCount() && !cess; ++p)
+      for (const PlacedItem& it : doc->page(p).items)
+        if (it.kind == PlacedItem::Kind::Text && Whole(it.text) == "Cess" &&
+            it.band != static_cast<int>(report::SectionKind::PageHeader)) {
+          cess = &it;
+          page = p;
+        }
+    ASSERT_NE(cess, nullptr) << "no summary row of the cess";
+    // The summary's captions in the cess's column, top to bottom.
+    std::vector<const PlacedItem*> column;
+    for (const PlacedItem& it : doc->page(page).items)
+      if (it.kind == PlacedItem::Kind::Text && !it.text.empty() && it.x == cess->x) column.push_back(&it);
+    std::sort(column.begin(), column.end(), [](const PlacedItem* a, const PlacedItem* b) { return a->y < b->y; });
+    const auto at = std::find(column.begin(), column.end(), cess);
+    ASSERT_TRUE(at != column.begin() && at + 1 != column.end());
+    EXPECT_EQ(Whole((*(at - 1))->text), c.above);
+    EXPECT_EQ(Whole((*(at + 1))->text), c.below);
+    EXPECT_EQ(cess->y - (*(at - 1))->y, c.pitch);
+    EXPECT_EQ((*(at + 1))->y - cess->y, c.pitchBelow ? c.pitchBelow : c.pitch);
+  }
+}
+
 TEST(StockLayoutsFit, EveryLayoutOfTheFolderHasACase) {
   std::set<std::string> known;
   for (const FitCase& c : Cases()) known.insert(c.layout);

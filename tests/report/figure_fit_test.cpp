@@ -1,8 +1,8 @@
 // Fields never lose a character to their box: a field whose value is a number, a line of a
 // block's field that holds figures, a field set on one line and a text in a figure column, wider
 // than its box, are set smaller, by twentieths of a point down to the larger of 0.6 of their size
-// and 5 points; beyond that a text in a figure column that wraps wraps, and any other box grows
-// away from the edge it is aligned to. A name that wraps is set smaller only for a word wider than
+// and 5 points; beyond that they go on further lines inside their box (a soft break, U+2028, in
+// the item's text), a figure filling its lines from its end, a text breaking between its words. A name that wraps is set smaller only for a word wider than
 // its box; a text object (a caption) keeps its font and box. Widths by hand from the DejaVu fonts
 // (2048 units to the em): DejaVu Sans digits 1303 units, "." 651, " " 651, "(" and ")" 799, "+"
 // 1716, "A" 1401, "C" 1430, "D" 1577, "E" 1294, "G" 1587, "H" 1540, "I" 604, "L" 1141, "M" 1767,
@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "base/text.h"
 #include "db/recordset.h"
 #include "report/document.h"
 #include "report/fit.h"
@@ -79,25 +80,29 @@ TEST(FigureFit, AFigureWiderThanItsBoxIsSetSmallerOrItsBoxGrows) {
       {"rate of one crore", R"(width="800" format="0.00" size="6.5" align="right")", 10000000, "10000000.00", 5.9,
        5.95, 2720, 800},
       // A total of 123 crore in 7-point bold: 12 x 1425 + 778 = 17878 units, 1222 twips in 660.
-      // At the least size, 5 points (0.6 x 7 = 4.2 is less), it is 873 twips: the box grows to
-      // the left by 873 - 658 = 215 twips and keeps its right edge (3380).
+      // At the least size, 5 points (0.6 x 7 = 4.2 is less), it is 873 twips in 658: it goes on
+      // two lines in its box, filled from its end: "567890.12" is 8 x 69.6 + 38.0 = 594.6 twips
+      // ("4567890.12" would be 664.2), "1234" the line above.
       {"total of 123 crore, right", R"(width="660" format="0.00" size="7" bold="1" align="right")", 1234567890.12,
-       "1234567890.12", 5, 5, 2505, 875},
-      // Left-aligned it keeps its left edge and grows to the right.
-      {"total of 123 crore, left", R"(width="660" format="0.00" size="7" bold="1")", 1234567890.12, "1234567890.12",
-       5, 5, 2720, 875},
-      // Centred it keeps its middle (3050), to a twip: it grows by 107 to the left.
+       "1234\u2028567890.12", 5, 5, 2720, 660},
+      // Left-aligned and centred the same, in the same box.
+      {"total of 123 crore, left", R"(width="660" format="0.00" size="7" bold="1")", 1234567890.12,
+       "1234\u2028567890.12", 5, 5, 2720, 660},
       {"total of 123 crore, centred", R"(width="660" format="0.00" size="7" bold="1" align="center")",
-       1234567890.12, "1234567890.12", 5, 5, 2613, 875},
+       1234567890.12, "1234\u2028567890.12", 5, 5, 2720, 660},
       // 5 points is the least whatever the size: a total of 123 crore in 6 points (16287 units,
-      // 954 twips in 500) is set in 5, not in 0.6 x 6 = 3.6; there it is 795 twips, and the box
-      // grows by 795.3 - 498 = 298 twips.
-      {"least of 5 points", R"(width="500" format="0.00" size="6" align="right")", 1234567890.12, "1234567890.12",
-       5, 5, 2422, 798},
-      // A figure set smaller than 5 points to start with is not made smaller: in 4.5 points it is
-      // 716 twips, and its box grows by 715.7 - 498 = 218.
+      // 954 twips in 500) is set in 5, not in 0.6 x 6 = 3.6; there digits are 63.6 twips and "."
+      // 31.8: "67890.12" is 477.1 in 498 ("567890.12" 540.7), "12345" the line above.
+      {"least of 5 points", R"(width="500" format="0.00" size="6" align="right")", 1234567890.12,
+       "12345\u202867890.12", 5, 5, 2720, 500},
+      // A figure set smaller than 5 points to start with is not made smaller: in 4.5 points
+      // digits are 57.3 twips and "." 28.6: "567890.12" is 486.7 in 498.
       {"set in 4.5 points", R"(width="500" format="0.00" size="4.5" align="right")", 1234567890.12,
-       "1234567890.12", 4.5, 4.5, 2502, 718},
+       "1234\u2028567890.12", 4.5, 4.5, 2720, 500},
+      // Only a box narrower than one character grows, to that character: at the least size, 5
+      // points, a digit is 63.6 twips in a box of 60 (58 inside): it grows by 6 to the left, a
+      // digit on each line.
+      {"box narrower than a digit", R"(width="60" size="8" align="right")", 12, "1\u20282", 5, 5, 2714, 66},
       // A figure without a mask is a figure all the same: 12 digits of 8 points (101.8 each) are
       // 1222 twips in 1000: 8 x 998 / 1222 = 6.53 points, set in 6.5.
       {"no mask", R"(width="1000" size="8" align="right")", 123456789012, "123456789012", 6.45, 6.5, 2720, 1000},
@@ -122,6 +127,7 @@ TEST(FigureFit, AFieldsTextIsShownWhole) {
     const char* text;
     double sizeFrom, sizeTo;  // the size it is set in (points), within these
     long left, width;         // its box on the page (the band starts at the margin, 720)
+    const char* shown = nullptr;  // the text as set, where it is broken onto lines
   } cases[] = {
       // 9,99,999 as 99,999 strips and 99,999 tablets in the 70-point quantity box: 16 digits,
       // " ", "(", ")", "+", "S" and "T" are 27364 units, 1737 twips at 6.5 points in 1398:
@@ -132,10 +138,15 @@ TEST(FigureFit, AFieldsTextIsShownWhole) {
       // 1398: 6.5 x 1398 / 1489 = 6.1 points.
       {"quantity of 150000", R"(width="1400" size="6.5" align="right")", "150000 (14999S+10T)", 6.0, 6.1, 2720,
        1400},
-      // In a box of 1000 even 5 points is too wide (1336.1 twips): the box grows to the left by
-      // 1336.1 - 998 = 339 twips and keeps its right edge (3720).
+      // In a box of 1000 even 5 points is too wide (1336.1 twips): it breaks between its words in
+      // its box, "(99999S+99999T)" (18895 units, 922.6 twips) on the second line.
       {"quantity beyond the least", R"(width="1000" size="6.5" align="right")", "999999 (99999S+99999T)", 5, 5,
-       2381, 1339},
+       2720, 1000, "999999 \u2028(99999S+99999T)"},
+      // A pack wider than its box at 5 points breaks between its words; a batch of one word inside
+      // it. At 5 points "STRIP OF 10 TABLETS X 10" is 1245.6 twips in 800 (798): "STRIP OF 10 "
+      // (611.6 without its blank) and "TABLETS X 10" (632.3).
+      {"pack", R"(width="800" size="8")", "STRIP OF 10 TABLETS X 10", 5, 5, 2720, 800,
+       "STRIP OF 10 \u2028TABLETS X 10"},
       // A balance in a figure column that wraps goes on one line while it can: "123456789.00
       // Dr." is 18705 - 188 = 18517 units, 1265.8 twips at 7 points in 998: 7 x 998 / 1265.8 =
       // 5.52 points, set in 5.5 (994.6 twips).
@@ -158,15 +169,16 @@ TEST(FigureFit, AFieldsTextIsShownWhole) {
       {"word wider than its box", R"(width="1100" size="7" wrap="1" grow="1")", "GSTIN 27AAAPL1234C1ZV", 5.55, 5.6,
        2720, 1100},
       // A number kept as text is shown whole as the figure is: "1234567890.12" in 7-point bold,
-      // 1222 twips in 660, is set in 5 points and its box grows by 215 (as above).
-      {"number kept as text", R"(width="660" size="7" bold="1" align="right")", "1234567890.12", 5, 5, 2505, 875},
+      // 1222 twips in 660, is set in 5 points and goes on two lines from its end (as above).
+      {"number kept as text", R"(width="660" size="7" bold="1" align="right")", "1234567890.12", 5, 5, 2720, 660,
+       "1234\u2028567890.12"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto doc = Render(std::string("<field name=\"F\" left=\"2000\" top=\"0\" height=\"250\" ") + c.object +
                           ">{t.t}</field>\n",
                       Value(0.0), Value(c.text));
-    ExpectShownWhole(*doc, c.text, c.sizeFrom, c.sizeTo, c.left, c.width);
+    ExpectShownWhole(*doc, c.shown ? c.shown : c.text, c.sizeFrom, c.sizeTo, c.left, c.width);
   }
 }
 
@@ -242,7 +254,9 @@ TEST(FigureFit, EveryExportHoldsTheWholeFigure) {
       << test::ReadFile(home.file("figure.txt"));
   if (Have("pdftotext")) {
     r->exportTo(ExportFormat::Pdf, home.file("figure.pdf"));
-    EXPECT_NE(Shell("pdftotext -layout '" + home.file("figure.pdf") + "' -").find("1234567890.12"), std::string::npos);
+    // Broken onto two lines in its box, it reads whole once the lines are joined again.
+    EXPECT_NE(Replace(Shell("pdftotext -raw '" + home.file("figure.pdf") + "' -"), "\n", "").find("1234567890.12"),
+              std::string::npos);
   }
   if (Have("unzip")) {
     r->exportTo(ExportFormat::Excel, home.file("figure.xls"));

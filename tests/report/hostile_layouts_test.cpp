@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/error.h"
+#include "base/text.h"
 #include "base/trace.h"
 #include "db/recordset.h"
 #include "report/document.h"
@@ -254,7 +255,13 @@ TEST(HostileLayouts, WhatGrowsIsBoundedAndTraced) {
        Layout("    <field name=\"R\" left=\"0\" top=\"0\" width=\"4000\" height=\"300\">{@R}</field>\n",
               "  <formula name=\"R\">" + nestedReplace() + "</formula>\n"),
        [](Report&) {},
-       [](Report& r) { EXPECT_EQ(FirstPageText(r), std::string(kMaxFormulaText, 'a') + "\n"); },
+       // Far wider than its box, it goes on line after line inside it, over the pages it needs.
+       [](Report& r) {
+         const auto doc = r.render();
+         std::string all;
+         for (int p = 0; p < doc->pageCount(); ++p) all += doc->pageText(p);
+         EXPECT_EQ(Replace(all, "\n", ""), std::string(kMaxFormulaText, 'a'));
+       },
        "characters is cut there."},
       {"a 10 MB wrapping text",
        Layout("    <field name=\"W\" left=\"0\" top=\"0\" width=\"4000\" height=\"300\" wrap=\"1\" "
