@@ -412,7 +412,7 @@ Block Flow::render(const PreparedSection& ps, long maxGrowth, std::vector<std::s
   auto blockNamed = [&](const std::string& name) -> BlockFields& {
     for (BlockFields& f : blocks)
       if (EqualsNoCase(f.name, name)) return f;
-    blocks.push_back(BlockFields{name, ++*blocks_, {}});
+    blocks.push_back(BlockFields{name, ++*blocks_, {}, {}});
     return blocks.back();
   };
   for (const auto& p : ps.objects) {
