@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/error.h"
@@ -441,11 +442,21 @@ TEST(BlockRows, ABlockPrintsEveryEntryWhateverTheLengthOfItsList) {
     auto r = Report::fromXml(test::BillBlockLayout(c.columns), "bills.rpt");
     r->table(1).bind(db::Recordset({"bills", "amounts"}, {{Value(c.data), Value(amounts)}}));
     auto doc = r->render();
+    // An entry too long for its box goes on further lines, and a row taller than the room left
+    // goes on over the next pages: its pieces are one entry.
     std::vector<std::string> bills, paid;
+    std::pair<int, int> lastBill{-1, -1};
     for (const Page& page : doc->pages())
       for (const PlacedItem& it : page.items) {
         if (it.blockRow < 0) continue;
-        if (it.name == "Bill") bills.push_back(it.text);
+        if (it.name == "Bill") {
+          if (std::pair{it.block, it.blockRow} == lastBill) {
+            bills.back() += JoinedText(it.text);
+          } else {
+            bills.push_back(JoinedText(it.text));
+          }
+          lastBill = {it.block, it.blockRow};
+        }
         if (it.name == "Amount") paid.push_back(it.text);
       }
     ASSERT_EQ(bills.size(), want.size());
