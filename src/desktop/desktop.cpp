@@ -129,14 +129,16 @@ bool MayReplace(Desktop& desktop, const std::string& path, std::string_view titl
                         Icon::Exclamation, title) == Answer::Yes;
 }
 
-bool RefusedPrintFile(Desktop& desktop, const std::string& path) {
+bool RefusedOwnFile(Desktop& desktop, std::string_view what, const std::string& path,
+                    std::string_view title) {
   const RunSettings& s = desktop.settings();
   if (!s.ownFiles) return false;
-  std::optional<std::string> own = RefuseOwnFile("Print: the PDF file " + path, path, s.ownFiles());
+  std::optional<std::string> own = RefuseOwnFile(
+      std::string(title) + ": the " + std::string(what) + " " + path, path, s.ownFiles());
   if (!own) return false;
-  desktop.MsgBox("The PDF file " + path + " would replace " + *own +
+  desktop.MsgBox("The " + std::string(what) + " " + path + " would replace " + *own +
                      ", a file of the program.\r\nChoose another file.",
-                 Buttons::Ok, Icon::Exclamation, "Print");
+                 Buttons::Ok, Icon::Exclamation, title);
   return true;
 }
 
@@ -146,7 +148,7 @@ PrintOutcome PrintWithDialog(Desktop& desktop, report::Report& report, std::stri
   try {
     report.printOut(true, 1, [&](report::PrintSettings& print) {
       chosen = desktop.PrintDialog(print) &&
-               (print.file.empty() || !RefusedPrintFile(desktop, print.file));
+               (print.file.empty() || !RefusedOwnFile(desktop, "PDF file", print.file, "Print"));
       return chosen;
     });
     outcome.printed = chosen;

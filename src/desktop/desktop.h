@@ -230,11 +230,13 @@ Answer UnattendedAnswer(std::string_view text, Buttons buttons, std::string_view
 // name the file typed.
 bool MayReplace(Desktop& desktop, const std::string& path, std::string_view title);
 
-// Before a print into the PDF file `path` (chosen in the print dialog): when it would replace one
-// of the program's own files (RunSettings::ownFiles, refused by base/paths.h RefuseOwnFile, the
-// refusal of the exports), the person is told in a message naming the file (title "Print"), the
-// trace says nothing is written, and the answer is true: nothing may be written there.
-bool RefusedPrintFile(Desktop& desktop, const std::string& path);
+// Before a file chosen in a dialog is written at `path` (`what`: "PDF file" for a print into a
+// file, "export" for the preview's export): when it would replace one of the program's own files
+// (RunSettings::ownFiles, refused by base/paths.h RefuseOwnFile, the refusal of the job's
+// exports), the person is told in a message naming the file (title `title`), the trace says
+// nothing is written, and the answer is true: nothing may be written there.
+bool RefusedOwnFile(Desktop& desktop, std::string_view what, const std::string& path,
+                    std::string_view title);
 
 // What became of a print through the print dialog.
 struct PrintOutcome {
@@ -243,7 +245,7 @@ struct PrintOutcome {
 };
 
 // The print button's print: `report` through the desktop's print dialog. A PDF file that is one
-// of the program's own files is refused (RefusedPrintFile; nothing written, nothing printed). A
+// of the program's own files is refused (RefusedOwnFile; nothing written, nothing printed). A
 // print the print system refuses or that fails is told in a message naming the reason (title
 // "Print") and traced under `proc` with the pages and copies chosen; the caller decides what else
 // it means (a job ends with exit status 3). Cancelled: nothing printed, no failure.

@@ -469,7 +469,7 @@ bool QtDesktop::PrintDialog(report::PrintSettings& print) {
   const int pageCount = std::max(1, print.pageCount);
   ChosenPagesPrintDialog dialog(&printer, DialogParent(), pageCount,
                                 [this](const std::string& path) {
-                                  return RefusedPrintFile(*this, path);
+                                  return RefusedOwnFile(*this, "PDF file", path, "Print");
                                 });
   dialog.setMinMax(1, pageCount);
   dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);

@@ -217,6 +217,7 @@ void ReportViewer::exportWithDialog() {
   std::optional<SavedFile> chosen = desktop_.SaveFileDialog(d);
   if (!chosen || Trim(chosen->path).empty()) return;
   const ExportTarget target = ExportTargetOf(Trim(chosen->path), chosen->type);
+  if (RefusedOwnFile(desktop_, "export", target.path, "Export")) return;
   if (!MayReplace(desktop_, target.path, "Export")) return;
   try {
     report_->exportTo(target.format, target.path);

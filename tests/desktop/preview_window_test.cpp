@@ -22,6 +22,8 @@
 
 #include <functional>
 
+#include "base/paths.h"
+#include "base/trace.h"
 #include "desktop/designer.h"
 #include "desktop/export_choice.h"
 #include "desktop/pages.h"
@@ -656,6 +658,27 @@ TEST_F(PreviewWindowTest, ExportAsksBeforeReplacingTheFileOfTheNameWithTheExtens
     EXPECT_FALSE(fs::exists(home.file("S-0001f.csv")));
     form.Unload();
   }
+}
+
+// The export never replaces a file of the program: "printconf.txt" chosen as a text export is
+// refused in a message naming it, before any question of replacing it, and is left as it was.
+TEST_F(PreviewWindowTest, ExportNeverReplacesAFileOfTheProgram) {
+  const std::string own = home.file("printconf.txt");
+  test::WriteFile(own, "LPT1\n");
+  auto desktop = std::make_unique<test::ScriptedDesktop>(RunSettings{
+      "PROGRAMMER", "", home.path(), "Office", [own] { return OwnFiles{{own}, {}}; }});
+  PreviewWindow& form = Prepare(*desktop, test::SampleReport(3));
+  desktop->saveNames = {SavedFile{own, 0}};
+  desktop->answers = {Answer::Yes};  // were it asked whether to replace the file
+  form.viewer()->exportWithDialog();
+  ASSERT_EQ(desktop->boxes.size(), 1u);
+  EXPECT_EQ(desktop->boxes[0].title, "Export");
+  EXPECT_EQ(desktop->boxes[0].text, "The export " + own + " would replace " + own +
+                                        ", a file of the program.\r\nChoose another file.");
+  EXPECT_EQ(test::ReadFile(own), "LPT1\n");
+  EXPECT_NE(test::ReadFile(TraceFilePath()).find("Export: the export " + own + " would replace"),
+            std::string::npos);
+  form.Unload();
 }
 
 // Without a document name from the job the dialog proposes "Report.pdf"; with one, that file.
