@@ -19,12 +19,6 @@ if(QZ_SANITIZE OR QZ_FUZZ)
     endif()
     list(APPEND _qz_san -fsanitize=fuzzer-no-link)
   endif()
-  # Line tables only: a finding's stack still names each function, file and line, and the build
-  # takes a good deal less time and disk than with full debug information.
-  foreach(_cfg RELWITHDEBINFO DEBUG)
-    string(REGEX REPLACE "(^| )-g( |$)" "\\1-g1\\2" CMAKE_CXX_FLAGS_${_cfg} "${CMAKE_CXX_FLAGS_${_cfg}}")
-    string(REGEX REPLACE "(^| )-g( |$)" "\\1-g1\\2" CMAKE_C_FLAGS_${_cfg} "${CMAKE_C_FLAGS_${_cfg}}")
-  endforeach()
   add_compile_options(${_qz_san})
   add_link_options(-fsanitize=address,undefined)
   add_compile_definitions(QZ_SANITIZERS_DIR="${CMAKE_SOURCE_DIR}/sanitizers")
