@@ -232,7 +232,8 @@ void WriteXlsx(const Document& doc, const std::string& path, const ExportOptions
   for (int p = 0; p < doc.pageCount(); ++p) {
     std::string header;
     for (const auto& it : doc.page(p).items)
-      if (it.band == pageHeader && it.kind == PlacedItem::Kind::Text) header += JoinedText(it.text) + '\x1f';
+      if (it.band == pageHeader && it.kind == PlacedItem::Kind::Text)
+        header += JoinedText(it.text) + '\x1f';
     headerChanged[p] = p == 0 || header != before;
     before = std::move(header);
   }

@@ -128,9 +128,9 @@ struct TextRow {
 std::vector<TextRow> TextRows(const Page& page);
 
 // Line breaks in a text item: a carriage return, a line feed or the pair of them each end a line
-// (lists kept in one field use any of the three), and so do a LINE and a PARAGRAPH SEPARATOR. The engine hands every text item on with its
-// lines separated by '\n' alone, so that painting, the height of a growing object and the
-// exports agree.
+// (lists kept in one field use any of the three), and so do a LINE and a PARAGRAPH SEPARATOR.
+// The engine hands every text item on with its lines separated by '\n' alone, so that painting,
+// the height of a growing object and the exports agree.
 std::string UnifyLineBreaks(std::string_view text);
 // The lines of a text item (one more than its '\n'); an empty text is one line.
 int LineCount(std::string_view text);
