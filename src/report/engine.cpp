@@ -296,12 +296,14 @@ struct BlockExtent {
 };
 
 // Lays out the rows of a block into `out`: line k of every part on row k, each line in its own
-// part's box (a field's line fitted to it by `fit`, internal.h) and wrapping there when the part
+// part's box (a field's line fitted to it by `fit`, internal.h, inside the body's edges `lo` and
+// `hi`) and wrapping there when the part
 // wraps, every item of a row with the row's top and height (the tallest line of the row). Rows stack from the top of the highest part; the last row
 // takes what the parts' boxes leave below the rows, so that a block of few rows keeps the room
 // its boxes give. Trailing rows in which every part is empty are left out (a list ended by a line
 // break); a part with fewer lines, or none (Null), leaves its place empty in the rows beyond.
-BlockExtent LayOutBlockRows(const std::vector<BlockPart>& parts, FigureFit& fit, std::vector<PlacedItem>& out) {
+BlockExtent LayOutBlockRows(const std::vector<BlockPart>& parts, FigureFit& fit, long lo, long hi,
+                            std::vector<PlacedItem>& out) {
   BlockExtent e{parts.front().top, parts.front().bottom, 0};
   size_t rows = 0;
   for (const BlockPart& part : parts) {
@@ -326,7 +328,7 @@ BlockExtent LayOutBlockRows(const std::vector<BlockPart>& parts, FigureFit& fit,
       PlacedItem row = shapes[i];
       row.text = std::move(text);
       row.value = std::move(value);
-      if (parts[i].field) fit(row);
+      if (parts[i].field) fit(row, lo, hi);
       items[i].push_back(std::move(row));
     }
     rows = std::max(rows, items[i].size());
@@ -380,6 +382,9 @@ Block Flow::render(const PreparedSection& ps, long maxGrowth, std::vector<std::s
   b.keepTogether = s.keepTogether;
   b.band = &s;
   long left = report_.isSubreport() ? 0 : report_.leftMargin();
+  // The page's body, which a field's box widened to hold one character keeps inside.
+  const long bodyLeft = report_.isSubreport() ? bodyLeft_ : left;
+  const long bodyRight = inside_ == kNoEdge ? std::numeric_limits<long>::max() : left + inside_;
   // Each object with the items it placed, its column (from its left edge to its right) and how
   // much it grew; a listing without rows (a block, a subreport) shrinks away, and with it the
   // room the layout leaves above it (below what stands above it in its column, or the band's top).
@@ -497,7 +502,8 @@ Block Flow::render(const PreparedSection& ps, long maxGrowth, std::vector<std::s
         break;
       case ObjectKind::Subreport: {
         const auto [from, to] = column(it.x, it.w);
-        std::optional<Block> shown = renderSubreport(p, inside_ == kNoEdge ? kNoEdge : inside_ - (it.x - left));
+        std::optional<Block> shown =
+            renderSubreport(p, inside_ == kNoEdge ? kNoEdge : inside_ - (it.x - left), bodyLeft - it.x);
         if (!shown) {  // no rows: the subreport and the room of its box go
           placed.push_back({o.top, o.top + std::max(0L, o.height), 0, from, to, 0, 0, {}, {}, false, true});
           continue;
@@ -557,7 +563,7 @@ Block Flow::render(const PreparedSection& ps, long maxGrowth, std::vector<std::s
     }
     // A field's text is shown whole (internal.h); a text object's is set as it stands.
     const std::pair<long, long> box{it.x, it.w};  // its column, as the layout places it
-    if (o.kind == ObjectKind::Field && special == Special::None) (*figures_)(it);
+    if (o.kind == ObjectKind::Field && special == Special::None) (*figures_)(it, bodyLeft, bodyRight);
     long growth = 0;
     // A text the fit broke onto further lines grows as a growing object does, so that its row
     // holds every line of it.
@@ -606,7 +612,7 @@ Block Flow::render(const PreparedSection& ps, long maxGrowth, std::vector<std::s
     }
     for (const auto& [t, bt, l, r] : block.suppressed) add(t, bt, l, r);
     if (!block.parts.empty()) {
-      BlockExtent e = LayOutBlockRows(block.parts, *figures_, b.items);
+      BlockExtent e = LayOutBlockRows(block.parts, *figures_, bodyLeft, bodyRight, b.items);
       if (b.items.size() > first) {
         if (e.growth > maxGrowth) {  // the rows below the room it may take are left out
           const long cutAt = e.bottom + maxGrowth;
@@ -840,7 +846,7 @@ void Flow::applyMarks(Block& b, const BandMarks& m) {
   }
 }
 
-std::optional<Block> Flow::renderSubreport(const Prepared& p, long inside) {
+std::optional<Block> Flow::renderSubreport(const Prepared& p, long inside, long bodyLeft) {
   const ReportObject& o = *p.obj;
   auto& flow = subs_[&o];
   if (!flow) {
@@ -859,6 +865,7 @@ std::optional<Block> Flow::renderSubreport(const Prepared& p, long inside) {
     flow->movedInside_ = movedInside_;
   }
   flow->inside_ = inside;
+  flow->bodyLeft_ = bodyLeft;
   // The subreport's rows for the container's current row.
   std::vector<std::pair<int, Value>> links;
   for (const auto& [col, f] : p.linkValues) links.emplace_back(col, f ? f->eval(ev_) : Value::null());

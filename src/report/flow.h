@@ -157,8 +157,9 @@ class Flow {
   Prepared prepare(const ReportObject& o);
 
   // A subreport's rows for the container's current row, laid out; nothing when it has none.
-  // `inside`: the right edge its objects keep inside, from its object's left.
-  std::optional<Block> renderSubreport(const Prepared& p, long inside);
+  // `inside`: the right edge its objects keep inside, from its object's left; `bodyLeft`: the
+  // left edge of the page's body, from its object's left.
+  std::optional<Block> renderSubreport(const Prepared& p, long inside, long bodyLeft);
 
   // A bar code whose narrowest bar would be thinner than a label printer prints readably takes the
   // width of its label (the band, the same room kept on its right as on its left); when even that
@@ -196,6 +197,8 @@ class Flow {
   // the report's own bands, what its object leaves of it for a subreport's.
   static constexpr long kNoEdge = std::numeric_limits<long>::max();
   long inside_ = kNoEdge;
+  // A subreport's: the left edge of the page's body, from the band's left edge.
+  long bodyLeft_ = 0;
   // The objects moved to keep inside it, each name once (shared with the subreports).
   std::shared_ptr<std::vector<std::string>> movedInside_ = std::make_shared<std::vector<std::string>>();
   // Kept groups: each name once (letter case ignored) with the last band holding one of its

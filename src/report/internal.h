@@ -54,7 +54,9 @@ class FigureFit {
   ~FigureFit();
   FigureFit(const FigureFit&) = delete;
   FigureFit& operator=(const FigureFit&) = delete;
-  void operator()(PlacedItem& item);
+  // `lo` and `hi`: the left and right edges of the page's body, which a widened box keeps
+  // inside.
+  void operator()(PlacedItem& item, long lo, long hi);
 
  private:
   const QFont& font(const FontSpec& spec);
@@ -63,8 +65,8 @@ class FigureFit {
   double width(const FontSpec& font, const std::string& text);
   double wrappedWidth(const FontSpec& font, const std::string& text, long boxWidth);
   // Soft breaks into the item's text so that every line takes at most `room` twips.
-  void breakText(PlacedItem& it, double room);
-  void breakFigure(PlacedItem& it, double room);
+  void breakText(PlacedItem& it, double room, long lo, long hi);
+  void breakFigure(PlacedItem& it, double room, long lo, long hi);
   std::unique_ptr<PdfDeviceFonts> fonts_;  // made on first need
 };
 // A text item's text without the soft breaks the fit put into it: the value as it stands, for

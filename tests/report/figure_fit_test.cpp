@@ -235,6 +235,125 @@ TEST(FigureFit, ABalanceOfABlockStaysOnItsRow) {
   EXPECT_EQ(Problems(*doc), "");
 }
 
+// A word wider than its box breaks where a reader breaks it: after the last "/", "-", "." or other
+// separator that fits, so that a run of digits stays whole wherever such a break fits; else
+// between two characters, each piece keeping two of them at least. Fewer lines where fewer
+// suffice. In DejaVu Sans Mono every character is 1233 units: at 5 points (the least size, so
+// nothing is set smaller) 60.2 twips. A box of 845 twips (843 inside its slack) holds 14 of them
+// (842.9), one of 785 (783) 13 (782.7), one of 725 (723) 12 (722.5), one of 665 (663) 11
+// (662.3), one of 605 (603) 10 (602.1) and one of 545 (543) 9 (541.8).
+TEST(FigureFit, AWordWiderThanItsBoxBreaksWhereAReaderBreaksIt) {
+  const struct Case {
+    const char* name;
+    long width;
+    const char* text;
+    const char* shown;  // "|" where a line ends
+  } cases[] = {
+      // Before: "RJ/" | "2027-03/009182" | "73/AX", three lines.
+      {"batch of a lot", 845, "RJ/2027-03/00918273/AX", "RJ/2027-03/|00918273/AX"},
+      // Before: "24/11/2026-998" | "877/LOT7".
+      {"dated batch", 845, "24/11/2026-998877/LOT7", "24/11/2026-|998877/LOT7"},
+      // Before: "MW-MW/" | "2612/00000001" | "4".
+      {"serial batch", 785, "MW-MW/2612/000000014", "MW-MW/2612/|000000014"},
+      // A word wider than the box may begin on the line of the words before it where a
+      // separator break fits there. Before: "LOT RJ/" | "2027-03/009182" | "73/AX".
+      {"after a word", 845, "LOT RJ/2027-03/00918273/AX", "LOT RJ/2027-|03/00918273/AX"},
+      // Without such a break it begins a line of its own, broken between characters there.
+      {"no separator after a word", 605, "SERIAL CORRUGATEDBOX", "SERIAL |CORRUGATED|BOX"},
+      // Digits with a dash or a dot inside are no number kept as text, which would break from
+      // its end ("2612" | "-000000014"): they break after the dash.
+      {"digits with a dash", 605, "2612-000000014", "2612-|000000014"},
+      {"digits with dots", 545, "24.11.2026.0042", "24.11.|2026.0042"},
+      // A word that fits a line goes on the next whole, dots and dashes and all.
+      {"word that fits a line", 665, "LOT PCM-2611/A", "LOT |PCM-2611/A"},
+      // A separator break that would leave one character on the line is no break: between
+      // characters instead.
+      {"separator first", 605, "-ABCDEFGHIJKLMNOP", "-ABCDEFGHI|JKLMNOP"},
+      // Digits longer than a line break between characters, after the separator before them.
+      {"run of digits longer than a line", 605, "ABC/0123456789012345", "ABC/|0123456789|012345"},
+      // Between characters, two at least on each line. Before: "CORRUGATE" | "D",
+      // "WWWWMMMM123" | "4".
+      {"no letter alone", 545, "CORRUGATED", "CORRUGAT|ED"},
+      {"no digit alone", 665, "WWWWMMMM1234", "WWWWMMMM12|34"},
+      // Texts that fit their box are left as they stand, dots and dashes and all.
+      {"fits", 845, "PCM-2611/A", "PCM-2611/A"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto doc = Render("<field name=\"F\" left=\"2000\" top=\"0\" height=\"250\" width=\"" + std::to_string(c.width) +
+                          "\" font=\"DejaVu Sans Mono\" size=\"5\">{t.t}</field>\n",
+                      Value(0.0), Value(c.text));
+    ExpectShownWhole(*doc, Replace(c.shown, "|", "\u2028"), 5, 5, 2720, c.width);
+  }
+}
+
+// A character with its marks is one character: a word of 20 "E" with a combining acute accent
+// breaks between them, never between a letter and its accent.
+TEST(FigureFit, AWordBreaksBetweenItsCharactersNeverInsideOne) {
+  std::string word;
+  for (int k = 0; k < 20; ++k) word += "E\u0301";
+  auto doc = Render(R"(<field name="F" left="2000" top="0" height="250" width="545" font="DejaVu Sans Mono" size="5">{t.t}</field>
+)",
+                    Value(0.0), Value(word));
+  const std::string shown = Named(*doc, "F").text;
+  EXPECT_NE(shown.find("\u2028"), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("\u2028\u0301"), std::string::npos) << shown;
+  EXPECT_EQ(Replace(shown, "\u2028", ""), word);
+}
+
+// A box narrower than one character grows to hold it inward, inside the paper and its margins:
+// never past the page's body on either side, in a band, a block or a subreport. A digit of
+// DejaVu Sans at 5 points is 63.6 twips: a box of 10 (8 inside its slack) grows by 56 to 66. A4
+// is 11906 twips wide. (Before, a box at the right edge grew past it, to 11962 of 11906 twips,
+// and one right-aligned at the left edge began 56 twips left of it.)
+TEST(FigureFit, ABoxGrowsInsideThePage) {
+  const struct Case {
+    const char* name;
+    long margin;         // left and right
+    const char* object;  // in the details band
+    long x;              // where the widened box stands on the page
+  } cases[] = {
+      {"left-aligned at the paper's right edge", 0,
+       R"(<field name="F" left="11896" top="0" width="10" height="250" size="5">{t.a}</field>)", 11906 - 66},
+      {"right-aligned at the paper's left edge", 0,
+       R"(<field name="F" left="0" top="0" width="10" height="250" size="5" align="right">{t.a}</field>)", 0},
+      {"centred at the paper's left edge", 0,
+       R"(<field name="F" left="0" top="0" width="10" height="250" size="5" align="center">{t.a}</field>)", 0},
+      {"at the right margin", 720,
+       R"(<field name="F" left="10456" top="0" width="10" height="250" size="5">{t.a}</field>)", 11186 - 66},
+      {"right-aligned at the left margin", 720,
+       R"(<field name="F" left="0" top="0" width="10" height="250" size="5" align="right">{t.a}</field>)", 720},
+      {"a block's row at the paper's right edge", 0,
+       R"(<field name="F" left="11896" top="0" width="10" height="250" size="5" block="b">{t.t}</field>)",
+       11906 - 66},
+      // The subreport's object stands from 5000 to the paper's edge; its field at its right edge.
+      {"in a subreport at the paper's right edge", 0,
+       R"(<subreport name="S" left="5000" top="0" width="6906" height="250" subreport="s"/>)", 11906 - 66},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string m = std::to_string(c.margin);
+    auto r = Report::fromXml(
+        "<report format=\"quzprtwn-layout\" version=\"1\" title=\"Edges\">\n"
+        "  <page paper=\"9\" orientation=\"1\" top=\"720\" bottom=\"720\" left=\"" + m + "\" right=\"" + m + "\"/>\n"
+        "  <table name=\"t\"><field name=\"a\"/><field name=\"t\"/></table>\n"
+        "  <section kind=\"details\" height=\"300\">\n    " + c.object + "\n  </section>\n"
+        "  <subreport name=\"s\">\n    <table name=\"u\"><field name=\"a\"/></table>\n"
+        "    <section kind=\"details\" height=\"300\">\n"
+        "      <field name=\"F\" left=\"6896\" top=\"0\" width=\"10\" height=\"250\" size=\"5\">{u.a}</field>\n"
+        "    </section>\n  </subreport>\n</report>\n");
+    r->table(1).bind(db::Recordset({"a", "t"}, {{Value(8.0), Value("8\n8")}}));
+    r->openSubreport("s").table(1).bind(db::Recordset({"a"}, {{Value(8.0)}}));
+    auto doc = r->render();
+    const PlacedItem& f = Named(*doc, "F");
+    EXPECT_EQ(f.text, "8");
+    EXPECT_EQ(f.w, 66);
+    EXPECT_EQ(f.x, c.x);
+    EXPECT_GE(f.x, c.margin);
+    EXPECT_LE(f.x + f.w, 11906 - c.margin);
+  }
+}
+
 // The figure as it is set is the figure of every export: the PDF's text, the text export and the
 // workbook's cell hold all its digits.
 TEST(FigureFit, EveryExportHoldsTheWholeFigure) {
