@@ -329,7 +329,9 @@ TEST(PreviewJob, ANameTypedWithoutItsFolderIsOneFileInTheWorkingFolder) {
     }
     EXPECT_EQ(trace.find(" written to the PDF file \"" + person), std::string::npos) << trace;
     // The home folder holds what it held: the person's file, or nothing of that name.
-    EXPECT_EQ(test::ReadFile(inHome), c.before == Standing::InHome ? personsFile : "") << inHome;
+    const std::string held = test::ReadFile(inHome);
+    EXPECT_TRUE(held == (c.before == Standing::InHome ? personsFile : ""))
+        << inHome << (held.starts_with("%PDF-") ? " holds the PDF" : " was changed");
     if (!c.told.empty()) {
       EXPECT_NE(trace.find("Print: the PDF file " + inWork + " would replace "), std::string::npos)
           << trace;
