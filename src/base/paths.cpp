@@ -35,6 +35,14 @@ bool Exists(const std::string& p) {
   return fs::exists(p, ec);
 }
 
+// `name` as `folder` holds it: the entry of that name, else one that differs from it only in
+// letter case, else `name` as written.
+std::string AsOnDisk(const fs::path& folder, const std::string& name) {
+  const std::string where = folder.empty() ? std::string(".") : folder.string();
+  if (Exists(JoinPath(where, name))) return name;
+  return FindNoCase(where, name).value_or(name);
+}
+
 // Where a write of `path` lands: the folder with its links, "." and ".." resolved, and the last
 // component followed while it is a link (a link to a missing file too: the write creates the
 // target).
@@ -149,19 +157,24 @@ bool FileExists(const std::string& path) {
 std::optional<std::string> OwnFileAt(const std::string& path, const OwnFiles& own) {
   const fs::path out = WriteTarget(path);
   if (out.filename().empty()) return std::nullopt;
-  for (const std::string& file : own.files)
-    if (!file.empty() && Writes(out, WriteTarget(file))) return file;
+  for (const std::string& file : own.files) {
+    if (file.empty() || !Writes(out, WriteTarget(file))) continue;
+    const fs::path listed(file);
+    return JoinPath(listed.parent_path().string(),
+                    AsOnDisk(listed.parent_path(), listed.filename().string()));
+  }
   const std::string name = out.filename().string();
   if (name.size() > 4 && EqualsNoCase(name.substr(name.size() - 4), ".rpt")) {
+    const fs::path parent = out.parent_path();
     for (const std::string& folder : own.layoutFolders) {
       if (folder.empty()) continue;
       const fs::path layouts = WriteTarget(folder);
+      if (SameFolder(parent, layouts)) return JoinPath(folder, AsOnDisk(parent, name));
       // Custom layouts live in its "Report_Rpt" folder.
-      const fs::path parent = out.parent_path();
-      if (SameFolder(parent, layouts) ||
-          (EqualsNoCase(parent.filename().string(), "Report_Rpt") &&
-           SameFolder(parent.parent_path(), layouts)))
-        return JoinPath(folder, name);
+      if (EqualsNoCase(parent.filename().string(), "Report_Rpt") &&
+          SameFolder(parent.parent_path(), layouts))
+        return JoinPath(JoinPath(folder, AsOnDisk(parent.parent_path(), parent.filename().string())),
+                        AsOnDisk(parent, name));
     }
   }
   return std::nullopt;
@@ -174,6 +187,17 @@ std::optional<std::string> RefuseOwnFile(std::string_view subject, const std::st
     Trace(std::string(subject) + " would replace " + (quoteOwn ? "\"" + *file + "\"" : *file) +
           ", a file of the program; nothing is written");
   return file;
+}
+
+std::string WholePath(std::string_view typed, std::string_view folder) {
+  if (typed.empty()) return "";
+  std::string name(typed);
+  if (const char* home = std::getenv("HOME");
+      home && *home && (name == "~" || name.starts_with("~/")))
+    name = JoinPath(home, name.substr(1));
+  fs::path whole(name);
+  if (whole.is_relative()) whole = fs::path(std::string(folder)) / whole;
+  return whole.lexically_normal().string();
 }
 
 bool FolderExists(const std::string& path) {

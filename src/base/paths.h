@@ -25,6 +25,11 @@ std::optional<std::string> ResolveOutsidePath(std::string_view path, std::string
 // folder. Other components and the separators between them stay as they stand.
 std::string NameInsideFolder(std::string_view name, std::vector<std::string>& dropped);
 bool FileExists(const std::string& path);
+// A file name a person typed in a dialog, made whole once so that every step that reads it (a
+// refusal, a question, the write) finds the same file: "~" or "~/..." in the home folder (HOME),
+// another relative name in `folder`; then "." and ".." are taken as written ("a/../b" is "b"),
+// so that the path shown is the one written. "" stays "".
+std::string WholePath(std::string_view typed, std::string_view folder);
 
 // The files of a program that no output may replace.
 struct OwnFiles {
@@ -35,7 +40,10 @@ struct OwnFiles {
 // resolves them: the folders with their links, "." and ".." resolved, a link as the last
 // component followed to its target; then the same file (another name or link of it), or a name
 // in the same folder that differs only in letter case (the callers' names ignore case, and an own
-// file may be missing at the moment, as "printconf.txt" is while a text job runs).
+// file may be missing at the moment, as "printconf.txt" is while a text job runs). The own file
+// is given by its whole path as it stands on disk: its folder as listed (a layout of the
+// "Report_Rpt" folder under that folder), and each name below it in the letter case of the entry
+// there (as written where there is none).
 std::optional<std::string> OwnFileAt(const std::string& path, const OwnFiles& own);
 // The one refusal of every output the job names or a person chooses (exports, text outputs, a
 // print into a PDF file): when writing `path` would replace an own file, one trace line

@@ -55,7 +55,16 @@ enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, SaveDiscardCancel };
 enum class Icon { None, Information, Question, Exclamation, Critical };
 enum class Answer { Ok, Cancel, Yes, No, Save, Discard };
 
-// A save dialog. The filter is written "Description|pattern|Description|pattern".
+// The answer of a save dialog: the path and the "Files of type" entry chosen (0 the first of the
+// filter).
+struct SavedFile {
+  std::string path;
+  size_t type = 0;
+};
+
+// A save dialog. The filter is written "Description|pattern|Description|pattern". A name typed
+// without its folder is in the folder the dialog shows (at first the folder of `fileName`); the
+// answer's path is whole (base/paths.h WholePath).
 struct SaveDialog {
   std::string title;
   std::string filter;
@@ -63,13 +72,10 @@ struct SaveDialog {
   std::string fileName;          // proposed path
   bool overwritePrompt = true;
   bool pathMustExist = true;
-};
-
-// The answer of a save dialog: the path and the "Files of type" entry chosen (0 the first of the
-// filter).
-struct SavedFile {
-  std::string path;
-  size_t type = 0;
+  // Asked when the person presses Save, before any question of the dialog's own, with the file
+  // chosen: true refuses it (`refuse` has told the person why), and the dialog stays open with
+  // the name typed. Unset: nothing is refused.
+  std::function<bool(const SavedFile&)> refuse{};
 };
 
 // The printer a report prints on, and its paper, as printer set-up shows and returns them.

@@ -206,8 +206,40 @@ std::string QtDesktop::InputBox(std::string_view prompt, std::string_view title,
   return ok ? s.toStdString() : std::string();
 }
 
+namespace {
+
+// The save dialog whose Save asks `refuse` first: a file refused keeps the dialog open with the
+// name typed, as the print dialog keeps its PDF file. The file asked about is the one the dialog
+// gives back: the name typed made whole in the folder shown, the type's extension added.
+class CheckedSaveDialog : public QFileDialog {
+ public:
+  CheckedSaveDialog(QWidget* parent, const QString& title, std::function<bool(const SavedFile&)> refuse)
+      : QFileDialog(parent, title), refuse_(std::move(refuse)) {}
+
+  std::optional<SavedFile> chosen() const {
+    const QStringList files = selectedFiles();
+    if (files.isEmpty()) return std::nullopt;
+    const qsizetype type = nameFilters().indexOf(selectedNameFilter());
+    return SavedFile{WholePath(files.front().toStdString(), directory().absolutePath().toStdString()),
+                     type > 0 ? static_cast<size_t>(type) : 0};
+  }
+
+  void accept() override {
+    // A folder typed or chosen is opened by the dialog, not saved to.
+    if (std::optional<SavedFile> file = chosen();
+        refuse_ && file && !QFileInfo(Q(file->path)).isDir() && refuse_(*file))
+      return;
+    QFileDialog::accept();
+  }
+
+ private:
+  std::function<bool(const SavedFile&)> refuse_;
+};
+
+}  // namespace
+
 std::optional<SavedFile> QtDesktop::SaveFileDialog(const SaveDialog& d) {
-  QFileDialog dialog(DialogParent(), Q(d.title));
+  CheckedSaveDialog dialog(DialogParent(), Q(d.title), d.refuse);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   const QStringList types = Q(QtNameFilter(d.filter)).split(";;");
@@ -225,10 +257,8 @@ std::optional<SavedFile> QtDesktop::SaveFileDialog(const SaveDialog& d) {
     dialog.setDirectory(proposed.absolutePath());
     dialog.selectFile(proposed.fileName());
   }
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  const qsizetype type = types.indexOf(dialog.selectedNameFilter());
-  return SavedFile{dialog.selectedFiles().front().toStdString(),
-                   type > 0 ? static_cast<size_t>(type) : 0};
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.chosen();
 }
 
 namespace {
@@ -294,21 +324,34 @@ QString PagesText(int count) {
 // The PDF file ("Print to File (PDF)") is written by the same print, so it offers the same
 // choices of pages, page set and order (Qt greys them for a file while keeping what was chosen
 // for a printer), one copy (the copies greyed at 1), and neither colour, duplex nor the printer's
-// properties, which a file of the engine's own does not read. A file that is one of the
-// program's own files (`refuseFile`, which tells the person) keeps the dialog open before Qt
-// asks whether to overwrite it.
+// properties, which a file of the engine's own does not read; the copies chosen for a queue come
+// back with the queue, as "Reverse" does.
+// The PDF file is one file whatever reads its name. Qt takes a name typed without its folder in
+// two folders (its overwrite question in the working folder, the file it names for the printer in
+// the home folder); so the field shows the working folder when the dialog opens (Qt would show
+// the home folder when the working folder is outside it), and on Print the name typed is made
+// whole there (base/paths.h WholePath) and put back into the field before anything reads it: the
+// refusal of a file of the program (`refuseFile`, which tells the person and keeps the dialog
+// open, before Qt asks anything), Qt's overwrite question and the file written then name the
+// same path, the one the field shows.
 // Where the dialog has none of these fields, it is the plain dialog.
 class ChosenPagesPrintDialog : public QPrintDialog {
  public:
   ChosenPagesPrintDialog(QPrinter* printer, QWidget* parent, int pageCount,
                          std::function<bool(const std::string&)> refuseFile)
       : QPrintDialog(printer, parent), pageCount_(pageCount), refuseFile_(std::move(refuseFile)) {
+    if (auto* file = findChild<QLineEdit*>("filename"); file && printer->outputFileName().isEmpty()) {
+      QString folder = QDir::currentPath();
+      if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
+      file->setText(folder + QFileInfo(file->text()).fileName());
+    }
     // Print runs Qt's own checks (the overwrite question among them), then accept(): the file is
-    // checked first.
+    // made whole and checked first.
     for (auto* buttons : findChildren<QDialogButtonBox*>()) {
       if (buttons->window() != this) continue;
       QObject::disconnect(buttons, &QDialogButtonBox::accepted, nullptr, nullptr);
       connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+        MakeFileWhole();
         if (!FileRefused()) QMetaObject::invokeMethod(this, "_q_checkFields");
       });
     }
@@ -320,6 +363,14 @@ class ChosenPagesPrintDialog : public QPrintDialog {
       reverseChosen_ = reverse->isChecked();
       connect(reverse, &QCheckBox::toggled, this, [this, printers](bool on) {
         if (!printers || printers->currentIndex() == printerShown_) reverseChosen_ = on;
+      });
+    }
+    // The copies of a queue: the file's one copy is not the person's choice.
+    if (auto* copies = findChild<QSpinBox*>("copies")) {
+      copiesChosen_ = copies->value();
+      connect(copies, &QSpinBox::valueChanged, this, [this, printers](int value) {
+        if ((!printers || printers->currentIndex() == printerShown_) && !ToFile())
+          copiesChosen_ = value;
       });
     }
   }
@@ -345,6 +396,7 @@ class ChosenPagesPrintDialog : public QPrintDialog {
     auto* to = findChild<QSpinBox*>("to");
     auto* pageSet = findChild<QComboBox*>("pageSetCombo");
     auto* reverse = findChild<QCheckBox*>("reverse");
+    MakeFileWhole();
     if (FileRefused()) return;
     if (!listButton || !listEdit || !rangeButton || !from || !to || !pageSet || !reverse)
       return QPrintDialog::accept();
@@ -404,15 +456,21 @@ class ChosenPagesPrintDialog : public QPrintDialog {
     return printers && file && file->isEnabled() && printers->currentIndex() == printers->count() - 1;
   }
 
-  // The PDF file chosen, as the dialog will write it (a relative name is in the home folder),
-  // is one of the program's own files: told by `refuseFile_`.
+  // The PDF file's name made whole in the working folder, in the field (see the class comment).
+  void MakeFileWhole() {
+    auto* file = findChild<QLineEdit*>("filename");
+    if (!file || !ToFile() || file->text().isEmpty()) return;
+    const QString whole =
+        Q(WholePath(file->text().toStdString(), QDir::currentPath().toStdString()));
+    if (whole != file->text()) file->setText(whole);
+  }
+
+  // The PDF file chosen (whole: MakeFileWhole) is one of the program's own files: told by
+  // `refuseFile_`.
   bool FileRefused() {
     auto* file = findChild<QLineEdit*>("filename");
-    if (!refuseFile_ || !file || !ToFile()) return false;
-    QString path = file->text();
-    if (path.isEmpty()) return false;
-    if (QDir::isRelativePath(path)) path = QDir::homePath() + QDir::separator() + path;
-    return refuseFile_(path.toStdString());
+    if (!refuseFile_ || !file || !ToFile() || file->text().isEmpty()) return false;
+    return refuseFile_(file->text().toStdString());
   }
 
   // The options as they apply to the output chosen (see the class comment).
@@ -425,7 +483,7 @@ class ChosenPagesPrintDialog : public QPrintDialog {
     if (auto* list = findChild<QRadioButton*>("pagesRadioButton"); list && file)
       if (auto* edit = findChild<QLineEdit*>("pagesLineEdit")) edit->setEnabled(list->isChecked());
     if (auto* copies = findChild<QSpinBox*>("copies")) {
-      if (file) copies->setValue(1);
+      copies->setValue(file ? 1 : copiesChosen_);
       copies->setEnabled(!file);
     }
     if (auto* collate = findChild<QCheckBox*>("collate")) collate->setEnabled(!file);
@@ -457,6 +515,7 @@ class ChosenPagesPrintDialog : public QPrintDialog {
   QMetaObject::Connection fitting_;
   int printerShown_ = -1;
   bool reverseChosen_ = false;
+  int copiesChosen_ = 1;
   std::vector<int> pages_;
 };
 

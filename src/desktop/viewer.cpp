@@ -1,6 +1,8 @@
 #include "desktop/viewer.h"
 
 #include <exception>
+#include <filesystem>
+#include <system_error>
 
 #include <QComboBox>
 #include <QEvent>
@@ -214,9 +216,23 @@ void ReportViewer::exportWithDialog() {
   // The dialog itself asks nothing: the name typed may get an extension added, and the question
   // must name the file that is written, not the one typed.
   d.overwritePrompt = false;
+  // One file for the name chosen: whole (a name without its folder is in the folder of the file
+  // proposed, where the dialog opened), with its extension, for the refusal, the question and
+  // the write alike.
+  std::error_code ec;
+  const std::string proposed = WholePath(d.fileName, std::filesystem::current_path(ec).string());
+  const std::string folder = std::filesystem::path(proposed).parent_path().string();
+  auto targetOf = [&folder](const SavedFile& f) {
+    return ExportTargetOf(WholePath(Trim(f.path), folder), f.type);
+  };
+  // A file of the program is refused while the dialog is open, which stays open with the name.
+  d.refuse = [this, &targetOf](const SavedFile& f) {
+    return !Trim(f.path).empty() && RefusedOwnFile(desktop_, "export", targetOf(f).path, "Export");
+  };
   std::optional<SavedFile> chosen = desktop_.SaveFileDialog(d);
   if (!chosen || Trim(chosen->path).empty()) return;
-  const ExportTarget target = ExportTargetOf(Trim(chosen->path), chosen->type);
+  const ExportTarget target = targetOf(*chosen);
+  // Asked again for a dialog that does not ask (a desktop of its own), or a file made meanwhile.
   if (RefusedOwnFile(desktop_, "export", target.path, "Export")) return;
   if (!MayReplace(desktop_, target.path, "Export")) return;
   try {

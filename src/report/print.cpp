@@ -6,6 +6,7 @@
 #include <cups/cups.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "base/error.h"
@@ -27,6 +28,27 @@ std::string Reason() {
   const char* message = cupsLastErrorString();
   if (!message || !*message || status == message) return status;
   return std::string(message) + " (" + status + ")";
+}
+
+// The scheduler this process talks to: its socket, or its host and port.
+std::string SchedulerAddress() {
+  const std::string server = cupsServer();
+  return server.starts_with("/") ? server : server + ":" + std::to_string(ippPort());
+}
+
+// After a request failed: why, when the scheduler cannot be reached at all. libcups tells a
+// scheduler that does not answer as a queue that does not exist ("client-error-not-found") or as
+// an error of its own, so a connection of its own is tried. A scheduler that answers is left to
+// give its reason.
+std::optional<std::string> OutOfReach() {
+  constexpr int kWaitMs = 5000;
+  http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                              kWaitMs, nullptr);
+  if (http) {
+    httpClose(http);
+    return std::nullopt;
+  }
+  return "the print system at " + SchedulerAddress() + " cannot be reached";
 }
 
 std::string QueueName(const cups_dest_t& d) {
@@ -59,8 +81,10 @@ std::vector<PrinterEntry> CupsPrinters() {
   Unattended();
   cups_dest_t* dests = nullptr;
   const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
-  if (count == 0 && cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
-    Trace("The print system lists no printer: " + Reason());
+  if (count == 0 && cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
+    const std::string reason = Reason();
+    Trace("The print system lists no printer: " + OutOfReach().value_or(reason));
+  }
   std::vector<PrinterEntry> out;
   for (int i = 0; i < count; ++i) {
     const cups_dest_t& d = dests[i];
@@ -75,10 +99,14 @@ std::vector<PrinterEntry> CupsPrinters() {
 int CupsSpool(const SpoolJob& job) {
   Unattended();
   const DestPtr dest = FindQueue(job.printer);
-  if (!dest)
+  if (!dest) {
+    // Only a scheduler that answers can say that the queue is not there.
+    const std::string reason = Reason();
     throw Refused(job, job.printer.empty() ? "the default printer" : "\"" + job.printer + "\"",
-                  job.printer.empty() ? "there is no default printer; " + Reason()
-                                      : "no such printer; " + Reason());
+                  OutOfReach().value_or(job.printer.empty()
+                                            ? "there is no default printer; " + reason
+                                            : "no such printer; " + reason));
+  }
   const std::string queue = "\"" + QueueName(*dest) + "\"";
   // The queue's own options (an instance's settings), as the print commands take them, then
   // the copies of this print.
@@ -90,7 +118,10 @@ int CupsSpool(const SpoolJob& job) {
     count = cupsAddOption("copies", std::to_string(job.copies).c_str(), count, &options);
   const int id = cupsCreateJob(CUPS_HTTP_DEFAULT, dest->name, job.title.c_str(), count, options);
   cupsFreeOptions(count, options);
-  if (id == 0) throw Refused(job, queue, Reason());
+  if (id == 0) {
+    const std::string reason = Reason();
+    throw Refused(job, queue, OutOfReach().value_or(reason));
+  }
 
   // The document. A job the scheduler made but did not get whole is cancelled, so that nothing
   // half-sent prints.
@@ -105,8 +136,12 @@ int CupsSpool(const SpoolJob& job) {
     reason = Reason();
   }
   if (!sent) {
-    cupsCancelJob2(CUPS_HTTP_DEFAULT, dest->name, id, 0);
-    throw Refused(job, queue, reason + "; job " + std::to_string(id) + " is cancelled");
+    reason = OutOfReach().value_or(reason);
+    // A scheduler gone meanwhile cannot cancel it: said so, never claimed.
+    const bool cancelled = cupsCancelJob2(CUPS_HTTP_DEFAULT, dest->name, id, 0) == IPP_STATUS_OK;
+    throw Refused(job, queue,
+                  reason + "; job " + std::to_string(id) +
+                      (cancelled ? " is cancelled" : " could not be cancelled"));
   }
   Trace("Print job " + std::to_string(id) + " of \"" + job.title + "\" taken by the print system on " +
         queue + " " + job.account);

@@ -14,10 +14,15 @@
 // - Spool hands a PDF to the queue `printer` ("" the default queue, "name/instance" an instance)
 //   and returns the job id the scheduler gave it, traced with the queue, the pages (which of the
 //   report's, when not all of them in order) and the copies. Whatever the scheduler does not take
-//   (a queue that does not accept jobs, an unknown queue, no default queue, no scheduler, a
-//   document it stopped reading) throws qz::Error (ReportEngine) with the queue, the pages
-//   and copies of the job and the scheduler's reason, and a job it had begun is cancelled. A stopped queue takes the job and holds it: that
-//   is success. Nothing waits for a person: a scheduler that asks for a password is refused one.
+//   (a queue that does not accept jobs, an unknown queue, no default queue, a document it stopped
+//   reading) throws qz::Error (ReportEngine) with the queue, the pages and copies of the job and
+//   the scheduler's reason, and a job it had begun is cancelled. A stopped queue takes the job and
+//   holds it: that is success. Nothing waits for a person: a scheduler that asks for a password is
+//   refused one.
+// - A scheduler that cannot be reached is told as such, with its address (its socket, or host and
+//   port: CUPS_SERVER, else the system's setting): "the print system at <address> cannot be
+//   reached", in the refusal and in the trace line of Printers. "No such printer" and "there is no
+//   default printer" are only a scheduler's answers.
 // - The entry point is `qz_print_services` (C linkage) of print.cpp.
 #pragma once
 

@@ -1,5 +1,8 @@
 // The program folder and paths that come from the database or the job.
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -62,6 +65,61 @@ TEST(FileAndFolderExists, KindsOfEntry) {
   EXPECT_TRUE(FolderExists(home.path()));
   EXPECT_FALSE(FileExists(home.path()));
   EXPECT_FALSE(FileExists(home.file("none")));
+}
+
+// A name typed without its folder is in the folder given; "~/" is in the home folder; "." and
+// ".." are taken as written, so the path names the file written.
+TEST(WholePath, OneFolderForANameTyped) {
+  test::TempHome home;
+  const std::string person = home.file("person");
+  const char* oldHome = std::getenv("HOME");
+  const std::string kept = oldHome ? oldHome : "";
+  setenv("HOME", person.c_str(), 1);
+  struct Case {
+    std::string typed, folder, whole;
+  } cases[] = {
+      {"user-rel.pdf", "/work/prog", "/work/prog/user-rel.pdf"},
+      {"../prog/local.accdb", "/work/prog", "/work/prog/local.accdb"},
+      {"./a/../b.pdf", "/work/prog/", "/work/prog/b.pdf"},
+      {"out/b.pdf", "/work/prog", "/work/prog/out/b.pdf"},
+      {"/elsewhere/x/../b.pdf", "/work/prog", "/elsewhere/b.pdf"},
+      {"~/b.pdf", "/work/prog", person + "/b.pdf"},
+      {"~b.pdf", "/work/prog", "/work/prog/~b.pdf"},  // not the home folder: a name
+      {"", "/work/prog", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(WholePath(c.typed, c.folder), c.whole) << c.typed;
+  if (oldHome)
+    setenv("HOME", kept.c_str(), 1);
+  else
+    unsetenv("HOME");
+}
+
+// The refusal names the own file by its whole path as it stands on disk: a layout of the
+// "Report_Rpt" folder under that folder, each name in the letter case of the entry there.
+TEST(OwnFileAt, NamesTheFileItProtectsAsItStandsOnDisk) {
+  test::TempHome home;
+  const std::string reports = home.file("reports");
+  fs::create_directories(reports + "/Report_Rpt");
+  test::WriteFile(reports + "/Report_Rpt/Custom.rpt", "<report/>");
+  test::WriteFile(reports + "/Invoice.rpt", "<report/>");
+  test::WriteFile(home.file("Local.accdb"), "settings");
+  const OwnFiles own{{home.file("local.accdb"), home.file("printconf.txt")}, {reports}};
+  struct Case {
+    std::string path;
+    std::optional<std::string> refused;
+  } cases[] = {
+      {reports + "/Report_Rpt/Custom.rpt", reports + "/Report_Rpt/Custom.rpt"},
+      {reports + "/Report_Rpt/CUSTOM.RPT", reports + "/Report_Rpt/Custom.rpt"},
+      {reports + "/Report_Rpt/New.rpt", reports + "/Report_Rpt/New.rpt"},  // none yet
+      {reports + "/Report_Rpt/../Report_Rpt/Custom.rpt", reports + "/Report_Rpt/Custom.rpt"},
+      {reports + "/invoice.RPT", reports + "/Invoice.rpt"},
+      {reports + "/Custom.rpt", reports + "/Custom.rpt"},  // a layout's name, none there yet
+      {home.file("LOCAL.ACCDB"), home.file("Local.accdb")},
+      {home.file("PrintConf.txt"), home.file("printconf.txt")},  // missing at the moment
+      {home.file("Report_Rpt/Custom.rpt"), std::nullopt},
+      {home.file("other.pdf"), std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(OwnFileAt(c.path, own), c.refused) << c.path;
 }
 
 }  // namespace paths_test

@@ -1,9 +1,11 @@
 // The preview window as a person uses it, with the real dialogs of the Qt desktop (offscreen):
-// a zoom keeps the place read, Export's replace question names the file written, and the print
-// dialog prints exactly the pages chosen, in the order chosen (checked by the pages the print
-// system of the test receives).
+// a zoom keeps the place read, Export's replace question names the file written and its refusal
+// of a file of the program keeps its dialog open, and the print dialog prints exactly the pages
+// chosen, in the order chosen (checked by the pages the print system of the test receives), with
+// the copies chosen for the queue, and tells a print system out of reach as such.
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,12 +26,14 @@
 
 #include <gtest/gtest.h>
 
+#include "base/trace.h"
 #include "desktop/preview_window.h"
 #include "desktop/viewer.h"
 #include "desktop_fixture.h"
 #include "report/report.h"
 #include "support/fixture.h"
 #include "support/print_system.h"
+#include "support/text_checks.h"
 
 namespace qz::desktop {
 namespace preview_in_use_test {
@@ -494,6 +498,153 @@ TEST_F(PreviewInUseTest, APdfFileTakesThePagesChosen) {
   EXPECT_EQ(received, (std::vector<int>{145, 49}));
   EXPECT_NE(test::TraceText().find("Print of \"Sample\" written to the PDF file \"" + file +
                                    "\" (pages 4, 2 of 5; 2 pages, 1 copy)"),
+            std::string::npos)
+      << test::TraceText();
+  form.Unload();
+}
+
+// Export onto one of the program's files (the trace) by its whole path, by its name without its
+// folder (the dialog shows the program folder, where the file proposed is) and by a name that
+// steps out and back in with "..": the refusal names the file, whole, while the Export dialog is
+// still open, and the dialog stays open with the name typed (here then cancelled); nothing is
+// written.
+TEST_F(PreviewInUseTest, ExportOntoAFileOfTheProgramKeepsItsDialogOpen) {
+  const std::string trace = home.file("quzprtwn_trace.txt");
+  Trace("The trace of this test");
+  QtDesktop desktop(RunSettings{"x", "", home.path(), "", [trace] { return OwnFiles{{trace}, {}}; }});
+  PreviewWindow& form = Prepare(desktop, test::SampleReport(3));
+  form.SetExportPath(home.file("Report.pdf"));
+  const std::string up = "../" + fs::path(home.path()).filename().string() + "/quzprtwn_trace.txt";
+  struct Case {
+    std::string typed;
+    std::string inTheBox;  // the name box once the dialog is filled
+  } cases[] = {
+      {trace, "quzprtwn_trace.txt"},
+      {"quzprtwn_trace.txt", "quzprtwn_trace.txt"},
+      {up, up},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    std::vector<std::string> messages;
+    bool openAtTheMessage = false;
+    std::string leftInTheBox;
+    bool typed = false, closed = false;
+    Answerer answerer([&](QWidget* w) {
+      if (auto* box = qobject_cast<QMessageBox*>(w)) {
+        messages.push_back(box->windowTitle().toStdString() + "|" + box->text().toStdString());
+        for (QWidget* t : QApplication::topLevelWidgets())
+          if (qobject_cast<QFileDialog*>(t) && t->isVisible()) openAtTheMessage = true;
+        box->button(QMessageBox::Ok)->click();
+      } else if (auto* dialog = qobject_cast<QFileDialog*>(w)) {
+        if (QApplication::activeModalWidget() != dialog || closed) return;
+        if (!typed) {
+          typed = true;
+          test::FillSaveDialog(*dialog, "PDF (*.pdf)", QString::fromStdString(c.typed));
+          QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);  // Save
+        } else if (!messages.empty()) {  // still open after the refusal: cancelled
+          closed = true;
+          if (auto* name = dialog->findChild<QLineEdit*>("fileNameEdit"))
+            leftInTheBox = name->text().toStdString();
+          dialog->reject();
+        }
+      }
+    });
+    const std::string before = test::ReadFile(trace);
+    form.viewer()->exportWithDialog();
+    EXPECT_EQ(messages, std::vector<std::string>{"Export|The export " + trace + " would replace " +
+                                                 trace +
+                                                 ", a file of the program.\r\nChoose another file."});
+    EXPECT_TRUE(openAtTheMessage);
+    EXPECT_EQ(leftInTheBox, c.inTheBox);
+    const std::string after = test::ReadFile(trace);
+    EXPECT_TRUE(after.starts_with(before)) << "the trace was replaced";
+    EXPECT_EQ(after.find("SAMPLE HEADING"), std::string::npos) << "the export was written";
+    EXPECT_EQ(test::Count(after.substr(before.size()),
+                          "Export: the export " + trace + " would replace " + trace +
+                              ", a file of the program; nothing is written"),
+              1u)
+        << after;
+  }
+  form.Unload();
+}
+
+// The copies chosen for a queue come back with a queue after "Print to File (PDF)" (which shows
+// 1, greyed): the queue gets them, and the trace names them. The sample of 3 rows is one page.
+TEST_F(PreviewInUseTest, TheCopiesComeBackFromThePdfFile) {
+  QZ_PRINT_SYSTEM(cups);
+  struct Case {
+    int copies;
+    const char* back;  // the queue chosen after the file
+    const char* shown;  // the copies: for the file, then for the queue
+  } cases[] = {
+      {3, test::PrintSystem::kKeep, "file 1 greyed, queue 3 on"},
+      {2, test::PrintSystem::kStopped, "file 1 greyed, queue 2 on"},
+  };
+  QtDesktop desktop(RunSettings{"x", "", home.path(), ""});
+  PreviewWindow& form = Prepare(desktop, test::SampleReport(3));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.back);
+    std::vector<std::string> messages;
+    std::string shown;
+    PrintDialogAnswerer answerer(messages, [&](QPrintDialog* dialog) {
+      auto* printers = dialog->findChild<QComboBox*>("printers");
+      auto* copies = dialog->findChild<QSpinBox*>("copies");
+      if (!printers || !copies) return dialog->reject();
+      auto state = [copies](const char* output) {
+        return std::string(output) + " " + std::to_string(copies->value()) +
+               (copies->isEnabled() ? " on" : " greyed");
+      };
+      printers->setCurrentIndex(printers->findText(test::PrintSystem::kKeep));
+      copies->setValue(c.copies);
+      printers->setCurrentIndex(printers->count() - 1);  // Print to File (PDF)
+      shown = state("file");
+      printers->setCurrentIndex(printers->findText(c.back));
+      shown += ", " + state("queue");
+      QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);  // Print
+    });
+    const int before = cups->lastJob();
+    form.viewer()->clickPrint();
+    EXPECT_EQ(messages, std::vector<std::string>{});
+    EXPECT_EQ(shown, c.shown);
+    const auto jobs = cups->jobsAfter(before);
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].queue, c.back);
+    EXPECT_NE(test::TraceText().find("Print job " + std::to_string(jobs[0].id) +
+                                     " of \"Sample\" taken by the print system on \"" + c.back +
+                                     "\" (1 page, " + std::to_string(c.copies) + " copies)"),
+              std::string::npos)
+        << test::TraceText();
+  }
+  form.Unload();
+}
+
+// The scheduler gone while the preview is open (the process pointed, as the person presses
+// Print, at an address where nothing listens): the message says that the print system cannot be
+// reached, with its address, not that the printer does not exist; the trace says the same.
+TEST_F(PreviewInUseTest, APrintSystemOutOfReachIsToldAsSuch) {
+  QZ_PRINT_SYSTEM(cups);
+  QtDesktop desktop(RunSettings{"x", "", home.path(), ""});
+  PreviewWindow& form = Prepare(desktop, test::SampleReport(200));
+  const std::string address = test::SchedulerAddress::NobodyListening();
+  std::optional<test::SchedulerAddress> gone;
+  std::vector<std::string> messages;
+  PrintDialogAnswerer answerer(messages, [&](QPrintDialog* dialog) {
+    auto* printers = dialog->findChild<QComboBox*>("printers");
+    auto* copies = dialog->findChild<QSpinBox*>("copies");
+    if (!printers || !copies) return dialog->reject();
+    printers->setCurrentIndex(printers->findText(test::PrintSystem::kKeep));
+    copies->setValue(2);
+    gone.emplace(address);
+    QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);  // Print
+  });
+  form.viewer()->clickPrint();
+  gone.reset();
+  const std::string failure =
+      "The print system did not take the print of \"Sample\" on \"keep\" (5 pages, 2 copies): the "
+      "print system at " + address + " cannot be reached";
+  EXPECT_EQ(messages, std::vector<std::string>{"Print|Unable to print the report: " + failure});
+  EXPECT_NE(test::TraceText().find("Vy_CViewer_PrintButtonClicked: the report was not printed. "
+                                   "Desc=" + failure),
             std::string::npos)
       << test::TraceText();
   form.Unload();

@@ -1,6 +1,7 @@
 // Printing a report through a scheduler of the test's own (support/print_system.h): the document
 // the queue receives, the job id traced, the scheduler's refusal with its reason, a stopped queue
-// that holds the job, and the print dialog's choices (cancel, pages and copies, a file).
+// that holds the job, the print dialog's choices (cancel, pages and copies, a file), and a
+// scheduler that cannot be reached.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -172,6 +173,72 @@ TEST(Print, TheDialogChoosesOrCancels) {
                       std::to_string(r->pageCount()) + " pages, 1 copy)"),
             std::string::npos)
       << test::ReadFile(TraceFilePath());
+}
+
+// A scheduler that cannot be reached (nothing listening at its address: a port closed, a socket
+// that is not there) is told as such with its address, for a queue named and for the default
+// queue, and in the trace line of the printers listed; never as a printer that does not exist.
+TEST(Print, APrintSystemOutOfReachIsToldWithItsAddress) {
+  test::TempHome home;
+  auto r = test::BoundSample();
+  r->setTitle("Unreached");
+  const std::string pages = "(" + std::to_string(r->pageCount()) + " pages, 2 copies)";
+  const std::string port = test::SchedulerAddress::NobodyListening();
+  const std::string socket = home.file("stopped.sock");
+  struct Case {
+    std::string address;
+    std::string printer;  // "" the default queue
+    std::string queue;    // as the refusal names it
+  } cases[] = {
+      {port, "keep", "\"keep\""},
+      {port, "", "the default printer"},
+      {socket, "keep", "\"keep\""},
+      {socket, "", "the default printer"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.address + " " + c.queue);
+    test::SchedulerAddress at(c.address);
+    const std::string away = "the print system at " + c.address + " cannot be reached";
+    const size_t traced = test::ReadFile(TraceFilePath()).size();
+    EXPECT_TRUE(SystemPrinters().empty());
+    std::string message;
+    try {
+      r->printOut(true, 2, [&](PrintSettings& s) {
+        s.printer = c.printer;
+        return true;
+      });
+    } catch (const Error& e) {
+      message = e.what();
+    }
+    EXPECT_EQ(message, "The print system did not take the print of \"Unreached\" on " + c.queue +
+                           " " + pages + ": " + away);
+    const std::string trace = test::ReadFile(TraceFilePath()).substr(traced);
+    EXPECT_NE(trace.find("The print system lists no printer: " + away + "\r\n"),
+              std::string::npos)
+        << trace;
+    EXPECT_EQ(trace.find("no such printer"), std::string::npos) << trace;
+  }
+}
+
+// A scheduler that answers says which queue it does not have, and that it has no default one.
+TEST(Print, NoSuchPrinterIsTheAnswerOfASchedulerThatAnswers) {
+  QZ_PRINT_SYSTEM(cups);
+  test::TempHome home;
+  auto r = test::BoundSample();
+  r->setTitle("Answered");
+  std::string message;
+  try {
+    r->printOut(true, 1, [](PrintSettings& s) {
+      s.printer = "nowhere";
+      return true;
+    });
+  } catch (const Error& e) {
+    message = e.what();
+  }
+  EXPECT_EQ(message, "The print system did not take the print of \"Answered\" on \"nowhere\" (" +
+                         std::to_string(r->pageCount()) +
+                         " pages, 1 copy): no such printer; The printer or class does not exist. "
+                         "(client-error-not-found)");
 }
 
 }  // namespace print_test

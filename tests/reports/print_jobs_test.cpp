@@ -3,7 +3,7 @@
 // pass of its own carries its own title, as the same job to PDF prints them; a print the
 // scheduler refuses, an export that made no file and an export name that is one of the program's
 // own files end the job with exit status 3, traced, with nothing opened; a stopped queue holds
-// the job.
+// the job; a print system out of reach is told with its address.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -140,7 +140,7 @@ TEST(PrintCopies, EachCopyPrintedInAPassOfItsOwnCarriesItsOwnTitle) {
 
 // A queue that does not accept jobs: the scheduler's reason traced, no job, exit status 3; a
 // stopped queue holds the job (exit status 0); an unknown printer name prints on the default
-// queue (traced); no scheduler at all is a failure too.
+// queue (traced).
 TEST_F(PrintJobs, TheSchedulersAnswerReachesTheExitStatus) {
   QZ_PRINT_SYSTEM(cups);
   int before = cups->lastJob();
@@ -179,13 +179,42 @@ TEST_F(PrintJobs, TheSchedulersAnswerReachesTheExitStatus) {
   EXPECT_EQ(jobs[0].queue, PrintSystem::kKeep);
   EXPECT_EQ(count("Printer not found: No Such Queue; the default printer is used."), 1u) << trace();
 
-  fs::remove(home.file("quzprtwn_trace.txt"));
-  ASSERT_EQ(run("SALE INVOICE", "S-0001", "PRINTER", "1", "",
-                {"CUPS_SERVER=" + home.file("no-scheduler.sock")}),
-            3);
-  EXPECT_EQ(count("OutputReport error. Desc=The print system did not take the print of "), 1u)
-      << trace();
-  EXPECT_EQ(count("The job's output was not made"), 1u) << trace();
+}
+
+// No scheduler at the address the job is given (a socket that is not there, a port nothing
+// listens on): the job says that the print system cannot be reached, with its address, in the
+// list of printers and in the failure of the print (a queue named is not among the printers
+// listed: the default queue is tried, traced), and ends with exit status 3; never "no such
+// printer" nor "there is no default printer".
+TEST_F(PrintJobs, APrintSystemOutOfReachIsToldWithItsAddress) {
+  struct Case {
+    std::string address;
+    std::string printer;  // item 12; "" the default queue
+  } cases[] = {
+      {home.file("no-scheduler.sock"), ""},
+      {SchedulerAddress::NobodyListening(), ""},
+      {SchedulerAddress::NobodyListening(), "keep"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.address + " " + c.printer);
+    fs::remove(home.file("quzprtwn_trace.txt"));
+    ASSERT_EQ(run("SALE INVOICE", "S-0001", "PRINTER", "1", c.printer, {"CUPS_SERVER=" + c.address}),
+              3);
+    const std::string away = "the print system at " + c.address + " cannot be reached";
+    const std::string failure =
+        "The print system did not take the print of \"GST Tax Invoice\" on the default printer (1 "
+        "page, 1 copy): " + away;
+    if (!c.printer.empty()) {
+      EXPECT_GE(count("The print system lists no printer: " + away + "\r\n"), 1u) << trace();
+    }
+    EXPECT_EQ(count("OutputReport error. Desc=" + failure + "\r\n"), 1u) << trace();
+    EXPECT_EQ(count("The job's output was not made: the report was not printed: " + failure +
+                    "; exit status 3."),
+              1u)
+        << trace();
+    EXPECT_EQ(count("no such printer"), 0u) << trace();
+    EXPECT_EQ(count("there is no default printer"), 0u) << trace();
+  }
 }
 
 // An export onto a full disk makes no file, opens nothing, and ends the job with exit status 3,

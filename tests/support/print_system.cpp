@@ -1,10 +1,13 @@
 #include "support/print_system.h"
 
 #include <cups/cups.h>
+#include <arpa/inet.h>
 #include <grp.h>
+#include <netinet/in.h>
 #include <pwd.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -171,6 +174,38 @@ std::vector<PrintSystem::Job> PrintSystem::jobsAfter(int after) const {
 int PrintSystem::lastJob() const {
   const std::vector<Job> all = jobsAfter(0);
   return all.empty() ? 0 : all.back().id;
+}
+
+SchedulerAddress::SchedulerAddress(const std::string& address) {
+  if (const char* old = std::getenv("CUPS_SERVER")) {
+    had_ = true;
+    old_ = old;
+  }
+  ::setenv("CUPS_SERVER", address.c_str(), 1);
+  cupsSetServer(address.c_str());
+}
+
+SchedulerAddress::~SchedulerAddress() {
+  if (had_)
+    ::setenv("CUPS_SERVER", old_.c_str(), 1);
+  else
+    ::unsetenv("CUPS_SERVER");
+  cupsSetServer(had_ ? old_.c_str() : nullptr);
+}
+
+std::string SchedulerAddress::NobodyListening() {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t size = sizeof address;
+  int port = 0;
+  if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+      ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) == 0)
+    port = ntohs(address.sin_port);
+  if (fd >= 0) ::close(fd);
+  // Port 9 (discard) is the fallback: nothing serves it on a test machine.
+  return "127.0.0.1:" + std::to_string(port > 0 ? port : 9);
 }
 
 PrintSystem::~PrintSystem() {

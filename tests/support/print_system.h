@@ -60,6 +60,24 @@ class PrintSystem {
   pid_t pid_ = -1;
 };
 
+// Points the test process at the scheduler address `address` ("host:port" or a socket path:
+// CUPS_SERVER and libcups' own setting, so that prints made in the process and the jobs it
+// starts go there) for the life of the object; then back to what was set before.
+class SchedulerAddress {
+ public:
+  explicit SchedulerAddress(const std::string& address);
+  ~SchedulerAddress();
+  SchedulerAddress(const SchedulerAddress&) = delete;
+  SchedulerAddress& operator=(const SchedulerAddress&) = delete;
+
+  // "127.0.0.1:<port>" of a port that nothing listens on: one the system gave and was closed.
+  static std::string NobodyListening();
+
+ private:
+  bool had_ = false;
+  std::string old_;
+};
+
 }  // namespace qz::test
 
 // Declares `var`, the scheduler of the program, or leaves the test: skipped where cupsd cannot
