@@ -191,6 +191,7 @@ std::string TwoDocuments(const std::string& header, const std::string& footer) {
 )" + footer);
 }
 
+// The rows: "line1" to "line3" of document 1, "line4" to "line6" of document 2, `b` empty.
 db::Recordset TwoDocumentRows() {
   std::vector<std::vector<Value>> rows;
   for (int i = 1; i <= 6; ++i) rows.push_back({Value(i <= 3 ? 1 : 2), Value("line" + std::to_string(i)), Value("")});
