@@ -17,7 +17,11 @@
 // listing held together with the band after them, and a caption with what it heads; a closing
 // section of at most half a page moves whole rather than break. A chain that moved and that the
 // bands after it make taller than a page goes back where it began and breaks where that page
-// ends. Each page notes the lines (details rows) that land on it and whether a document
+// ends; so does a run of bands kept each with the next that no empty page holds, whatever stands
+// above it (goAlong). A band with nothing to print neither starts a page nor fills one: where a
+// page whose body shows nothing would break, its blank room is let go and what follows takes its
+// body (dropBlankRoom), and a page opened after the last band shows something or is not made.
+// Each page notes the lines (details rows) that land on it and whether a document
 // (reset-page-number) begins there, so that what is rolled back is forgotten with it: a page's
 // totals are those of its lines, taken as it closes, and a band that shows one is laid out again
 // for the page it lands on (Recount) when that page's lines differ from those it was laid out
@@ -994,7 +998,7 @@ class Paginator {
             chain_.clear();
             if (full_) return;
           }
-          if (s.newPageBefore && open_ && !fresh()) closePage();
+          if (s.newPageBefore && open_ && !fresh() && !dropBlankRoom()) closePage();
           // A page is opened by the first band that goes on it, so that its header shows that
           // band's row, and a break after the last band leaves no empty page.
           if (!open_) openPage();
@@ -1011,7 +1015,7 @@ class Paginator {
           else placeBand(std::move(b));
           if (full_) return;
           // The page is closed at once, so that its footer shows the group's last row.
-          if (s.newPageAfter && open_) closePage();
+          if (s.newPageAfter && open_ && !dropBlankRoom()) closePage();
         },
         [&](size_t) { ev.addRow(notPage); });
     if (keeping_ && !full_) endChain();
@@ -1020,6 +1024,7 @@ class Paginator {
       throw Error(ErrorKind::ReportEngine, "The report reaches " + std::to_string(kMaxPages) +
                                                " pages, the most a report may have; it is not made");
     if (pages_.empty()) openPage();
+    if (open_ && pages_.size() > 1 && bodyEmpty()) dropOpenPage();
     if (open_) closePage();
     finish();
     return std::make_shared<Document>(std::move(pages_));
@@ -1077,6 +1082,7 @@ class Paginator {
     size_t first = kNoPage, last = kNoPage;
     bool atTop = false;        // it began at the top of its page, or on a page printing nothing yet
     bool breakBefore = false;  // placed again, it begins a page (holdKeptGroups)
+    bool along = false;        // placed again, it begins a page with the bands kept with it (goAlong)
   };
 
   Checkpoint checkpoint() const {
@@ -1288,7 +1294,7 @@ class Paginator {
     keepPages_.clear();
     for (size_t k = 0; k < chain_.size() && !full_; ++k) {
       if (!open_) openPage();
-      if (chain_[k].breakBefore && !fresh() && !blank()) {
+      if ((chain_[k].breakBefore || chain_[k].along) && !fresh() && !blank()) {
         closePage();
         openPage();
         if (full_) break;
@@ -1296,7 +1302,7 @@ class Paginator {
       placeChained(k, Block(chain_[k].block));
     }
     // Only the last band of a chain breaks the page after it.
-    if (!full_ && open_ && chain_.back().band->section->newPageAfter) closePage();
+    if (!full_ && open_ && chain_.back().band->section->newPageAfter && !dropBlankRoom()) closePage();
   }
 
   // A kept group of the chain placed on two pages goes on whole with the bands after its first:
@@ -1308,6 +1314,13 @@ class Paginator {
   // again where it began, when this holds anything it did not hold yet.
   void holdKeptGroups() {
     bool any = false;
+    // Bands that went along with those kept with them while their run still fitted an empty page,
+    // and that the bands after them have since made taller than one, start where they stand again.
+    for (size_t j = 0; j < chain_.size(); ++j)
+      if (chain_[j].along && keptRun(j) > chainRoom()) {
+        chain_[j].along = false;
+        any = true;
+      }
     for (const auto& [id, pages] : keepPages_) {
       if (pages.first == pages.second) continue;
       // The band where the group begins, and the group's bottom below that band's foot.
@@ -1389,18 +1402,59 @@ class Paginator {
 
   // Band k, kept with the band after it, which began on a later page with nothing of band k to
   // take along, goes to that page whole, and with it the bands before it kept with it on its page:
-  // the chain breaks above them, when they take at most half a page.
+  // the chain breaks above them, when they take at most half a page and the run of bands they
+  // begin fits an empty page (keptRun). A run taller than that parts on any page, so moving it
+  // would only leave the foot of this page blank: it starts where it stands and breaks where the
+  // page ends.
   bool goAlong(size_t k) {
     size_t j = k;
     long height = chain_[k].block.height;
-    auto kept = [](const Chained& a, const Chained& b) {
-      return a.band->section->keepWithNext || b.band->section->keepWithPrevious;
-    };
-    while (j > 0 && kept(chain_[j - 1], chain_[j]) && chain_[j - 1].last == chain_[j].first) {
+    while (j > 0 && Kept(chain_[j - 1], chain_[j]) && chain_[j - 1].last == chain_[j].first) {
       --j;
       height += chain_[j].block.height;
     }
-    return 2 * height <= chainRoom() && breakAbove(j);
+    const long room = chainRoom();
+    if (2 * height > room || keptRun(j) > room) return false;
+    Chained& c = chain_[j];
+    if (c.along || c.breakBefore || c.atTop) return false;
+    c.along = true;
+    return true;
+  }
+
+  static bool Kept(const Chained& a, const Chained& b) {
+    return a.band->section->keepWithNext || b.band->section->keepWithPrevious;
+  }
+
+  // The height of the run of bands from band j on that no page may part: each kept with the next,
+  // up to the first that ends the run (the chain's last, or one not kept with the band after it),
+  // without its blank foot. A band after the first that a page may break inside with something
+  // printed on each side (one not kept together whose ink stands in two parts one above the
+  // other, or one taller than an empty page) ends the run where it begins: the bands kept with it
+  // go on with its first part, nothing more. (A band not kept together whose ink is one line
+  // breaks only into that line and its blank foot: it keeps the run going.)
+  long keptRun(size_t j) const {
+    const long room = chainRoom();
+    long run = 0;
+    for (size_t m = j; m < chain_.size(); ++m) {
+      const Block& b = chain_[m].block;
+      if (m > j && ((!b.keepTogether && InkInTwoParts(b)) || ContentBottom(b) > room)) break;
+      const bool last = m + 1 == chain_.size() || !Kept(chain_[m], chain_[m + 1]);
+      run += last ? ContentBottom(b) : b.height;
+      if (last) break;
+    }
+    return run;
+  }
+
+  // Whether a block's printed items stand in two parts one above the other: one ends at or above
+  // where another begins.
+  static bool InkInTwoParts(const Block& b) {
+    long firstBottom = std::numeric_limits<long>::max(), lastTop = std::numeric_limits<long>::min();
+    for (const PlacedItem& it : b.items)
+      if (Shows(it)) {
+        firstBottom = std::min(firstBottom, std::max(it.y, it.y + it.h));
+        lastTop = std::max(lastTop, std::min(it.y, it.y + it.h));
+      }
+    return firstBottom <= lastTop;
   }
 
   void placeChained(size_t k, Block&& b) {
@@ -1462,6 +1516,35 @@ class Paginator {
       if (sp->item >= bodyFirst_) return false;  // a page number, filled in later
     return true;
   }
+  // Where the page open now would break while its body shows nothing (only bands with nothing to
+  // print, or blank room of a band): a band with nothing to print neither fills a page nor starts
+  // one, so its room is let go and what follows takes the body from its top. Its items, which
+  // show nothing, stay where the body begins and take no room. False where the body shows
+  // something: the page breaks.
+  bool dropBlankRoom() {
+    if (!open_ || !bodyEmpty()) return false;
+    auto& items = pages_.back().items;
+    for (size_t i = bodyFirst_; i < items.size(); ++i) {
+      items[i].y = bodyTop_;
+      items[i].h = 0;
+    }
+    y_ = bodyTop_;
+    return true;
+  }
+
+  // The page open after the last band when its body shows nothing (a band with nothing to print
+  // after a new page): it is not made, nor anything its page headers noted on it.
+  void dropOpenPage() {
+    const size_t page = pages_.size() - 1;
+    auto onPage = [&](const SpecialAt& sp) { return sp.page == page; };
+    specials_.erase(std::remove_if(specials_.begin(), specials_.end(), onPage), specials_.end());
+    while (!landed_.empty() && landed_.back().page == page) landed_.pop_back();
+    pages_.pop_back();
+    headings_.pop_back();
+    restarts_.pop_back();
+    open_ = false;
+  }
+
   // The body of the page open now, under the page headers it prints.
   long pageRoom() const { return bodyBottom() - bodyTop_; }
   // The body of an empty page for `bands`: the page headers that print only over other bands
@@ -1548,7 +1631,7 @@ class Paginator {
   void admit(const Block& b) {
     const long back = headingsBackFor(b);
     if (back == 0) return;
-    if (y_ + back > bodyBottom()) {
+    if (y_ + back > bodyBottom() && !dropBlankRoom()) {
       closePage();
       openPage();
       return;
@@ -1747,8 +1830,10 @@ class Paginator {
           noRoomTraced_ = true;
           return put(rest.rest());
         }
-        closePage();
-        openPage();
+        if (!dropBlankRoom()) {
+          closePage();
+          openPage();
+        }
         recount(rest, shown);
         continue;
       }

@@ -276,6 +276,78 @@ TEST(PageKeeping, AChainTallerThanAPageStartsWhereItStands) {
   }
 }
 
+// Lines of 300 twips (their text 250 tall at their top) under a report header of `spacer` twips
+// that prints "Document" at its top (none where it is shorter than the text), the lines' band with
+// the attributes `lineRule`, then `after`.
+std::string ShortLines(long spacer, const std::string& lineRule, const std::string& after) {
+  const std::string head =
+      spacer >= 250 ? R"(<text name="Head" left="0" top="0" width="3000" height="250">Document</text>)" : "";
+  return paged::Skeleton(R"(  <section kind="report-header" height=")" + std::to_string(spacer) + R"(">)" + head +
+                         R"(</section>
+  <section kind="details" height="300")" + lineRule + R"(>
+    <field name="Line" left="0" top="0" width="3000" height="250">{doc.a}</field>
+  </section>
+)" + after);
+}
+
+// `count` bands "Part1" ... of 1300 twips, each kept with the next, with `rule` among their
+// attributes, each printing its name at its top.
+std::string Parts(int count, const std::string& rule) {
+  std::string out;
+  for (int k = 1; k <= count; ++k) {
+    const std::string name = "Part" + std::to_string(k);
+    out += R"(  <section kind="report-footer" name=")" + name + R"(" height="1300" keep-with-next="1")" + rule + R"(>
+    <text name=")" + name + R"(" left="0" top="0" width="3000" height="250">)" + name + R"(</text>
+  </section>
+)";
+  }
+  return out;
+}
+
+// A chain that no empty page holds starts where it stands, however much of the page stands above
+// it: moved, it would break on the next page all the same and only leave this page's foot blank.
+// The body is 15098 twips (720 to 15818); a band goes on where its text fits above 15818.
+// - 40 lines (12000) leave 3098: Part1 at 12720, Part2 at 14020, Part3 at 15320 (its text ends at
+//   15570); the next page takes Part4 to Part15 (Part15 at 720 + 11 x 1300 = 15020), the third
+//   Part16 to Part26. The 26 bands (33800 twips) fit no page; 8 (10400) do and move whole.
+// - 80 lines kept each with the next under a report header: 7600 leaves 7498, 25 lines (line 25
+//   at 8320 + 24 x 300 = 15520); 9000 leaves 6098, 20 lines; 12000 leaves 3098, 10 lines; 7000
+//   leaves 8098, 27 lines. A page takes 50 (line 50 of the page at 720 + 49 x 300 = 15420).
+TEST(PageKeeping, AChainNoPageHoldsStartsUnderWhatFillsThePage) {
+  test::TempHome home;
+  const char* const kept = R"( keep-with-next="1")";
+  const struct {
+    const char* name;
+    std::string layout;
+    int lines;
+    int pages;
+    std::vector<std::pair<std::string, int>> on;  // texts and the page (from 0) each prints on
+  } cases[] = {
+      {"26 bands after 40 lines", ShortLines(0, "", Parts(26, "")), 40, 3,
+       {{"line40", 0}, {"Part1", 0}, {"Part3", 0}, {"Part4", 1}, {"Part15", 1}, {"Part16", 2}, {"Part26", 2}}},
+      {"26 bands free to break after 40 lines", ShortLines(0, "", Parts(26, R"( keep-together="0")")), 40, 3,
+       {{"line40", 0}, {"Part1", 0}, {"Part3", 0}, {"Part4", 1}, {"Part15", 1}, {"Part16", 2}, {"Part26", 2}}},
+      {"8 bands after 40 lines fit a page and move whole", ShortLines(0, "", Parts(8, "")), 40, 2,
+       {{"line40", 0}, {"Part1", 1}, {"Part8", 1}}},
+      {"80 lines under a header of 7600", ShortLines(7600, kept, ""), 80, 3,
+       {{"Document", 0}, {"line1", 0}, {"line25", 0}, {"line26", 1}, {"line75", 1}, {"line76", 2}, {"line80", 2}}},
+      {"80 lines under a header of 9000", ShortLines(9000, kept, ""), 80, 3,
+       {{"Document", 0}, {"line1", 0}, {"line20", 0}, {"line21", 1}, {"line70", 1}, {"line71", 2}, {"line80", 2}}},
+      {"80 lines under a header of 12000", ShortLines(12000, kept, ""), 80, 3,
+       {{"Document", 0}, {"line1", 0}, {"line10", 0}, {"line11", 1}, {"line60", 1}, {"line61", 2}, {"line80", 2}}},
+      {"80 lines under a header of 7000", ShortLines(7000, kept, ""), 80, 3,
+       {{"Document", 0}, {"line1", 0}, {"line27", 0}, {"line28", 1}, {"line77", 1}, {"line78", 2}, {"line80", 2}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto r = Report::fromXml(c.layout, "tallrun.rpt");
+    r->table(1).bind(Lines(c.lines));
+    auto doc = r->render();
+    EXPECT_EQ(doc->pageCount(), c.pages);
+    for (const auto& [text, page] : c.on) EXPECT_EQ(PageOf(*doc, text), page) << text;
+  }
+}
+
 // A caption kept with the next band, over a listing of rows (a subreport of codes, 300 twips a
 // row under its 300-twip heading). 14 lines leave 1098 twips: the caption (500) fits, the heading
 // and two rows (900) do not, and the listing begins on the second page. The caption goes with it,

@@ -13,6 +13,7 @@
 
 #include "base/error.h"
 #include "base/trace.h"
+#include "db/recordset.h"
 #include "paged_layouts.h"
 #include "support/fixture.h"
 
@@ -157,6 +158,111 @@ TEST(PageRoom, NoPageHoldsOnlyItsHeaderAndFooter) {
     for (const PlacedItem& it : doc->page(c.pages - 1).items)
       if (it.name == "Foot") top = it.y;
     EXPECT_EQ(top, c.top);
+  }
+}
+
+// Pieces of an exported file, split at each page break `mark`.
+std::vector<std::string> PagesOf(const std::string& file, const std::string& mark) {
+  std::vector<std::string> out;
+  size_t from = 0;
+  for (size_t at = file.find(mark); at != std::string::npos; at = file.find(mark, from)) {
+    out.push_back(file.substr(from, at - from));
+    from = at + mark.size();
+  }
+  out.push_back(file.substr(from));
+  return out;
+}
+
+// Two documents (the group of {doc.no}: lines 1 to 3 of document 1, 4 to 6 of document 2) in
+// lines of 300 twips, each closed by a group footer that starts a new page after it, under the
+// report header `header` and over the report footer `footer`.
+std::string TwoDocuments(const std::string& header, const std::string& footer) {
+  return paged::Page(R"(  <table name="doc">
+    <field name="no"/>
+    <field name="a"/>
+    <field name="b"/>
+  </table>
+  <group field="{doc.no}"/>
+)",
+                     header + Details(300, kLine) +
+                         R"(  <section kind="group-footer" group="1" height="500" new-page-after="1">
+    <text name="End" left="0" top="0" width="3000" height="250">End of document {doc.no}</text>
+  </section>
+)" + footer);
+}
+
+// The rows: "line1" to "line3" of document 1, "line4" to "line6" of document 2, `b` empty.
+db::Recordset TwoDocumentRows() {
+  std::vector<std::vector<Value>> rows;
+  for (int i = 1; i <= 6; ++i) rows.push_back({Value(i <= 3 ? 1 : 2), Value("line" + std::to_string(i)), Value("")});
+  return db::Recordset({"no", "a", "b"}, rows);
+}
+
+// A band with nothing to print (no object, or only a field that is empty on its row) neither
+// starts a page nor fills one: after the group footer that starts a new page, a report footer of
+// nothing opens none, and a report header of nothing taller than the body (15098 twips) lets its
+// room go where the lines would otherwise begin on the next page, so that they begin at the top
+// of the body (720). Blank room that fits above what prints on its page keeps it (a report header
+// of 5000: the lines begin at 5720), and a band that prints something is given its new page as
+// before. The pages exported as text (a form feed between pages) and as a word-processor file (a
+// page break between pages) are the same pages, each holding something of the body.
+TEST(PageRoom, ABandWithNothingToPrintNeitherStartsNorFillsAPage) {
+  const std::string blankFoot = R"(  <section kind="report-footer" height="2000">
+    <field name="Note" left="0" top="1500" width="3000" height="250">{doc.b}</field>
+  </section>
+)";
+  const struct {
+    const char* name;
+    std::string header, footer;
+    std::vector<std::string> pages;  // a text the body of each page prints
+    long firstLine;                  // the top of line1
+  } cases[] = {
+      {"a report footer of no objects and no height", "", R"(  <section kind="report-footer" height="0"/>
+)",
+       {"line1", "line4"}, 720},
+      {"a report footer of no objects, 500 twips", "", R"(  <section kind="report-footer" height="500"/>
+)",
+       {"line1", "line4"}, 720},
+      {"a report footer whose only field is empty", "", blankFoot, {"line1", "line4"}, 720},
+      {"a report header of no objects, 16000 twips", R"(  <section kind="report-header" height="16000"/>
+)",
+       "", {"line1", "line4"}, 720},
+      {"a report header of no objects, 40000 twips", R"(  <section kind="report-header" height="40000"/>
+)",
+       "", {"line1", "line4"}, 720},
+      {"a report header of no objects, 5000 twips", R"(  <section kind="report-header" height="5000"/>
+)",
+       "", {"line1", "line4"}, 5720},
+      {"a report footer that prints", "", R"(  <section kind="report-footer" height="500">
+    <text name="Closing" left="0" top="0" width="3000" height="250">Closing note</text>
+  </section>
+)",
+       {"line1", "line4", "Closing note"}, 720},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempHome home;
+    auto r = Report::fromXml(TwoDocuments(c.header, c.footer), "nothing.rpt");
+    r->table(1).bind(TwoDocumentRows());
+    auto doc = r->render();
+    EXPECT_EQ(doc->pageCount(), static_cast<int>(c.pages.size()));
+    if (doc->pageCount() != static_cast<int>(c.pages.size())) continue;
+    for (int p = 0; p < doc->pageCount(); ++p) EXPECT_EQ(paged::PageOf(*doc, c.pages[p]), p) << c.pages[p];
+    EXPECT_EQ(paged::PageOf(*doc, "End of document 1"), 0);
+    EXPECT_EQ(paged::PageOf(*doc, "End of document 2"), 1);
+    EXPECT_EQ(LineTops(*doc)[0].front(), c.firstLine);
+
+    r->exportOptions().textPageBreaks = 1;
+    r->exportTo(ExportFormat::Text, home.file("nothing.txt"));
+    r->exportTo(ExportFormat::Word, home.file("nothing.doc"));
+    const std::vector<std::string> text = PagesOf(test::ReadFile(home.file("nothing.txt")), "\f");
+    const std::vector<std::string> rtf = PagesOf(test::ReadFile(home.file("nothing.doc")), "\\pagebb");
+    EXPECT_EQ(text.size(), c.pages.size());
+    EXPECT_EQ(rtf.size(), c.pages.size());
+    for (size_t p = 0; p < c.pages.size() && p < text.size() && p < rtf.size(); ++p) {
+      EXPECT_NE(text[p].find(c.pages[p]), std::string::npos) << "text page " << p + 1 << ": " << text[p];
+      EXPECT_NE(rtf[p].find(c.pages[p]), std::string::npos) << "word-processor page " << p + 1;
+    }
   }
 }
 
