@@ -271,8 +271,11 @@ void Evaluator::traceFault(int i) {
 
 Value Evaluator::formulaValue(int i) {
   auto& c = formulaCache_[i];
-  if (c.generation == generation_) {
+  // A value is the same under any bound its texts never reached: one kept from a smaller bound
+  // serves unless it was cut there; one from a larger bound may hold texts this one cuts.
+  if (c.generation == generation_ && (c.bound == bound_ || (c.bound < bound_ && !c.cut))) {
     pageTotalRead = pageTotalRead || c.pageTotal;
+    cut_ = cut_ || c.cut;
     return c.value;
   }
   weigh(i);
@@ -281,13 +284,30 @@ Value Evaluator::formulaValue(int i) {
     return Value::null();
   }
   const Formula* f = compiled(i);
-  const bool read = pageTotalRead;
-  pageTotalRead = false;
-  Value v = f ? f->eval(*this) : Value::null();
+  // What it read and cut counts the fields it refers to: their values are in its own.
+  const bool read = pageTotalRead, cutBefore = cut_;
+  pageTotalRead = cut_ = false;
+  bool cut = false;
+  Value v = f ? f->eval(*this, bound_, &cut) : Value::null();
   c.pageTotal = pageTotalRead;
+  c.cut = cut || cut_;
   pageTotalRead = read || pageTotalRead;
+  cut_ = cutBefore || c.cut;
   c.value = v;
   c.generation = generation_;
+  c.bound = bound_;
+  return v;
+}
+
+Value Evaluator::evalBounded(const Formula& f, size_t bound, bool& cut) {
+  const size_t outerBound = bound_;
+  const bool outerCut = cut_;
+  bound_ = bound;
+  cut_ = false;
+  Value v = f.eval(*this, bound, &cut);
+  cut = cut || cut_;
+  bound_ = outerBound;
+  cut_ = outerCut;
   return v;
 }
 

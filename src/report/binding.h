@@ -19,7 +19,8 @@
 // - The rows of the record source are at most kMaxReportRows: joins that multiply past it (joins
 //   without a condition repeat the rows for each row of their table) are cut there, traced.
 // - Values are cached per row: setRow, resetTotals, addRow and restoreTotals start a new
-//   generation, so a formula is evaluated at most once per row and state.
+//   generation, so a formula is evaluated at most once per row, state and bound of its texts
+//   (evalBounded): a value cut at one bound is never handed to an evaluation under a larger one.
 #pragma once
 
 #include <functional>
@@ -70,6 +71,11 @@ class Evaluator : public FormulaScope {
 
   Value formulaValue(int i);
 
+  // `f` evaluated with its texts bounded at `bound` instead of kMaxFormulaText, and so every
+  // formula field it refers to, directly or through others; `cut` is set when a text on the way
+  // was cut at `bound`. Such a cut is the caller's to report: nothing is traced for it.
+  Value evalBounded(const Formula& f, size_t bound, bool& cut);
+
   // Rows.
   void setRow(const Row* row);
   const Row& row() const { return cur_; }
@@ -110,6 +116,8 @@ class Evaluator : public FormulaScope {
     long generation = -1;
     Value value;
     bool pageTotal = false;  // its evaluation read a page total
+    size_t bound = kMaxFormulaText;  // the bound of its texts
+    bool cut = false;                // a text was cut at it
   };
   struct Compiled {
     bool compiled = false;
@@ -142,6 +150,9 @@ class Evaluator : public FormulaScope {
   std::vector<TotalState> totals_;
   std::vector<std::unique_ptr<Formula>> totalExpr_;
   long generation_ = 0;
+  // The bound of texts in force (evalBounded), and whether a formula field cut a text at it.
+  size_t bound_ = kMaxFormulaText;
+  bool cut_ = false;
 };
 
 // The rows of a report's record source, before sorting: the driving table's rows, each joined

@@ -35,6 +35,14 @@ namespace {
 constexpr double kNarrowestBar = 2.0 * 1440 / 203;
 // Bytes of the text of one object (a field, a text): far beyond what a page can show.
 constexpr size_t kMaxItemText = 65536;
+// A block field's text through a formula (a tidied bill number over a party's bills) is the
+// block's entries, bounded as the block is: by the page bound, not as the text of one object.
+// kMaxPages pages of 50 rows (a line of 12-point type a row, on A4) hold a million entries,
+// 32 bytes each on average (a bill's number, date and amount) 32 MiB; a real list is a few
+// thousand entries. The bounds also keep a layout that multiplies a text (nested Replace calls)
+// from the memory: its texts stop growing at kMaxBlockText, its rows at kMaxBlockEntries.
+constexpr size_t kMaxBlockEntries = 1'000'000;
+constexpr size_t kMaxBlockText = 32 * 1024 * 1024;
 
 struct SpecialName {
   const char* name;
@@ -251,6 +259,43 @@ long TextHeight(const PlacedItem& it) { return TextHeight(it, it.text); }
 
 namespace {
 
+// A block field past a bound of its entries could never print whole within the page bound: the
+// report is not made, as one past the page bound is not, rather than printing a list that looks
+// whole.
+[[noreturn]] void RefuseBlock(const ReportObject& o, const std::string& why) {
+  Trace("Report object " + o.name + ": " + why + "; the report is not made.");
+  throw Error(ErrorKind::ReportEngine, "Report object " + o.name + ": " + why + "; the report is not made");
+}
+
+// Whether a block field holds the entries of one field of a table as they are stored: its
+// entries are then bounded by the pages alone (only a formula can multiply a text).
+bool HoldsStoredEntries(const ReportObject& o) {
+  FormulaRef ref;
+  return ParseRef(Trim(o.source), ref) && ref.kind == FormulaRef::Kind::Field;
+}
+
+// A formula of a block field on the current row: its texts, and those of the formula fields it
+// refers to, bounded as the block's entries are.
+Value BlockValue(Evaluator& ev, const Formula& f, const ReportObject& o) {
+  bool cut = false;
+  Value v = ev.evalBounded(f, kMaxBlockText, cut);
+  if (cut)
+    RefuseBlock(o, "its formula gives a text longer than " + std::to_string(kMaxBlockText) +
+                       " bytes, the most the entries of a block may hold");
+  return v;
+}
+
+// The entries of a block field's text as its rows print them: a line each, trailing empty lines
+// left out (LayOutBlockRows); "\r\n" ends one line.
+size_t EntriesOf(std::string_view text) {
+  const size_t end = text.find_last_not_of("\r\n");
+  if (end == std::string_view::npos) return 0;
+  size_t n = 1;
+  for (size_t i = 0; i < end; ++i)
+    if (text[i] == '\n' || (text[i] == '\r' && text[i + 1] != '\n')) ++n;
+  return n;
+}
+
 // A field of a block of rows, evaluated on the band's row: its item (text, font, box) and the
 // top and bottom of its object in the band.
 struct BlockPart {
@@ -438,6 +483,12 @@ Block Flow::render(const PreparedSection& ps, long maxGrowth, std::vector<std::s
     it.lineWidth = o.lineWidth;
     it.band = static_cast<int>(s.kind);
     it.name = o.name;
+    // A block's field holds its entries, one a line: where a formula makes them, its texts are
+    // bounded as the block's entries are, not as one object's text.
+    const bool blockField = !o.block.empty() && !o.blockHeading && !o.blockTotal &&
+                            (o.kind == ObjectKind::Text || o.kind == ObjectKind::Field);
+    const bool madeEntries = blockField && !HoldsStoredEntries(o);
+    auto value = [&](const Formula& f) { return blockField ? BlockValue(ev_, f, o) : f.eval(ev_); };
     Special special = Special::None;
     switch (o.kind) {
       case ObjectKind::Text: {
@@ -447,10 +498,13 @@ Block Flow::render(const PreparedSection& ps, long maxGrowth, std::vector<std::s
         std::string t = p.literals[0];
         for (size_t i = 0; i < p.refs.size(); ++i) {
           if (p.refs[i]) {
-            const std::string value = Display(p.refs[i]->eval(ev_), "");
-            t += alone ? value : IsolatedPart(value);
+            const std::string shown = Display(value(*p.refs[i]), "");
+            t += alone ? shown : IsolatedPart(shown);
           }
           t += p.literals[i + 1];
+          if (madeEntries && t.size() > kMaxBlockText)
+            RefuseBlock(o, "its text is longer than " + std::to_string(kMaxBlockText) +
+                               " bytes, the most the entries of a block may hold");
         }
         it.text = std::move(t);
         break;
@@ -476,7 +530,7 @@ Block Flow::render(const PreparedSection& ps, long maxGrowth, std::vector<std::s
           it.value = Value(Format(Value::date(now - std::floor(now)), o.format.empty() ? "hh:nn:ss" : o.format));
           special = Special::None;
         } else if (p.formula) {
-          it.value = p.formula->eval(ev_);
+          it.value = value(*p.formula);
         }
         if (special == Special::None) {
           it.text = Display(it.value, o.format);
@@ -525,8 +579,10 @@ Block Flow::render(const PreparedSection& ps, long maxGrowth, std::vector<std::s
     }
     // A block's field holds its entries, one a line: its rows are bounded by the pages, each entry
     // by the bound on one text.
-    const bool entries = !o.block.empty() && !o.blockHeading && !o.blockTotal && it.kind == PlacedItem::Kind::Text &&
-                         special == Special::None;
+    const bool entries = blockField && it.kind == PlacedItem::Kind::Text && special == Special::None;
+    if (entries && madeEntries && EntriesOf(it.text) > kMaxBlockEntries)
+      RefuseBlock(o, "its formula gives more than " + std::to_string(kMaxBlockEntries) +
+                         " entries, the most a block may hold");
     if (entries) cutEntries(it, o);
     else if (it.text.size() > kMaxItemText && it.kind != PlacedItem::Kind::Picture) cutText(it, o);
     // Each line of a text ends the directional embeddings it opened (isolation.h): an override

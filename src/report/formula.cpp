@@ -435,8 +435,9 @@ class Parser {
   int nest_ = 0;
 };
 
-// What one evaluation carries down: whether a text result was cut.
+// What one evaluation carries down: the bound of its texts and whether one was cut there.
 struct EvalState {
+  size_t bound = kMaxFormulaText;
   bool cut = false;
 };
 
@@ -447,10 +448,10 @@ bool Truth(const Node& n, FormulaScope& s, EvalState& st) {
   return v.truthy();
 }
 
-// A text result cut to the limit (never through a UTF-8 character).
+// A text result cut to the bound (never through a UTF-8 character).
 Value Bounded(std::string text, EvalState& st) {
-  if (text.size() <= kMaxFormulaText) return Value(std::move(text));
-  text.resize(Utf8Cut(text, kMaxFormulaText));
+  if (text.size() <= st.bound) return Value(std::move(text));
+  text.resize(Utf8Cut(text, st.bound));
   st.cut = true;
   return Value(std::move(text));
 }
@@ -471,20 +472,27 @@ int Decimals(double d) {
   return static_cast<int>(std::clamp(d, -330.0, 330.0));
 }
 
-// Replace that stops building at the limit: nested Replace calls could otherwise multiply a text
+// Replace that stops building at the bound: nested Replace calls could otherwise multiply a text
 // past any memory.
 Value ReplaceBounded(const std::string& s, const std::string& find, const std::string& with,
                      EvalState& st) {
   if (find.empty()) return Bounded(s, st);
+  // Its length is counted first (up to the bound), so that it is built in one piece: a text of
+  // millions of replacements grows by no copies of itself.
+  size_t length = s.size();
+  for (size_t hit = s.find(find); hit != std::string::npos && length <= st.bound;
+       hit = s.find(find, hit + find.size()))
+    length = length - find.size() + with.size();
   std::string out;
+  out.reserve(std::min(length, st.bound + with.size()));
   size_t at = 0;
   for (;;) {
     size_t hit = s.find(find, at);
     out.append(s, at, hit == std::string::npos ? std::string::npos : hit - at);
-    if (hit == std::string::npos || out.size() > kMaxFormulaText) break;
+    if (hit == std::string::npos || out.size() > st.bound) break;
     out += with;
     at = hit + find.size();
-    if (out.size() > kMaxFormulaText) break;
+    if (out.size() > st.bound) break;
   }
   return Bounded(std::move(out), st);
 }
@@ -661,8 +669,9 @@ std::unique_ptr<Formula> Formula::compile(std::string_view text, FormulaScope& s
 
 int Formula::depth() const { return root_->depth; }
 
-Value Formula::eval(FormulaScope& scope) const {
+Value Formula::eval(FormulaScope& scope, size_t bound, bool* cut) const {
   EvalState st;
+  st.bound = bound;
   Value v;
   try {
     v = Eval(*root_, scope, st);
@@ -676,7 +685,8 @@ Value Formula::eval(FormulaScope& scope) const {
     }
     return Value::null();
   }
-  if (st.cut && !cutTraced_) {
+  if (st.cut && cut) *cut = true;
+  if (st.cut && bound == kMaxFormulaText && !cutTraced_) {
     cutTraced_ = true;
     Trace("Report formula \"" + TraceItem(text_, 200) + "\": a text result longer than " +
           std::to_string(kMaxFormulaText) + " characters is cut there.");

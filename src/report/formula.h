@@ -20,8 +20,12 @@
 // (a number too large for a double) gives Null and one trace line per formula naming its text and
 // the error, so the report still renders and the failure is seen.
 //
-// Bounds (a layout is input): a text result is at most kMaxFormulaText bytes; a longer one is cut
-// there (never through a character), traced once per compiled formula. Numbers given as lengths,
+// Bounds (a layout is input): a text result, and every text on the way to it, is at most
+// kMaxFormulaText bytes, or the bound the caller gives (a block field's entries are bounded as
+// the block is); a longer one is cut there (never through a character), and building it stops
+// there, so that nested Replace calls multiplying a text cost no more. A cut at kMaxFormulaText
+// prints, traced once per compiled formula; a cut at another bound is only told to the caller,
+// whose bound it is (the engine refuses such a report). Numbers given as lengths,
 // positions and decimals (Left, Right, Mid, InStr, Round) are clamped to what a text or a double
 // can hold, so no argument is out of range.
 #pragma once
@@ -60,7 +64,8 @@ class Formula {
  public:
   static std::unique_ptr<Formula> compile(std::string_view text, FormulaScope& scope);
   ~Formula();
-  Value eval(FormulaScope& scope) const;
+  // `cut`, where given, is set when a text was cut at `bound` (and left alone otherwise).
+  Value eval(FormulaScope& scope, size_t bound = kMaxFormulaText, bool* cut = nullptr) const;
   // Levels of the formula's tree (1 for a literal): what evaluating it asks of the stack.
   int depth() const;
   // The handles the scope gave its references, each once, in the order they first appear.

@@ -3,8 +3,11 @@
 #include <map>
 
 #include "base/error.h"
+#include "base/trace.h"
 #include "base/words.h"
 #include "report/formula.h"
+#include "support/fixture.h"
+#include "support/text_checks.h"
 
 namespace qz::report {
 namespace formula_test {
@@ -170,6 +173,50 @@ TEST(Formula, DeepNestingAndLongChainsAreRefusedNotFatal) {
       EXPECT_NE(*c.error, '\0') << head;
     }
   }
+}
+
+// A text, and every text on the way to it, is bounded at the bound the caller gives (a block's
+// field bounds its entries far above one object's text): kMaxFormulaText unless told, where a cut
+// prints and is traced once for the formula; at another bound the cut is only told to the caller,
+// who refuses what it cannot hold.
+TEST(Formula, TextsAreBoundedAtTheBoundTheCallerGives) {
+  // "aaaaaaaa" through six nested Replace calls, each making every "a" eight: 8^7 = 2,097,152.
+  std::string nested = "\"aaaaaaaa\"";
+  for (int i = 0; i < 6; ++i) nested = "Replace(" + nested + ", \"a\", \"aaaaaaaa\")";
+  const struct Case {
+    const char* what;
+    std::string formula;
+    size_t bound;
+    size_t length;  // of the result, all "a" but for the join
+    bool cut, traced;
+  } cases[] = {
+      {"one object's text", nested, kMaxFormulaText, 65536, true, true},
+      {"a bound above the text", nested, 4194304, 2097152, false, false},
+      {"a bound inside the text", nested, 1000000, 1000000, true, false},
+      {"the inner Replace past the bound, the outer back under it", "Len(" + nested + ")", 1000000, 7, true, false},
+      {"a join", "\"abc\" & \"def\"", 4, 4, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TempHome home;
+    FixedScope s;
+    auto f = Formula::compile(c.formula, s);
+    bool cut = false;
+    const std::string text = f->eval(s, c.bound, &cut).debugString();
+    EXPECT_EQ(text.size(), c.length);
+    EXPECT_EQ(cut, c.cut);
+    if (c.length == c.bound) {
+      EXPECT_EQ(text, c.formula == nested ? std::string(c.bound, 'a') : "abcd");
+    }
+    const std::string trace = test::ReadFile(TraceFilePath());
+    EXPECT_EQ(test::Count(trace, "a text result longer than 65536 characters is cut there."), c.traced ? 1u : 0u)
+        << trace.substr(0, 500);
+  }
+  // A caller that asks nothing about the cut: the default bound, traced as ever.
+  test::TempHome home;
+  FixedScope s;
+  EXPECT_EQ(Formula::compile(nested, s)->eval(s).debugString().size(), kMaxFormulaText);
+  EXPECT_EQ(test::Count(test::ReadFile(TraceFilePath()), "is cut there."), 1u);
 }
 
 TEST(Formula, ParsesReferences) {

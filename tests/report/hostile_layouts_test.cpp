@@ -22,6 +22,7 @@
 #include "report/internal.h"
 #include "report/report.h"
 #include "support/fixture.h"
+#include "support/text_checks.h"
 
 namespace qz::report {
 namespace hostile_layouts_test {
@@ -278,6 +279,61 @@ TEST(HostileLayouts, WhatGrowsIsBoundedAndTraced) {
     c.bind(*r);
     c.check(*r);
     EXPECT_NE(TraceText().find(c.traced), std::string::npos) << TraceText().substr(0, 2000);
+  }
+}
+
+// A block's field through a formula is bounded as the block is, far above one object's text:
+// a text longer than 33,554,432 bytes or more than 1,000,000 entries could never print whole
+// within the page bound, so the report is not made (the job ends with exit status 3) and one
+// trace line names the object and the bound, never a list cut to look whole. Every text stops
+// growing at the bound, so that a layout multiplying one keeps the memory.
+TEST(HostileLayouts, ABlockThroughAFormulaPastItsBoundsIsNotMade) {
+  // "aaaaaaaa" through `levels` nested Replace calls, each making every "a" eight: 8^(levels + 1).
+  auto nestedReplace = [](int levels) {
+    std::string f = "\"aaaaaaaa\"";
+    for (int i = 0; i < levels; ++i) f = "Replace(" + f + ", \"a\", \"aaaaaaaa\")";
+    return f;
+  };
+  auto blockField = [](const std::string& kind, const std::string& source) {
+    return "    <" + kind + " name=\"R\" left=\"0\" top=\"0\" width=\"4000\" height=\"300\" block=\"b\">" + source +
+           "</" + kind + ">\n";
+  };
+  const struct Case {
+    const char* name;
+    std::string layout;
+    const char* why;  // what the trace line and the error say after "Report object R: "
+  } cases[] = {
+      // 8^9 = 134,217,728 bytes.
+      {"eight nested Replace calls", Layout(blockField("field", "{@R}"), "  <formula name=\"R\">" + nestedReplace(8) + "</formula>\n"),
+       "its formula gives a text longer than 33554432 bytes, the most the entries of a block may hold"},
+      // 8^7 = 2,097,152 entries "a" of 2 bytes: 4,194,304 bytes.
+      {"two million entries",
+       Layout(blockField("field", "Replace(" + nestedReplace(6) + ", \"a\", \"a\n\")")),
+       "its formula gives more than 1000000 entries, the most a block may hold"},
+      // 8^8 = 16,777,216 bytes three times: past the bound at the third.
+      {"a text of three formula fields",
+       Layout(blockField("text", "{@H}{@H}{@H}"), "  <formula name=\"H\">" + nestedReplace(7) + "</formula>\n"),
+       "its text is longer than 33554432 bytes, the most the entries of a block may hold"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempHome home;
+    auto r = Report::fromXml(c.layout);
+    const std::string error = std::string("Report object R: ") + c.why + "; the report is not made";
+    try {
+      r->render();
+      ADD_FAILURE() << "laid out";
+    } catch (const Error& e) {
+      EXPECT_EQ(e.kind(), ErrorKind::ReportEngine);
+      EXPECT_EQ(e.what(), error);
+    }
+    EXPECT_EQ(test::Count(TraceText(), error + ".\r\n"), 1u) << TraceText().substr(0, 2000);
+    // Nor exported: no file, and the same line for that attempt.
+    EXPECT_THROW(r->exportTo(ExportFormat::Pdf, home.file("r.pdf")), Error);
+    EXPECT_FALSE(std::filesystem::exists(home.file("r.pdf")));
+    const std::string trace = TraceText();
+    EXPECT_EQ(test::Count(trace, error + ".\r\n"), 2u) << trace.substr(0, 2000);
+    EXPECT_EQ(trace.find("is cut"), std::string::npos) << trace.substr(0, 2000);
   }
 }
 
