@@ -271,9 +271,11 @@ void Evaluator::traceFault(int i) {
 
 Value Evaluator::formulaValue(int i) {
   auto& c = formulaCache_[i];
-  // A value is the same under any bound its texts never reached: one kept from a smaller bound
-  // serves unless it was cut there; one from a larger bound may hold texts this one cuts.
-  if (c.generation == generation_ && (c.bound == bound_ || (c.bound < bound_ && !c.cut))) {
+  const bool within = budget_ != nullptr;
+  if (within && budget_->passed) return Value::null();  // the evaluation stops
+  // A value kept within a budget may hold texts longer than one object's: it serves only within
+  // one. A value with a text cut at that bound serves only outside.
+  if (c.generation == generation_ && (within ? !c.cut : !c.budgeted)) {
     pageTotalRead = pageTotalRead || c.pageTotal;
     cut_ = cut_ || c.cut;
     return c.value;
@@ -284,31 +286,35 @@ Value Evaluator::formulaValue(int i) {
     return Value::null();
   }
   const Formula* f = compiled(i);
-  // What it read and cut counts the fields it refers to: their values are in its own.
+  // What it read and cut counts what the fields it refers to read and cut: their values are in
+  // its own.
   const bool read = pageTotalRead, cutBefore = cut_;
   pageTotalRead = cut_ = false;
   bool cut = false;
-  Value v = f ? f->eval(*this, bound_, &cut) : Value::null();
+  Value v = !f ? Value::null() : within ? f->eval(*this, *budget_) : f->eval(*this, &cut);
   c.pageTotal = pageTotalRead;
-  c.cut = cut || cut_;
+  c.cut = within ? budget_->passed : cut || cut_;
+  c.budgeted = within;
   pageTotalRead = read || pageTotalRead;
   cut_ = cutBefore || c.cut;
   c.value = v;
   c.generation = generation_;
-  c.bound = bound_;
+  if (within) budgeted_.push_back(i);
   return v;
 }
 
-Value Evaluator::evalBounded(const Formula& f, size_t bound, bool& cut) {
-  const size_t outerBound = bound_;
-  const bool outerCut = cut_;
-  bound_ = bound;
-  cut_ = false;
-  Value v = f.eval(*this, bound, &cut);
-  cut = cut || cut_;
-  bound_ = outerBound;
-  cut_ = outerCut;
+Value Evaluator::evalWithin(const Formula& f, TextBudget& budget) {
+  TextBudget* const outer = budget_;
+  budget_ = &budget;
+  Value v = f.eval(*this, budget);
+  budget_ = outer;
   return v;
+}
+
+void Evaluator::releaseBudgeted() {
+  for (int i : budgeted_)
+    if (formulaCache_[i].budgeted) formulaCache_[i] = Cached{};
+  budgeted_.clear();
 }
 
 void Evaluator::setRow(const Row* row) {

@@ -19,8 +19,10 @@
 // - The rows of the record source are at most kMaxReportRows: joins that multiply past it (joins
 //   without a condition repeat the rows for each row of their table) are cut there, traced.
 // - Values are cached per row: setRow, resetTotals, addRow and restoreTotals start a new
-//   generation, so a formula is evaluated at most once per row, state and bound of its texts
-//   (evalBounded): a value cut at one bound is never handed to an evaluation under a larger one.
+//   generation, so a formula is evaluated at most once per row and state, and once more within a
+//   text budget (evalWithin) where its value had a text cut at the bound of one object's text:
+//   a block's field is never handed a value cut for another field, nor another field a value
+//   longer than its bound.
 #pragma once
 
 #include <functional>
@@ -71,10 +73,12 @@ class Evaluator : public FormulaScope {
 
   Value formulaValue(int i);
 
-  // `f` evaluated with its texts bounded at `bound` instead of kMaxFormulaText, and so every
-  // formula field it refers to, directly or through others; `cut` is set when a text on the way
-  // was cut at `bound`. Such a cut is the caller's to report: nothing is traced for it.
-  Value evalBounded(const Formula& f, size_t bound, bool& cut);
+  // `f` evaluated within `budget` (formula.h), and so every formula field it refers to, directly
+  // or through others: their texts count in it, and none is cut. Null where they pass it.
+  Value evalWithin(const Formula& f, TextBudget& budget);
+  // Forgets the values of formula fields evaluated within a budget (they may be that long): what
+  // the evaluations within it kept is given back once they are done with.
+  void releaseBudgeted();
 
   // Rows.
   void setRow(const Row* row);
@@ -116,8 +120,8 @@ class Evaluator : public FormulaScope {
     long generation = -1;
     Value value;
     bool pageTotal = false;  // its evaluation read a page total
-    size_t bound = kMaxFormulaText;  // the bound of its texts
-    bool cut = false;                // a text was cut at it
+    bool budgeted = false;   // evaluated within a budget
+    bool cut = false;        // a text of it was cut at kMaxFormulaText, or its budget passed
   };
   struct Compiled {
     bool compiled = false;
@@ -150,9 +154,9 @@ class Evaluator : public FormulaScope {
   std::vector<TotalState> totals_;
   std::vector<std::unique_ptr<Formula>> totalExpr_;
   long generation_ = 0;
-  // The bound of texts in force (evalBounded), and whether a formula field cut a text at it.
-  size_t bound_ = kMaxFormulaText;
-  bool cut_ = false;
+  TextBudget* budget_ = nullptr;  // the budget in force (evalWithin)
+  bool cut_ = false;              // a formula field evaluated last cut a text
+  std::vector<int> budgeted_;     // fields whose cached values were evaluated within a budget
 };
 
 // The rows of a report's record source, before sorting: the driving table's rows, each joined

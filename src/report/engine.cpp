@@ -35,12 +35,13 @@ namespace {
 constexpr double kNarrowestBar = 2.0 * 1440 / 203;
 // Bytes of the text of one object (a field, a text): far beyond what a page can show.
 constexpr size_t kMaxItemText = 65536;
-// A block field's text through a formula (a tidied bill number over a party's bills) is the
-// block's entries, bounded as the block is: by the page bound, not as the text of one object.
-// kMaxPages pages of 50 rows (a line of 12-point type a row, on A4) hold a million entries,
-// 32 bytes each on average (a bill's number, date and amount) 32 MiB; a real list is a few
-// thousand entries. The bounds also keep a layout that multiplies a text (nested Replace calls)
-// from the memory: its texts stop growing at kMaxBlockText, its rows at kMaxBlockEntries.
+// The block fields of a band through formulas (a tidied bill number over a party's bills) hold
+// their entries as texts far longer than one object's, bounded as a block is, by what the page
+// bound holds: kMaxPages pages of 50 rows (a line of 12-point type a row, on A4) hold a million
+// entries. Their formulas handle the texts within a budget of kMaxBlockText bytes in all, a list
+// counted each time a formula takes or gives it: a list of 300,000 bills of 30 bytes through a
+// Replace, where a real one holds a few thousand. So a layout that multiplies a text (nested
+// Replace calls) or holds copies of it at every level of a deep formula keeps the memory.
 constexpr size_t kMaxBlockEntries = 1'000'000;
 constexpr size_t kMaxBlockText = 32 * 1024 * 1024;
 
@@ -259,12 +260,19 @@ long TextHeight(const PlacedItem& it) { return TextHeight(it, it.text); }
 
 namespace {
 
-// A block field past a bound of its entries could never print whole within the page bound: the
-// report is not made, as one past the page bound is not, rather than printing a list that looks
-// whole.
-[[noreturn]] void RefuseBlock(const ReportObject& o, const std::string& why) {
-  Trace("Report object " + o.name + ": " + why + "; the report is not made.");
-  throw Error(ErrorKind::ReportEngine, "Report object " + o.name + ": " + why + "; the report is not made");
+// The bound a band's block fields through formulas pass.
+enum class BlockBound { Text, Entries };
+
+// Block fields past a bound of their entries: the report is not made, as one past the page bound
+// is not, rather than printing a list cut to look whole.
+[[noreturn]] void RefuseBlock(const ReportObject& o, BlockBound bound) {
+  const std::string what =
+      "Report object " + o.name + ": the " +
+      (bound == BlockBound::Text ? "texts of its band's blocks through formulas pass " + std::to_string(kMaxBlockText) + " bytes"
+                                 : "entries of its band's blocks through formulas pass " + std::to_string(kMaxBlockEntries)) +
+      ", the most they may hold; the report is not made";
+  Trace(what + ".");
+  throw Error(ErrorKind::ReportEngine, what);
 }
 
 // Whether a block field holds the entries of one field of a table as they are stored: its
@@ -274,14 +282,11 @@ bool HoldsStoredEntries(const ReportObject& o) {
   return ParseRef(Trim(o.source), ref) && ref.kind == FormulaRef::Kind::Field;
 }
 
-// A formula of a block field on the current row: its texts, and those of the formula fields it
-// refers to, bounded as the block's entries are.
-Value BlockValue(Evaluator& ev, const Formula& f, const ReportObject& o) {
-  bool cut = false;
-  Value v = ev.evalBounded(f, kMaxBlockText, cut);
-  if (cut)
-    RefuseBlock(o, "its formula gives a text longer than " + std::to_string(kMaxBlockText) +
-                       " bytes, the most the entries of a block may hold");
+// A formula of a block field on the current row, its texts and those of the formula fields it
+// refers to counted in the band's `budget`.
+Value BlockValue(Evaluator& ev, const Formula& f, const ReportObject& o, TextBudget& budget) {
+  Value v = ev.evalWithin(f, budget);
+  if (budget.passed) RefuseBlock(o, BlockBound::Text);
   return v;
 }
 
@@ -460,6 +465,9 @@ Block Flow::render(const PreparedSection& ps, long maxGrowth, std::vector<std::s
     blocks.push_back(BlockFields{name, ++*blocks_, {}, {}});
     return blocks.back();
   };
+  // The texts and the entries of the band's block fields through formulas, in all.
+  TextBudget madeText{kMaxBlockText};
+  size_t madeEntries = 0;
   for (const auto& p : ps.objects) {
     const ReportObject& o = *p.obj;
     if (o.suppress) continue;
@@ -487,8 +495,10 @@ Block Flow::render(const PreparedSection& ps, long maxGrowth, std::vector<std::s
     // bounded as the block's entries are, not as one object's text.
     const bool blockField = !o.block.empty() && !o.blockHeading && !o.blockTotal &&
                             (o.kind == ObjectKind::Text || o.kind == ObjectKind::Field);
-    const bool madeEntries = blockField && !HoldsStoredEntries(o);
-    auto value = [&](const Formula& f) { return blockField ? BlockValue(ev_, f, o) : f.eval(ev_); };
+    const bool throughFormula = blockField && !HoldsStoredEntries(o);
+    auto value = [&](const Formula& f) {
+      return throughFormula ? BlockValue(ev_, f, o, madeText) : f.eval(ev_);
+    };
     Special special = Special::None;
     switch (o.kind) {
       case ObjectKind::Text: {
@@ -502,9 +512,7 @@ Block Flow::render(const PreparedSection& ps, long maxGrowth, std::vector<std::s
             t += alone ? shown : IsolatedPart(shown);
           }
           t += p.literals[i + 1];
-          if (madeEntries && t.size() > kMaxBlockText)
-            RefuseBlock(o, "its text is longer than " + std::to_string(kMaxBlockText) +
-                               " bytes, the most the entries of a block may hold");
+          if (throughFormula && t.size() > madeText.left()) RefuseBlock(o, BlockBound::Text);
         }
         it.text = std::move(t);
         break;
@@ -580,9 +588,10 @@ Block Flow::render(const PreparedSection& ps, long maxGrowth, std::vector<std::s
     // A block's field holds its entries, one a line: its rows are bounded by the pages, each entry
     // by the bound on one text.
     const bool entries = blockField && it.kind == PlacedItem::Kind::Text && special == Special::None;
-    if (entries && madeEntries && EntriesOf(it.text) > kMaxBlockEntries)
-      RefuseBlock(o, "its formula gives more than " + std::to_string(kMaxBlockEntries) +
-                         " entries, the most a block may hold");
+    if (entries && throughFormula) {
+      if (!madeText.spend(it.text.size())) RefuseBlock(o, BlockBound::Text);
+      if ((madeEntries += EntriesOf(it.text)) > kMaxBlockEntries) RefuseBlock(o, BlockBound::Entries);
+    }
     if (entries) cutEntries(it, o);
     else if (it.text.size() > kMaxItemText && it.kind != PlacedItem::Kind::Picture) cutText(it, o);
     // Each line of a text ends the directional embeddings it opened (isolation.h): an override
@@ -640,6 +649,9 @@ Block Flow::render(const PreparedSection& ps, long maxGrowth, std::vector<std::s
     placed.push_back({o.top, o.top + o.height, growth, from, to, b.items.size(), b.items.size() + 1, {}, totalOf});
     b.items.push_back(std::move(it));
   }
+  // What the block fields' formulas kept is given back before their rows are laid out: those
+  // texts may be that long.
+  ev_.releaseBudgeted();
   // The rows of the blocks, each block moving what lies below it by its growth as one object. A
   // block that prints no row (its fields hold no line, or none prints on this row) goes with its
   // headings and its total, a listing without rows from the top of the highest of them to the

@@ -175,26 +175,35 @@ TEST(Formula, DeepNestingAndLongChainsAreRefusedNotFatal) {
   }
 }
 
-// A text, and every text on the way to it, is bounded at the bound the caller gives (a block's
-// field bounds its entries far above one object's text): kMaxFormulaText unless told, where a cut
-// prints and is traced once for the formula; at another bound the cut is only told to the caller,
-// who refuses what it cannot hold.
-TEST(Formula, TextsAreBoundedAtTheBoundTheCallerGives) {
+// A text is bounded at the 65,536 bytes of one object's text (cut there, the cut told and traced
+// once for the formula), or, for a caller whose texts are longer (a block's field holds its
+// entries as one text), by a budget of bytes: every text a step gives counts there, each time it
+// is given, nothing is cut, and the evaluation gives Null where its texts would pass it.
+TEST(Formula, TextsAreBoundedAtOneObjectsTextOrByTheCallersBudget) {
   // "aaaaaaaa" through six nested Replace calls, each making every "a" eight: 8^7 = 2,097,152.
+  // Within a budget the innermost call counts its three literals (8 + 1 + 8) and its result (64),
+  // each outer one its two literals (9) and its result: 81, 602, 4,707, 37,484, 299,637, then
+  // 299,646 before the last result and 2,396,798 after it.
   std::string nested = "\"aaaaaaaa\"";
   for (int i = 0; i < 6; ++i) nested = "Replace(" + nested + ", \"a\", \"aaaaaaaa\")";
   const struct Case {
     const char* what;
     std::string formula;
-    size_t bound;
-    size_t length;  // of the result, all "a" but for the join
-    bool cut, traced;
+    size_t budget;      // 0: none, one object's text
+    std::string shown;  // "a" times `length` where empty
+    size_t length;
+    size_t spent;
+    bool cut;  // without a budget: cut; within one: passed
   } cases[] = {
-      {"one object's text", nested, kMaxFormulaText, 65536, true, true},
-      {"a bound above the text", nested, 4194304, 2097152, false, false},
-      {"a bound inside the text", nested, 1000000, 1000000, true, false},
-      {"the inner Replace past the bound, the outer back under it", "Len(" + nested + ")", 1000000, 7, true, false},
-      {"a join", "\"abc\" & \"def\"", 4, 4, true, false},
+      {"one object's text", nested, 0, "", 65536, 0, true},
+      {"a budget above the texts", nested, 4194304, "", 2097152, 2396798, false},
+      {"a budget the last Replace would pass by one byte", nested, 2396797, "<null>", 0, 299646, true},
+      {"a budget inside the texts", nested, 1000000, "<null>", 0, 299646, true},
+      {"the Replace calls within a budget, the result a number", "Len(" + nested + ")", 4194304, "2097152", 0,
+       2396798, false},
+      {"a join: each part and the whole", "\"abc\" & \"def\"", 12, "abcdef", 0, 12, false},
+      {"a join past the budget by one byte", "\"abc\" & \"def\"", 11, "<null>", 0, 6, true},
+      {"a reference counts each time it is given", "{t.b} & {t.b}", 4, "xx", 0, 4, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -202,21 +211,24 @@ TEST(Formula, TextsAreBoundedAtTheBoundTheCallerGives) {
     FixedScope s;
     auto f = Formula::compile(c.formula, s);
     bool cut = false;
-    const std::string text = f->eval(s, c.bound, &cut).debugString();
-    EXPECT_EQ(text.size(), c.length);
-    EXPECT_EQ(cut, c.cut);
-    if (c.length == c.bound) {
-      EXPECT_EQ(text, c.formula == nested ? std::string(c.bound, 'a') : "abcd");
-    }
+    TextBudget budget{c.budget};
+    const Value v = c.budget ? f->eval(s, budget) : f->eval(s, &cut);
+    const std::string shown = v.isNull() ? "<null>" : v.debugString();
+    EXPECT_EQ(shown, c.shown.empty() ? std::string(c.length, 'a') : c.shown);
+    EXPECT_EQ(budget.spent, c.spent);
+    EXPECT_EQ(c.budget ? budget.passed : cut, c.cut);
     const std::string trace = test::ReadFile(TraceFilePath());
-    EXPECT_EQ(test::Count(trace, "a text result longer than 65536 characters is cut there."), c.traced ? 1u : 0u)
+    EXPECT_EQ(test::Count(trace, "a text result longer than 65536 characters is cut there."), c.budget ? 0u : 1u)
         << trace.substr(0, 500);
   }
-  // A caller that asks nothing about the cut: the default bound, traced as ever.
-  test::TempHome home;
+  // One budget for several evaluations: what the first spent is gone for the next, and once
+  // passed it gives Null at once.
   FixedScope s;
-  EXPECT_EQ(Formula::compile(nested, s)->eval(s).debugString().size(), kMaxFormulaText);
-  EXPECT_EQ(test::Count(test::ReadFile(TraceFilePath()), "is cut there."), 1u);
+  TextBudget budget{10};
+  EXPECT_EQ(Formula::compile("\"abcdef\"", s)->eval(s, budget).debugString(), "abcdef");
+  EXPECT_TRUE(Formula::compile("\"abcde\"", s)->eval(s, budget).isNull());
+  EXPECT_TRUE(budget.passed);
+  EXPECT_TRUE(Formula::compile("\"\"", s)->eval(s, budget).isNull());
 }
 
 TEST(Formula, ParsesReferences) {
