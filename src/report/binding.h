@@ -19,10 +19,10 @@
 // - The rows of the record source are at most kMaxReportRows: joins that multiply past it (joins
 //   without a condition repeat the rows for each row of their table) are cut there, traced.
 // - Values are cached per row: setRow, resetTotals, addRow and restoreTotals start a new
-//   generation, so a formula is evaluated at most once per row and state, and once more within a
-//   text budget (evalWithin) where its value had a text cut at the bound of one object's text:
-//   a block's field is never handed a value cut for another field, nor another field a value
-//   longer than its bound.
+//   generation, so a formula is evaluated at most once per row and state; a value with a text cut
+//   at one object's bound is evaluated again within a text budget (evalWithin), and one evaluated
+//   within a budget again outside it: a block's field is never handed a value cut for another
+//   field, nor another field a value longer than its bound.
 #pragma once
 
 #include <functional>
