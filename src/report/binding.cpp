@@ -271,8 +271,13 @@ void Evaluator::traceFault(int i) {
 
 Value Evaluator::formulaValue(int i) {
   auto& c = formulaCache_[i];
-  if (c.generation == generation_) {
+  const bool within = budget_ != nullptr;
+  if (within && budget_->passed) return Value::null();  // the evaluation stops
+  // A value kept within a budget may hold texts longer than one object's: it serves only within
+  // one. A value with a text cut at that bound serves only outside.
+  if (c.generation == generation_ && (within ? !c.cut : !c.budgeted)) {
     pageTotalRead = pageTotalRead || c.pageTotal;
+    cut_ = cut_ || c.cut;
     return c.value;
   }
   weigh(i);
@@ -281,14 +286,35 @@ Value Evaluator::formulaValue(int i) {
     return Value::null();
   }
   const Formula* f = compiled(i);
-  const bool read = pageTotalRead;
-  pageTotalRead = false;
-  Value v = f ? f->eval(*this) : Value::null();
+  // What it read and cut counts what the fields it refers to read and cut: their values are in
+  // its own.
+  const bool read = pageTotalRead, cutBefore = cut_;
+  pageTotalRead = cut_ = false;
+  bool cut = false;
+  Value v = !f ? Value::null() : within ? f->eval(*this, *budget_) : f->eval(*this, &cut);
   c.pageTotal = pageTotalRead;
+  c.cut = within ? budget_->passed : cut || cut_;
+  c.budgeted = within;
   pageTotalRead = read || pageTotalRead;
+  cut_ = cutBefore || c.cut;
   c.value = v;
   c.generation = generation_;
+  if (within) budgeted_.push_back(i);
   return v;
+}
+
+Value Evaluator::evalWithin(const Formula& f, TextBudget& budget) {
+  TextBudget* const outer = budget_;
+  budget_ = &budget;
+  Value v = f.eval(*this, budget);
+  budget_ = outer;
+  return v;
+}
+
+void Evaluator::releaseBudgeted() {
+  for (int i : budgeted_)
+    if (formulaCache_[i].budgeted) formulaCache_[i] = Cached{};
+  budgeted_.clear();
 }
 
 void Evaluator::setRow(const Row* row) {

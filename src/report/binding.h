@@ -19,7 +19,10 @@
 // - The rows of the record source are at most kMaxReportRows: joins that multiply past it (joins
 //   without a condition repeat the rows for each row of their table) are cut there, traced.
 // - Values are cached per row: setRow, resetTotals, addRow and restoreTotals start a new
-//   generation, so a formula is evaluated at most once per row and state.
+//   generation, so a formula is evaluated at most once per row and state; a value with a text cut
+//   at one object's bound is evaluated again within a text budget (evalWithin), and one evaluated
+//   within a budget again outside it: a block's field is never handed a value cut for another
+//   field, nor another field a value longer than its bound.
 #pragma once
 
 #include <functional>
@@ -70,6 +73,13 @@ class Evaluator : public FormulaScope {
 
   Value formulaValue(int i);
 
+  // `f` evaluated within `budget` (formula.h), and so every formula field it refers to, directly
+  // or through others: their texts count in it, and none is cut. Null where they pass it.
+  Value evalWithin(const Formula& f, TextBudget& budget);
+  // Forgets the values of formula fields evaluated within a budget (they may be that long): what
+  // the evaluations within it kept is given back once they are done with.
+  void releaseBudgeted();
+
   // Rows.
   void setRow(const Row* row);
   const Row& row() const { return cur_; }
@@ -110,6 +120,8 @@ class Evaluator : public FormulaScope {
     long generation = -1;
     Value value;
     bool pageTotal = false;  // its evaluation read a page total
+    bool budgeted = false;   // evaluated within a budget
+    bool cut = false;        // a text of it was cut at kMaxFormulaText, or its budget passed
   };
   struct Compiled {
     bool compiled = false;
@@ -142,6 +154,9 @@ class Evaluator : public FormulaScope {
   std::vector<TotalState> totals_;
   std::vector<std::unique_ptr<Formula>> totalExpr_;
   long generation_ = 0;
+  TextBudget* budget_ = nullptr;  // the budget in force (evalWithin)
+  bool cut_ = false;              // a formula field evaluated last cut a text
+  std::vector<int> budgeted_;     // fields whose cached values were evaluated within a budget
 };
 
 // The rows of a report's record source, before sorting: the driving table's rows, each joined

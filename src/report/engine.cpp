@@ -35,6 +35,15 @@ namespace {
 constexpr double kNarrowestBar = 2.0 * 1440 / 203;
 // Bytes of the text of one object (a field, a text): far beyond what a page can show.
 constexpr size_t kMaxItemText = 65536;
+// The block fields of a band through formulas (a tidied bill number over a party's bills) hold
+// their entries as texts far longer than one object's, bounded as a block is, by what the page
+// bound holds: kMaxPages pages of 50 rows (a line of 12-point type a row, on A4) hold a million
+// entries. Their formulas handle the texts within a budget of kMaxBlockText bytes in all, a list
+// counted each time a formula takes or gives it: a list of 300,000 bills of 30 bytes through a
+// Replace, where a real one holds a few thousand. So a layout that multiplies a text (nested
+// Replace calls) or holds copies of it at every level of a deep formula keeps the memory.
+constexpr size_t kMaxBlockEntries = 1'000'000;
+constexpr size_t kMaxBlockText = 32 * 1024 * 1024;
 
 struct SpecialName {
   const char* name;
@@ -251,6 +260,47 @@ long TextHeight(const PlacedItem& it) { return TextHeight(it, it.text); }
 
 namespace {
 
+// The bound a band's block fields through formulas pass.
+enum class BlockBound { Text, Entries };
+
+// Block fields past a bound of their entries: the report is not made, as one past the page bound
+// is not, rather than printing a list cut to look whole.
+[[noreturn]] void RefuseBlock(const ReportObject& o, BlockBound bound) {
+  const std::string what =
+      "Report object " + o.name + ": the " +
+      (bound == BlockBound::Text ? "texts of its band's blocks through formulas pass " + std::to_string(kMaxBlockText) + " bytes"
+                                 : "entries of its band's blocks through formulas pass " + std::to_string(kMaxBlockEntries)) +
+      ", the most they may hold; the report is not made";
+  Trace(what + ".");
+  throw Error(ErrorKind::ReportEngine, what);
+}
+
+// Whether a block field holds the entries of one field of a table as they are stored: its
+// entries are then bounded by the pages alone (only a formula can multiply a text).
+bool HoldsStoredEntries(const ReportObject& o) {
+  FormulaRef ref;
+  return ParseRef(Trim(o.source), ref) && ref.kind == FormulaRef::Kind::Field;
+}
+
+// A formula of a block field on the current row, its texts and those of the formula fields it
+// refers to counted in the band's `budget`.
+Value BlockValue(Evaluator& ev, const Formula& f, const ReportObject& o, TextBudget& budget) {
+  Value v = ev.evalWithin(f, budget);
+  if (budget.passed) RefuseBlock(o, BlockBound::Text);
+  return v;
+}
+
+// The entries of a block field's text as its rows print them: a line each, trailing empty lines
+// left out (LayOutBlockRows); "\r\n" ends one line.
+size_t EntriesOf(std::string_view text) {
+  const size_t end = text.find_last_not_of("\r\n");
+  if (end == std::string_view::npos) return 0;
+  size_t n = 1;
+  for (size_t i = 0; i < end; ++i)
+    if (text[i] == '\n' || (text[i] == '\r' && text[i + 1] != '\n')) ++n;
+  return n;
+}
+
 // A field of a block of rows, evaluated on the band's row: its item (text, font, box) and the
 // top and bottom of its object in the band.
 struct BlockPart {
@@ -420,6 +470,9 @@ Block Flow::render(const PreparedSection& ps, long maxGrowth, std::vector<std::s
     blocks.push_back(BlockFields{name, ++*blocks_, {}, {}});
     return blocks.back();
   };
+  // The texts and the entries of the band's block fields through formulas, in all.
+  TextBudget madeText{kMaxBlockText};
+  size_t madeEntries = 0;
   for (const auto& p : ps.objects) {
     const ReportObject& o = *p.obj;
     if (o.suppress) continue;
@@ -443,6 +496,14 @@ Block Flow::render(const PreparedSection& ps, long maxGrowth, std::vector<std::s
     it.lineWidth = o.lineWidth;
     it.band = static_cast<int>(s.kind);
     it.name = o.name;
+    // A block's field holds its entries, one a line: where a formula makes them, its texts are
+    // bounded as the block's entries are, not as one object's text.
+    const bool blockField = !o.block.empty() && !o.blockHeading && !o.blockTotal &&
+                            (o.kind == ObjectKind::Text || o.kind == ObjectKind::Field);
+    const bool throughFormula = blockField && !HoldsStoredEntries(o);
+    auto value = [&](const Formula& f) {
+      return throughFormula ? BlockValue(ev_, f, o, madeText) : f.eval(ev_);
+    };
     Special special = Special::None;
     switch (o.kind) {
       case ObjectKind::Text: {
@@ -452,10 +513,11 @@ Block Flow::render(const PreparedSection& ps, long maxGrowth, std::vector<std::s
         std::string t = p.literals[0];
         for (size_t i = 0; i < p.refs.size(); ++i) {
           if (p.refs[i]) {
-            const std::string value = Display(p.refs[i]->eval(ev_), "");
-            t += alone ? value : IsolatedPart(value);
+            const std::string shown = Display(value(*p.refs[i]), "");
+            t += alone ? shown : IsolatedPart(shown);
           }
           t += p.literals[i + 1];
+          if (throughFormula && t.size() > madeText.left()) RefuseBlock(o, BlockBound::Text);
         }
         it.text = std::move(t);
         break;
@@ -481,7 +543,7 @@ Block Flow::render(const PreparedSection& ps, long maxGrowth, std::vector<std::s
           it.value = Value(Format(Value::date(now - std::floor(now)), o.format.empty() ? "hh:nn:ss" : o.format));
           special = Special::None;
         } else if (p.formula) {
-          it.value = p.formula->eval(ev_);
+          it.value = value(*p.formula);
         }
         if (special == Special::None) {
           it.text = Display(it.value, o.format);
@@ -531,8 +593,11 @@ Block Flow::render(const PreparedSection& ps, long maxGrowth, std::vector<std::s
     }
     // A block's field holds its entries, one a line: its rows are bounded by the pages, each entry
     // by the bound on one text.
-    const bool entries = !o.block.empty() && !o.blockHeading && !o.blockTotal && it.kind == PlacedItem::Kind::Text &&
-                         special == Special::None;
+    const bool entries = blockField && it.kind == PlacedItem::Kind::Text && special == Special::None;
+    if (entries && throughFormula) {
+      if (!madeText.spend(it.text.size())) RefuseBlock(o, BlockBound::Text);
+      if ((madeEntries += EntriesOf(it.text)) > kMaxBlockEntries) RefuseBlock(o, BlockBound::Entries);
+    }
     if (entries) cutEntries(it, o);
     else if (it.text.size() > kMaxItemText && it.kind != PlacedItem::Kind::Picture) cutText(it, o);
     // Each line of a text ends the directional embeddings it opened (isolation.h): an override
@@ -590,6 +655,9 @@ Block Flow::render(const PreparedSection& ps, long maxGrowth, std::vector<std::s
     placed.push_back({o.top, o.top + o.height, growth, from, to, b.items.size(), b.items.size() + 1, {}, totalOf});
     b.items.push_back(std::move(it));
   }
+  // What the block fields' formulas kept is given back before their rows are laid out: those
+  // texts may be that long.
+  ev_.releaseBudgeted();
   // The rows of the blocks, each block moving what lies below it by its growth as one object. A
   // block that prints no row (its fields hold no line, or none prints on this row) goes with its
   // headings and its total, a listing without rows from the top of the highest of them to the

@@ -435,10 +435,19 @@ class Parser {
   int nest_ = 0;
 };
 
-// What one evaluation carries down: whether a text result was cut.
+// What one evaluation carries down: whether a text result was cut, or the budget its texts count
+// in (then none is cut).
 struct EvalState {
   bool cut = false;
+  TextBudget* budget = nullptr;
 };
+
+// Where an evaluation passes its budget it stops (Formula::eval gives Null). Not a std::exception,
+// so that no condition takes it for one that cannot be evaluated.
+struct BudgetPassed {};
+
+// The longest text a step may give: kMaxFormulaText, or what is left of the budget.
+size_t Room(const EvalState& st) { return st.budget ? st.budget->left() : kMaxFormulaText; }
 
 Value Eval(const Node& n, FormulaScope& s, EvalState& st);
 
@@ -447,10 +456,16 @@ bool Truth(const Node& n, FormulaScope& s, EvalState& st) {
   return v.truthy();
 }
 
-// A text result cut to the limit (never through a UTF-8 character).
+// A text result cut to the limit (never through a UTF-8 character); within a budget, one past
+// what is left of it stops the evaluation.
 Value Bounded(std::string text, EvalState& st) {
-  if (text.size() <= kMaxFormulaText) return Value(std::move(text));
-  text.resize(Utf8Cut(text, kMaxFormulaText));
+  const size_t room = Room(st);
+  if (text.size() <= room) return Value(std::move(text));
+  if (st.budget) {
+    st.budget->passed = true;
+    throw BudgetPassed{};
+  }
+  text.resize(Utf8Cut(text, room));
   st.cut = true;
   return Value(std::move(text));
 }
@@ -476,15 +491,23 @@ int Decimals(double d) {
 Value ReplaceBounded(const std::string& s, const std::string& find, const std::string& with,
                      EvalState& st) {
   if (find.empty()) return Bounded(s, st);
+  const size_t room = Room(st);
+  // Its length is counted first (up to the limit), so that it is built in one piece: a text of
+  // millions of replacements grows by no copies of itself.
+  size_t length = s.size();
+  for (size_t hit = s.find(find); hit != std::string::npos && length <= room;
+       hit = s.find(find, hit + find.size()))
+    length = length - find.size() + with.size();
   std::string out;
+  out.reserve(std::min(length, room + with.size()));
   size_t at = 0;
   for (;;) {
     size_t hit = s.find(find, at);
     out.append(s, at, hit == std::string::npos ? std::string::npos : hit - at);
-    if (hit == std::string::npos || out.size() > kMaxFormulaText) break;
+    if (hit == std::string::npos || out.size() > room) break;
     out += with;
     at = hit + find.size();
-    if (out.size() > kMaxFormulaText) break;
+    if (out.size() > room) break;
   }
   return Bounded(std::move(out), st);
 }
@@ -611,7 +634,7 @@ QZ_OPERATOR Choice(const Node& n, FormulaScope& s, EvalState& st) {
 
 #undef QZ_OPERATOR
 
-Value Eval(const Node& n, FormulaScope& s, EvalState& st) {
+Value Step(const Node& n, FormulaScope& s, EvalState& st) {
   switch (n.op) {
     case Op::Const:
       return n.value;
@@ -645,6 +668,14 @@ Value Eval(const Node& n, FormulaScope& s, EvalState& st) {
   return Value::null();
 }
 
+// A step's value; within a budget its text counts there, each time it is given (a reference to a
+// long text held at every level of a deep formula counts at every level).
+Value Eval(const Node& n, FormulaScope& s, EvalState& st) {
+  Value v = Step(n, s, st);
+  if (st.budget && !st.budget->spend(v.isText() ? v.text().size() : 0)) throw BudgetPassed{};
+  return v;
+}
+
 }  // namespace
 
 Formula::Formula() = default;
@@ -661,12 +692,15 @@ std::unique_ptr<Formula> Formula::compile(std::string_view text, FormulaScope& s
 
 int Formula::depth() const { return root_->depth; }
 
-Value Formula::eval(FormulaScope& scope) const {
+Value Formula::run(FormulaScope& scope, TextBudget* budget, bool& cut) const {
   EvalState st;
+  st.budget = budget;
   Value v;
   try {
     v = Eval(*root_, scope, st);
     InCalendarOnly(v);
+  } catch (const BudgetPassed&) {
+    return Value::null();  // the caller, whose budget it is, answers for it
   } catch (const std::exception& e) {
     if (!traced_) {
       traced_ = true;
@@ -676,12 +710,26 @@ Value Formula::eval(FormulaScope& scope) const {
     }
     return Value::null();
   }
-  if (st.cut && !cutTraced_) {
+  cut = st.cut;
+  return v;
+}
+
+Value Formula::eval(FormulaScope& scope, bool* cut) const {
+  bool wasCut = false;
+  Value v = run(scope, nullptr, wasCut);
+  if (!wasCut) return v;
+  if (cut) *cut = true;
+  if (!cutTraced_) {
     cutTraced_ = true;
     Trace("Report formula \"" + TraceItem(text_, 200) + "\": a text result longer than " +
           std::to_string(kMaxFormulaText) + " characters is cut there.");
   }
   return v;
+}
+
+Value Formula::eval(FormulaScope& scope, TextBudget& budget) const {
+  bool cut = false;  // nothing is cut within a budget
+  return run(scope, &budget, cut);
 }
 
 }  // namespace qz::report

@@ -21,7 +21,10 @@
 // the error, so the report still renders and the failure is seen.
 //
 // Bounds (a layout is input): a text result is at most kMaxFormulaText bytes; a longer one is cut
-// there (never through a character), traced once per compiled formula. Numbers given as lengths,
+// there (never through a character), traced once per compiled formula. A caller whose texts are
+// longer (a block field's formula holds the block's entries as one text) evaluates within a
+// TextBudget instead: nothing is cut, and the evaluation stops where its texts pass the budget.
+// Either way a text stops growing at its bound (nested Replace calls). Numbers given as lengths,
 // positions and decimals (Left, Right, Mid, InStr, Round) are clamped to what a text or a double
 // can hold, so no argument is out of range.
 #pragma once
@@ -56,11 +59,36 @@ class FormulaScope {
 // Bytes of a formula's text result: far beyond any text a report shows in one object.
 inline constexpr size_t kMaxFormulaText = 65536;
 
+// The bytes of text one or more evaluations may handle together. Every text a step of them gives
+// (a literal, a reference's value, a function's or an operator's result) counts its bytes, each
+// time it is given; where they would pass `bytes`, the evaluation stops there and gives Null, with
+// `passed` set. So neither a text multiplied (nested Replace calls) nor the copies a deep formula
+// holds on its way can take more than the budget, whatever its bound on one text would allow.
+struct TextBudget {
+  size_t bytes = 0;  // the most it allows
+  size_t spent = 0;
+  bool passed = false;
+
+  size_t left() const { return passed ? 0 : bytes - spent; }
+  // Counts `n` bytes; false (and passed from then on) where they pass what is left.
+  bool spend(size_t n) {
+    if (passed || n > bytes - spent) {
+      passed = true;
+      return false;
+    }
+    spent += n;
+    return true;
+  }
+};
+
 class Formula {
  public:
   static std::unique_ptr<Formula> compile(std::string_view text, FormulaScope& scope);
   ~Formula();
-  Value eval(FormulaScope& scope) const;
+  // Texts bounded at kMaxFormulaText; `cut`, where given, is set when one was cut there.
+  Value eval(FormulaScope& scope, bool* cut = nullptr) const;
+  // Texts bounded by `budget` (and not cut): Null where they pass it.
+  Value eval(FormulaScope& scope, TextBudget& budget) const;
   // Levels of the formula's tree (1 for a literal): what evaluating it asks of the stack.
   int depth() const;
   // The handles the scope gave its references, each once, in the order they first appear.
@@ -70,6 +98,7 @@ class Formula {
 
  private:
   Formula();
+  Value run(FormulaScope& scope, TextBudget* budget, bool& cut) const;
   std::unique_ptr<Node> root_;
   std::vector<int> references_;
   std::string text_;            // for the trace line

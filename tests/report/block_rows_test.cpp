@@ -5,7 +5,9 @@
 // block and their row, so that the exports see rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <map>
 #include <string>
 #include <utility>
@@ -20,6 +22,7 @@
 #include "base/trace.h"
 #include "support/bill_block.h"
 #include "support/fixture.h"
+#include "support/text_checks.h"
 
 namespace qz::report {
 namespace block_rows_test {
@@ -475,6 +478,131 @@ TEST(BlockRows, ABlockPrintsEveryEntryWhateverTheLengthOfItsList) {
               cut)
         << trace.substr(0, 2000);
     EXPECT_EQ(trace.find("is cut to 65536.") , std::string::npos) << "the whole list was cut";
+  }
+}
+
+// A party's bills adjusted through a formula (a tidied bill number): the details band holds the
+// block "bills", its heading, its one field printing `source` (a formula over the bill numbers of
+// doc.bills, one a line) and its total 50 twips under the field's box; `before` and `after` are
+// objects of the band that come before and after the block's field in the layout, `formulas` the
+// layout's formula fields. A4 upright, margins of 720 twips.
+std::string FormulaBlockLayout(const std::string& source, const std::string& formulas = "",
+                               const std::string& before = "", const std::string& after = "") {
+  return R"(<report format="quzprtwn-layout" version="1" title="Bills">
+  <page paper="9" orientation="1" top="720" bottom="720" left="720" right="720"/>
+  <table name="doc"><field name="bills"/></table>
+)" + formulas + R"(  <section kind="details" height="800" keep-together="0">
+    <text name="HBill" left="0" top="0" width="2000" height="250" bold="1" block="bills" block-heading="1">Bill</text>
+)" + before + R"(    <field name="Bill" left="0" top="250" width="2000" height="250" wrap="1" grow="1" block="bills">)" +
+         source + R"(</field>
+)" + after + R"(    <text name="Total" left="0" top="550" width="2000" height="250" block="bills" block-total="1">Total</text>
+  </section>
+</report>)";
+}
+
+// `count` bill numbers from "K-00000" on, each with `letter` for its K, one a line, the last ended
+// too: 8 bytes a bill.
+std::string KBills(long count, char letter = 'K') {
+  return test::BillEntries(count, [letter](long i) {
+    const std::string digits = std::to_string(i);
+    return std::string{letter, '-'} + std::string(5 - digits.size(), '0') + digits;
+  });
+}
+
+// The rows of the block "Bill" as they print, in the order of the pages, and the place of the last
+// one (its page, top and height).
+struct PrintedBills {
+  std::vector<std::string> rows;
+  int lastPage = -1;
+  long lastY = 0, lastH = 0;
+};
+
+PrintedBills BillsOf(const Document& doc) {
+  PrintedBills out;
+  for (int p = 0; p < doc.pageCount(); ++p)
+    for (const PlacedItem& it : doc.page(p).items)
+      if (it.name == "Bill" && it.blockRow >= 0) {
+        out.rows.push_back(it.text);
+        out.lastPage = p;
+        out.lastY = it.y;
+        out.lastH = it.h;
+      }
+  return out;
+}
+
+// A block's field through a formula is its entries too: its text is bounded as the block is, not
+// at the 65,536 bytes of one object's text, so every bill prints once and in order (10,000 bills
+// are 80,000 bytes, 40,000 are 320,000: cut at 65,536 they printed 8,192 bills, the total right
+// under the last one printed), also through a formula field the block's field refers to.
+TEST(BlockRows, EveryEntryOfABlockThroughAFormulaPrintsOnceAndInOrder) {
+  const std::string tidied = R"(Replace({doc.bills},"K","k"))";
+  const struct Case {
+    const char* what;
+    std::string source, formulas;
+    long bills;
+    char letter;  // of the bills as they print
+  } cases[] = {
+      {"Replace, 10,000 bills", tidied, "", 10000, 'k'},
+      {"Replace, 40,000 bills", tidied, "", 40000, 'k'},
+      {"joined to an empty text, 10,000 bills", R"({doc.bills} &amp; "")", "", 10000, 'K'},
+      {"joined to an empty text, 40,000 bills", R"({doc.bills} &amp; "")", "", 40000, 'K'},
+      {"a formula field, 10,000 bills", "{@Tidied}", "  <formula name=\"Tidied\">" + tidied + "</formula>\n", 10000,
+       'k'},
+      {"a formula field through another, 40,000 bills", "{@Shown}",
+       "  <formula name=\"Tidied\">" + tidied + "</formula>\n  <formula name=\"Shown\">{@Tidied} &amp; \"\"</formula>\n",
+       40000, 'k'},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TempHome home;
+    auto r = Report::fromXml(FormulaBlockLayout(c.source, c.formulas), "bills.rpt");
+    r->table(1).bind(db::Recordset({"bills"}, {{Value(KBills(c.bills))}}));
+    std::shared_ptr<const Document> doc;
+    ASSERT_NO_THROW(doc = r->render());
+    const PrintedBills printed = BillsOf(*doc);
+    const std::vector<std::string> want = Split(KBills(c.bills, c.letter), "\n");
+    ASSERT_EQ(printed.rows.size(), static_cast<size_t>(c.bills));
+    EXPECT_EQ(printed.rows.front(), std::string{c.letter} + "-00000");
+    EXPECT_EQ(printed.rows.back(), std::string{c.letter} + (c.bills == 10000 ? "-09999" : "-39999"));
+    EXPECT_TRUE(std::equal(printed.rows.begin(), printed.rows.end(), want.begin())) << "a bill is out of its order";
+    // The total stands on the last bill's page, as far under it as its box stands under the
+    // field's box (550 - 500).
+    const PlacedItem& total = Named(*doc, "Total", printed.lastPage);
+    EXPECT_EQ(total.y, printed.lastY + printed.lastH + 50);
+    const std::string trace = test::ReadFile(TraceFilePath());
+    EXPECT_EQ(trace.find("is cut"), std::string::npos) << trace.substr(0, 2000);
+    EXPECT_EQ(trace.find("not made"), std::string::npos) << trace.substr(0, 2000);
+  }
+}
+
+// A formula field shown in a field of its own and in a block's field of one band: the field keeps
+// the bound of one object's text (the 80,000 bytes of 10,000 bills cut at 65,536, one trace line),
+// the block prints every bill, whichever of the two the band evaluates first.
+TEST(BlockRows, AFormulaFieldInAFieldAndInABlockKeepsTheBoundOfEach) {
+  const std::string formulas = "  <formula name=\"Tidied\">Replace({doc.bills},\"K\",\"k\")</formula>\n";
+  const std::string length =
+      "    <field name=\"Length\" left=\"4000\" top=\"0\" width=\"2000\" height=\"250\">Len({@Tidied})</field>\n";
+  const struct Case {
+    const char* what;
+    std::string before, after;
+  } cases[] = {
+      {"the field first", length, ""},
+      {"the block first", "", length},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TempHome home;
+    auto r = Report::fromXml(FormulaBlockLayout("{@Tidied}", formulas, c.before, c.after), "bills.rpt");
+    r->table(1).bind(db::Recordset({"bills"}, {{Value(KBills(10000))}}));
+    auto doc = r->render();
+    EXPECT_EQ(Named(*doc, "Length").text, "65536");
+    const PrintedBills printed = BillsOf(*doc);
+    ASSERT_EQ(printed.rows.size(), 10000u);
+    EXPECT_EQ(printed.rows.front(), "k-00000");
+    EXPECT_EQ(printed.rows[8192], "k-08192");
+    EXPECT_EQ(printed.rows.back(), "k-09999");
+    const std::string trace = test::ReadFile(TraceFilePath());
+    EXPECT_EQ(test::Count(trace, "a text result longer than 65536 characters is cut there."), 1u) << trace.substr(0, 2000);
   }
 }
 

@@ -3,8 +3,11 @@
 #include <map>
 
 #include "base/error.h"
+#include "base/trace.h"
 #include "base/words.h"
 #include "report/formula.h"
+#include "support/fixture.h"
+#include "support/text_checks.h"
 
 namespace qz::report {
 namespace formula_test {
@@ -170,6 +173,62 @@ TEST(Formula, DeepNestingAndLongChainsAreRefusedNotFatal) {
       EXPECT_NE(*c.error, '\0') << head;
     }
   }
+}
+
+// A text is bounded at the 65,536 bytes of one object's text (cut there, the cut told and traced
+// once for the formula), or, for a caller whose texts are longer (a block's field holds its
+// entries as one text), by a budget of bytes: every text a step gives counts there, each time it
+// is given, nothing is cut, and the evaluation gives Null where its texts would pass it.
+TEST(Formula, TextsAreBoundedAtOneObjectsTextOrByTheCallersBudget) {
+  // "aaaaaaaa" through six nested Replace calls, each making every "a" eight: 8^7 = 2,097,152.
+  // Within a budget the innermost call counts its three literals (8 + 1 + 8) and its result (64),
+  // each outer one its two literals (9) and its result: 81, 602, 4,707, 37,484, 299,637, then
+  // 299,646 before the last result and 2,396,798 after it.
+  std::string nested = "\"aaaaaaaa\"";
+  for (int i = 0; i < 6; ++i) nested = "Replace(" + nested + ", \"a\", \"aaaaaaaa\")";
+  const struct Case {
+    const char* what;
+    std::string formula;
+    size_t budget;      // 0: none, one object's text
+    std::string shown;  // "a" times `length` where empty
+    size_t length;
+    size_t spent;
+    bool cut;  // without a budget: cut; within one: passed
+  } cases[] = {
+      {"one object's text", nested, 0, "", 65536, 0, true},
+      {"a budget above the texts", nested, 4194304, "", 2097152, 2396798, false},
+      {"a budget the last Replace would pass by one byte", nested, 2396797, "<null>", 0, 299646, true},
+      {"a budget inside the texts", nested, 1000000, "<null>", 0, 299646, true},
+      {"the Replace calls within a budget, the result a number", "Len(" + nested + ")", 4194304, "2097152", 0,
+       2396798, false},
+      {"a join: each part and the whole", "\"abc\" & \"def\"", 12, "abcdef", 0, 12, false},
+      {"a join past the budget by one byte", "\"abc\" & \"def\"", 11, "<null>", 0, 6, true},
+      {"a reference counts each time it is given", "{t.b} & {t.b}", 4, "xx", 0, 4, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TempHome home;
+    FixedScope s;
+    auto f = Formula::compile(c.formula, s);
+    bool cut = false;
+    TextBudget budget{c.budget};
+    const Value v = c.budget ? f->eval(s, budget) : f->eval(s, &cut);
+    const std::string shown = v.isNull() ? "<null>" : v.debugString();
+    EXPECT_EQ(shown, c.shown.empty() ? std::string(c.length, 'a') : c.shown);
+    EXPECT_EQ(budget.spent, c.spent);
+    EXPECT_EQ(c.budget ? budget.passed : cut, c.cut);
+    const std::string trace = test::ReadFile(TraceFilePath());
+    EXPECT_EQ(test::Count(trace, "a text result longer than 65536 characters is cut there."), c.budget ? 0u : 1u)
+        << trace.substr(0, 500);
+  }
+  // One budget for several evaluations: what the first spent is gone for the next, and once
+  // passed it gives Null at once.
+  FixedScope s;
+  TextBudget budget{10};
+  EXPECT_EQ(Formula::compile("\"abcdef\"", s)->eval(s, budget).debugString(), "abcdef");
+  EXPECT_TRUE(Formula::compile("\"abcde\"", s)->eval(s, budget).isNull());
+  EXPECT_TRUE(budget.passed);
+  EXPECT_TRUE(Formula::compile("\"\"", s)->eval(s, budget).isNull());
 }
 
 TEST(Formula, ParsesReferences) {

@@ -22,6 +22,7 @@
 #include "report/internal.h"
 #include "report/report.h"
 #include "support/fixture.h"
+#include "support/text_checks.h"
 
 namespace qz::report {
 namespace hostile_layouts_test {
@@ -278,6 +279,79 @@ TEST(HostileLayouts, WhatGrowsIsBoundedAndTraced) {
     c.bind(*r);
     c.check(*r);
     EXPECT_NE(TraceText().find(c.traced), std::string::npos) << TraceText().substr(0, 2000);
+  }
+}
+
+// The block fields of a band through formulas are bounded as a block is, far above one object's
+// text: their formulas handle at most 33,554,432 bytes of text in all (a text counted each time a
+// step takes or gives it), and they hold at most 1,000,000 entries. Past either the report is not
+// made (the job ends with exit status 3) and one trace line names the object and the bound, never
+// a list cut to look whole; the formula stops where it passes, so the memory stays bounded.
+TEST(HostileLayouts, BlockFieldsThroughFormulasPastTheirBoundsAreNotMade) {
+  // "aaaaaaaa" through `levels` nested Replace calls, each making every "a" eight: 8^(levels + 1).
+  auto nestedReplace = [](int levels) {
+    std::string f = "\"aaaaaaaa\"";
+    for (int i = 0; i < levels; ++i) f = "Replace(" + f + ", \"a\", \"aaaaaaaa\")";
+    return f;
+  };
+  auto blockField = [](const std::string& kind, const std::string& name, long left, const std::string& source) {
+    return "    <" + kind + " name=\"" + name + "\" left=\"" + std::to_string(left) +
+           "\" top=\"0\" width=\"2000\" height=\"300\" block=\"b\">" + source + "</" + kind + ">\n";
+  };
+  // {@X} & ({@X} & (... & {@X})), `levels` times, and its length.
+  auto deep = [](int levels) {
+    std::string f = "{@X}";
+    for (int i = 1; i < levels; ++i) f = "{@X} &amp; (" + f + ")";
+    return "Len(" + f + ")";
+  };
+  const std::string texts = "the texts of its band's blocks through formulas pass 33554432 bytes, the most they may hold";
+  const std::string entries = "the entries of its band's blocks through formulas pass 1000000, the most they may hold";
+  const struct Case {
+    const char* name;
+    std::string layout;
+    std::string refusal;  // the trace line and the error, but for the full stop
+  } cases[] = {
+      // 8^9 = 134,217,728 bytes.
+      {"eight nested Replace calls",
+       Layout(blockField("field", "R", 0, "{@R}"), "  <formula name=\"R\">" + nestedReplace(8) + "</formula>\n"),
+       "Report object R: " + texts},
+      // 8^6 = 262,144 "a" of 2 bytes each (2,097,152 entries, 4,194,304 bytes).
+      {"two million entries", Layout(blockField("field", "R", 0, "Replace(" + nestedReplace(6) + ", \"a\", \"a\n\")")),
+       "Report object R: " + entries},
+      // 8^5 = 262,144 "a", each two entries: 524,288 in each of two fields, 1,048,576 in all.
+      {"two fields of half a million entries",
+       Layout(blockField("field", "R", 0, "Replace(" + nestedReplace(5) + ", \"a\", \"a\na\n\")") +
+              blockField("field", "S", 2200, "Replace(" + nestedReplace(5) + ", \"a\", \"b\nb\n\")")),
+       "Report object S: " + entries},
+      // A text of 2,097,152 bytes joined at each of 40 levels: 80 MiB held on the way, though the
+      // field shows only its length.
+      {"a formula field at every level of a deep formula",
+       Layout(blockField("field", "R", 0, deep(40)), "  <formula name=\"X\">" + nestedReplace(6) + "</formula>\n"),
+       "Report object R: " + texts},
+      // 8^8 = 16,777,216 bytes, counted where it is made and where the text takes it.
+      {"a text of formula fields",
+       Layout(blockField("text", "R", 0, "{@H} and {@H}"), "  <formula name=\"H\">" + nestedReplace(7) + "</formula>\n"),
+       "Report object R: " + texts},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempHome home;
+    auto r = Report::fromXml(c.layout);
+    const std::string error = c.refusal + "; the report is not made";
+    try {
+      r->render();
+      ADD_FAILURE() << "laid out";
+    } catch (const Error& e) {
+      EXPECT_EQ(e.kind(), ErrorKind::ReportEngine);
+      EXPECT_EQ(e.what(), error);
+    }
+    EXPECT_EQ(test::Count(TraceText(), error + ".\r\n"), 1u) << TraceText().substr(0, 2000);
+    // Nor exported: no file, and the same line for that attempt.
+    EXPECT_THROW(r->exportTo(ExportFormat::Pdf, home.file("r.pdf")), Error);
+    EXPECT_FALSE(std::filesystem::exists(home.file("r.pdf")));
+    const std::string trace = TraceText();
+    EXPECT_EQ(test::Count(trace, error + ".\r\n"), 2u) << trace.substr(0, 2000);
+    EXPECT_EQ(trace.find("is cut"), std::string::npos) << trace.substr(0, 2000);
   }
 }
 
