@@ -82,81 +82,6 @@ class PrintingDesktop : public test::ScriptedDesktop {
   bool PrintDialog(report::PrintSettings& print) override { return QtDesktop::PrintDialog(print); }
 };
 
-// In the preview's print dialog the person chooses "Print to File (PDF)", types the path of
-// "local.accdb" or of the company database and presses Print (answering Yes should Qt ask whether
-// to overwrite it): the dialog tells that the file is the program's own before Qt asks anything,
-// stays open (here then cancelled), and the file is left as it was (byte for byte, but for what
-// the job itself writes into its database); the trace says so.
-TEST(PreviewJob, ThePrintDialogsPdfFileNeverReplacesAFileOfTheProgram) {
-  test::TempHome home;
-  test::CompanyDb db(home.path());
-  test::PrepareInvoiceHome(home, db);
-  test::InProcessJob p(home, db);
-  test::EnvVar attended("QUZPRTWN_UNATTENDED", std::string("0"));
-  for (const std::string& own : {home.file("local.accdb"), db.file()}) {
-    const std::string before = test::ReadFile(own);
-    ASSERT_FALSE(before.empty()) << own;
-    auto* desktop = new PrintingDesktop(RunSettings{"ADMIN", "", home.file("reports"), "",
-                                                    [&p] { return p.job.ProgramOwnFiles(); }});
-    p.desk.reset(desktop);
-    std::vector<std::string> questions;  // Qt's own message boxes
-    bool pressed = false;
-    QTimer answerer;
-    answerer.setInterval(10);
-    QObject::connect(&answerer, &QTimer::timeout, [&] {
-      for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (!w->isVisible()) continue;
-        if (auto* box = qobject_cast<QMessageBox*>(w)) {
-          questions.push_back(box->text().toStdString());
-          if (QAbstractButton* yes = box->button(QMessageBox::Yes)) yes->click();
-          else box->accept();
-        } else if (auto* dialog = qobject_cast<QPrintDialog*>(w)) {
-          if (pressed) {  // still open after Print: cancelled
-            if (QApplication::activeModalWidget() == dialog) dialog->reject();
-            continue;
-          }
-          auto* printers = dialog->findChild<QComboBox*>("printers");
-          auto* file = dialog->findChild<QLineEdit*>("filename");
-          auto* buttons = dialog->findChild<QDialogButtonBox*>();
-          ASSERT_TRUE(printers && file && buttons);
-          printers->setCurrentIndex(printers->count() - 1);  // Print to File (PDF)
-          file->setText(QString::fromStdString(own));
-          pressed = true;
-          QMetaObject::invokeMethod(buttons->button(QDialogButtonBox::Ok), "click",
-                                    Qt::QueuedConnection);
-        }
-      }
-    });
-    answerer.start();
-    std::function<void()> printWhenWaiting = [&] {
-      if (desktop->sleeps.empty()) return QTimer::singleShot(5, printWhenWaiting);
-      auto& form = dynamic_cast<PreviewWindow&>(desktop->PreviewForm());
-      form.viewer()->clickPrint();
-      form.RejectClick();
-    };
-    QTimer::singleShot(0, printWhenWaiting);
-    SaleInvoice(p.job, app::kPreview);
-
-    EXPECT_TRUE(pressed) << own;
-    // The job itself writes to the company database (the copies printed): it must still be one.
-    const std::string after = test::ReadFile(own);
-    if (own == db.file())
-      EXPECT_TRUE(after.starts_with("SQLite format 3")) << own << " was replaced";
-    else
-      EXPECT_TRUE(after == before) << own << " was changed";
-    EXPECT_EQ(questions, std::vector<std::string>{}) << own;
-    std::vector<std::string> told;
-    for (const auto& b : desktop->boxes) told.push_back(b.title + "|" + b.text);
-    EXPECT_EQ(told, std::vector<std::string>{"Print|The PDF file " + own + " would replace " + own +
-                                             ", a file of the program.\r\nChoose another file."})
-        << own;
-    EXPECT_NE(test::TraceText().find("Print: the PDF file " + own + " would replace " + own +
-                                     ", a file of the program; nothing is written"),
-              std::string::npos)
-        << own;
-  }
-}
-
 // Where a person's file stands before the print.
 enum class Standing { Nowhere, InHome, InWork };
 
@@ -222,6 +147,38 @@ TypedPrint PrintTyped(test::InProcessJob& p, const std::string& reports, const s
   EXPECT_TRUE(pressed) << typed;
   for (const auto& b : desktop->boxes) out.told.push_back(b.title + "|" + b.text);
   return out;
+}
+
+// In the preview's print dialog the person chooses "Print to File (PDF)", types the path of
+// "local.accdb" or of the company database and presses Print (answering Yes should Qt ask whether
+// to overwrite it): the dialog tells that the file is the program's own before Qt asks anything,
+// stays open (here then cancelled), and the file is left as it was (byte for byte, but for what
+// the job itself writes into its database); the trace says so.
+TEST(PreviewJob, ThePrintDialogsPdfFileNeverReplacesAFileOfTheProgram) {
+  test::TempHome home;
+  test::CompanyDb db(home.path());
+  test::PrepareInvoiceHome(home, db);
+  test::InProcessJob p(home, db);
+  test::EnvVar attended("QUZPRTWN_UNATTENDED", std::string("0"));
+  for (const std::string& own : {home.file("local.accdb"), db.file()}) {
+    const std::string before = test::ReadFile(own);
+    ASSERT_FALSE(before.empty()) << own;
+    const TypedPrint print = PrintTyped(p, home.file("reports"), own, QMessageBox::Yes);
+    // The job itself writes to the company database (the copies printed): it must still be one.
+    const std::string after = test::ReadFile(own);
+    if (own == db.file())
+      EXPECT_TRUE(after.starts_with("SQLite format 3")) << own << " was replaced";
+    else
+      EXPECT_TRUE(after == before) << own << " was changed";
+    EXPECT_EQ(print.questions, std::vector<std::string>{}) << own;
+    EXPECT_EQ(print.told, std::vector<std::string>{"Print|The PDF file " + own + " would replace " + own +
+                                                   ", a file of the program.\r\nChoose another file."})
+        << own;
+    EXPECT_NE(test::TraceText().find("Print: the PDF file " + own + " would replace " + own +
+                                     ", a file of the program; nothing is written"),
+              std::string::npos)
+        << own;
+  }
 }
 
 // "Print to File (PDF)" in the preview, the program folder being the working folder (the job's
