@@ -411,8 +411,8 @@ TEST(BlockRows, TheTextExportWritesEachRowOnOneLine) {
 
 // A block's entries are bounded by the pages a report may have, not by the bound on one text
 // (65,536 bytes): the bills adjusted of a party with years of bills print every bill once and in
-// order (10,000 bills of 7 bytes with their line breaks are 70,000 bytes; 40,000 in two columns
-// 280,000 bytes each). Only an entry longer than the bound is cut there, with one trace line,
+// order (10,000 bills of 7 bytes, each with its line break, are 80,000 bytes; 40,000 in two
+// columns 320,000 bytes each). Only an entry longer than the bound is cut there, with one trace line,
 // and the entries after it still print.
 TEST(BlockRows, ABlockPrintsEveryEntryWhateverTheLengthOfItsList) {
   auto bill = [](long i) {
